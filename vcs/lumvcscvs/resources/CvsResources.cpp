@@ -73,6 +73,22 @@ DialogTemplate FieldTable(const char16_t* caption, int group, const char16_t* gr
     return t;
 }
 
+DialogTemplate ExecuteTable()
+{
+    DialogTemplate t;
+    t.caption = u"CVS - Execute command";
+    t.style = kDialogStyle | WS_THICKFRAME;
+    t.cx = 420;
+    t.cy = 330;
+    t.items = {
+        {WC_LISTVIEWW, IDC_CVS_OUTPUT, u"", 7, 7, 406, 296,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS},
+        {WC_BUTTONW, IDOK, u"OK", 185, 309, 50, 14, kPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 239, 309, 50, 14, WS_TABSTOP | BS_PUSHBUTTON},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterCvsResources(HINSTANCE module)
@@ -86,6 +102,7 @@ void RegisterCvsResources(HINSTANCE module)
     lummfc::RegisterDialogTemplate(module, IDD_CVS_RENAME,
                                    FieldTable(u"CVS - Rename", IDC_CVS_RENAME_GROUP, u"New name",
                                               IDC_CVS_NEW_NAME, 0));
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_EXECUTE, ExecuteTable());
 }
 
 }  // namespace lumcvs

@@ -107,7 +107,8 @@ CommandLine ImportLine(const CString& cvs, const CString& root, const CString& m
 {
     CommandLine line = Start(cvs, root);
     line.Add(u"import").Add(u"-m").AddQuoted(u"Create project by lumetra studio - " + module);
-    line.AddValue(module).AddValue(module);
+    // The tool wants a release tag after the vendor tag.
+    line.AddValue(module).AddValue(module).Add(u"start");
     return line;
 }
 
@@ -123,6 +124,13 @@ CommandLine RemoveLine(const CString& cvs, const CString& root, const CStringArr
     CommandLine line = Start(cvs, root);
     line.Add(u"remove");
     return Names(line, names);
+}
+
+CommandLine RemoveNameLine(const CString& cvs, const CString& root, const CString& name)
+{
+    CommandLine line = Start(cvs, root);
+    line.Add(u"remove").AddValue(name);
+    return line;
 }
 
 CommandLine RemovedCommitLine(const CString& cvs, const CString& root, const CStringArray& names)

@@ -30,6 +30,7 @@ CommandLine UpdateRevisionLine(const CString& cvs, const CString& root, const CS
 CommandLine ImportLine(const CString& cvs, const CString& root, const CString& module);
 CommandLine ImportCheckoutLine(const CString& cvs, const CString& root, const CString& name, const CString& module);
 CommandLine RemoveLine(const CString& cvs, const CString& root, const CStringArray& names);
+CommandLine RemoveNameLine(const CString& cvs, const CString& root, const CString& name);
 CommandLine RemovedCommitLine(const CString& cvs, const CString& root, const CStringArray& names);
 CommandLine RenamedCommitLine(const CString& cvs, const CString& root, const CString& oldName,
                               const CString& newName);

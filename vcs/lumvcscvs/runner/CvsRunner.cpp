@@ -134,7 +134,8 @@ int RunCommandLine(const lumvcs::CommandLine& line, BOOL /*show*/, CString& outp
     if (!result.started)
         return 0;
     output = result.output;
-    return ran ? 1 : 0;
+    // A run that was cancelled or cut short did not end by itself.
+    return ran && result.ended ? 1 : 0;
 }
 
 int RunCvsCommand(const CString& cvsPath, const CString& cvsRoot, const CString& folder,

@@ -27,6 +27,7 @@
 #include "vcs/common/run/ToolRun.h"
 
 #include "lumstrings/strings/CString.h"
+#include "lummfc/gdi/GdiTypes.h"
 #include "platform/window/WinDef.h"
 
 #include <atomic>
@@ -59,8 +60,9 @@ void RemovePasswordFile();
 // The setup of one cvs run: its folder, the password file, the cancel flag.
 lumvcs::RunSetup CvsRunSetup(const CString& folder, const std::atomic<bool>* cancel);
 
-// 1 when the child was started and has ended, 0 when it could not start
-// (the output is then left as it was). Chunks go to the sink in black and,
+// 1 when the child was started and has ended by itself; 0 when it could
+// not start (the output is then left as it was), was cancelled or passed
+// the output limit. Chunks go to the sink in black and,
 // unchanged, to the log file when one is named.
 int RunCommandLine(const lumvcs::CommandLine& line, BOOL show, CString& output, const CString& folder,
                    CvsOutputSink* sink, const CString& logFile, const std::atomic<bool>* cancel = nullptr);
