@@ -1,6 +1,8 @@
 // The CVS adaptor's resources as tables (CvsResources.h).
 #include "resources/CvsResources.h"
 
+#include "resources/CvsPictures.h"
+
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/MenuTable.h"
@@ -89,6 +91,54 @@ DialogTemplate ExecuteTable()
     return t;
 }
 
+constexpr DWORD kStatic = WS_VISIBLE;
+constexpr DWORD kListStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
+
+DialogTemplate AddTable()
+{
+    DialogTemplate t;
+    t.caption = u"CVS - Add";
+    t.style = kDialogStyle | WS_THICKFRAME;
+    t.cx = 350;
+    t.cy = 249;
+    t.items = {
+        {WC_STATICW, IDC_CVS_ADD_HEAD, u"Add to -", 7, 9, 32, 8, kStatic},
+        {WC_STATICW, IDC_CVS_ADD_ROOT, u"Repository URL", 42, 9, 301, 8, kStatic},
+        {WC_BUTTONW, IDC_CVS_ADD_GROUP, u"Files", 7, 22, 336, 198, BS_GROUPBOX | WS_VISIBLE},
+        {WC_LISTVIEWW, IDC_CVS_ADD_LIST, u"", 14, 34, 322, 179, kListStyle},
+        {WC_BUTTONW, IDC_CVS_SELECT_ALL, u"Select / deselect all", 7, 230, 100, 10,
+         WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+        {WC_BUTTONW, IDOK, u"OK", 239, 228, 50, 14, kPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 293, 228, 50, 14, kPush},
+    };
+    return t;
+}
+
+DialogTemplate CommitTable()
+{
+    DialogTemplate t;
+    t.caption = u"CVS - Commit";
+    t.style = kDialogStyle | WS_THICKFRAME;
+    t.cx = 350;
+    t.cy = 331;
+    t.items = {
+        {WC_STATICW, -1, u"Commit to - ", 7, 9, 44, 8, kStatic},
+        {WC_STATICW, IDC_CVS_COMMIT_ROOT, u"Repository URL", 52, 9, 291, 8, kStatic},
+        {WC_BUTTONW, IDC_CVS_COMMIT_GROUP, u"Changes made :", 7, 22, 336, 186, BS_GROUPBOX | WS_VISIBLE},
+        {WC_LISTVIEWW, IDC_CVS_COMMIT_LIST, u"", 14, 34, 322, 167, kListStyle},
+        {WC_BUTTONW, IDC_CVS_SELECT_ALL, u"Select / deselect all", 7, 213, 100, 10,
+         WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+        {WC_BUTTONW, IDC_CVS_KEEP_LOCKS, u"Keep locks", 110, 213, 60, 10, WS_TABSTOP | BS_AUTOCHECKBOX},
+        {WC_STATICW, IDC_CVS_COUNT, u"1 files selected, 1 files total", 173, 214, 170, 8, kStatic | SS_RIGHT},
+        {WC_STATICW, IDC_CVS_COMMENT_LABEL, u"Comment", 7, 228, 50, 8, kStatic},
+        {WC_EDITW, IDC_CVS_COMMENT, u"", 7, 239, 336, 64,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL},
+        {WC_BUTTONW, IDOK, u"OK", 239, 310, 50, 14, kPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 293, 310, 50, 14, kPush},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterCvsResources(HINSTANCE module)
@@ -103,6 +153,11 @@ void RegisterCvsResources(HINSTANCE module)
                                    FieldTable(u"CVS - Rename", IDC_CVS_RENAME_GROUP, u"New name",
                                               IDC_CVS_NEW_NAME, 0));
     lummfc::RegisterDialogTemplate(module, IDD_CVS_EXECUTE, ExecuteTable());
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_ADD, AddTable());
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_COMMIT, CommitTable());
+    lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(IDB_CVS_STATUS), kStatusIconsPng, kStatusIconsPngSize);
+    lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(IDB_CVS_TOOLBAR), kToolBarIconsPng,
+                             kToolBarIconsPngSize);
 }
 
 }  // namespace lumcvs
