@@ -70,7 +70,8 @@ int CDlgFileChoice::AppendRow(const CString& path, bool checked)
     const bool below = !inside.IsEmpty() && path.GetLength() > inside.GetLength() &&
                        path.Left(inside.GetLength()) == inside;
     const CString shown = below ? path.Mid(inside.GetLength()) : path;
-    const int dot = path.ReverseFind(u'.');
+    // The extension of the name; a name without one shows the whole path.
+    const int dot = path.ReverseFind(u'.') > path.ReverseFind(u'/') ? path.ReverseFind(u'.') : -1;
     const int row = m_list.InsertItem(m_list.GetItemCount(), shown.GetString());
     m_list.SetItemText(row, 1, (dot < 0 ? path : path.Mid(dot + 1)).GetString());
     m_list.SetCheck(row, checked ? TRUE : FALSE);
@@ -150,7 +151,11 @@ void CDlgAddFiles::FillList()
 
 void CDlgAddFiles::AddFileRow(const CString& path)
 {
-    AppendRow(path, StatusNumber(CachedStatus(path)) == kStatusUnknown);
+    // cvs's folder status leaves out the files it does not know: one with
+    // no status in a working folder whose entries do not list it is new
+    // as well.
+    const int number = StatusNumber(CachedStatus(path));
+    AppendRow(path, number == kStatusUnknown || (number == kStatusNone && IsUnderCvs(path) && !IsInEntries(path)));
 }
 
 CDlgCommit::CDlgCommit(CWnd* parent)

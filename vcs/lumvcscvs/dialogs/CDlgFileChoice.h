@@ -4,6 +4,9 @@
 // and OK handing back the checked rows' full paths in m_arrFiles. Neither
 // runs cvs: the adaptor runs the command on what comes back.
 //
+// The add dialog checks the files cvs does not know yet (status Unknown,
+// or no status in a working folder whose entries do not list them).
+//
 // Rows inside m_strFolder show their path relative to it and come back
 // with the folder in front again; other rows show and return their full
 // path.

@@ -86,6 +86,24 @@ int IsUnderCvs(CString path)
     return IsDirectory(admin) && Exists(admin + u"/Repository") ? 1 : 0;
 }
 
+int IsInEntries(CString path)
+{
+    RemoveTrailingBackslash(path);
+    const int slash = path.ReverseFind(kSeparator);
+    if (slash < 0)
+        return 0;
+    std::ifstream in((path.Left(slash) + u"/CVS/Entries").ToUtf8());
+    const std::string name = path.Mid(slash + 1).ToUtf8();
+    // "/name/revision/date/options/tag" for a file, "D/name////" for a folder.
+    for (std::string line; std::getline(in, line);) {
+        const size_t start = line.rfind("D/", 0) == 0 ? 2 : line.rfind('/', 0) == 0 ? 1 : std::string::npos;
+        if (start != std::string::npos && line.compare(start, name.size(), name) == 0 &&
+            line.size() > start + name.size() && line[start + name.size()] == '/')
+            return 1;
+    }
+    return 0;
+}
+
 int ReadCvsInfo(CString path, CString& root, CString& repository)
 {
     CString base;

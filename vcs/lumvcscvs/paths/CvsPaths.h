@@ -27,6 +27,9 @@ int SplitPath(CString path, CString& folder, CString& name);
 // "CVS/Repository".
 int IsUnderCvs(CString path);
 
+// 1 when the folder's "CVS/Entries" lists the file or folder by name.
+int IsInEntries(CString path);
+
 // The working folder's CVSROOT and the repository path of the path: the
 // folder's own for a folder, with "/" and the name for a file. 1 when both
 // were read and are not empty.

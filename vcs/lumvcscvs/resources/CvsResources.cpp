@@ -122,8 +122,8 @@ DialogTemplate CommitTable()
     t.cx = 350;
     t.cy = 331;
     t.items = {
-        {WC_STATICW, -1, u"Commit to - ", 7, 9, 44, 8, kStatic},
-        {WC_STATICW, IDC_CVS_COMMIT_ROOT, u"Repository URL", 52, 9, 291, 8, kStatic},
+        {WC_STATICW, -1, u"Commit to - ", 7, 9, 50, 8, kStatic},
+        {WC_STATICW, IDC_CVS_COMMIT_ROOT, u"Repository URL", 58, 9, 285, 8, kStatic},
         {WC_BUTTONW, IDC_CVS_COMMIT_GROUP, u"Changes made :", 7, 22, 336, 186, BS_GROUPBOX | WS_VISIBLE},
         {WC_LISTVIEWW, IDC_CVS_COMMIT_LIST, u"", 14, 34, 322, 167, kListStyle},
         {WC_BUTTONW, IDC_CVS_SELECT_ALL, u"Select / deselect all", 7, 213, 100, 10,

@@ -64,6 +64,11 @@ TEST(CvsPaths, WorkingFolderRecognitionAndInfo)
     EXPECT_EQ(repository, CString(u"mod/sub/b.js"));
     ASSERT_EQ(ReadCvsInfo(scratch.Wide("work"), root, repository), 1);
     EXPECT_EQ(repository, CString(u"mod"));
+    EXPECT_EQ(IsInEntries(scratch.Wide("work/a.js")), 1);
+    EXPECT_EQ(IsInEntries(scratch.Wide("work/sub")), 1);
+    EXPECT_EQ(IsInEntries(scratch.Wide("work/a")), 0);
+    EXPECT_EQ(IsInEntries(scratch.Wide("work/new.js")), 0);
+
     CString untouched(u"kept");
     EXPECT_EQ(ReadCvsInfo(scratch.Wide("fake/x.js"), root, untouched), 0);
     EXPECT_EQ(untouched, CString(u"kept"));
