@@ -136,17 +136,23 @@ CXTPPropertyGridItem* CTiPropGridItem::AddChildItem(CXTPPropertyGridItem* pItem)
     const bool position = m_strCaption == u"Position";
     const CString caption = pItem->GetCaption();
     const std::string key = caption.ToUtf8();
-    int at = m_pChilds->GetCount();
-    for (int i = 0; i < m_pChilds->GetCount(); ++i) {
+    // A category's rows only come in here, so they stay in order: the new
+    // row goes after every row that does not sort after it, found by
+    // halving (a scan made filling a large category grow with its square).
+    const auto after = [&](int i) {
         const CString existing = m_pChilds->GetAt(i)->GetCaption();
-        int order = position ? CTiPositionUtil::ComparePositionPropertyIndex(existing.ToUtf8().c_str(), key.c_str())
-                             : existing.CompareNoCase(caption);
-        if (order > 0) {
-            at = i;
-            break;
-        }
+        return (position ? CTiPositionUtil::ComparePositionPropertyIndex(existing.ToUtf8().c_str(), key.c_str())
+                         : existing.CompareNoCase(caption)) > 0;
+    };
+    int low = 0, high = m_pChilds->GetCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (after(middle))
+            high = middle;
+        else
+            low = middle + 1;
     }
-    return InsertChildItem(at, pItem);
+    return InsertChildItem(low, pItem);
 }
 
 // ---- kinds ------------------------------------------------------------------

@@ -42,8 +42,8 @@ constexpr _MAP_OBJPROP_INFO kCellRows[] = {
                                                                 "colspan Property", 3, 1),
     CyGridPropRow<&Cy_Cell::GetSource<kStyle>, &Cy_Cell::SetInlineStyle>("style", 0, 100, "", nullptr, "",
                                                                          "style Property", 19, 1),
-    CyGridPropRow<&Cy_Cell::GetSource<kCssclass>, &Cy_Cell::SetSource<kCssclass>>("cssclass", 0, 26, "", nullptr, "",
-                                                                                  "class Property", 19, 1),
+    CyGridPropRow<&Cy_Cell::GetSource<kCssclass>, &Cy_Cell::SetClassText>("cssclass", 0, 26, "", nullptr, "",
+                                                                        "class Property", 19, 1),
     CyGridPropRow<&Cy_Cell::get_align, &Cy_Cell::set_align>("align", 0xE, 100, "Align", nullptr, "",
                                                                             "align Property", 5, 1),
     CyGridPropRow<&Cy_Cell::get_padding, &Cy_Cell::set_padding>("padding", 0xE, 100, "Padding", nullptr,
@@ -736,6 +736,14 @@ int32_t Cy_Cell::SetInlineStyle(const Cy_Variant& value)
     (void)set_style(Cy_Variant(m_props[kStyle].GetSetValue()));
     m_applyingInline = false;
     return 0;
+}
+
+// The text stays the property's source, which the writer writes back; the
+// names it holds are the classes style-sheet rules match the cell by.
+int32_t Cy_Cell::SetClassText(const Cy_Variant& value)
+{
+    (void)SetSource<kCssclass>(value);
+    return set_cssclass(Cy_Variant(m_props[kCssclass].GetSetValue()));
 }
 
 void Cy_Cell::OnDestroy()

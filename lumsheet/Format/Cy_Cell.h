@@ -217,6 +217,8 @@ public:
     // inline style, which the style lookups read after the cell's own
     // attributes. NULL unsets both.
     int32_t SetInlineStyle(const Cy_Variant& value);
+    // The `cssclass` row: kept as written and also the cell's class names.
+    int32_t SetClassText(const Cy_Variant& value);
     // Unsets the style attributes the style text set; those set by name
     // stay (a new style text must not take a cell's alignment with it).
     void ClearStyleProperty() override;

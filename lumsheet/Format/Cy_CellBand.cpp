@@ -27,8 +27,8 @@ namespace {
 constexpr _MAP_OBJPROP_INFO kBandRows[] = {
     CyGridPropRow<&Cy_CellBand::get_id, nullptr>("id", 0x40, 6, "", nullptr, "", "ID Property", 19, 1),
     CyGridPropRow<&Cy_CellBand::get_name, &Cy_CellBand::set_name>("name", 0x80, 1, "", nullptr, "", "Name Property", 19, 0),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCssclass>, &Cy_CellBand::SetSource<Cy_CellBand::kCssclass>>("cssclass", 0, 26, "", nullptr, "", "Class Property", 19, 1),
-    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kStyle>, &Cy_CellBand::SetSource<Cy_CellBand::kStyle>>("style", 0, 24, "", nullptr, "", "Style Property", 19, 1),
+    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kCssclass>, &Cy_CellBand::SetClassText>("cssclass", 0, 26, "", nullptr, "", "Class Property", 19, 1),
+    CyGridPropRow<&Cy_CellBand::GetSource<Cy_CellBand::kStyle>, &Cy_CellBand::SetStyleText>("style", 0, 24, "", nullptr, "", "Style Property", 19, 1),
     CyGridPropRow<&Cy_CellBand::get_border, &Cy_CellBand::set_border>("border", 0x8, 13, "Border", nullptr, "", "Border Property", 5, 1),
     CyGridPropRow<&Cy_CellBand::get_bordertype, &Cy_CellBand::set_bordertype>("bordertype", 0x8, 100, "BorderType", nullptr, "", "BorderType Property", 5, 1),
     CyGridPropRow<&Cy_CellBand::get_background, &Cy_CellBand::set_background>("background", 0x8, 15, "Background", nullptr, "", "Background Property", 5, 1),
@@ -627,6 +627,20 @@ int32_t Cy_CellBand::set_name(const Cy_Variant& value)
 {
     SetName(value.ToString().GetString());
     return 0;
+}
+
+// As a cell's: the text is the source the writer writes back; the class
+// names and the inline style are what the style system reads.
+int32_t Cy_CellBand::SetClassText(const Cy_Variant& value)
+{
+    (void)SetSource<kCssclass>(value);
+    return set_cssclass(Cy_Variant(m_props[kCssclass].GetSetValue()));
+}
+
+int32_t Cy_CellBand::SetStyleText(const Cy_Variant& value)
+{
+    (void)SetSource<kStyle>(value);
+    return set_style(Cy_Variant(m_props[kStyle].GetSetValue()));
 }
 
 int32_t Cy_CellBand::get_Cell(Cy_Variant& out) const

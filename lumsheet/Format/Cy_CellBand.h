@@ -252,6 +252,10 @@ public:
     int32_t GetSource(Cy_Variant& out) const;
     template <int P>
     int32_t SetSource(const Cy_Variant& value);
+    // The `cssclass` row: kept as written and also the band's class names.
+    int32_t SetClassText(const Cy_Variant& value);
+    // The `style` row: kept as written and also the band's inline style.
+    int32_t SetStyleText(const Cy_Variant& value);
     int32_t get_id(Cy_Variant& out) const;
     int32_t get_name(Cy_Variant& out) const;
     int32_t set_name(const Cy_Variant& value);

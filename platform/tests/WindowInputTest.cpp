@@ -250,6 +250,31 @@ TEST_F(WindowInput, CaptureRoutesTheMouseAndReportsItsLoss)
                                                                 {b, WM_CAPTURECHANGED, 0, 0}}));
 }
 
+// The mouse goes where the capture is when the input is taken, not when it
+// was queued: a driver queues a whole drag before the list that starts it
+// takes the capture on its first move.
+TEST_F(WindowInput, TheCaptureAtTakingDecidesWhereQueuedMouseInputGoes)
+{
+    HWND a = Top(0, 0, 100, 100);
+    HWND b = Top(200, 0, 100, 100);
+    Pump();
+    Log().Take();
+    plat::headless::MouseMove(250, 10);
+    SetCapture(a);
+    std::vector<MSG> taken = Pump();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].hwnd, a);
+    EXPECT_EQ(taken[0].lParam, MAKELPARAM(250, 10));
+
+    plat::headless::MouseMove(260, 20);
+    ReleaseCapture();
+    taken = Pump();
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken.back().hwnd, b);
+    EXPECT_EQ(taken.back().message, static_cast<UINT>(WM_MOUSEMOVE));
+    EXPECT_EQ(taken.back().lParam, MAKELPARAM(60, 20));
+}
+
 // A window disabled under a press held inside it (a dialog opened from a
 // child's button down) ends that press: the child is told to cancel and
 // the mouse is free for the dialog.

@@ -456,6 +456,7 @@ bool CookInput(const InputEvent& ev, MSG* out)
     HWND top;
     bool enabled;
     bool doubleClicks;
+    bool captured = false;
     {
         std::lock_guard<std::mutex> held(s.lock);
         ThreadQueue& q = Current();
@@ -481,6 +482,22 @@ bool CookInput(const InputEvent& ev, MSG* out)
             *out = MSG{hwnd, message, ev.wParam, ev.lParam, ev.time, ev.pt};
             return true;
         }
+        // The mouse goes where the capture is when the input is taken, as
+        // a window may take or let go of the capture between queueing and
+        // taking (a list starting a drag on the first move of several
+        // queued at once).
+        captured = ev.captured;
+        const Window* holder = Find(s.capture);
+        if (holder != nullptr && holder->threadId == q.id) {
+            hwnd = s.capture;
+            captured = true;
+        } else if (captured) {
+            const Window* under = Find(WindowAt(ev.pt));
+            if (under != nullptr && under->threadId == q.id) {
+                hwnd = under->hwnd;
+                captured = false;
+            }
+        }
         if (Find(hwnd) == nullptr) {
             return false;
         }
@@ -489,7 +506,7 @@ bool CookInput(const InputEvent& ev, MSG* out)
     const LPARAM screenPos = MAKELPARAM(static_cast<uint32_t>(ev.pt.x), static_cast<uint32_t>(ev.pt.y));
     const bool press = raw == WM_LBUTTONDOWN || raw == WM_RBUTTONDOWN || raw == WM_MBUTTONDOWN || raw == WM_XBUTTONDOWN;
     LRESULT hit = HTCLIENT;
-    if (!ev.captured) {
+    if (!captured) {
         hwnd = HitTarget(hwnd, ev.pt, &hit);
     }
     {
@@ -512,7 +529,7 @@ bool CookInput(const InputEvent& ev, MSG* out)
         }
         return false;
     }
-    if (!ev.captured && raw != WM_MOUSEWHEEL) {
+    if (!captured && raw != WM_MOUSEWHEEL) {
         Send(hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd),
              MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(hit)), raw));
     }
@@ -536,7 +553,7 @@ bool CookInput(const InputEvent& ev, MSG* out)
         *out = MSG{hwnd, raw, ev.wParam, screenPos, ev.time, ev.pt};
         return true;
     }
-    const bool client = ev.captured || hit == HTCLIENT;
+    const bool client = captured || hit == HTCLIENT;
     UINT message = client ? raw : raw - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
     WPARAM wParam = client ? ev.wParam : (static_cast<WPARAM>(static_cast<WORD>(static_cast<SHORT>(hit))) |
                                           (ev.wParam & 0xFFFF0000));

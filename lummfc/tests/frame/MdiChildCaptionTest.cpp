@@ -102,6 +102,9 @@ TEST_F(MdiChildCaption, TheButtonsMaximiseRestoreAndClose)
     plat::headless::MouseUp(down.x - 60, down.y + 60);
     Pump();
     EXPECT_EQ(2u, main->GetChildFrames().size());
+    EXPECT_EQ(::GetCapture(), nullptr) << "the release let the mouse go";
+    // Past the double-click time, so the next press is a click of its own.
+    plat::headless::AdvanceClock(1000);
 
     ClickButton(child, SC_CLOSE);
     EXPECT_EQ(1u, main->GetChildFrames().size());

@@ -3,6 +3,7 @@
 // what the cell answers the grid's cell controls.
 #include "lumsheet/Core/Cy_Grid.h"
 #include "lumsheet/Format/Cy_Cell.h"
+#include "lumsheet/Format/Cy_CellBand.h"
 
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
@@ -190,6 +191,42 @@ TEST(CyCellStyle, TheStyleTextIsTheInlineStyle)
     // The attribute set by name stays through every new style text.
     ASSERT_EQ(created->Save(saved, Cy_XString("Cell"), 0), 0);
     EXPECT_STREQ(saved.GetString(), "    <Cell align=\"center\"/>\n");
+}
+
+// The class text read from a format names the classes style-sheet rules
+// match, a band's style text is its inline style, and both are written
+// back as they were read.
+TEST(CyCellStyle, TheClassAndStyleTextsReachTheStyleSystem)
+{
+    Cy_ObjectPtrT<Cy_Cell> cell(new Cy_Cell());
+    ASSERT_EQ(cell->Load(Cy_XString("<Cell col=\"1\" cssclass=\"warn,total\"/>")), 0);
+    EXPECT_TRUE(cell->HasCssClass("warn"));
+    EXPECT_TRUE(cell->HasCssClass("total"));
+    EXPECT_FALSE(cell->HasCssClass("warn,total"));
+    Cy_XString saved;
+    ASSERT_EQ(cell->Save(saved, Cy_XString("Cell"), 0), 0);
+    EXPECT_STREQ(saved.GetString(), "    <Cell col=\"1\" cssclass=\"warn,total\"/>\n");
+    ASSERT_EQ(Set(*cell, "cssclass", "note"), 0);
+    EXPECT_TRUE(cell->HasCssClass("note"));
+    EXPECT_FALSE(cell->HasCssClass("warn"));
+
+    Cy_ObjectPtrT<Cy_CellBand> band(new Cy_CellBand());
+    ASSERT_EQ(band->SetProperty(Cy_XString("cssclass"), Cy_Variant(Cy_XString("head"))), 0);
+    EXPECT_TRUE(band->HasCssClass("head"));
+    Cy_Variant text;
+    ASSERT_EQ(band->GetProperty(Cy_XString("cssclass"), text), 0);
+    EXPECT_STREQ(text.ToString().GetString(), "head");
+
+    // The band's style text is its inline style as well.
+    ASSERT_EQ(band->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString("cellcolor:red;"))), 0);
+    const Cy_Variant color =
+        band->GetStyleValue(*band->GetHolder(Cy_CellBand::kCellcolor), Cy_XString("cellcolor"), nullptr);
+    Cy_ObjectPtrT<Cy_Color> red(new Cy_Color());
+    (void)red->Load(Cy_XString("red"));
+    ASSERT_NE(color.ToObject(), nullptr);
+    EXPECT_EQ(Saved(color.ToObject()), Saved(red.Get()));
+    ASSERT_EQ(band->GetProperty(Cy_XString("style"), text), 0);
+    EXPECT_STREQ(text.ToString().GetString(), "cellcolor:red;");
 }
 
 TEST(CyCellStyle, FontAndLineSpaceAskAnAutosizingGridForALayoutReset)

@@ -9,7 +9,9 @@ back; the Preview button moves
 the button b on the design surface, and the stop timer (500 ms past the
 animation's 1000) puts it back where it was. With the animation classes in
 the type definition, the effect editor opened from b's showeffect row
-replaces its entry by a move entry of 500 ms easing sineIn.
+replaces its entry by a move entry of 500 ms easing sineIn. Dragged from
+the invisible-object pane onto the Edit e, ani1 becomes e's show effect
+through the trigger dialog.
 
     test_ide_animation.py DRIVE
 
@@ -68,6 +70,19 @@ def with_animation_classes(app):
         file.write(text.replace("  </Components>", rows + "  </Components>"))
 
 
+# The frame's picture once the pane's graph has grown, with the pane's
+# caption bar, whose top PANE_ROWS rows of the pane are compared.
+PANE_PICTURE = ["run", "2500", "settle", "rect", "pane:Animation Editor", "png"]
+PANE_ROWS = 300
+
+
+def pane_picture(frame, grip):
+    """The pixels of the pane's top in the frame's picture, as raw RGB."""
+    left, top, right, _ = grip
+    return subprocess.run(["convert", frame, "-crop", "%dx%d+%d+%d" % (right - left, PANE_ROWS, left, top), "+repage",
+                           "rgb:-"], check=True, capture_output=True, timeout=60).stdout
+
+
 # The common page's Duration box (1781) and the preview group's button (1090).
 def duration_typed(text):
     return ["click", "animation:1781", "settle", "key", "ctrl+a", "type", text, "key", "TAB", "settle"]
@@ -123,6 +138,17 @@ class AnimationPaneInTheIde(unittest.TestCase):
         self.assertIsNotNone(button)
         self.assertIn('style="color:#ff0000;showeffect:move 500 sineIn;"', button.group(0))
 
+    def test_an_animation_dropped_on_the_edit_becomes_its_show_effect(self):
+        # Dragged from the invisible-object pane onto the Edit e; the
+        # trigger dialog (377) lists e's effect properties, Home picks the
+        # first, showeffect, and OK binds it.
+        self.drive(OPEN + ["drag", "object:ani1", "e", "settle", "click", "dialog:1506", "key", "HOME", "settle",
+                           "click", "dialog:1", "settle", "key", "ctrl+s", "settle"])
+        with open(self.form, encoding="utf-8-sig") as saved:
+            edit = re.search(r'<Edit id="e"[^>]*>', saved.read())
+        self.assertIsNotNone(edit)
+        self.assertIn('style="showeffect:ani1;"', edit.group(0))
+
     def drive_rects(self, steps, name):
         output = self.drive(steps)
         return [line for line in output.splitlines() if line.startswith(name + "=")]
@@ -150,9 +176,12 @@ class AnimationPaneOnGtk(unittest.TestCase):
 
     def edit_headless(self):
         folder, environment = self.copy("headless")
-        run = subprocess.run([DRIVE] + OPEN + duration_typed("1200") + ["key", "ctrl+s", "settle", "quit"],
+        picture = os.path.join(folder, "frame.png")
+        run = subprocess.run([DRIVE] + OPEN + duration_typed("1200") + PANE_PICTURE + [picture] +
+                             ["key", "ctrl+s", "settle", "quit"],
                              cwd=folder, env=environment, capture_output=True, text=True, timeout=240)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.headless_pane = pane_picture(picture, headless.rects(run.stdout)["pane:Animation Editor"])
         return self.saved(folder)
 
     def edit_on_gtk(self):
@@ -161,7 +190,8 @@ class AnimationPaneOnGtk(unittest.TestCase):
         opening = OPEN[:OPEN.index("command")]
         steps = (["--backend", "gtk"] + opening + ["rect", "menu:View"] + gtk.WINDOW +
                  ["rect", "menu:View/Animation Editor"] + gtk.WINDOW + ["rect", "object:ani1"] + gtk.WINDOW +
-                 ["rect", "animation:1781"] + gtk.WINDOW + ["rect", "canvas"] + gtk.WINDOW +
+                 ["rect", "animation:1781"] + gtk.WINDOW + PANE_PICTURE + [os.path.join(folder, "frame.png")] +
+                 ["rect", "canvas"] + gtk.WINDOW +
                  ["rect", "b", "rect", "animation:1090"] + gtk.WINDOW + ["run", "2000", "settle", "rect", "b", "quit"])
         host = subprocess.Popen([DRIVE] + steps, cwd=folder, env=environment, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
@@ -182,6 +212,9 @@ class AnimationPaneOnGtk(unittest.TestCase):
             gtk.xdotool("type", "--delay", "30", "1200")
             gtk.xdotool("key", "Tab")
             time.sleep(0.3)
+            grip = rect("pane:Animation Editor")
+            self.assertEqual(host.stdout.readline().strip(), "png: " + os.path.join(folder, "frame.png"))
+            self.gtk_pane = pane_picture(os.path.join(folder, "frame.png"), grip)
             canvas = rect("canvas")
             gtk.xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
             time.sleep(0.2)
@@ -198,6 +231,84 @@ class AnimationPaneOnGtk(unittest.TestCase):
         self.assertEqual(after, start, "the preview put b back")
         return self.saved(folder)
 
+    def effect_headless(self):
+        folder, environment = self.copy("effect-headless")
+        with_animation_classes(os.path.join(folder, "app"))
+        opening = OPEN[:OPEN.index("command")]
+        ok = EFFECT_EDITED.index("dialog:1") - 1
+        picture = os.path.join(folder, "move-page.png")
+        # The picture once the graph has grown to its whole curve.
+        steps = (opening + EFFECT_EDITED[:ok] + ["run", "2500", "settle", "dialogpng", picture] + EFFECT_EDITED[ok:] +
+                 ["key", "ctrl+s", "settle"])
+        run = subprocess.run([DRIVE] + steps + ["quit"], cwd=folder, env=environment, capture_output=True, text=True,
+                             timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        with open(picture, "rb") as file:
+            return self.saved(folder), file.read()
+
+    def effect_on_gtk(self):
+        """EFFECT_EDITED by real X input: each click at the rectangle the
+        host prints for it, the keys pressed where the pointer is."""
+        folder, environment = self.copy("effect-gtk")
+        with_animation_classes(os.path.join(folder, "app"))
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        picture = os.path.join(folder, "move-page.png")
+        actions = [("click", "b"), ("click", "property:showeffect"), ("click", "property:showeffect", (53, 10)),
+                   ("click", "dialog:1238"), ("click", "dialog:1231"), ("click", "menu:MoveAnimation"),
+                   ("click", "dialog:1990"), ("key", "ctrl+a"), ("type", "500"), ("key", "Tab"),
+                   ("click", "dialog:1836"), ("type", "s"), ("key", "Return"), ("picture",),
+                   ("click", "dialog:1"), ("click", "canvas", (-40, -40)), ("key", "ctrl+s")]
+        opening = OPEN[:OPEN.index("command")]
+        steps = ["--backend", "gtk"] + opening
+        for action in actions:
+            if action[0] == "click":
+                steps += ["rect", action[1]] + gtk.WINDOW
+            elif action[0] == "picture":
+                steps += gtk.WINDOW + ["dialogpng", picture]
+        steps += gtk.WINDOW + ["quit"]
+        host = subprocess.Popen([DRIVE] + steps, cwd=folder, env=environment, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        try:
+            for action in actions:
+                if action[0] == "click":
+                    line = host.stdout.readline().strip()
+                    key, _, value = line.partition("=")
+                    if key != action[1]:
+                        self.fail("expected the rectangle of %s, the host said %r: %s" %
+                                  (action[1], line, host.stderr.read()[-2000:]))
+                    rect = tuple(int(v) for v in value.split(","))
+                    if len(action) == 3:
+                        dx, dy = action[2]
+                        gtk.click(rect[0] + dx if dx >= 0 else rect[2] + dx, rect[1] + dy if dy >= 0 else rect[3] + dy)
+                    else:
+                        gtk.click(*gtk.centre(rect))
+                elif action[0] == "key":
+                    gtk.xdotool("key", action[1])
+                    time.sleep(0.3)
+                elif action[0] == "type":
+                    gtk.xdotool("type", "--delay", "30", action[1])
+                    time.sleep(0.3)
+                else:
+                    line = host.stdout.readline().strip()
+                    self.assertEqual(line, "png: " + picture, host.stderr.read()[-2000:] if not line else line)
+            host.wait(120)
+        finally:
+            code, errors = gtk.ended(host)
+        self.assertEqual(code, 0, errors)
+        with open(picture, "rb") as file:
+            return self.saved(folder), file.read()
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (run it under xvfb-run)")
+    def test_the_effect_editor_by_x_input_writes_the_headless_entry(self):
+        expected, headless_page = self.effect_headless()
+        self.assertIn(b'showeffect:move 500 sineIn;', expected)
+        edited, gtk_page = self.effect_on_gtk()
+        self.assertEqual(edited, expected, "the GTK run saved other bytes (kept in %s)" % self.scratch)
+        self.assertEqual(gtk_page, headless_page,
+                         "the Move page shows other pixels on GTK (both pictures are in %s)" % self.scratch)
+        self.passed = True
+
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
                          "needs an X display, xdotool and ImageMagick (run it under xvfb-run)")
     def test_the_edit_by_x_input_saves_the_headless_bytes(self):
@@ -206,6 +317,8 @@ class AnimationPaneOnGtk(unittest.TestCase):
         edited = self.edit_on_gtk()
         self.assertEqual(edited, expected,
                          "the GTK run saved other bytes (both copies and the screen are in %s)" % self.scratch)
+        self.assertEqual(self.gtk_pane, self.headless_pane,
+                         "the pane shows other pixels on GTK (both frames are in %s)" % self.scratch)
         self.passed = True
 
 
