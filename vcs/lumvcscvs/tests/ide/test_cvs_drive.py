@@ -1,0 +1,161 @@
+"""The CVS adaptor in the IDE, headless: a scratch copy of the orders
+sample is imported into a local repository and checked out where the
+copy was; the IDE, configured with the tool "CVS", opens it with the
+adaptor from the given folder. The tree shows the up-to-date icons; a
+changed form shows as modified, is committed from its context menu
+through the commit and execution dialogs, and shows up to date again;
+"cvs log" holds the message.
+
+    test_cvs_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY PICTURES
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import threading
+import time
+import unittest
+
+IDE_TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "lumide", "tests")
+sys.path.insert(0, os.path.join(IDE_TESTS, "build", "ui"))
+from ide_scratch import Scratch, children  # noqa: E402
+
+DRIVE = SAMPLE = ADAPTOR = PICTURES = None
+
+CONFIGURED = ('<SourceControl type="CVS"><CVS optname="Check CVS status when opened project" '
+              'optvalue="True"/></SourceControl>')
+GREY = (96, 96, 96)  # the status icons' ink
+
+
+def read_png(path):
+    sys.path.insert(0, os.path.join(os.path.dirname(SAMPLE), "tests"))
+    from test_ide_designer_paint import read_png as read  # noqa: E402
+    return read(path)
+
+
+def rect_of(out, name):
+    found = re.search(re.escape(name) + r"=(-?\d+),(-?\d+),(-?\d+),(-?\d+)", out)
+    return tuple(int(v) for v in found.groups()) if found else None
+
+
+class CvsInTheIde(unittest.TestCase):
+    def setUp(self):
+        self.scratch = Scratch(SAMPLE, "lum-cvs-drive-")
+        folder = self.scratch.folder
+        self.root = os.path.join(folder, "cvsroot")
+        env = dict(self.scratch.env, CVS_PASSFILE=os.path.join(folder, "cvspass"))
+        self.cvs_env = env
+        self.cvs("init")
+        self.cvs("-Q", "import", "-m", "start", "orders", "vendor", "start", cwd=self.scratch.app)
+        shutil.move(self.scratch.app, self.scratch.app + ".imported")
+        self.cvs("-Q", "checkout", "-d", "app", "orders", cwd=folder)
+        self.adaptors = os.path.join(folder, "adaptors")
+        os.makedirs(self.adaptors)
+        shutil.copy(ADAPTOR, self.adaptors)
+        first = subprocess.run([DRIVE, "settle", "quit"], env=self.scratch.env, capture_output=True, text=True,
+                               timeout=120)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        config = os.path.join(self.scratch.home, ".config/lumetra/14/lumetra_configure.xml")
+        with open(config) as file:
+            text = file.read()
+        self.assertIn('<SourceControl type=""/>', text)
+        with open(config, "w") as file:
+            file.write(text.replace('<SourceControl type=""/>', CONFIGURED))
+
+    def tearDown(self):
+        self.scratch.remove()
+
+    def cvs(self, *args, cwd=None):
+        run = subprocess.run(["cvs", "-d", self.root] + list(args), cwd=cwd or self.scratch.folder,
+                             env=self.cvs_env, capture_output=True, text=True, timeout=60)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        return run.stdout
+
+    def icon_cell(self, picture, out, item):
+        """The 8 x 8 pixels of the tree item's status icon: the item's text
+        moved 20 pixels left, 8 down."""
+        width, height, size, rows = read_png(picture)
+        origin = rect_of(out, "frame")
+        rect = rect_of(out, item)
+        left, top = rect[0] - origin[0] - 20, rect[1] - origin[1] + 8
+        return [tuple(rows[y][x * size:x * size + 3]) for y in range(top, top + 8) for x in range(left, left + 8)]
+
+    def signal_when_committed(self, drive, done):
+        """Writes `done` once the repository holds the commit and the
+        driver runs no cvs any more: the execution dialog's job is over
+        (the driver's own clock is virtual, so it cannot wait for it)."""
+        rcs = os.path.join(self.root, "orders", "forms", "entry.jfdl,v")
+
+        def running_cvs():
+            names = []
+            for child in children(drive.pid):
+                try:
+                    with open("/proc/%s/comm" % child) as comm:
+                        names.append(comm.read().strip())
+                except OSError:
+                    pass
+            return "cvs" in names
+
+        def watch():
+            deadline = time.time() + 120
+            while time.time() < deadline and drive.poll() is None:
+                with open(rcs, errors="replace") as file:
+                    landed = "entry: total" in file.read()
+                if landed and not running_cvs():
+                    time.sleep(0.3)
+                    open(done, "w").close()
+                    return
+                time.sleep(0.05)
+
+        thread = threading.Thread(target=watch, daemon=True)
+        thread.start()
+        return thread
+
+    def test_commit_from_the_context_menu(self):
+        app = self.scratch.app
+        form = os.path.join(app, "forms", "entry.jfdl")
+        with open(form, "a") as file:
+            file.write("\n")
+        forms = "tree:Project 'start'/Form"
+        entry = forms + "/entry"
+        before = os.path.join(PICTURES, "tree-modified.png")
+        after = os.path.join(PICTURES, "tree-committed.png")
+        commit = os.path.join(PICTURES, "commit.png")
+        execute = os.path.join(PICTURES, "execute.png")
+        done = os.path.join(self.scratch.folder, "committed")
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", forms, "key", "RIGHT", "settle", "png", before, "rect", "frame", "rect", entry,
+             "rect", "tree:Project 'start'/Form/list",
+             "rclick", entry, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/Commit", "settle",
+             "rect", "dialog:title", "dialogpng", commit,
+             "click", "dialog:21017", "type", "entry: total", "click", "dialog:1", "settle",
+             "wait", done, "settle", "rect", "dialog:title", "dialogpng", execute, "click", "dialog:1", "settle",
+             "png", after, "title", "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        watcher = self.signal_when_committed(drive, done)
+        stdout, stderr = drive.communicate(timeout=240)
+        watcher.join(timeout=5)
+        run = subprocess.CompletedProcess(drive.args, drive.returncode, stdout, stderr)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn("dialog:title=CVS - Commit", run.stdout)
+        self.assertIn("dialog:title=CVS COMMIT - lumetra studio", run.stdout)
+        # Up to date: the check mark; modified: the arrow; both in grey.
+        listed = "tree:Project 'start'/Form/list"
+        checked = self.icon_cell(before, run.stdout, listed)
+        self.assertIn(GREY, checked)
+        self.assertIn(GREY, self.icon_cell(before, run.stdout, entry))
+        self.assertNotEqual(self.icon_cell(before, run.stdout, entry), checked)
+        self.assertEqual(self.icon_cell(after, run.stdout, entry), checked)
+        log = self.cvs("-Q", "log", "forms/entry.jfdl", cwd=app)
+        self.assertIn("revision 1.2", log)
+        self.assertIn("entry: total", log)
+        status = self.cvs("-Q", "status", "forms/entry.jfdl", cwd=app)
+        self.assertIn("Status: Up-to-date", status)
+
+
+if __name__ == "__main__":
+    DRIVE, SAMPLE, ADAPTOR, PICTURES = (os.path.abspath(a) for a in sys.argv[1:5])
+    del sys.argv[1:5]
+    unittest.main()
