@@ -21,10 +21,8 @@ IDE_TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
 sys.path.insert(0, os.path.join(IDE_TESTS, "build", "ui"))
 from ide_scratch import Scratch, children  # noqa: E402
 
-DRIVE = SAMPLE = ADAPTOR = PICTURES = None
+DRIVE = SAMPLE = ADAPTOR = PICTURES = RECORDER = None
 
-CONFIGURED = ('<SourceControl type="CVS"><CVS optname="Check CVS status when opened project" '
-              'optvalue="True"/></SourceControl>')
 GREY = (96, 96, 96)  # the status icons' ink
 
 
@@ -40,6 +38,16 @@ def rect_of(out, name):
 
 
 class CvsInTheIde(unittest.TestCase):
+    def configure(self, options):
+        """The tool named "CVS" in the IDE's configuration, with options."""
+        config = os.path.join(self.scratch.home, ".config/lumetra/14/lumetra_configure.xml")
+        with open(config) as file:
+            text = file.read()
+        inner = "".join('<CVS optname="%s" optvalue="%s"/>' % pair for pair in options)
+        with open(config, "w") as file:
+            file.write(re.sub(r'<SourceControl type="[^"]*">.*?</SourceControl>|<SourceControl type=""/>',
+                              '<SourceControl type="CVS">%s</SourceControl>' % inner, text, flags=re.S))
+
     def setUp(self):
         self.scratch = Scratch(SAMPLE, "lum-cvs-drive-")
         folder = self.scratch.folder
@@ -58,10 +66,8 @@ class CvsInTheIde(unittest.TestCase):
         self.assertEqual(first.returncode, 0, first.stderr)
         config = os.path.join(self.scratch.home, ".config/lumetra/14/lumetra_configure.xml")
         with open(config) as file:
-            text = file.read()
-        self.assertIn('<SourceControl type=""/>', text)
-        with open(config, "w") as file:
-            file.write(text.replace('<SourceControl type=""/>', CONFIGURED))
+            self.assertIn('<SourceControl type=""/>', file.read())
+        self.configure([("Check CVS status when opened project", "True")])
 
     def tearDown(self):
         self.scratch.remove()
@@ -154,8 +160,36 @@ class CvsInTheIde(unittest.TestCase):
         status = self.cvs("-Q", "status", "forms/entry.jfdl", cwd=app)
         self.assertIn("Status: Up-to-date", status)
 
+    def test_diff_and_revert(self):
+        app = self.scratch.app
+        recorder = os.path.join(self.scratch.folder, "differ")
+        shutil.copy(RECORDER, recorder)
+        self.configure([("Check CVS status when opened project", "True"),
+                        ("Program used for diff", recorder + " %s %s")])
+        form = os.path.join(app, "forms", "entry.jfdl")
+        with open(form) as file:
+            original = file.read()
+        with open(form, "a") as file:
+            file.write("<!-- mine -->\n")
+        entry = "tree:Project 'start'/Form/entry"
+        run = subprocess.run(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", "tree:Project 'start'/Form", "key", "RIGHT", "settle",
+             "rclick", entry, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/Diff", "settle",
+             "rclick", entry, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/Revert", "settle",
+             "quit"],
+            env=self.scratch.env, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        with open(recorder + ".argv", "rb") as file:
+            argv = file.read().split(b"\0")[:-1]
+        self.assertEqual(argv[0].decode(), form)
+        self.assertTrue(argv[1].decode().endswith("/CVSTempFiles/Diff_1.1.1.1_entry.jfdl"), argv)
+        self.assertFalse(os.path.exists(argv[1]))  # the copy goes after the diff
+        with open(form) as file:
+            self.assertEqual(file.read(), original)
+
 
 if __name__ == "__main__":
-    DRIVE, SAMPLE, ADAPTOR, PICTURES = (os.path.abspath(a) for a in sys.argv[1:5])
-    del sys.argv[1:5]
+    DRIVE, SAMPLE, ADAPTOR, PICTURES, RECORDER = (os.path.abspath(a) for a in sys.argv[1:6])
+    del sys.argv[1:6]
     unittest.main()
