@@ -10,6 +10,8 @@
 #include "resources/CvsResources.h"
 
 #include "lummfc/dialog/DialogManager.h"
+#include "lummfc/window/CWnd.h"
+#include "platform/window/WinUser.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 
@@ -351,6 +353,55 @@ TEST_F(CvsCore, AConflictingUpdateHoldsReloadsUntilTheNextCommand)
     EXPECT_EQ(proc->Execute(ID_CVS_STATUS, files), 1);
     EXPECT_EQ(proc->IsNeedReloadCommand(ID_CVS_UPDATE), 1);
     EXPECT_EQ(proc->IsNeedReloadCommand(ID_CVS_DIFF), 0);
+}
+
+// Answers the modal dialogs as they come: each step waits until the
+// active window has its caption and its OK is enabled (an execution
+// dialog's job is done), does its part and presses OK.
+void AnswerDialogs(std::vector<std::pair<CString, std::function<void(HWND)>>> steps)
+{
+    if (steps.empty())
+        return;
+    headless::ScriptWhenBlocked([steps]() mutable {
+        HWND active = ::GetActiveWindow();
+        CString caption;
+        if (active)
+            CWnd::FromHandle(active)->GetWindowText(caption);
+        const HWND ok = active ? ::GetDlgItem(active, IDOK) : nullptr;
+        if (caption != steps.front().first || !ok || !::IsWindowEnabled(ok)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            AnswerDialogs(std::move(steps));
+            return;
+        }
+        if (steps.front().second)
+            steps.front().second(active);
+        ::SendDlgItemMessageW(active, IDOK, BM_CLICK, 0, 0);
+        steps.erase(steps.begin());
+        AnswerDialogs(std::move(steps));
+    });
+}
+
+TEST_F(CvsCore, ANewFileIsAddedWhenTheOptionAsks)
+{
+    scratch.Write("work/new.js", "n\n");
+    EXPECT_EQ(proc->FileNew(scratch.Wide("work/new.js")), 1);  // option off: nothing asked
+    proc->SetOption(kOptionPromptAdd, u"True");
+    AnswerDialogs({{u"CVS - Add", nullptr}, {u"CVS ADD - lumetra studio", nullptr}});
+    EXPECT_EQ(proc->FileNew(scratch.Wide("work/new.js")), 1);
+    EXPECT_NE(scratch.Shell("cvs -Q status new.js", "work").find("Status: Locally Added"), std::string::npos);
+}
+
+TEST_F(CvsCore, ClosingWithCommitCommitsTheProject)
+{
+    scratch.Write("work/sub/a.js", "below\nchanged\n");
+    proc->SetOption(kOptionCommitOnClose, u"TRUE");
+    AnswerDialogs({{u"CVS - Commit",
+                    [](HWND dialog) { ::SetDlgItemTextW(dialog, IDC_CVS_COMMENT, u"closing \"time\""); }},
+                   {u"CVS COMMIT - lumetra studio", nullptr}});
+    EXPECT_EQ(proc->ProjectClose(), 1);
+    EXPECT_TRUE(proc->m_strCvsRoot.IsEmpty());
+    const std::string log = scratch.Shell("cvs -Q log sub/a.js", "work");
+    EXPECT_NE(log.find("closing \"time\""), std::string::npos) << log;
 }
 
 TEST_F(CvsCore, StatusIconCells)
