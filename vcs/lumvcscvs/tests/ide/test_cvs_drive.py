@@ -17,7 +17,8 @@ import threading
 import time
 import unittest
 
-IDE_TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "lumide", "tests")
+VCS = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+IDE_TESTS = os.path.join(VCS, "..", "lumide", "tests")
 sys.path.insert(0, os.path.join(IDE_TESTS, "build", "ui"))
 from ide_scratch import Scratch, children  # noqa: E402
 
@@ -87,7 +88,7 @@ class CvsInTheIde(unittest.TestCase):
         left, top = rect[0] - origin[0] - 20, rect[1] - origin[1] + 8
         return [tuple(rows[y][x * size:x * size + 3]) for y in range(top, top + 8) for x in range(left, left + 8)]
 
-    def signal_when_committed(self, drive, done):
+    def signal_when_committed(self, drive, done, message="entry: total"):
         """Writes `done` once the repository holds the commit and the
         driver runs no cvs any more: the execution dialog's job is over
         (the driver's own clock is virtual, so it cannot wait for it)."""
@@ -107,7 +108,7 @@ class CvsInTheIde(unittest.TestCase):
             deadline = time.time() + 120
             while time.time() < deadline and drive.poll() is None:
                 with open(rcs, errors="replace") as file:
-                    landed = "entry: total" in file.read()
+                    landed = message in file.read()
                 if landed and not running_cvs():
                     time.sleep(0.3)
                     open(done, "w").close()
@@ -187,6 +188,76 @@ class CvsInTheIde(unittest.TestCase):
         self.assertFalse(os.path.exists(argv[1]))  # the copy goes after the diff
         with open(form) as file:
             self.assertEqual(file.read(), original)
+
+    def serve(self):
+        """The repository behind pserver through the loopback wrapper, one
+        account "tester" with the password "pw 1" (mapped to the system
+        user lumvcscvs under root, which pserver refuses, else to this
+        user); the working folder's CVS/Root files then name it. None, and
+        the test skips, when it cannot be had."""
+        import pwd
+        account = "lumvcscvs" if os.getuid() == 0 else pwd.getpwuid(os.getuid()).pw_name
+        try:
+            pwd.getpwnam(account)
+        except KeyError:
+            self.skipTest("no system user %s to serve the repository as" % account)
+        hashed = subprocess.run(["openssl", "passwd", "-1", "pw 1"], capture_output=True, text=True)
+        if hashed.returncode != 0:
+            self.skipTest("openssl could not hash the password")
+        with open(os.path.join(self.root, "CVSROOT", "passwd"), "w") as file:
+            file.write("tester:%s:%s\n" % (hashed.stdout.strip(), account))
+        with open(os.path.join(self.root, "CVSROOT", "config"), "a") as file:
+            file.write("SystemAuth=no\n")
+        os.chmod(self.scratch.folder, 0o711)
+        subprocess.run(["chown", "-R", account, self.root], check=True)
+        port_file = os.path.join(self.scratch.folder, "pserver.port")
+        service = os.path.join(VCS, "tests", "peers", "loopback_service", "loopback_service.py")
+        self.service = subprocess.Popen(["/usr/bin/python3", service, port_file, "cvs", "-f",
+                                         "--allow-root=" + self.root, "pserver"])
+        self.addCleanup(self.service.wait)
+        self.addCleanup(self.service.terminate)
+        for _ in range(100):
+            if os.path.exists(port_file):
+                break
+            time.sleep(0.02)
+        with open(port_file) as file:
+            root = ":pserver:tester@127.0.0.1:%s%s" % (file.read().strip(), self.root)
+        for folder, _, files in os.walk(self.scratch.app):
+            if os.path.basename(folder) == "CVS" and "Root" in files:
+                with open(os.path.join(folder, "Root"), "w") as file:
+                    file.write(root + "\n")
+        return root
+
+    def test_a_login_through_pserver(self):
+        root = self.serve()
+        app = self.scratch.app
+        form = os.path.join(app, "forms", "entry.jfdl")
+        with open(form, "a") as file:
+            file.write("\n")
+        entry = "tree:Project 'start'/Form/entry"
+        done = os.path.join(self.scratch.folder, "committed")
+        password = os.path.join(PICTURES, "password.png")
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             # The status read on opening is refused: the password is asked.
+             "rect", "dialog:title", "dialogpng", password, "click", "dialog:5000", "type", "pw 1",
+             "click", "dialog:1", "settle",
+             "click", "tree:Project 'start'/Form", "key", "RIGHT", "settle",
+             "rclick", entry, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/Commit", "settle",
+             "click", "dialog:21017", "type", "through pserver", "click", "dialog:1", "settle",
+             "wait", done, "settle", "click", "dialog:1", "settle", "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        watcher = self.signal_when_committed(drive, done, "through pserver")
+        stdout, stderr = drive.communicate(timeout=240)
+        watcher.join(timeout=5)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertIn("dialog:title=CVS - Password", stdout)
+        log = self.cvs("-Q", "log", "forms/entry.jfdl", cwd=app)
+        self.assertIn("through pserver", log)
+        # The login went to the runtime folder's file (0600), never to
+        # ~/.cvspass, and the adaptor took it away as the IDE closed.
+        self.assertFalse(os.path.exists(os.path.join(self.scratch.home, ".cvspass")))
+        self.assertFalse(os.path.exists(os.path.join(self.scratch.folder, "run", "lumetra", "cvspass")))
 
 
 if __name__ == "__main__":
