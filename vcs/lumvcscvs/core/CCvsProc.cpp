@@ -366,17 +366,8 @@ int CCvsProc::Execute(UINT id, const CStringArray& paths)
     case ID_CVS_REMOVE:
         return DoRemove(files);
     case ID_CVS_EDIT:
-    case ID_CVS_UNEDIT: {
-        if (files.GetSize() == 0)
-            return 0;
-        CDlgExecute dialog;
-        dialog.m_nKind = id == ID_CVS_EDIT ? kJobEdit : kJobUnedit;
-        dialog.m_strCvsPath = m_strCvsPath;
-        dialog.m_strCvsRoot = m_strCvsRoot;
-        dialog.m_arrFiles.Copy(files);
-        dialog.DoModal();
-        return dialog.m_nResult;
-    }
+    case ID_CVS_UNEDIT:
+        return files.GetSize() == 0 ? 0 : RunJob(id == ID_CVS_EDIT ? kJobEdit : kJobUnedit, files);
     case ID_CVS_REVERT:
         return DoRevert(files);
     default:
@@ -386,53 +377,46 @@ int CCvsProc::Execute(UINT id, const CStringArray& paths)
     }
 }
 
-int CCvsProc::DoUpdate(const CStringArray& files)
+int CCvsProc::RunJob(int kind, const CStringArray& files, const CString& folder, const CString& message)
 {
     CDlgExecute dialog;
-    dialog.m_nKind = kJobUpdate;
+    dialog.m_nKind = kind;
     dialog.m_strCvsPath = m_strCvsPath;
     dialog.m_strCvsRoot = m_strCvsRoot;
+    dialog.m_strFolder = folder;
+    dialog.m_strMessage = message;
     dialog.m_arrFiles.Copy(files);
     dialog.DoModal();
-    m_bConflicts = dialog.m_bConflicts;
+    if (kind == kJobUpdate)
+        m_bConflicts = dialog.m_bConflicts;
     return dialog.m_nResult;
+}
+
+int CCvsProc::RunChosen(CDlgFileChoice& chooser, int kind, const CStringArray& files, const CString* message)
+{
+    chooser.m_arrFiles.Copy(files);
+    chooser.m_strCvsRoot = m_strCvsRoot;
+    chooser.m_strFolder = m_strProjectFolder;
+    if (chooser.DoModal() != IDOK || chooser.m_arrFiles.GetSize() == 0)
+        return 0;
+    return RunJob(kind, chooser.m_arrFiles, m_strWorkFolder, message ? *message : CString());
+}
+
+int CCvsProc::DoUpdate(const CStringArray& files)
+{
+    return RunJob(kJobUpdate, files);
 }
 
 int CCvsProc::DoCommit(const CStringArray& files)
 {
     CDlgCommit chooser;
-    chooser.m_arrFiles.Copy(files);
-    chooser.m_strCvsRoot = m_strCvsRoot;
-    chooser.m_strFolder = m_strProjectFolder;
-    if (chooser.DoModal() != IDOK || chooser.m_arrFiles.GetSize() == 0)
-        return 0;
-    CDlgExecute dialog;
-    dialog.m_nKind = kJobCommit;
-    dialog.m_strCvsPath = m_strCvsPath;
-    dialog.m_strCvsRoot = m_strCvsRoot;
-    dialog.m_strFolder = m_strWorkFolder;
-    dialog.m_arrFiles.Copy(chooser.m_arrFiles);
-    dialog.m_strMessage = chooser.m_strMessage;
-    dialog.DoModal();
-    return dialog.m_nResult;
+    return RunChosen(chooser, kJobCommit, files, &chooser.m_strMessage);
 }
 
 int CCvsProc::DoAdd(const CStringArray& files)
 {
     CDlgAddFiles chooser;
-    chooser.m_arrFiles.Copy(files);
-    chooser.m_strCvsRoot = m_strCvsRoot;
-    chooser.m_strFolder = m_strProjectFolder;
-    if (chooser.DoModal() != IDOK || chooser.m_arrFiles.GetSize() == 0)
-        return 0;
-    CDlgExecute dialog;
-    dialog.m_nKind = kJobAdd;
-    dialog.m_strCvsPath = m_strCvsPath;
-    dialog.m_strCvsRoot = m_strCvsRoot;
-    dialog.m_strFolder = m_strWorkFolder;
-    dialog.m_arrFiles.Copy(chooser.m_arrFiles);
-    dialog.DoModal();
-    return dialog.m_nResult;
+    return RunChosen(chooser, kJobAdd, files, nullptr);
 }
 
 int CCvsProc::DoRemove(const CStringArray& files)
@@ -446,15 +430,7 @@ int CCvsProc::DoRemove(const CStringArray& files)
     CString question;
     question.Format(u"Are you sure you want to remove '%s'?",
                     files.GetSize() == 1 ? name : files[0].Left(files[0].ReverseFind(u'/')));
-    if (Box(question, kQuestion) != IDOK)
-        return 0;
-    CDlgExecute dialog;
-    dialog.m_nKind = kJobRemove;
-    dialog.m_strCvsPath = m_strCvsPath;
-    dialog.m_strCvsRoot = m_strCvsRoot;
-    dialog.m_arrFiles.Copy(files);
-    dialog.DoModal();
-    return dialog.m_nResult;
+    return Box(question, kQuestion) == IDOK ? RunJob(kJobRemove, files) : 0;
 }
 
 int CCvsProc::DoRename(const CString& oldPath, const CString& newPath)
@@ -471,14 +447,10 @@ int CCvsProc::DoRename(const CString& oldPath, const CString& newPath)
     question.Format(u"Are you sure you want to CVS Rename '%s' to '%s'?", oldName, newName);
     if (Box(question, kQuestion) != IDOK)
         return 0;
-    CDlgExecute dialog;
-    dialog.m_nKind = kJobRename;
-    dialog.m_strCvsPath = m_strCvsPath;
-    dialog.m_strCvsRoot = m_strCvsRoot;
-    dialog.m_arrFiles.Add(oldPath);
-    dialog.m_arrFiles.Add(newPath);
-    dialog.DoModal();
-    return dialog.m_nResult;
+    CStringArray both;
+    both.Add(oldPath);
+    both.Add(newPath);
+    return RunJob(kJobRename, both);
 }
 
 int CCvsProc::DoRevert(const CStringArray& files)

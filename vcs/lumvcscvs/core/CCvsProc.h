@@ -22,6 +22,7 @@
 namespace lumcvs {
 
 class CCvsProc;
+class CDlgFileChoice;
 extern CCvsProc* g_pCvsProc;
 
 inline constexpr const char16_t* kCaption = u"CVS - lumetra studio";
@@ -93,6 +94,11 @@ public:
     BOOL m_bConflicts = FALSE;
 
 private:
+    // The execution dialog of the kind over the files; its result.
+    int RunJob(int kind, const CStringArray& files, const CString& folder = CString(),
+               const CString& message = CString());
+    // The add or commit dialog first; the job over what it hands back.
+    int RunChosen(CDlgFileChoice& chooser, int kind, const CStringArray& files, const CString* message);
     // The list without empty entries and those neither in the project
     // folder nor under CVS.
     CStringArray Filter(const CStringArray& paths) const;

@@ -56,6 +56,12 @@ BOOL CDlgFileChoice::OnInitDialog()
     return TRUE;
 }
 
+void CDlgFileChoice::Anchor(std::initializer_list<Anchored> controls)
+{
+    for (const Anchored& one : controls)
+        SetResize(UINT(one.id), CXTPResizePoint(one.left, one.top), CXTPResizePoint(one.right, one.bottom));
+}
+
 int CDlgFileChoice::CachedStatus(const CString& path) const
 {
     int word = 0;
@@ -130,12 +136,12 @@ CDlgAddFiles::CDlgAddFiles(CWnd* parent)
 BOOL CDlgAddFiles::OnInitDialog()
 {
     CDlgFileChoice::OnInitDialog();
-    SetResize(IDC_CVS_ADD_ROOT, CXTPResizePoint(0, 0), CXTPResizePoint(1, 0));
-    SetResize(IDC_CVS_ADD_LIST, CXTPResizePoint(0, 0), CXTPResizePoint(1, 1));
-    SetResize(IDC_CVS_ADD_GROUP, CXTPResizePoint(0, 0), CXTPResizePoint(1, 1));
-    SetResize(IDC_CVS_SELECT_ALL, CXTPResizePoint(0, 1), CXTPResizePoint(0, 1));
-    SetResize(IDOK, CXTPResizePoint(0.5f, 1), CXTPResizePoint(0.5f, 1));
-    SetResize(IDCANCEL, CXTPResizePoint(0.5f, 1), CXTPResizePoint(0.5f, 1));
+    Anchor({{IDC_CVS_ADD_ROOT, 0, 0, 1, 0},
+            {IDC_CVS_ADD_LIST, 0, 0, 1, 1},
+            {IDC_CVS_ADD_GROUP, 0, 0, 1, 1},
+            {IDC_CVS_SELECT_ALL, 0, 1, 0, 1},
+            {IDOK, 0.5f, 1, 0.5f, 1},
+            {IDCANCEL, 0.5f, 1, 0.5f, 1}});
     AutoLoadPlacement(u"CVS\\InformationViewer3");
     return TRUE;
 }
@@ -194,15 +200,15 @@ BOOL CDlgCommit::OnInitDialog()
     if (m_list.GetItemCount() == 0)
         if (CWnd* ok = GetDlgItem(IDOK))
             ok->EnableWindow(FALSE);
-    SetResize(IDC_CVS_COMMIT_ROOT, CXTPResizePoint(0, 0), CXTPResizePoint(1, 0));
-    SetResize(IDC_CVS_COMMIT_LIST, CXTPResizePoint(0, 0), CXTPResizePoint(1, 1));
-    SetResize(IDC_CVS_COMMIT_GROUP, CXTPResizePoint(0, 0), CXTPResizePoint(1, 1));
-    SetResize(IDC_CVS_SELECT_ALL, CXTPResizePoint(0, 1), CXTPResizePoint(0, 1));
-    SetResize(IDC_CVS_COUNT, CXTPResizePoint(1, 1), CXTPResizePoint(1, 1));
-    SetResize(IDC_CVS_COMMENT_LABEL, CXTPResizePoint(0, 1), CXTPResizePoint(0, 1));
-    SetResize(IDC_CVS_COMMENT, CXTPResizePoint(0, 1), CXTPResizePoint(1, 1));
-    SetResize(IDOK, CXTPResizePoint(0.5f, 1), CXTPResizePoint(0.5f, 1));
-    SetResize(IDCANCEL, CXTPResizePoint(0.5f, 1), CXTPResizePoint(0.5f, 1));
+    Anchor({{IDC_CVS_COMMIT_ROOT, 0, 0, 1, 0},
+            {IDC_CVS_COMMIT_LIST, 0, 0, 1, 1},
+            {IDC_CVS_COMMIT_GROUP, 0, 0, 1, 1},
+            {IDC_CVS_SELECT_ALL, 0, 1, 0, 1},
+            {IDC_CVS_COUNT, 1, 1, 1, 1},
+            {IDC_CVS_COMMENT_LABEL, 0, 1, 0, 1},
+            {IDC_CVS_COMMENT, 0, 1, 1, 1},
+            {IDOK, 0.5f, 1, 0.5f, 1},
+            {IDCANCEL, 0.5f, 1, 0.5f, 1}});
     AutoLoadPlacement(u"CVS\\InformationViewer4");
     return TRUE;
 }

@@ -17,6 +17,8 @@
 #include "lumuikit/resize/CXTPResizeDialog.h"
 #include "lumstrings/collections/CArray.h"
 
+#include <initializer_list>
+
 namespace lumcvs {
 
 class CDlgFileChoice : public CXTPResizeDialog {
@@ -37,6 +39,13 @@ protected:
 
     // Columns, then the rows of m_arrFiles.
     virtual void FillList() = 0;
+    // Anchors of controls: left-top and right-bottom as fractions of the
+    // size change.
+    struct Anchored {
+        int id;
+        float left, top, right, bottom;
+    };
+    void Anchor(std::initializer_list<Anchored> controls);
     // The status word of a path from the adaptor's cache (0 without one).
     int CachedStatus(const CString& path) const;
     // Appends a row (path and extension columns) and checks it as asked.

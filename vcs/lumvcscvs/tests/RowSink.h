@@ -27,6 +27,7 @@ public:
             folders.push_back(whole.substr(1, split - 1));
             commands.push_back(whole.substr(split + 2, whole.size() - split - 4));
         }
+        shown += text;
         for (const CString& row : lumcvs::OutputRows(text))
             rows.push_back({row.ToUtf8(), colour});
     }
@@ -48,6 +49,7 @@ public:
                 out.push_back(row.text);
         return out;
     }
+    CString shown;  // every text as it came
     std::vector<ShownRow> rows;
     std::vector<std::string> folders;   // of each step, in order
     std::vector<std::string> commands;  // of each step, in order

@@ -3,6 +3,7 @@
 #include "CvsPserver.h"
 #include "CvsScratch.h"
 #include "CvsTestSupport.h"
+#include "RowSink.h"
 
 #include "runner/CvsCommands.h"
 #include "runner/CvsRunner.h"
@@ -117,36 +118,13 @@ TEST(CvsRunner, EachValueReachesTheToolAsOneArgument)
 }
 #endif
 
-// Records what the runner shows and answers its password requests from a
-// list (an empty list: Cancel).
-class ScriptedSink : public CvsOutputSink {
-public:
-    void AppendOutput(const CString& text, COLORREF colour) override
-    {
-        EXPECT_EQ(colour, kBlack);
-        shown += text;
-    }
-    bool AskPassword(CString& password) override
-    {
-        ++asked;
-        if (answers.empty())
-            return false;
-        password = answers.front();
-        answers.erase(answers.begin());
-        return true;
-    }
-    CString shown;
-    std::vector<CString> answers;
-    int asked = 0;
-};
-
 TEST(CvsRunner, OutputLogFileAndAFailedStart)
 {
     CvsScratch scratch;
     ASSERT_TRUE(scratch.Init());
     ASSERT_TRUE(scratch.Import("mod", {{"a.js", "one\n"}}));
     ScratchRuntime runtime(scratch);
-    ScriptedSink sink;
+    RowSink sink;
     CString output;
     const CString log = scratch.Wide("status.log");
     ASSERT_EQ(RunCvsCommand(u"cvs", scratch.Wide("cvsroot"), scratch.Wide("work"),
@@ -178,7 +156,7 @@ TEST(CvsRunner, ThePasswordGoesToThePromptOnly)
     ::chmod(scratch.Path("tool").c_str(), 0755);
     const CString tool = scratch.Wide("tool");
     const CString root = u":pserver:tester@host:/r";
-    ScriptedSink sink;
+    RowSink sink;
     sink.answers = {u"pw 1"};
     CString output;
     ASSERT_EQ(RunCvsCommand(tool, root, CString::FromUtf8(scratch.Folder()), StatusLine(tool, root, u"a.js"), output,
@@ -219,7 +197,7 @@ protected:
 
 TEST_F(CvsLogin, RefusedRunLogsInAndRepeats)
 {
-    ScriptedSink sink;
+    RowSink sink;
     sink.answers = {u"wrong", u"pw 1"};
     CString output;
     ASSERT_EQ(Status(&sink, output, scratch.Wide("repeat.log")), 1);
@@ -241,7 +219,7 @@ TEST_F(CvsLogin, RefusedRunLogsInAndRepeats)
     EXPECT_EQ(kept.find("pw 1"), std::string::npos);
 
     // Logged in now: the next run asks nothing.
-    ScriptedSink again;
+    RowSink again;
     EXPECT_EQ(Status(&again, output), 1);
     EXPECT_EQ(again.asked, 0);
     RemovePasswordFile();
@@ -250,7 +228,7 @@ TEST_F(CvsLogin, RefusedRunLogsInAndRepeats)
 
 TEST_F(CvsLogin, CancelFailsAndARootWithoutAccountAsksNothing)
 {
-    ScriptedSink cancel;
+    RowSink cancel;
     CString output;
     EXPECT_EQ(Status(&cancel, output), 0);
     EXPECT_EQ(cancel.asked, 1);
@@ -260,7 +238,7 @@ TEST_F(CvsLogin, CancelFailsAndARootWithoutAccountAsksNothing)
     ::chmod(scratch.Path("refusing").c_str(), 0755);
     const CString tool = scratch.Wide("refusing");
     const CString bare = u":pserver:127.0.0.1:/r";
-    ScriptedSink none;
+    RowSink none;
     none.answers = {u"pw 1"};
     EXPECT_EQ(RunCvsCommand(tool, bare, scratch.Wide("work"), StatusLine(tool, bare, u"a.js"), output, &none,
                             CString()),
