@@ -38,7 +38,10 @@ def rect_of(out, name):
     return tuple(int(v) for v in found.groups()) if found else None
 
 
-class CvsInTheIde(unittest.TestCase):
+class CvsProject(unittest.TestCase):
+    """The imported and checked-out copy, the adaptor's folder and the
+    configuration; no tests of its own."""
+
     def configure(self, options):
         """The tool named "CVS" in the IDE's configuration, with options."""
         config = os.path.join(self.scratch.home, ".config/lumetra/14/lumetra_configure.xml")
@@ -119,6 +122,8 @@ class CvsInTheIde(unittest.TestCase):
         thread.start()
         return thread
 
+
+class CvsInTheIde(CvsProject):
     def test_commit_from_the_context_menu(self):
         app = self.scratch.app
         form = os.path.join(app, "forms", "entry.jfdl")
