@@ -20,7 +20,7 @@ import unittest
 VCS = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 IDE_TESTS = os.path.join(VCS, "..", "lumide", "tests")
 sys.path.insert(0, os.path.join(IDE_TESTS, "build", "ui"))
-from ide_scratch import Scratch, children  # noqa: E402
+from ide_scratch import Scratch, children, same_picture  # noqa: E402
 
 DRIVE = SAMPLE = ADAPTOR = PICTURES = RECORDER = None
 
@@ -257,6 +257,11 @@ class CvsInTheIde(CvsProject):
         watcher.join(timeout=5)
         self.assertEqual(drive.returncode, 0, stdout + stderr)
         self.assertIn("dialog:title=CVS - Password", stdout)
+        # Drawn with the bundled fonts; LUMVCSCVS_UPDATE_PICTURES=1 writes
+        # the reference anew (look at it before committing).
+        same_picture(self, password, os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference",
+                                                  "password.png"),
+                     os.environ.get("LUMVCSCVS_UPDATE_PICTURES") == "1")
         log = self.cvs("-Q", "log", "forms/entry.jfdl", cwd=app)
         self.assertIn("through pserver", log)
         # The login went to the runtime folder's file (0600), never to
