@@ -497,7 +497,8 @@ int CCvsProc::DoDiff(const CStringArray& files)
     CString folder;
     CString name;
     const CString temporary = GetTempFolder();
-    if (!SplitPath(file, folder, name) || temporary.IsEmpty())
+    // A file the repository has no revision of has nothing to compare with.
+    if (revision.IsEmpty() || !SplitPath(file, folder, name) || temporary.IsEmpty())
         return 0;
     const CString copy = temporary + SafeComponent(u"Diff_" + revision + u"_" + name);
     CString output;

@@ -104,31 +104,30 @@ lumvcs::CommandLine CvsLine(const CString& cvsPath, const CString& cvsRoot)
 int RunCommandLine(const lumvcs::CommandLine& line, BOOL /*show*/, CString& output, const CString& folder,
                    CvsOutputSink* sink, const CString& logFile, const std::atomic<bool>* cancel)
 {
-    int log = -1;
     const std::string logPath = logFile.ToUtf8();
-    auto onChunk = [&](const CString& chunk) {
-        if (log >= 0) {
-            const std::string bytes = chunk.ToUtf8();
-            if (::write(log, bytes.data(), bytes.size()) != ssize_t(bytes.size())) {
-                ::close(log);
-                log = -1;
-            }
+    // The log is made anew as the first output comes (or as the run ends
+    // without any), so a run that cannot start leaves no file; a log that
+    // cannot be written is given up and the run goes on.
+    int log = -1;
+    bool opened = false;
+    auto openLog = [&] {
+        if (!opened && !logPath.empty())
+            log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        opened = true;
+    };
+    lumvcs::RunResult result;
+    const bool ran = lumvcs::RunPiped(line, CvsRunSetup(folder, cancel), [&](const CString& chunk) {
+        openLog();
+        const std::string bytes = chunk.ToUtf8();
+        if (log >= 0 && ::write(log, bytes.data(), bytes.size()) != ssize_t(bytes.size())) {
+            ::close(log);
+            log = -1;
         }
         if (sink)
             sink->AppendOutput(chunk, kBlack);
-    };
-    bool opened = false;
-    lumvcs::RunResult result;
-    const bool ran = lumvcs::RunPiped(line, CvsRunSetup(folder, cancel), [&](const CString& chunk) {
-        // The log is made once the child runs, so a failed start leaves no file.
-        if (!opened && !logPath.empty()) {
-            opened = true;
-            log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-        }
-        onChunk(chunk);
     }, result);
-    if (!opened && result.started && !logPath.empty())
-        log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (result.started)
+        openLog();
     if (log >= 0)
         ::close(log);
     if (!result.started)
