@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     const std::string direct = "cd " + top + " && cvs -Q -d " + root + " status work > /dev/null 2>&1";
     std::vector<double> directTimes;
     std::vector<double> adaptorTimes;
+    std::vector<double> fillTimes;
     int modified = 0;
     for (int round = 0; round < 7; ++round) {
         auto start = Clock::now();
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
         directTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         start = Clock::now();
         proc.RefreshStatusAll();
+        fillTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         modified = 0;
         for (const CString& path : paths) {
             int word = 0;
@@ -89,10 +91,19 @@ int main(int argc, char** argv)
         }
         adaptorTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
+    // The index alone, over the last run's output.
+    std::vector<double> indexTimes;
+    for (int round = 0; round < 7; ++round) {
+        const auto start = Clock::now();
+        lumcvs::CvsStatusIndex index;
+        index.Fill(proc.m_strStatusCache);
+        indexTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
     const double a = Median(directTimes);
     const double b = Median(adaptorTimes);
-    std::printf("files %d, modified found %d\ndirect  median %.3f s\nadaptor median %.3f s\nratio %.3f\n", files,
-                modified, a, b, b / a);
+    std::printf("files %d, modified found %d\ndirect  median %.3f s\nadaptor median %.3f s (of it the run and "
+                "the index %.3f s, the index alone %.3f s)\nratio %.3f\n",
+                files, modified, a, b, Median(fillTimes), Median(indexTimes), b / a);
     std::error_code ignored;
     std::filesystem::remove_all(top, ignored);
     return 0;

@@ -118,10 +118,12 @@ int RunCommandLine(const lumvcs::CommandLine& line, BOOL /*show*/, CString& outp
     lumvcs::RunResult result;
     const bool ran = lumvcs::RunPiped(line, CvsRunSetup(folder, cancel), [&](const CString& chunk) {
         openLog();
-        const std::string bytes = chunk.ToUtf8();
-        if (log >= 0 && ::write(log, bytes.data(), bytes.size()) != ssize_t(bytes.size())) {
-            ::close(log);
-            log = -1;
+        if (log >= 0) {
+            const std::string bytes = chunk.ToUtf8();
+            if (::write(log, bytes.data(), bytes.size()) != ssize_t(bytes.size())) {
+                ::close(log);
+                log = -1;
+            }
         }
         if (sink)
             sink->AppendOutput(chunk, kBlack);

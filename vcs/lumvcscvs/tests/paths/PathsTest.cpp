@@ -1,7 +1,13 @@
 // The path functions over real working folders and a listing fixture.
 #include "CvsScratch.h"
 
+#include "CvsTestSupport.h"
+
 #include "paths/CvsPaths.h"
+#include "resources/CvsResources.h"
+
+#include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +99,36 @@ TEST(CvsPaths, CollectFilesSkipsHiddenEntriesAndAdminFolders)
     EXPECT_EQ(CollectFiles(scratch.Wide("list/"), flat, FALSE), 2);
     CStringArray none;
     EXPECT_EQ(CollectFiles(scratch.Wide("list/plain.txt"), none, TRUE), -1);
+}
+
+TEST(CvsPaths, FolderPickerAndPictures)
+{
+    namespace headless = plat::headless;
+    headless::Reset();
+    headless::ResetServices();
+    UseCvsResources();
+    headless::AnswerFileDialog({u"/w/project/"});
+    EXPECT_EQ(SelectFolder(), CString(u"/w/project"));
+    headless::AnswerFileDialog({u"/"});
+    EXPECT_EQ(SelectFolder(), CString(u"/"));  // the root keeps its "/": empty means Cancel
+    headless::CancelFileDialog();
+    EXPECT_EQ(SelectFolder(), CString());
+    const std::vector<headless::FileDialogShown> shown = headless::FileDialogsShown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].title, u"Folder Selection");
+    EXPECT_EQ(shown[0].kind, plat::FileDialogKind::kFolder);
+
+    CImageList tools;
+    ASSERT_EQ(LoadMaskedImageList(tools, IDB_CVS_TOOLBAR, RGB(255, 0, 255), 16, 16), 1);
+    EXPECT_EQ(tools.GetImageCount(), 15);
+    CBitmap status;
+    ASSERT_EQ(LoadPngBitmap(status, IDB_CVS_STATUS), 1);
+    BITMAP info{};
+    ASSERT_TRUE(status.GetBitmap(&info));
+    EXPECT_EQ(info.bmWidth, 72);
+    EXPECT_EQ(info.bmHeight, 8);
+    CImageList none;
+    EXPECT_EQ(LoadMaskedImageList(none, 4999, 0xFFFFFFFF, 8, 8), 0);
 }
 
 }  // namespace
