@@ -481,6 +481,11 @@ int32_t Cy_JFunctionObject::ConstructObject(Cy_Object* context, Cy_Object* thisO
     const bool endEach = localsEnd && localTable == m_mainLocals.Get();
     for (int i = 0; i < localCount; ++i) {
         Cy_Variable* local = localTable->GetPtrAt(i);
+        if (local->name.GetString()[0] == CY_SCRIPT_HIDDEN_LOCAL_MARK) {
+            if (endEach)
+                CyScriptLetGoOfLocal(local->value);
+            continue;
+        }
         const uint32_t hash = localTable->GetHashAt(i);
         // A body that stores its parameters on `this` in their order made the
         // members at the locals' own indexes: the member there is asked first

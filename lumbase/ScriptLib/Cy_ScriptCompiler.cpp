@@ -1704,6 +1704,17 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
                 return token.code < 0 ? token.code : CY_E_SCRIPT_EXPECT_IDENTIFIER;
             const Cy_XString parameter = TokenText(token);
             Consume(token);
+            // A name given twice is the later parameter's: the earlier one's
+            // local keeps its place (locals bind their arguments by position)
+            // under a name no script can write, which `new` makes no member of.
+            if (const int earlier = function->GetMainParams().Get()
+                                        ? function->GetMainParams().Get()->ReverseFind(parameter.GetString())
+                                        : -1;
+                earlier >= 0) {
+                const std::string hidden = CY_SCRIPT_HIDDEN_LOCAL_MARK + std::to_string(earlier);
+                if (!body->m_locals.Rename(earlier, hidden.c_str()))
+                    return CY_E_INTERNAL;
+            }
             if (function->GetMainParams().Add(parameter) < 0)
                 return CY_E_INTERNAL;
             const int index = body->AddLocalVariable(parameter, 0, 1);

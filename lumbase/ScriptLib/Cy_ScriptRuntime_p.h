@@ -19,6 +19,11 @@ inline constexpr int CY_SCRIPT_STACK_LIMIT = 65280;
 inline constexpr int CY_SCRIPT_MAX_APPLY_ARGS = 65280;
 inline constexpr int CY_SCRIPT_MAX_INCLUDE_DEPTH = 32;
 
+// The first byte of the name of a parameter's local that a later parameter
+// of the same name stands in for: no identifier starts so, and `new` makes
+// no member of it.
+inline constexpr char CY_SCRIPT_HIDDEN_LOCAL_MARK = ' ';
+
 // Declared types of variables: the high four bits of a variable's attribute
 // byte.
 inline constexpr uint8_t CY_SCRIPT_TYPE_PRIMITIVE = 0x10;  // the variable's own tag

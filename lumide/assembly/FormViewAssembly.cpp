@@ -40,6 +40,7 @@
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/contents/ui/DlgEditPosition.h"
+#include "lumide/contents/ui/DlgEditSplitter.h"
 #include "lumide/contents/ui/DlgEditTextContents.h"
 #include "lumide/contents/ui/gridctse/DlgEditGridCtse.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
@@ -286,6 +287,17 @@ class FormPaneHost : public lumide::project::PropertyPaneHost {
 public:
     explicit FormPaneHost(CBarProperty& pane) : m_pane(pane) {}
 
+    // A contents row of a form view's component: the form's own editor of
+    // the component's contents (a Splitter's formats, a Grid's ...) first.
+    bool EditComponentContents(CWnd* view, Cy_Object* object, const std::string& property) override
+    {
+        CFormDesignView* form = FormViewOf(view);
+        CQDFormCtrl* canvas = form != nullptr ? form->GetCanvasHost() : nullptr;
+        if (canvas == nullptr || object == nullptr)
+            return false;
+        return canvas->OpenContentsEditor(Cy_XString(object->GetName() ? object->GetName() : ""), object,
+                                          Cy_XString(property.c_str())) != 0;
+    }
     // A contents row no own editor takes: the text contents editor.
     bool RunTextContentsEditor(std::string& text) override
     {
@@ -666,12 +678,11 @@ public:
     bool HasProjectApplication() override { return lumide::FrameCanvasSites().project.CurrentApplication() != nullptr; }
 };
 
-// The contents editors' end where the IDE has them: the grid contents
-// editor over the main frame, the property pane's setter and items button,
-// the dataset contents pane, the frame's file opening. The formats dialogs
-// of the splitter and chart, the inner-dataset editor and the project
-// pane's SQL editors keep the answers of none, so they answer as
-// cancelled.
+// The contents editors' end where the IDE has them: the grid and splitter
+// contents editors over the main frame, the property pane's setter and
+// items button, the dataset contents pane, the frame's file opening. The
+// chart's formats dialog, the inner-dataset editor and the project pane's
+// SQL editors keep the answers of none, so they answer as cancelled.
 class FrameContentsEditors : public lumide::ContentsEditorSite {
 public:
     bool EditGrid(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
@@ -686,6 +697,21 @@ public:
         if (dialog.DoModal() != IDOK)
             return false;
         formats = Cy_XString(dialog.GetContents().c_str());
+        return true;
+    }
+    // The splitter's items load against its engine object with the default
+    // design-time engine's item class.
+    bool EditSplitter(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
+    {
+        CDlgEditSplitter dialog(GetMainFrame(), lumide::FrameCanvasSites().engine.PlatformGlobal(Cy_XString("")),
+                                request.component);
+        dialog.SetDesignObject(request.item);
+        (void)dialog.LoadContents(request.formats);
+        dialog.SetFormatId(request.formatId.GetString() ? request.formatId.GetString() : "");
+        dialog.SetReadOnly(request.readOnly ? 1 : 0);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        formats = Cy_XString(dialog.GetContentsText().c_str());
         return true;
     }
     // Written into the pending undo group of the canvas whose form holds

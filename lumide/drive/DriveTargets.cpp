@@ -24,6 +24,7 @@
 #include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumuikit/docking/CXTPDockingPaneContainers.h"
+#include "lumuikit/docking/CXTPTaskPanel.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "lumuikit/report/CXTPReportColumn.h"
 #include "lumuikit/report/CXTPReportControl.h"
@@ -345,14 +346,30 @@ bool LayoutTabRect(CMainFrame* frame, const std::string& index, RECT& out)
 
 // pane:Properties is the pane's tab in a group that shows tabs, else its
 // group's caption.
-bool PaneGripRect(CMainFrame* frame, const CString& caption, RECT& out)
+// The splitter along the inner edge of the docked strip holding the
+// pane's group (a drag on it makes the strip wider or narrower).
+bool PaneEdgeRect(CXTPDockingPaneTabbedContainer& group, RECT& out)
 {
+    const HWND parent = ::GetParent(group.GetSafeHwnd());
+    auto* strip = dynamic_cast<CXTPDockingPaneSplitterContainer*>(CWnd::FromHandlePermanent(parent));
+    if (strip == nullptr || !::IsWindowVisible(parent))
+        return false;
+    const CRect edge = strip->GetEdgeSplitterRect();
+    return !edge.IsRectEmpty() && ClientToScreenRect(parent, edge, out);
+}
+
+bool PaneGripRect(CMainFrame* frame, const CString& name, RECT& out)
+{
+    const bool edge = name.GetLength() > 5 && name.Right(5) == u"/edge";
+    const CString caption = edge ? name.Left(name.GetLength() - 5) : name;
     for (CXTPDockingPane* pane : frame->m_paneManager.GetPaneList()) {
         CXTPDockingPaneBase* container = pane->GetContainer();
         if (pane->GetTitle() != caption || container == nullptr ||
             container->GetType() != xtpPaneTypeTabbedContainer)
             continue;
         auto* group = static_cast<CXTPDockingPaneTabbedContainer*>(container);
+        if (edge)
+            return PaneEdgeRect(*group, out);
         const std::vector<CXTPDockingPane*>& panes = group->GetPanes();
         const std::vector<CRect> tabs = group->GetTabRects();
         const auto at = std::find(panes.begin(), panes.end(), pane);
@@ -405,27 +422,98 @@ HWND FindDialogControl(HWND parent, int id, int depth)
     return nullptr;
 }
 
-// stylepane:PAGE/ID: a shown control of a page of the style pane (text,
-// border, background, appearance) by its dialog id.
+// stylepane:PAGE: the caption of the page's group in the style pane's
+// task panel (text, border, background, appearance; a click expands or
+// collapses it). stylepane:PAGE/ID: a shown control of the page by its
+// dialog id; for a slider, stylepane:PAGE/ID/thumb is its thumb and
+// stylepane:PAGE/ID/N the point of its channel where position N lies.
 bool StylePaneControlRect(CMainFrame* frame, const std::string& path, RECT& out)
 {
     auto* pane = dynamic_cast<CBarStyleProperty*>(frame->m_paneManager.GetPaneWindow(lumide::style::kStylePaneId));
     auto* pages = pane != nullptr ? dynamic_cast<lumide::style::StylePageSet*>(pane->GetPages()) : nullptr;
-    const size_t slash = path.find('/');
-    if (pages == nullptr || slash == std::string::npos)
+    if (pages == nullptr || pane->GetSafeHwnd() == nullptr || !::IsWindowVisible(pane->GetSafeHwnd()))
         return false;
+    const size_t slash = path.find('/');
     const std::string page = path.substr(0, slash);
+    struct PageOf {
+        const char* name;
+        CWnd* window;
+        UINT group;
+    };
+    const PageOf known[] = {{"text", &pages->Text(), lumide::style::kTextGroupId},
+                            {"border", &pages->Border(), lumide::style::kBorderGroupId},
+                            {"background", &pages->Background(), lumide::style::kBackgroundGroupId},
+                            {"appearance", &pages->Appearance(), lumide::style::kAppearanceGroupId}};
+    const PageOf* found = nullptr;
+    for (const PageOf& each : known)
+        if (page == each.name)
+            found = &each;
+    if (found == nullptr)
+        return false;
+    if (slash == std::string::npos) {
+        CXTPTaskPanel& panel = pane->GetTaskPanel();
+        CXTPTaskPanelGroup* group = panel.FindGroup(found->group);
+        CRect caption = group != nullptr ? panel.GetCaptionRect(group) : CRect(0, 0, 0, 0);
+        if (caption.IsRectEmpty())
+            return false;
+        panel.ClientToScreen(&caption);
+        out = caption;
+        return true;
+    }
+    CWnd* window = found->window;
     const int id = std::atoi(path.c_str() + slash + 1);
-    CWnd* window = page == "text"         ? static_cast<CWnd*>(&pages->Text())
-                   : page == "border"     ? static_cast<CWnd*>(&pages->Border())
-                   : page == "background" ? static_cast<CWnd*>(&pages->Background())
-                   : page == "appearance" ? static_cast<CWnd*>(&pages->Appearance())
-                                          : nullptr;
-    if (window == nullptr || window->GetSafeHwnd() == nullptr || id <= 0 || !::IsWindowVisible(window->GetSafeHwnd()))
+    if (window->GetSafeHwnd() == nullptr || id <= 0 || !::IsWindowVisible(window->GetSafeHwnd()))
         return false;
     const HWND control = FindDialogControl(window->GetSafeHwnd(), id, 0);
-    return control != nullptr && ::GetWindowRect(control, &out) != FALSE;
+    if (control == nullptr || ::GetWindowRect(control, &out) == FALSE)
+        return false;
+    const size_t part = path.find('/', slash + 1);
+    if (part == std::string::npos)
+        return true;
+    // A slider's thumb, or the point of its channel for a position.
+    const std::string what = path.substr(part + 1);
+    RECT rect{};
+    POINT origin{0, 0};
+    ::ClientToScreen(control, &origin);
+    if (what == "thumb") {
+        ::SendMessageW(control, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&rect));
+        if (rect.right <= rect.left)
+            return false;
+        out = RECT{origin.x + rect.left, origin.y + rect.top, origin.x + rect.right, origin.y + rect.bottom};
+        return true;
+    }
+    char* end = nullptr;
+    const long position = std::strtol(what.c_str(), &end, 10);
+    const LONG low = LONG(::SendMessageW(control, TBM_GETRANGEMIN, 0, 0));
+    const LONG high = LONG(::SendMessageW(control, TBM_GETRANGEMAX, 0, 0));
+    RECT thumb{};
+    ::SendMessageW(control, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    ::SendMessageW(control, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    if (what.empty() || *end != '\0' || position < low || position > high || high <= low || rect.right <= rect.left)
+        return false;
+    // The channel's ends lie two pixels inside its rectangle.
+    const LONG first = rect.left + 2, last = rect.right - 2;
+    const LONG x = origin.x + first + LONG((last - first) * (position - low) / (high - low));
+    const LONG y = origin.y + (thumb.top + thumb.bottom) / 2;
+    out = RECT{x, y, x + 1, y + 1};
+    return true;
 }
+
+}  // namespace
+
+bool SetStylePanePicker(CMainFrame* frame, lumide::style::ColourPicker* picker)
+{
+    auto* pane = frame != nullptr ? dynamic_cast<CBarStyleProperty*>(
+                                        frame->m_paneManager.GetPaneWindow(lumide::style::kStylePaneId))
+                                  : nullptr;
+    auto* pages = pane != nullptr ? dynamic_cast<lumide::style::StylePageSet*>(pane->GetPages()) : nullptr;
+    if (pages == nullptr)
+        return false;
+    pages->SetColourPicker(picker);
+    return true;
+}
+
+namespace {
 
 // The first shown report control (a table or a tree) in the dialog or
 // one of its pages.

@@ -9,6 +9,10 @@
 
 class CMainFrame;
 
+namespace lumide::style {
+class ColourPicker;
+}
+
 namespace lumide::drive {
 
 // NAME's rectangle in screen coordinates: an area of the IDE (frame,
@@ -23,12 +27,17 @@ namespace lumide::drive {
 // menu the first caption is its own item: "menu:SVN/Update"), by captions without their mnemonic marks, a
 // page tab of the active form view ("page:Source"; Design, Source,
 // Script), a docking pane's tab or, alone in its group, its caption
-// ("pane:Output"), or a component of the active form view by its id
+// ("pane:Output") or the splitter along the inner edge of its docked
+// strip ("pane:Output/edge"), or a component of the active form view by its id
 // ("form" the form itself), or in the topmost modal dialog a control by
 // its id ("dialog:1453"), a page tab of its tab control ("dialog:12/General")
 // or its caption bar ("dialog:title"). False when there is no such thing
 // or it is not shown.
 bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out);
+
+// The Style Property Editor's swatches ask picker (not owned) for their
+// colour; false when the pane is not made.
+bool SetStylePanePicker(CMainFrame* frame, lumide::style::ColourPicker* picker);
 
 // The topmost modal dialog up over the frame, or null.
 HWND TopDialog(CMainFrame* frame);

@@ -48,6 +48,10 @@
 //                        the user chose it, without showing; an answer
 //                        that is none of the box's buttons fails the box
 //                        (it answers 0)
+//   pick R,G,B,A         the next colour a swatch of the Style Property
+//                        Editor asks its picker for is R,G,B,A (each
+//                        0-255), as if the user chose it and OK; a pick
+//                        nothing scripted cancels. The pane must be open
 //   quit                 close the main frame as the user would; when the
 //                        close is cancelled (the save question answered
 //                        Cancel) it prints "quit: the IDE stays open" and
@@ -82,7 +86,9 @@
 // form view's invisible object's row), animation:ID (a shown control of
 // the Animation Editor pane), stylepane:PAGE/ID (a shown control of the
 // Style Property Editor's page text, border, background or appearance, by
-// its dialog id).
+// its dialog id; stylepane:PAGE the caption of the page's group,
+// stylepane:PAGE/ID/thumb a slider's thumb, stylepane:PAGE/ID/N the point
+// of a slider's channel at position N).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
@@ -94,6 +100,7 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/panes/output/CBarMessage.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/views/style/pages/StylePage.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/TextViewsAssembly.h"
@@ -117,6 +124,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,12 +141,12 @@ const char kUsage[] =
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
     "  settle, open FILE, click NAME, dblclick NAME, rclick NAME, rect NAME, type TEXT, key NAME,\n"
     "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, dialogpng FILE, output, title, size W,H, run MS,\n"
-    "  wait FILE, answer ANSWER, quit\n"
+    "  wait FILE, answer ANSWER, pick R,G,B,A, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
     "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N, object:ID, animation:ID,\n"
-    "stylepane:PAGE/ID).\n"
+    "stylepane:PAGE, stylepane:PAGE/ID, stylepane:PAGE/ID/thumb, stylepane:PAGE/ID/N).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
 
@@ -173,6 +181,22 @@ constexpr BoxAnswer kBoxAnswers[] = {
     {"no", IDNO, u"&No"},          {"abort", IDABORT, u"&Abort"},   {"retry", IDRETRY, u"&Retry"},
     {"ignore", IDIGNORE, u"&Ignore"},
 };
+// The style pane's colour picker under the script: the colours scripted
+// by "pick", oldest first; with none left a pick cancels.
+class ScriptedPicker : public lumide::style::ColourPicker {
+public:
+    std::optional<lumide::style::PickedColour> Pick(int32_t start) override
+    {
+        (void)start;
+        if (colours.empty())
+            return std::nullopt;
+        const lumide::style::PickedColour picked = colours.front();
+        colours.pop_front();
+        return picked;
+    }
+    std::deque<lumide::style::PickedColour> colours;
+} g_picker;
+
 // The IDE's own message box printed last (CTiMessageBox).
 HWND g_ownBox = nullptr;
 
@@ -551,6 +575,17 @@ void RunStep(const Step& step)
         if (found == nullptr)
             Fail(step, "answer takes yes, no, cancel, ok, abort, retry or ignore");
         g_answers.push_back(found->id);
+    } else if (step.verb == "pick") {
+        lumide::style::PickedColour colour;
+        char rest = 0;
+        if (std::sscanf(argument.c_str(), "%d,%d,%d,%d%c", &colour.red, &colour.green, &colour.blue, &colour.alpha,
+                        &rest) != 4 ||
+            std::min({colour.red, colour.green, colour.blue, colour.alpha}) < 0 ||
+            std::max({colour.red, colour.green, colour.blue, colour.alpha}) > 255)
+            Fail(step, "pick takes R,G,B,A, each 0-255");
+        if (!lumide::drive::SetStylePanePicker(frame, &g_picker))
+            Fail(step, "the Style Property Editor is not open");
+        g_picker.colours.push_back(colour);
     } else if (step.verb == "quit") {
         // Closed here, not from the loop: a close the user cancels leaves
         // the IDE running, and the steps after this one go on.
@@ -616,7 +651,8 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
                  step.verb != "rect" &&
                  step.verb != "type" &&
                  step.verb != "key" && step.verb != "png" && step.verb != "dialogpng" && step.verb != "run" && step.verb != "size" &&
-                 step.verb != "command" && step.verb != "wait" && step.verb != "answer") {
+                 step.verb != "command" && step.verb != "wait" && step.verb != "answer" &&
+                 step.verb != "pick") {
             why = "unknown step " + step.verb;
             return false;
         }

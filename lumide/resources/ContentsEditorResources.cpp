@@ -30,6 +30,30 @@ DialogTemplate TextContentsTable()
     return t;
 }
 
+// The page tabs lie over the format tabs' display area, so that only the
+// format tabs' strip shows above them; first in the table, they are above
+// in the stacking order and cover the strip too when the Source page
+// moves them up.
+DialogTemplate SplitterTable()
+{
+    DialogTemplate t;
+    t.caption = u"Splitter Contents Editor";
+    t.style = DWORD(DS_SETFONT) | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 277;
+    t.cy = 158;
+    t.items = {
+        {u"SysTabControl32", kIdSplitterPageTabs, u"", 7, 19, 263, 118,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0},
+        {u"SysTabControl32", kIdSplitterFormatTabs, u"", 7, 7, 263, 117,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0},
+        {u"Button", IDOK, u"OK", 166, 140, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 220, 140, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+    };
+    return t;
+}
+
 DialogTemplate ItemsPageTable()
 {
     DialogTemplate t;
@@ -90,6 +114,7 @@ void RegisterContentsEditorResources()
         lummfc::RegisterDialogTemplate(module, kIdTextContentsDialog, TextContentsTable());
         lummfc::RegisterDialogTemplate(module, kIdPositionDialog, PositionTable());
         lummfc::RegisterDialogTemplate(module, kIdItemsPage, ItemsPageTable());
+        lummfc::RegisterDialogTemplate(module, kIdSplitterDialog, SplitterTable());
     });
 }
 

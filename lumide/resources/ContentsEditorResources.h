@@ -1,5 +1,6 @@
 // The splitter, position and text contents editors' tables: dialogs 254
-// (the text contents editor), 476 (the items page) and 518 (the position editor, its picture
+// (the text contents editor), 473 (the splitter contents editor), 476 (the
+// items page) and 518 (the position editor, its picture
 // bitmap 520 under resources/data), registered with the application module on
 // first use. Menu 243 of the splitter's format tabs is the grid contents
 // editor's (GridCtseResources.h).
@@ -9,6 +10,10 @@ namespace lumide {
 
 inline constexpr int kIdTextContentsDialog = 254;
 inline constexpr int kIdTextContentsPlace = 1404;
+inline constexpr int kIdSplitterDialog = 473;
+inline constexpr int kIdSplitterPageTabs = 2044;
+inline constexpr int kIdSplitterFormatTabs = 2046;
+inline constexpr int kIdSplitterSource = 1133;
 inline constexpr int kIdItemsPage = 476;
 inline constexpr int kIdItemsList = 1506;
 inline constexpr int kIdItemsGridPlace = 1076;

@@ -169,6 +169,15 @@ TEST(ScriptFrames, EachCallStartsOnLocalsOfItsOwn)
         // another variable; a local cannot be deleted.
         {"function f() { var r = typeof x; var x = 1; return r + x; }\nf();", 0, "undefined1", 0},
         {"function f(a) { var a; return a; }\nf(3);", 0, "3", 0},
+        // A parameter named twice is the later one, in slots, in a table,
+        // to eval, to `new` and to the aliasing of `arguments`; the earlier
+        // one's argument is still an argument.
+        {"function f(a, a) { return a; }\nf(1, 2) + ',' + f(1);", 0, "2,undefined", 0},
+        {"function f(a, a) { arguments[1] = 9; return '' + a + arguments[0] + arguments.length + f.length; }\nf(1, 2);",
+         0, "9122", 0},
+        {"function f(a, b, a) { return function () { return a + b; }; }\nf(1, 2, 3)();", 0, "5", 0},
+        {"function f(a, a) { return eval('a'); }\nf(1, 2);", 0, "2", 0},
+        {"function P(a, a, a) { }\nvar p = new P(1, 2, 3), k = '';\nfor (var n in p) k += n + p[n];\nk;", 0, "a3", 0},
         {"var x = 'g'; function f() { var x = 'l'; return x; }\nf() + x;", 0, "lg", 0},
         {"function f(a) { var b = 1; return delete b; }\nf(1);", 0, "false", 0},
         {"function f(a) { a++; a += 2; return a; }\nf(1) + f(10);", 0, "17", 0},
@@ -281,6 +290,32 @@ TEST(ScriptFrames, NativesCallBackInTheMiddleOfAnExpression)
          0, "6", CY_E_SCRIPT_THROWN},
         // Generator functions are not part of the language.
         {"function* g() { yield 1; }\n1;", int32_t(0x85000009), "", 0},
+    });
+}
+
+TEST(ScriptFrames, ACallEndsIntoItsCallerWhateverItsEnd)
+{
+    ExpectCases({
+        // A value, a method's `this`, no return at all, and the value of the
+        // global code's last statement.
+        {"var o = {v: 4, m: function (k) { return this.v * k; }};\nfunction t() { return o.m(2) + o.m(3); }\nt();", 0,
+         "20", 0},
+        {"function f(a) { var b = a; }\nfunction g() { return '' + f(1) + f(2); }\ng();", 0, "nullnull", 0},
+        {"function f(a, b) { return a + b; }\nf(2, 3);", 0, "5", 0},
+        {"function f(a) { return a + 1; }\nvar t = 0; for (var k = 0; k < 3; k++) f(k);\nf(t);", 0, "1", 0},
+        // A failure three calls deep is reported once and caught where a
+        // try waits for it, the calls between ended; with none, it ends the
+        // run; the callers' locals are as they were.
+        {"function c() { throw 'x'; }\nfunction b(v) { var w = v; return c() + w; }\n"
+         "function a() { var s = 'caught '; try { return b(1); } catch (e) { return s + e; } }\na();", 0,
+         "caught x", CY_E_SCRIPT_THROWN},
+        {"function g() { return nosuch + 1; }\nfunction f() { var r = 1; try { r = g(); } catch (e) { r += 1; } return r; }"
+         "\nf();",
+         0, "2", kUndefined},
+        {"function g(n) { if (n == 0) return nosuch; return g(n - 1); }\ng(50);", kUndefined, "", kUndefined},
+        {"function g(n) { if (n == 0) throw n; return g(n - 1); }\n"
+         "function f() { try { g(20); } finally { return 'finally'; } }\nf();",
+         0, "finally", CY_E_SCRIPT_THROWN},
     });
 }
 

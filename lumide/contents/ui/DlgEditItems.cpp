@@ -14,6 +14,8 @@ namespace {
 // Posted by the split bar after a drag.
 constexpr UINT kSplitBarMoved = WM_USER + 1000;
 constexpr int kGridValueChanged = 3;
+constexpr int kGridEmptyEnter = 4;
+constexpr int kGridEditEnter = 16;
 constexpr int kGridButtonPressed = 5;
 constexpr int kGridImageList = 23;
 
@@ -103,6 +105,14 @@ void CDlgEditItems::ReloadItems()
     ShowSelectedItem();
 }
 
+void CDlgEditItems::ReleaseItems()
+{
+    if (m_wndGrid.GetSafeHwnd())
+        m_wndGrid.ResetContent(false, false);
+    if (m_wndList.GetSafeHwnd())
+        m_wndList.ResetContent();
+}
+
 void CDlgEditItems::ShowSelectedItem()
 {
     const int selected = m_pModel ? m_pModel->SelectedItem() : -1;
@@ -133,6 +143,12 @@ LRESULT CDlgEditItems::OnGridNotify(WPARAM wParam, LPARAM lParam)
     switch (int(wParam)) {
     case kGridValueChanged:
         return ApplyItemValue(reinterpret_cast<CXTPPropertyGridItem*>(lParam)) ? 0 : -1;
+    case kGridEmptyEnter:
+    case kGridEditEnter:
+        // Enter in the in-place edit: the edit ends the edit itself and the
+        // row's change comes back as a value change (an answer of 0 would
+        // take the key and leave the typed text uncommitted).
+        return -1;
     case kGridButtonPressed:
     case kGridImageList:
         if (m_pPaneGrid)

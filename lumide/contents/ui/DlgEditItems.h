@@ -32,6 +32,8 @@ public:
     void SetPaneGrid(CTiPropGrid* grid) { m_pPaneGrid = grid; }
     // The list's rows again from the model, the grid emptied.
     void ReloadItems();
+    // The list and the grid emptied, before the model lets its items go.
+    void ReleaseItems();
     // Shows the model's selected item (or none) in the list and the grid.
     void ShowSelectedItem();
     void SetReadOnlyMode(bool readOnly);

@@ -12,7 +12,8 @@
 //      read-only form); OK with a changed text replaces the `Formats`
 //      element and the "formats" property in one undo group. Older
 //      splitters and charts get their former children moved under
-//      `Formats`/`Format id="default"` first, also when cancelled;
+//      `Formats`/`Format id="default"` first, also when cancelled; the
+//      group of a confirmed edit undoes that move too;
 //   5. a normal dataset shows in the dataset pane;
 //   6. a container with a `url` offers to open the linked form (a missing
 //      file: nothing asked), without one starts its sub layout edit;
@@ -45,6 +46,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lumide::formedits {
 
@@ -113,15 +115,17 @@ Cy_XString PropertyText(CTiObject* item, const char* name)
 
 // An older splitter keeps its items under the component, a chart its
 // settings: they go into a new `Formats` as its `Format id="default"`.
-// The `Formats` element, made when missing.
-_xmlNode* FormatsOf(_xmlNode* element, bool chart)
+// The `Formats` element, made when missing (made then says so and moved
+// lists the children it took in).
+_xmlNode* FormatsOf(_xmlNode* element, bool chart, bool& made, std::vector<_xmlNode*>& moved)
 {
+    made = false;
     if (_xmlNode* formats = ChildNamed(element, "Formats"))
         return formats;
     _xmlNode* formats = AppendChild(element, "Formats");
     if (!formats)
         return nullptr;
-    std::vector<_xmlNode*> moved;
+    made = true;
     for (_xmlNode* child = element->children; child; child = child->next) {
         if (child == formats || child->type != XML_ELEMENT_NODE)
             continue;
@@ -225,7 +229,9 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
         fe::ContentsEditorRequest request;
         request.item = item;
         request.component = target;
-        request.formats = fe::FormatsOf(element, chart);
+        bool madeFormats = false;
+        std::vector<_xmlNode*> moved;
+        request.formats = fe::FormatsOf(element, chart, madeFormats, moved);
         request.formatId = fe::PropertyText(item, "formatid");
         request.readOnly = readOnly;
         CString title;
@@ -252,7 +258,16 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
         _xmlNode* root = parsed->LoadXML(text.c_str(), int(text.size())) ? parsed->GetRootNode() : nullptr;
         if (!root)
             return 0;
-        if (!grid) {
+        if (!grid && madeFormats) {
+            // Undo takes the made `Formats` away and puts the former
+            // children back under the component: the form as it was read.
+            (void)m_pUndoItem->Add(__qd_act_area(1), __qd_action_design(6), component, 0, nullptr, root);
+            for (_xmlNode* former : moved) {
+                Cy_ObjectPtrT<Cy_XmlDoc> kept;
+                (void)m_pUndoItem->Add(__qd_act_area(1), __qd_action_design(6), component, 0,
+                                       fe::CopyOf(former, kept), nullptr);
+            }
+        } else if (!grid) {
             Cy_ObjectPtrT<Cy_XmlDoc> keptBefore;
             _xmlNode* before = fe::CopyOf(request.formats, keptBefore);
             (void)m_pUndoItem->Add(__qd_act_area(1), __qd_action_design(6), component, 0, before, root);

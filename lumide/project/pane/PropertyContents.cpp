@@ -57,14 +57,18 @@ LRESULT CBarProperty::OnEditContents(WPARAM wParam, LPARAM lParam)
     auto* row = reinterpret_cast<CTiPropGridItem*>(lParam);
     CTiObject* project = m_grid.m_pTiObject;
     Cy_Object* object = m_grid.m_pObject;
-    if (!row || !project || !object || project->GetObject() != object)
+    // A form design view shows its components without their project
+    // objects: the form finds its own to edit the contents, the text
+    // editor below needs the project object.
+    const bool formDesign = Host().GetViewKind(m_pLinkedView) == PropertyViewKind::kFormDesign;
+    if (!row || !object || (project && project->GetObject() != object) || (!project && !formDesign))
         return -1;
     const CString caption = row->GetCaption();
     const std::string name = caption.ToUtf8();
     Cy_Variant value;
     if (object->GetProperty(Cy_XString(name.c_str()), value) < 0)
         return -1;
-    if (Host().GetViewKind(m_pLinkedView) != PropertyViewKind::kFormDesign) {
+    if (!formDesign) {
         Host().EditViewContents(m_pLinkedView, project);
         return 0;
     }
@@ -72,6 +76,8 @@ LRESULT CBarProperty::OnEditContents(WPARAM wParam, LPARAM lParam)
     const bool ownEditor = row->GetEditType() == kContentsEditType && button && button->GetID() == kOwnEditorButton;
     if (!ownEditor && Host().EditComponentContents(m_pLinkedView, object, name))
         return 0;
+    if (!project)
+        return -1;
     std::string text = value.ToString().GetString();
     if (text.empty())
         text = "<Contents>\n</Contents>";

@@ -18,6 +18,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewState.h"
 #include "lumide/formdesigner/canvas/ContentsEditors.h"
+#include "lumide/contents/ui/DlgEditSplitter.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumide/frame/FramePorts.h"
@@ -62,6 +63,18 @@
 #include <vector>
 
 namespace form_view_assembly_test {
+
+// The form view's document as the canvas holds it.
+std::string DocumentTextOf(CFormDesignView* view)
+{
+    Cy_XmlDoc* doc = view->GetCanvasHost()->GetFormDoc();
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    xmlDocDumpMemory(doc->GetDocument(), &bytes, &size);
+    std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
+    xmlFree(bytes);
+    return text;
+}
 
 class FormViewAssembly : public ide_project_scene::IdeProjectScene {
 protected:
@@ -417,16 +430,7 @@ protected:
         row->SetValue(CString::FromUtf8(text));
         return pane->OnItemValueChanged(row);
     }
-    std::string DocumentText()
-    {
-        Cy_XmlDoc* doc = view->GetCanvasHost()->GetFormDoc();
-        xmlChar* bytes = nullptr;
-        int size = 0;
-        xmlDocDumpMemory(doc->GetDocument(), &bytes, &size);
-        std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
-        xmlFree(bytes);
-        return text;
-    }
+    std::string DocumentText() { return form_view_assembly_test::DocumentTextOf(view); }
     std::string FileText()
     {
         std::ifstream in(project + "/Base/sample.jfdl", std::ios::binary);
@@ -526,6 +530,85 @@ TEST_F(FormViewPanes, AContentsRowOpensTheTextContentsEditor)
         EXPECT_EQ(shown, "Contents Edit");
         EXPECT_EQ(text, type ? "<A/><Contents>\n</Contents>" : "<Contents>\n</Contents>");
     }
+}
+
+// A Splitter whose items are still directly under it opens the splitter
+// contents editor; an item added there and OK write the converted formats
+// as one undo step.
+TEST_F(FormViewAssembly, ASplitterOpensTheSplitterContentsEditor)
+{
+    constexpr char kSplitterForm[] =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<FDL version=\"1.3\">\n"
+        "  <Form id=\"other\" left=\"0\" top=\"0\" width=\"300\" height=\"200\">\n"
+        "    <Layout>\n"
+        "      <Splitter id=\"splMain\" left=\"10\" top=\"100\" width=\"200\" height=\"8\">\n"
+        "        <SplitterItems id=\"items\">\n"
+        "          <SplitterItem id=\"old\" componentid=\"edtOther\" style=\"\"/>\n"
+        "        </SplitterItems>\n"
+        "      </Splitter>\n"
+        "    </Layout>\n"
+        "  </Form>\n"
+        "</FDL>\n";
+    ASSERT_TRUE(OpenProject(kSplitterForm));
+    CFormDesignView* splitterView = OpenForm("other.jfdl");
+    ASSERT_NE(splitterView, nullptr);
+    Cy_Object* splitter = splitterView->GetDesignForm()->GetObjectByIDList(Cy_XString("splMain"));
+    ASSERT_NE(splitter, nullptr);
+    const std::string before = form_view_assembly_test::DocumentTextOf(splitterView);
+    std::string title;
+    std::vector<std::string> rows;
+    plat::headless::ScriptWhenBlocked([&] {
+        auto* dialog = dynamic_cast<CDlgEditSplitter*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+        ASSERT_NE(dialog, nullptr);
+        char16_t caption[64] = {};
+        (void)::GetWindowTextW(dialog->GetSafeHwnd(), caption, 64);
+        title = CString(caption).ToUtf8();
+        dialog->ItemsPage().m_wndList.BeginItemEdit(TRUE);
+        for (int i = 0; i < dialog->ItemsPage().m_wndList.GetCount(); ++i) {
+            CString row;
+            dialog->ItemsPage().m_wndList.GetText(i, row);
+            rows.push_back(row.ToUtf8());
+        }
+        (void)::SendMessageW(dialog->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(splitterView->GetCanvasHost()->OpenContentsEditor(Cy_XString(""), splitter, Cy_XString("")), 1);
+    EXPECT_EQ(title, "Splitter Contents Editor - splMain");
+    EXPECT_EQ(rows, (std::vector<std::string>{"old", "item00"}));
+    const std::string after = form_view_assembly_test::DocumentTextOf(splitterView);
+    EXPECT_NE(after.find("<Splitter id=\"splMain\" left=\"10\" top=\"100\" width=\"200\" height=\"8\">"
+                         "<Formats><Format id=\"default\"><SplitterItems id=\"items\">"
+                         "<SplitterItem id=\"old\" componentid=\"edtOther\" style=\"\"/>"
+                         "<SplitterItem id=\"item00\" bindtype=\"move\" position=\"leftortop\" offset=\"0\" style=\"\"/>"
+                         "</SplitterItems></Format></Formats></Splitter>"),
+              std::string::npos)
+        << after;
+    splitterView->SendMessage(WM_COMMAND, 57643);  // Edit > Undo
+    Pump();
+    EXPECT_EQ(form_view_assembly_test::DocumentTextOf(splitterView), before);
+
+    // The property pane's formats row of the splitter opens the same
+    // editor; Cancel there changes nothing.
+    auto* pane = dynamic_cast<CBarProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+    ASSERT_NE(pane, nullptr);
+    CQDPIDFormBase* design = splitterView->GetDesignForm();
+    ASSERT_EQ(design->AddTracker(CYTRCK_COMPONENT, nullptr, splitter, 0), 1);
+    (void)design->OnUpdateSelection();
+    // The canvas's road for a selected component's project item.
+    splitterView->GetCanvasHost()->GetCanvasSites().pane.ShowItem(
+        splitterView, splitterView->GetFDLItem()->FindObjectItem(splitter));
+    ASSERT_EQ(pane->GetGrid().m_pObject, splitter);
+    CTiPropGridItem* formats = pane->FindRowByPath(CString(u"formats"), CString());
+    ASSERT_NE(formats, nullptr);
+    title.clear();
+    plat::headless::ScriptWhenBlocked([&] {
+        char16_t caption[64] = {};
+        (void)::GetWindowTextW(::GetActiveWindow(), caption, 64);
+        title = CString(caption).ToUtf8();
+        (void)::SendMessageW(::GetActiveWindow(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(pane->SendMessage(lumide::project::kMsgEditContents, 0, LPARAM(formats)), 0);
+    EXPECT_EQ(title, "Splitter Contents Editor - splMain");
 }
 
 // The format toolbar's position button over the selected button: 30 typed

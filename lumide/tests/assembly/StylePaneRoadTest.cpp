@@ -13,9 +13,13 @@
 
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/style/pages/StylePageSet.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "platform/window/Headless.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +63,24 @@ protected:
             plat::headless::AdvanceClock(1000);
         }
         EXPECT_TRUE(ServeUntil([&] { return !m_x.Busy() && done(); })) << what;
+    }
+    // The button's style value in effect, as the pane reads it.
+    static std::string StyleValue(Cy_Object* object, const char* name)
+    {
+        Cy_Variant value;
+        Cy_XString text;
+        if (GetObjStyleProperty(object, name, value, "enabled") < 0 || value.Deref().GetTag() != CY_VT_OBJECT ||
+            !GetObjectValueStr(value.Deref().ToObject(), text, object, name))
+            return "(none)";
+        return text.GetString() != nullptr ? text.GetString() : "";
+    }
+    std::string RowText(const char* name, const char* caption)
+    {
+        auto* grid = dynamic_cast<CBarProperty*>(Frame()->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId));
+        CTiPropGridItem* row = grid != nullptr ? grid->FindRowByPath(CString::FromUtf8(name), CString()) : nullptr;
+        if (row != nullptr && *caption)
+            row = CBarProperty::FindChildRowByCaption(row, CString::FromUtf8(caption));
+        return row != nullptr ? row->GetValue().ToUtf8() : "(no row)";
     }
     static std::string DocumentText(CFormDesignView& view)
     {
@@ -104,26 +126,33 @@ protected:
         if (m_display)
             Frame()->SetForegroundWindow();
 
+        // Each click: the written text in the property pane's row and in
+        // the button's style value.
         struct Step {
             CDlgStylePage* page;
             int button;
             const char* written;
             const char* picture;
+            const char *property, *caption, *row, *value;
         };
         const Step steps[] = {
-            {&pages->Text(), lumide::style::kBoldButtonId, "bold;", "style/ide-road-text-page"},
-            {&pages->Border(), lumide::style::kRoundButtonId, "bordertype:round", "style/ide-road-border-page"}};
+            {&pages->Text(), lumide::style::kBoldButtonId, "font:antialias bold 9", "style/ide-road-text-page", "font",
+             "", "antialias bold 9 DejaVu Sans", "antialias bold 9 DejaVu Sans"},
+            {&pages->Border(), lumide::style::kRoundButtonId, "bordertype:round", "style/ide-road-border-page",
+             "bordertype", "type", "round", "round 0 0 "}};
         for (const Step& step : steps) {
             CWnd* control = step.page->GetDlgItem(step.button);
             ASSERT_NE(control, nullptr);
             ClickOn(*control, [&] { return DocumentText(*view).find(step.written) != std::string::npos; },
                     step.picture);
             EXPECT_TRUE(step.page->IsButtonChecked(step.button)) << step.picture;
+            EXPECT_EQ(step.row, RowText(step.property, step.caption)) << step.picture;
+            EXPECT_EQ(step.value, StyleValue(button, step.property)) << step.picture;
             ::RedrawWindow(step.page->GetSafeHwnd(), nullptr, nullptr,
                            RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             controlscenes::ExpectPresentedReference(step.page->GetSafeHwnd(), step.picture);
         }
-        EXPECT_NE(DocumentText(*view).find("style=\"bordertype:round 0 0 ;font:antialias 9 DejaVu Sans bold;\""),
+        EXPECT_NE(DocumentText(*view).find("style=\"bordertype:round 0 0 ;font:antialias bold 9 DejaVu Sans;\""),
                   std::string::npos)
             << DocumentText(*view);
     }

@@ -60,6 +60,42 @@ bool SameText(const Cy_Variant& value, const char* text)
     return shown.GetString() != nullptr && strcasecmp(shown.GetString(), text) == 0;
 }
 
+// The font row the grid makes for a font text has no rows for the font's
+// parts: it holds them as one text, the type words, the size and the face.
+bool IsFontPartOfRow(CTiPropGridItem* row, const std::string& property, const std::string& caption)
+{
+    if (row == nullptr || property != "font" || dynamic_cast<CTiPropGridItemFont*>(row) == nullptr ||
+        (row->GetChilds() != nullptr && row->GetChilds()->GetCount() > 0))
+        return false;
+    return strcasecmp(caption.c_str(), "type") == 0 || strcasecmp(caption.c_str(), "size") == 0 ||
+           strcasecmp(caption.c_str(), "face") == 0;
+}
+
+std::string FontPartOf(const CString& fontText, const std::string& part)
+{
+    Cy_ObjectPtrT<Cy_Font> font(new Cy_Font());
+    font->Init(Cy_XString(fontText.ToUtf8().c_str()));
+    Cy_Variant value;
+    if (font->GetProperty(Cy_XString(part.c_str()), value) < 0)
+        return {};
+    const Cy_XString text = value.Deref().ToString();
+    return text.GetString() != nullptr ? text.GetString() : "";
+}
+
+// The font text with one part replaced; the words of a part are trimmed
+// (a type text written as " bold" is the word "bold").
+std::string FontTextWithPart(const CString& fontText, const std::string& part, const std::string& text)
+{
+    Cy_ObjectPtrT<Cy_Font> font(new Cy_Font());
+    font->Init(Cy_XString(fontText.ToUtf8().c_str()));
+    Cy_XString words(text.c_str());
+    words.Trim();
+    (void)font->SetProperty(Cy_XString(part.c_str()), Cy_Variant(words));
+    Cy_XString saved;
+    (void)font->Save(saved, Cy_XString(" "));
+    return saved.GetString() != nullptr ? saved.GetString() : "";
+}
+
 }  // namespace
 
 CTiPropGridItem* StylePropertyRows::FindPropItem(const std::string& property, const std::string& caption) const
@@ -84,6 +120,8 @@ std::string StylePropertyRows::GetPropValue(const std::string& property, const s
     if (!m_host.HasActiveView())
         return {};
     CTiPropGridItem* row = FindPropItem(property, caption);
+    if (IsFontPartOfRow(row, property, caption))
+        return FontPartOf(row->GetValue(), caption);
     return row != nullptr ? row->GetValue().ToUtf8() : std::string();
 }
 
@@ -92,7 +130,10 @@ int StylePropertyRows::SetPropValue(const std::string& property, const std::stri
 {
     if (!m_host.HasActiveView())
         return kNotWritten;
-    return Apply(FindPropItem(property, caption), text);
+    CTiPropGridItem* row = FindPropItem(property, caption);
+    if (IsFontPartOfRow(row, property, caption))
+        return Apply(row, FontTextWithPart(row->GetValue(), caption, text));
+    return Apply(row, text);
 }
 
 int StylePropertyRows::SetSubPropValue(const std::string& property, const std::string& caption,

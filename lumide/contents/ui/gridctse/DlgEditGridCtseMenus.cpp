@@ -10,6 +10,7 @@
 //                         Ctrl+C ...) reach the source editor.
 #include "lumide/contents/ui/gridctse/DlgEditGridCtse.h"
 
+#include "lumide/contents/ui/FormatMenu.h"
 #include "lumide/resources/GridCtseResources.h"
 
 #include "lummfc/controls/CMenu.h"
@@ -106,25 +107,9 @@ void CDlgEditGridCtse::ShowFormatMenu(CPoint client, UINT message)
         return;
     if (hit >= 0)
         (void)m_pFormatTab->SelectTab(hit);
-    const HMENU loaded = lummfc::LoadMenuFromModules(kIdGridCtseFormatMenu);
-    if (!loaded)
-        return;
-    CMenu bar;
-    (void)bar.Attach(loaded);
-    if (CMenu* popup = bar.GetSubMenu(0)) {
-        for (const UINT id : {33126u, 33124u, 33125u})
-            (void)popup->EnableMenuItem(id, MF_BYCOMMAND | MF_ENABLED);
-        // With one format left (its tab and "+") there is nothing to
-        // delete.
-        if (m_pFormatTab->GetCurSel() < 0)
-            (void)popup->EnableMenuItem(33126, kDisabled);
-        else if (m_pFormatTab->GetItemCount() <= 2)
-            (void)popup->EnableMenuItem(33124, kDisabled);
-        CPoint cursor;
-        (void)::GetCursorPos(&cursor);
-        (void)CXTPCommandBars::TrackPopupMenu(popup, kTrackFlags, cursor.x, cursor.y, this);
-    }
-    (void)bar.DestroyMenu();
+    // With one format left (its tab and "+") there is nothing to delete.
+    const bool selected = m_pFormatTab->GetCurSel() >= 0;
+    (void)lc::TrackFormatMenu(this, selected, !selected || m_pFormatTab->GetItemCount() > 2);
 }
 
 BOOL CDlgEditGridCtse::PreTranslateMessage(MSG* pMsg)

@@ -9,6 +9,7 @@
 #include "lummfc/controlwindows/ControlClasses.h"
 #include "platform/window/Headless.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
+#include "tests/controls/ControlScenes.h"
 #include "tests/wizards/base/WizardHarness.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,17 @@ TEST_F(AppearancePageSuite, AMouseReleaseOnTheTrackWrites)
     ASSERT_EQ(1u, rows.written.size());
     EXPECT_EQ("opacity=" + std::to_string(page().GetShownValue()), rows.written[0]);
     EXPECT_LT(page().GetShownValue(), 100);
+}
+
+TEST_F(AppearancePageSuite, ThePicture)
+{
+    Cy_ObjectPtrT<Cy_Scalar> opacity(new Cy_Scalar());
+    opacity->Init(40);
+    pages->LoadPart("opacity", *opacity);
+    wizardharness::Pump();
+    plat::headless::Image image;
+    ASSERT_TRUE(plat::headless::GetComposedImage(page().GetSafeHwnd(), &image));
+    controlscenes::ExpectReference(image, "style/appearance-page");
 }
 
 }  // namespace AppearancePageTest_ns

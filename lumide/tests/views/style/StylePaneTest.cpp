@@ -145,10 +145,10 @@ TEST_F(StylePaneSuite, PartsFollowThePropertyMapAndTheReadOnlyBitActsOnChange)
     pane->ShowObject(Object("b"));
     for (const char* key : kEnableKeys)
         EXPECT_TRUE(pages.parts[key]) << key;
-    // A group box has no alignment row.
+    // A group box has no alignment row: that part alone is off.
     pane->ShowObject(Object("g"));
-    EXPECT_FALSE(pages.parts["align"]);
-    EXPECT_TRUE(pages.parts["bordertype"]);
+    for (const char* key : kEnableKeys)
+        EXPECT_EQ(std::string(key) != "align", pages.parts[key]) << key;
     pane->SetStatusBit100(1);
     pane->SetStatusBit100(1);
     EXPECT_EQ((std::vector<bool>{false}), pages.all);

@@ -15,6 +15,7 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignkit/propgrid/TiModelRow.h"
+#include "lumdesignkit/propgrid/rows/CTiPropGridRows.h"
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "tests/TiDesignForm.h"
@@ -166,6 +167,43 @@ TEST_F(StylePropertyRowsSuite, WritesGoThroughThePropertyPanesRows)
     owner.heard.clear();
     EXPECT_EQ(kWritten, rows.SetPropValue("border", "nosuch", "2 dashed #ff0000"));
     EXPECT_EQ((std::vector<std::string>{"border=2 dashed #ff0000"}), owner.heard);
+}
+
+// A font that is not the default shows in one row, as one text (its type
+// words, size and face) without rows for its parts, as the grid makes a
+// font row for a font text: a part is read out of that text, and a write
+// puts the part into it and writes the whole text to the font row.
+TEST_F(StylePropertyRowsSuite, TheFontsPartsInsideItsRow)
+{
+    StylePropertyRows rows(host);
+    auto* font = dynamic_cast<CTiPropGridItemFont*>(rows.FindPropItem("font", ""));
+    ASSERT_NE(nullptr, font);
+    while (font->GetChilds()->GetCount() > 0)
+        font->GetChilds()->GetAt(0)->Remove();
+    font->SetValue(u"antialias 9 DejaVu Sans");
+    EXPECT_EQ("antialias", rows.GetPropValue("font", "type"));
+    EXPECT_EQ("9", rows.GetPropValue("font", "size"));
+    EXPECT_EQ("DejaVu Sans", rows.GetPropValue("font", "face"));
+    const struct {
+        const char *caption, *text, *heard;
+    } cases[] = {
+        {"type", "antialias bold", "font=antialias bold 9 DejaVu Sans"},
+        {"face", "DejaVu Serif", "font=antialias bold 9 DejaVu Serif"},
+        {"size", "12", "font=antialias bold 12 DejaVu Serif"},
+        // The type text as the text page writes it for a font without one.
+        {"type", " italic", "font=italic 12 DejaVu Serif"},
+    };
+    for (const auto& c : cases) {
+        owner.heard.clear();
+        EXPECT_EQ(kWritten, rows.SetPropValue("font", c.caption, c.text)) << c.caption;
+        EXPECT_EQ(std::vector<std::string>{c.heard}, owner.heard) << c.caption;
+    }
+    EXPECT_NE(std::string::npos, Style().find("font:italic 12 DejaVu Serif;")) << Style();
+    EXPECT_EQ("italic", rows.GetPropValue("font", "type"));
+    // A row of another kind without children keeps the whole-row rule.
+    owner.heard.clear();
+    EXPECT_EQ(kWritten, rows.SetPropValue("color", "type", "#ff0000FF"));
+    EXPECT_EQ(std::vector<std::string>{"color=#ff0000FF"}, owner.heard);
 }
 
 TEST_F(StylePropertyRowsSuite, NoActiveViewWritesAndReadsNothing)
