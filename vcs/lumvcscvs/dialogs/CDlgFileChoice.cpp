@@ -14,9 +14,6 @@
 
 namespace lumcvs {
 
-LUM_IMPLEMENT_DYNAMIC(CDlgFileChoice, CXTPResizeDialog)
-LUM_IMPLEMENT_DYNAMIC(CDlgAddFiles, CDlgFileChoice)
-LUM_IMPLEMENT_DYNAMIC(CDlgCommit, CDlgFileChoice)
 
 LUM_BEGIN_MESSAGE_MAP(CDlgFileChoice, CXTPResizeDialog)
     LUM_ON_BN_CLICKED(IDC_CVS_SELECT_ALL, OnSelectAll)

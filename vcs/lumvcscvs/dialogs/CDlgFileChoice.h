@@ -1,3 +1,7 @@
+// The adaptor's classes register no run-time class records: the IDE
+// loads and unloads the library while it lists the adaptors, and a record
+// left in the framework's list would outlive the library's memory.
+//
 // CDlgFileChoice: what the add (CDlgAddFiles, table 21001) and commit
 // (CDlgCommit, table 21002) dialogs share: a check list of files read from
 // the adaptor's status cache, a three-state "Select / deselect all" box,
@@ -22,7 +26,6 @@
 namespace lumcvs {
 
 class CDlgFileChoice : public CXTPResizeDialog {
-    LUM_DECLARE_DYNAMIC(CDlgFileChoice)
 public:
     CStringArray m_arrFiles;  // in: the chosen paths; out: the checked rows
     CString m_strFolder;      // the project folder
@@ -63,7 +66,6 @@ private:
 };
 
 class CDlgAddFiles : public CDlgFileChoice {
-    LUM_DECLARE_DYNAMIC(CDlgAddFiles)
 public:
     explicit CDlgAddFiles(CWnd* parent = nullptr);
 
@@ -75,7 +77,6 @@ protected:
 };
 
 class CDlgCommit : public CDlgFileChoice {
-    LUM_DECLARE_DYNAMIC(CDlgCommit)
 public:
     explicit CDlgCommit(CWnd* parent = nullptr);
 

@@ -9,7 +9,6 @@
 
 namespace lumcvs {
 
-LUM_IMPLEMENT_DYNAMIC(CDlgOneField, CXTPResizeDialog)
 
 CDlgOneField::CDlgOneField(UINT templateId, int fieldId, CString& field, CWnd* parent)
     : CXTPResizeDialog(templateId, parent), m_fieldId(fieldId), m_field(field)

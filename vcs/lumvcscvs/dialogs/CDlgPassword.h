@@ -11,7 +11,6 @@ namespace lumcvs {
 
 // The shared body: one edit field whose text OK takes.
 class CDlgOneField : public CXTPResizeDialog {
-    LUM_DECLARE_DYNAMIC(CDlgOneField)
 public:
     CDlgOneField(UINT templateId, int fieldId, CString& field, CWnd* parent);
 

@@ -23,7 +23,6 @@ constexpr const char16_t* kPlacement = u"CVS\\InformationViewer5";
 
 }  // namespace
 
-LUM_IMPLEMENT_DYNAMIC(CDlgExecute, CXTPResizeDialog)
 
 LUM_BEGIN_MESSAGE_MAP(CDlgExecute, CXTPResizeDialog)
     LUM_ON_WM_DESTROY()

@@ -30,7 +30,6 @@
 namespace lumcvs {
 
 class CDlgExecute : public CXTPResizeDialog, public CvsJob, private CvsOutputSink {
-    LUM_DECLARE_DYNAMIC(CDlgExecute)
 public:
     explicit CDlgExecute(CWnd* parent = nullptr);
     ~CDlgExecute() override;

@@ -3,6 +3,7 @@
 #include "VcsTestLoader.h"
 
 #include "lummfc/frame/CToolBar.h"
+#include "lummfc/object/CObject.h"
 #include "lummfc/resource/ResourceModule.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,20 @@ TEST(CvsAdaptorContract, CreateAdaptorTakesOnlyItsOwnName)
         EXPECT_EQ(loader.IsNeedRefreshCommand(id), refresh ? 1 : 0) << id;
     }
     loader.DeleteAdaptor(adaptor);
+}
+
+// The IDE loads and unloads the library while it lists the adaptors, and
+// loads it again to bind it: no run-time class record of the library may
+// stay in the framework's list, where it would outlive the library.
+TEST(CvsAdaptorContract, TheLibraryLeavesNoClassRecords)
+{
+    for (int round = 0; round < 2; ++round) {
+        VcsTestLoader loader;
+        ASSERT_TRUE(loader.Load(LUMVCSCVS_MODULE_FOLDER, "lumvcscvs.dll"));
+        for (const char* name : {"CDlgExecute", "CDlgAddFiles", "CDlgCommit", "CDlgFileChoice", "CDlgOneField"})
+            EXPECT_EQ(CRuntimeClass::FromName(name), nullptr) << name;
+    }
+    EXPECT_NE(CRuntimeClass::FromName("CDialog"), nullptr);
 }
 
 }  // namespace

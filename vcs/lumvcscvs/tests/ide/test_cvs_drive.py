@@ -2,7 +2,7 @@
 sample is imported into a local repository and checked out where the
 copy was; the IDE, configured with the tool "CVS", opens it with the
 adaptor from the given folder. The tree shows the up-to-date icons; a
-changed form shows as modified, is committed from its context menu
+form changed in the designer and saved shows as modified, is committed from its context menu
 through the commit and execution dialogs, and shows up to date again;
 "cvs log" holds the message.
 
@@ -127,8 +127,6 @@ class CvsInTheIde(CvsProject):
     def test_commit_from_the_context_menu(self):
         app = self.scratch.app
         form = os.path.join(app, "forms", "entry.jfdl")
-        with open(form, "a") as file:
-            file.write("\n")
         forms = "tree:Project 'start'/Form"
         entry = forms + "/entry"
         before = os.path.join(PICTURES, "tree-modified.png")
@@ -138,6 +136,9 @@ class CvsInTheIde(CvsProject):
         done = os.path.join(self.scratch.folder, "committed")
         drive = subprocess.Popen(
             [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             # The form changed in the designer and saved.
+             "open", form, "settle", "click", "edtCustomer", "settle", "click", "property:value", "settle",
+             "type", "ACME Corp", "key", "ENTER", "settle", "key", "ctrl+s", "settle",
              "click", forms, "key", "RIGHT", "settle", "png", before, "rect", "frame", "rect", entry,
              "rect", "tree:Project 'start'/Form/list",
              "rclick", entry, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/Commit", "settle",
@@ -160,6 +161,8 @@ class CvsInTheIde(CvsProject):
         self.assertIn(GREY, self.icon_cell(before, run.stdout, entry))
         self.assertNotEqual(self.icon_cell(before, run.stdout, entry), checked)
         self.assertEqual(self.icon_cell(after, run.stdout, entry), checked)
+        with open(form) as file:
+            self.assertIn('value="ACME Corp"', file.read())
         log = self.cvs("-Q", "log", "forms/entry.jfdl", cwd=app)
         self.assertIn("revision 1.2", log)
         self.assertIn("entry: total", log)
