@@ -15,6 +15,7 @@ packages=(
   libraw-dev libraw-bin imagemagick libopenjp2-7-dev libopenjp2-tools libmng-dev
   python3-numpy
   python3-svgelements
+  subversion
   libfreetype-dev libfontconfig-dev libharfbuzz-dev fonts-dejavu-core
   libgtk-3-dev xvfb xauth xclip x11-xserver-utils xdotool dbus-daemon at-spi2-core python3-pyatspi
   xserver-xorg-core xserver-xorg-video-dummy
