@@ -125,6 +125,12 @@ bool MoveFile(const std::string& from, const std::string& to)
 
 }  // namespace
 
+bool NeedsRefresh(UINT id)
+{
+    return IsOneOf(id, {ID_CVS_UPDATE, ID_CVS_COMMIT, ID_CVS_ADD, ID_CVS_STATUS, ID_CVS_RENAME, ID_CVS_REMOVE,
+                        ID_CVS_IMPORT, ID_CVS_EDIT, ID_CVS_UNEDIT, ID_CVS_REVERT});
+}
+
 CString FindCvs()
 {
     return CString::FromUtf8(lumvcs::ProbeTool(plat::HKEY_LOCAL_MACHINE, u"SOFTWARE\\CVS\\PServer", u"InstallPath",

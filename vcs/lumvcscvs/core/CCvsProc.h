@@ -38,6 +38,10 @@ inline constexpr const char16_t* kOptionDiffProgram = u"Program used for diff";
 // neither has it.
 CString FindCvs();
 
+// Whether the IDE refreshes the item's status after the command: every
+// command but Diff, Editors, History, Annotate and Checkout.
+bool NeedsRefresh(UINT id);
+
 class CCvsProc {
 public:
     CCvsProc();

@@ -24,14 +24,6 @@ struct ObjectWithLibrary {
     ~ObjectWithLibrary() { delete g_pCvsProc; }
 } g_objectWithLibrary;
 
-bool IsOneOf(UINT id, std::initializer_list<UINT> ids)
-{
-    for (UINT one : ids)
-        if (one == id)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 int IsQdSCMAdaptor(CString* toolName)
@@ -180,7 +172,7 @@ int RefreshStatusAll()
 
 int IsNeedRefreshCommand(UINT id)
 {
-    return IsOneOf(id, {39001, 39002, 39003, 39009, 39010, 39011, 39013, 39014, 39015, 39016}) ? 1 : 0;
+    return lumcvs::NeedsRefresh(id) ? 1 : 0;
 }
 
 int IsNeedReloadCommand(UINT id)

@@ -19,23 +19,15 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_cvs_drive as base  # noqa: E402
 
-# The host runs its loop this long for the X input of one step.
-WINDOW = ["run", "2500", "settle"]
+# The X input helpers of the sample's own GTK test.
+sys.path.insert(0, os.path.join(base.VCS, "..", "samples", "orders", "tests"))
+from test_ide_gtk import WINDOW, centre, click, xdotool  # noqa: E402
 
 
-def xdotool(*arguments):
-    return subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True, timeout=30,
-                          capture_output=True, text=True).stdout
-
-
-def centre(rect):
-    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
-
-
-def click(x, y, button=1):
+def right_click(x, y):
     xdotool("mousemove", x, y)
     time.sleep(0.2)
-    xdotool("click", button)
+    xdotool("click", 3)
     time.sleep(0.4)
 
 
@@ -75,7 +67,7 @@ class CvsCommitOnGtk(base.CvsProject):
             click(*centre(rect(forms)))
             xdotool("key", "Right")
             time.sleep(0.3)
-            click(*centre(rect(entry)), button=3)
+            right_click(*centre(rect(entry)))
             click(*centre(rect("menu:CVS")))
             click(*centre(rect("menu:CVS/Commit")))
             click(*centre(rect("dialog:21017")))
