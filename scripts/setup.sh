@@ -25,6 +25,7 @@ packages=(
   libjansson-dev node-acorn node-terser desktop-file-utils
   libharfbuzz-bin python3-cairo libtiff-tools python3-gi gir1.2-pango-1.0
   gir1.2-gtksource-4
+  cvs
 )
 
 # Optional: a benchmark's peer, skipped by the benchmark when absent, so a
