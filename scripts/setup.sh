@@ -51,6 +51,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+# The CVS adaptor's pserver tests serve their repository as a system user
+# of their own: pserver refuses a login that maps to root.
+if [ "$(id -u)" -eq 0 ] && ! id lumvcscvs >/dev/null 2>&1; then
+  useradd --system lumvcscvs
+fi
 for p in "${optional_packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$p" ||
