@@ -62,6 +62,7 @@
 #include <algorithm>
 #include <atomic>
 #include <new>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -103,6 +104,7 @@
 #include "ScriptLib/Interpreter/Cy_NumberTrees.inl"
 #include "ScriptLib/Interpreter/Cy_LengthPairs.inl"
 #include "ScriptLib/Interpreter/Cy_QuickLocals.inl"
+#include "ScriptLib/Interpreter/Cy_LoopCalls.inl"
 #include "ScriptLib/Interpreter/Cy_DispatchLoop.inl"
 #include "ScriptLib/Interpreter/Cy_RunEnd.inl"
 #include "ScriptLib/Interpreter/Cy_ModuleRuns.inl"
