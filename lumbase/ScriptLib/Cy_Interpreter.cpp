@@ -62,7 +62,6 @@
 #include <algorithm>
 #include <atomic>
 #include <new>
-#include <optional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -104,7 +103,6 @@
 #include "ScriptLib/Interpreter/Cy_NumberTrees.inl"
 #include "ScriptLib/Interpreter/Cy_LengthPairs.inl"
 #include "ScriptLib/Interpreter/Cy_QuickLocals.inl"
-#include "ScriptLib/Interpreter/Cy_LoopCalls.inl"
 #include "ScriptLib/Interpreter/Cy_DispatchLoop.inl"
 #include "ScriptLib/Interpreter/Cy_RunEnd.inl"
 #include "ScriptLib/Interpreter/Cy_ModuleRuns.inl"

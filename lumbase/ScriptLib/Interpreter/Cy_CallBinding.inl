@@ -272,17 +272,6 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
             local.SetPlainWord(arg);
             continue;
         }
-        // An argument still a reference into its caller: a number it
-        // reaches is copied straight in.
-        if (arg.GetTag() == CY_VT_BYREF) {
-            const Cy_Variant& target = arg.Deref();
-            if (!(target.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && target.GetTag() != CY_VT_BYREF)
-                local.SetPlainWord(target);
-            else
-                local.SetValue(arg);
-            local.SetVarAttrib(0);
-            continue;
-        }
         if (spent && (arg.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)) && !arg.OwnsObject())
             local = std::move(arg);
         else
@@ -298,27 +287,19 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
     return 0;
 }
 
-// Whether a normal run of function's main body, body, outside the debugger
-// keeps its locals in its frame's slots (Machine::BindSlots): how many
-// locals and parameters it has when it does.
-[[gnu::always_inline]] inline bool BodyFitsSlots(const Cy_ScriptModule& body, const Cy_JFunctionObject& function,
-                                                 const ThreadRuns& runs, int& localCount, int& paramCount)
-{
-    if (&function == runs.constructing || (localCount = body.SlotLocalCount()) < 0)
-        return false;
-    // Read from the list itself: the handle's count is a virtual call.
-    const Cy_XStrArrayObject* const params = function.GetMainParams().Get();
-    paramCount = params ? params->Cy_XStrArrayBase::GetCount() : 0;
-    // Parameters are the body's first locals.
-    return paramCount <= localCount;
-}
-
 [[gnu::always_inline]] inline int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent, bool mainBody)
 {
-    if (int localCount = 0, paramCount = 0;
-        mainBody && count >= 0 && !m_f.evalFlag && !m_debug &&
-        BodyFitsSlots(m_module, *m_function, m_thread, localCount, paramCount))
-        return BindSlots(args, count, spent, localCount, paramCount);
+    if (mainBody && count >= 0 && !m_f.evalFlag && !m_debug && m_function != m_thread.constructing &&
+        m_module.LocalsFitFrame() && m_module.DeclaredLocalsArePlain() && m_module.LocalsEndWithRun() &&
+        !m_module.NamesAddedLate()) {
+        const int localCount = CountOf(m_module.GetLocalVariables());
+        // Read from the list itself: the handle's count is a virtual call.
+        const Cy_XStrArrayObject* const params = m_function->GetMainParams().Get();
+        const int paramCount = params ? params->Cy_XStrArrayBase::GetCount() : 0;
+        // Parameters are the body's first locals.
+        if (localCount <= Frame::kFrameSlots && paramCount <= localCount)
+            return BindSlots(args, count, spent, localCount, paramCount);
+    }
     m_which = mainBody ? 1 : m_function->BodyOf(&m_module);
     // A frame comes from the pool without locals of its own (ownsLocals).
     Cy_VariableArray* table = &m_function->GetLocalsOf(m_which);

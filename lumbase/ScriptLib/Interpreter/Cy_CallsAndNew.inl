@@ -19,40 +19,36 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     const int first = m_f.top - n - 1;
     const bool last = i + 1 >= m_ops.GetCount();
     const uint16_t next = last ? 0 : m_ops[i + 1].code;
+    // A run of global code or eval text keeps the value of its last
+    // statement as its result.
+    const bool keepsValue = last && (!m_function || m_type >= CYEXPR_EXEC_EVAL);
     // A call stays pending only for `new` and as an assignment target; any
     // other call runs at once on its entries where they lie.
     if (!(op.op_idx & CYEXPR_IDX_DISCARD) && (next == CYEXPR_OP_NEW || next == CYEXPR_RV_SET_MARK))
         return next == CYEXPR_OP_NEW ? MarkNewCall(first, n + 1) : Pack(first, n + 1, E_CALL);
-    Cy_Variant out;
-    Cy_XString failName;
-    // A function value, the common callee, is called from here.
-    const CallParts parts{&m_f.values[first], &m_f.infos[first], n + 1};
-    const int32_t code = (parts.infos[0].flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE
-                             ? CallFunctionValue(parts, out, failName)
-                             : PerformCall(parts, out, failName, false);
-    return EndCall(op, i, first, code, failName, out);
-}
-
-int32_t Machine::EndCall(const Cy_ExprOp& op, int i, int first, int32_t code, const Cy_XString& failName,
-                         Cy_Variant& out)
-{
-    if (code != 0 && !ReportCallFailed(code, failName, out))
-        return code;
-    // A run of global code or eval text keeps the value of its last
-    // statement as its result.
-    const bool keepsValue = i + 1 >= m_ops.GetCount() && (!m_function || m_type >= CYEXPR_EXEC_EVAL);
-    if ((op.op_idx & CYEXPR_IDX_DISCARD) && !keepsValue) {
-        // Nothing reads the result: the callee's entry is let go, then
-        // the arguments', then the result, as storing the result over
-        // the callee and popping both would.
-        m_f.values[first] = Cy_Variant();
-        EmptyInfo(m_f.infos[first]);
+    {
+        Cy_Variant out;
+        Cy_XString failName;
+        // A function value, the common callee, is called from here.
+        const CallParts parts{&m_f.values[first], &m_f.infos[first], n + 1};
+        const int32_t code = (parts.infos[0].flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE
+                                 ? CallFunctionValue(parts, out, failName)
+                                 : PerformCall(parts, out, failName, false);
+        if (code != 0 && !ReportCallFailed(code, failName, out))
+            return code;
+        if ((op.op_idx & CYEXPR_IDX_DISCARD) && !keepsValue) {
+            // Nothing reads the result: the callee's entry is let go, then
+            // the arguments', then the result, as storing the result over
+            // the callee and popping both would.
+            m_f.values[first] = Cy_Variant();
+            EmptyInfo(m_f.infos[first]);
+            PopArguments(first);
+            m_f.top = first;
+            return 0;
+        }
+        TakeValueAt(first, out);
         PopArguments(first);
-        m_f.top = first;
-        return 0;
     }
-    TakeValueAt(first, out);
-    PopArguments(first);
     if (op.op_idx & CYEXPR_IDX_DISCARD) {
         // The value of the run's last statement, kept as its result.
         Cy_Variant value;

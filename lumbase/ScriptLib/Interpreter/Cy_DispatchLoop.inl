@@ -5,11 +5,6 @@ namespace {
 
 [[gnu::always_inline]] inline int32_t Machine::Run()
 {
-    return PrepareRun() ? Loop<true>(m_scopedNames, m_ownNames) : Loop<false>(m_scopedNames, m_ownNames);
-}
-
-[[gnu::always_inline]] inline bool Machine::PrepareRun()
-{
     if (m_f.localsInSlots) {
         m_view.slots = m_f.slots;
         m_view.slotNodes = m_f.slotNodes;
@@ -20,13 +15,14 @@ namespace {
     const bool locals = bool(m_view);
     // A nested function looks names up in its own and the enclosing
     // functions' tables first (unless its `this` is a plain object).
-    m_scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && m_function->GetEnclosingFunction() &&
-                    !(m_this && ThisHasPlainTypeText());
+    const bool scopedNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals &&
+                             m_function->GetEnclosingFunction() && !(m_this && ThisHasPlainTypeText());
     // Any other function's names: its own variables first (PushName's road).
-    m_ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !m_scopedNames;
+    const bool ownNames = m_type == CYEXPR_EXEC_NORMAL && m_function && locals && !m_f.evalFlag && !scopedNames;
     // The budget is the one set when the run starts.
-    return m_thread.budgeted || m_type == CYEXPR_EXEC_CLASS || m_type == CYEXPR_EXEC_WATCH ||
-           m_type == CYEXPR_EXEC_DEBUGEVAL;
+    const bool checked = m_thread.budgeted || m_type == CYEXPR_EXEC_CLASS || m_type == CYEXPR_EXEC_WATCH ||
+                         m_type == CYEXPR_EXEC_DEBUGEVAL;
+    return checked ? Loop<true>(scopedNames, ownNames) : Loop<false>(scopedNames, ownNames);
 }
 
 // Loop's road for an operation the dense switch does not take (and for
@@ -107,7 +103,7 @@ namespace {
 }
 
 template <bool kChecked>
-int32_t Machine::Walk(int start, Machine*& callee, bool scopedNames, bool ownNames)
+int32_t Machine::Loop(bool scopedNames, bool ownNames)
 {
     const int count = m_ops.GetCount();
     const bool classPass = kChecked && m_type == CYEXPR_EXEC_CLASS;
@@ -124,7 +120,7 @@ int32_t Machine::Walk(int start, Machine*& callee, bool scopedNames, bool ownNam
     const LocalView* plainLocals = m_f.withs.empty() ? locals : nullptr;
     // i stays in a register: the calls that move it are given a copy (at)
     // and their index taken back.
-    for (int i = start; i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (kChecked && *budgeted && (*budget)-- <= 0)
             return CY_SCRIPT_STOP;
     // A free run goes on from an operation that only moves the index
@@ -212,18 +208,7 @@ int32_t Machine::Walk(int start, Machine*& callee, bool scopedNames, bool ownNam
             case K_MEMBER:
                 code = PushMember(op, CalleeMark(op), CallsAtOnce(i), i);
                 break;
-            case K_CALL:
-                // A script callee the loop runs itself: the driver switches
-                // to its machine (code its failure to bind, if any).
-                if (!kChecked && CallsFunctionValue(op)) {
-                    int32_t entered = 0;
-                    if ((callee = EnterCall(op, i, entered)) != nullptr)
-                        return entered;
-                    if ((code = entered) != 0)
-                        break;
-                }
-                code = OpFuncCall(op, i);
-                break;
+            case K_CALL: code = OpFuncCall(op, i); break;
             case K_THIS: {
                 // `this.name`: the member op is charged its own step.
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;
@@ -328,108 +313,6 @@ int32_t Machine::Walk(int start, Machine*& callee, bool scopedNames, bool ownNam
         i = at;
     }
     return Finish();
-}
-
-
-template <bool kChecked>
-int32_t Machine::Loop(bool scopedNames, bool ownNames)
-{
-    Machine* callee = nullptr;
-    const int32_t rc = Walk<kChecked>(0, callee, scopedNames, ownNames);
-    if (kChecked || !callee) [[likely]]
-        return rc;
-    return RunLoopCalls(callee, rc);
-}
-
-// A walk that began a script call goes on here: each machine walks its own
-// operations (WalkOn) until it ends or begins such a call, so script calls
-// nest no native frames while each walk keeps its machine in a register.
-int32_t Machine::RunLoopCalls(Machine* callee, int32_t rc)
-{
-    Machine* m = callee;
-    int i = 0;
-    // The callee failed to bind: it ends at once with rc.
-    bool ended = rc != 0;
-    for (;;) {
-        if (!ended) {
-            callee = nullptr;
-            try {
-                rc = WalkOn(*m, i, callee);
-            } catch (...) {
-                // What the run's own RunModule would have made of it, had
-                // the call had a loop of its own.
-                if (!m->m_call)
-                    throw;
-                rc = CY_E_INTERNAL;
-            }
-            if (callee) {
-                m = callee;
-                i = 0;
-                ended = rc != 0;
-                continue;
-            }
-        }
-        ended = false;
-        // m's run ended with rc: the call ends in its caller, which goes on
-        // after it unless the failure ends the caller too.
-        bool resumed = false;
-        while (LoopCall* const call = m->m_call) {
-            m = LeaveCall(m, rc);
-            int32_t code = 0;
-            bool thrown = false;
-            try {
-                code = m->EndLoopCall(rc, *call);
-            } catch (...) {
-                if (!m->m_call) {
-                    m_thread.loopCalls.Give(call);
-                    throw;
-                }
-                thrown = true;
-            }
-            i = call->callerAt;
-            m_thread.loopCalls.Give(call);
-            if (thrown) {
-                rc = CY_E_INTERNAL;
-                continue;
-            }
-            if (code == 0 || m->GoesOnAfterFailure(code, i)) {
-                ++i;
-                resumed = true;
-                break;
-            }
-            rc = code;
-        }
-        if (!resumed)
-            return rc;
-    }
-}
-
-int32_t Machine::WalkOn(Machine& m, int start, Machine*& callee)
-{
-    return m.Walk<false>(start, callee, m.m_scopedNames, m.m_ownNames);
-}
-
-bool Machine::GoesOnAfterFailure(int32_t code, int& i)
-{
-    if (code == CY_SCRIPT_STOP)
-        return false;
-    if (IsWarning(code)) {
-        Report(code, nullptr);
-        return true;
-    }
-    if (m_f.fatal)
-        return false;
-    if (m_hasFailName) {
-        Report(code, &m_failName);
-        m_hasFailName = false;
-    } else {
-        Report(code, nullptr);
-    }
-    int at = i;
-    if (!Dispatch(code, at))
-        return false;
-    i = at;
-    return true;
 }
 
 }  // namespace

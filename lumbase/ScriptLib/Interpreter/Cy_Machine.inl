@@ -22,9 +22,6 @@ private:
     Cy_ExprOp* const m_first;
 };
 
-// A script call the caller's loop runs itself (Cy_LoopCalls.inl).
-struct LoopCall;
-
 class Machine {
 public:
     Machine(Cy_ScriptModule& module, Cy_Object* owner, Cy_Object* thisObject, Cy_JFunctionObject* function,
@@ -39,9 +36,6 @@ public:
     }
 
     [[gnu::always_inline]] int32_t Run();
-    // What Run works out before its loop: the locals' view and the roads
-    // names take. True when the run is to be checked (Loop<true>).
-    [[gnu::always_inline]] bool PrepareRun();
     // spent: the arguments are the caller's own entries, let go once the
     // call is over, so a parameter takes its argument's value by moving it.
     // mainBody: the run is known to be of the function's main body.
@@ -77,51 +71,8 @@ private:
     // Run's loop over the operations. kChecked: the run has a step budget
     // or checks each operation before it runs (the class pass, the
     // debugger's watch runs); a free run spends no test on either.
-    // A free loop runs a script call of a function whose body keeps its
-    // locals in slots without a loop of its own: it switches to the
-    // callee's machine (EnterCall) and back once the callee ends
-    // (LeaveCall, EndLoopCall), so a script-to-script call takes no native
-    // stack and no run of RunModule.
     template <bool kChecked>
     int32_t Loop(bool scopedNames, bool ownNames);
-    // One machine's walk over its operations from start: its answer when
-    // its run ends, or, when it begins a script call the loop runs in its
-    // place, callee set to the callee's machine (the answer then the
-    // callee's failure to bind, 0 when none).
-    template <bool kChecked>
-    [[gnu::always_inline]] inline int32_t Walk(int start, Machine*& callee, bool scopedNames, bool ownNames);
-    // Loop's road once a walk began such a call (callee, rc its failure to
-    // bind), to the end of this run; WalkOn is the free walk out of line.
-    [[gnu::noinline]] int32_t RunLoopCalls(Machine* callee, int32_t rc);
-    [[gnu::noinline]] static int32_t WalkOn(Machine& m, int start, Machine*& callee);
-    // The call at i (op), of a function value (CallsFunctionValue), begun
-    // in this run's loop when it is one of those:
-    // the callee's machine, bound and ready to run (code set when binding
-    // failed, and the callee is to end at once with it). Null when the call
-    // takes OpFuncCall's road, code then the failure of settling its last
-    // argument (0 when none).
-    Machine* EnterCall(const Cy_ExprOp& op, int i, int32_t& code);
-    // Whether the call at op is of a function value (the only calls
-    // EnterCall may begin): told from the callee's entry alone.
-    [[gnu::always_inline]] bool CallsFunctionValue(const Cy_ExprOp& op) const
-    {
-        // One test for 0 <= op_pos < top.
-        const unsigned first = unsigned(m_f.top - op.op_pos - 1);
-        return first < unsigned(m_f.top) && (m_f.infos[first].flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE;
-    }
-    // The callee's machine, its frame and its holds let go, as RunModule
-    // and RunCompiled let go of theirs; the caller's machine.
-    static Machine* LeaveCall(Machine* callee, int32_t code);
-    // The call's end in the caller, as OpFuncCall ends it: its result in
-    // the callee's entry, or the failure reported.
-    [[gnu::always_inline]] inline int32_t EndLoopCall(int32_t code, LoopCall& call);
-    // OpFuncCall's end of a call that ran: code its answer, out its result.
-    [[gnu::always_inline]] inline int32_t EndCall(const Cy_ExprOp& op, int i, int first, int32_t code,
-                                                  const Cy_XString& failName, Cy_Variant& out);
-    // What the loop does with an operation's failure: reported and sent to
-    // the try record that takes it (true, i set to go on from), or false
-    // when the run ends with code.
-    bool GoesOnAfterFailure(int32_t code, int& i);
     // Loop's road for an operation its dense switch does not take.
     [[gnu::always_inline]] inline bool RunOffFastClasses(const Cy_ExprOp& op, int& i, int32_t& code, bool classPass,
                                                          const LocalView*& plainLocals, const LocalView* locals);
@@ -1217,11 +1168,6 @@ public:
     // Otherwise the finder of the owner's class, when it has one.
     CyScriptOwnerVariableFinder m_ownerFinder = nullptr;
     bool m_ownerAsked = false;
-    // The roads names take in this run (PrepareRun).
-    bool m_scopedNames = false;
-    bool m_ownNames = false;
-    // The call this run is for when its caller's loop runs it, else null.
-    LoopCall* m_call = nullptr;
 };
 
 }  // namespace

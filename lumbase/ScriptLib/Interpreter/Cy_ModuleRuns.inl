@@ -90,22 +90,6 @@ private:
 // What an empty body's run walks: nothing (its count is 0).
 Cy_ExprOp g_noOperations;
 
-// Owner, `this` and the module may live on their user's stack: a run holds
-// each only when somebody counts it already, and not again when the run it
-// is nested in (above: that run's counted objects) holds it.
-[[gnu::always_inline]] inline void KeepForRun(Cy_ScriptHold& hold, Cy_Object* object, Frame& frame, int slot,
-                                              Cy_Object* const* above)
-{
-    // A null object matches an empty slot and is held as null either way.
-    if (above[0] == object || above[1] == object || above[2] == object) {
-        hold.ResetHeldElsewhere(object);
-        frame.counted[slot] = object;
-    } else {
-        hold.Reset(object);
-        frame.counted[slot] = hold.IsCounted() ? object : nullptr;
-    }
-}
-
 // A run of module's operations on a frame of this thread's pool, from the
 // frame's set-up to its release: what ExecuteScript does once included
 // modules have run, and what a script's call of a script function does
@@ -145,15 +129,28 @@ template <bool kFunctionBody>
     Frame* const outerFrame = runs.current;
     runs.current = frame;
 
+    // Owner, `this` and the module may live on their user's stack: held
+    // only when somebody counts them already, and not again when the run
+    // this one is nested in holds them.
     static Cy_Object* const kNoneCounted[3] = {};
     Cy_Object* const* const above = outerFrame ? outerFrame->counted : kNoneCounted;
+    auto keep = [&](Cy_ScriptHold& hold, Cy_Object* object, int slot) {
+        // A null object matches an empty slot and is held as null either way.
+        if (above[0] == object || above[1] == object || above[2] == object) {
+            hold.ResetHeldElsewhere(object);
+            frame->counted[slot] = object;
+        } else {
+            hold.Reset(object);
+            frame->counted[slot] = hold.IsCounted() ? object : nullptr;
+        }
+    };
     Cy_ScriptHold heldOwner, heldThis, heldModule;
-    KeepForRun(heldOwner, owner, *frame, 0, above);
+    keep(heldOwner, owner, 0);
     if (thisHeld) {
         heldThis.ResetHeldElsewhere(thisObject);
         frame->counted[1] = thisObject;
     } else {
-        KeepForRun(heldThis, thisObject, *frame, 1, above);
+        keep(heldThis, thisObject, 1);
     }
     // A function's own body is held by the function, which every caller
     // holds for the run.
@@ -161,7 +158,7 @@ template <bool kFunctionBody>
         heldModule.ResetHeldElsewhere(&module);
         frame->counted[2] = nullptr;
     } else {
-        KeepForRun(heldModule, &module, *frame, 2, above);
+        keep(heldModule, &module, 2);
     }
     int32_t code = 0;
     // The class pass declares and runs nothing the debugger could show; a
@@ -209,154 +206,6 @@ int32_t RunFunctionBody(Cy_ScriptModule& body, ThreadRuns& runs, Cy_Object* owne
                              argsSpent, thisHeld);
 }
 
-// --- script calls in the caller's loop ------------------------------------------------------
-
-// The owner or `this` of a call the loop runs: named in its frame alone
-// when the caller's run holds it already (the common case), else held
-// for the call as KeepForRun holds it. True when hold was used.
-[[gnu::always_inline]] inline bool HoldForCall(Cy_ScriptHold& hold, Cy_Object* object, Frame& frame, int slot,
-                                               Cy_Object* const* above)
-{
-    if (above[0] == object || above[1] == object || above[2] == object) {
-        frame.counted[slot] = object;
-        return false;
-    }
-    hold.Reset(object);
-    frame.counted[slot] = hold.IsCounted() ? object : nullptr;
-    return true;
-}
-
-Machine* Machine::EnterCall(const Cy_ExprOp& op, int i, int32_t& code)
-{
-    // Under a budget a call's run is counted by a checked loop of its own;
-    // the debugger sees each run's frame and lines (watch runs, whose loop
-    // is checked, never come here).
-    if (m_thread.budgeted || m_debug)
-        return nullptr;
-    // The walk asked CallsFunctionValue first: the callee entry is there.
-    const int n = op.op_pos;
-    const int first = m_f.top - n - 1;
-    Info& calleeInfo = m_f.infos[first];
-    if (!(op.op_idx & CYEXPR_IDX_DISCARD) && i + 1 < m_ops.GetCount() &&
-        (m_ops[i + 1].code == CYEXPR_OP_NEW || m_ops[i + 1].code == CYEXPR_RV_SET_MARK))
-        return nullptr;
-    // The last argument is settled first, as OpFuncCall settles it (which
-    // then finds it settled).
-    if (n > 0 && !Resolved(m_f.top - 1))
-        if ((code = EvalAt(m_f.top - 1)) != 0)
-            return nullptr;
-    const CallParts call{&m_f.values[first], &calleeInfo, n + 1};
-    Cy_JFunctionObject* const function = CalleeFunction(ObjectOf(call.values[0]), call.values[0]);
-    // What RunCompiled runs, of a body that binds in its frame's slots.
-    Cy_ScriptModule* const body =
-        function && function->GetFunctionKind() == CY_JFUNC_SCRIPT ? function->GetMainBody() : nullptr;
-    int localCount = 0, paramCount = 0;
-    if (!m_owner || !body || !body->IsCompiled() ||
-        !(function->GetMainLocals().Get() || body->GetLocalVariableCount() == 0) ||
-        !BodyFitsSlots(*body, *function, m_thread, localCount, paramCount) ||
-        Cy_ScriptDebugContext::GetDebugContext())
-        return nullptr;
-    // Parameters take their arguments straight from the caller's entries,
-    // references and all (BindSlots); extra ones are kept as values.
-    if (n > paramCount)
-        ArgumentsAsValues(call);
-    Cy_ExprOp* const firstOp =
-        body->GetOpList().GetCount() == 0 ? &g_noOperations : body->GetOpList().Flat(kFastKinds.kinds);
-    if (!firstOp)
-        return nullptr;
-    // Past the frame limit, or with no memory for the record, the call
-    // takes its usual road, which fails as it always has.
-    LoopCall* const record = m_thread.loopCalls.Take();
-    if (!record)
-        return nullptr;
-    Frame* const frame = m_thread.pool.Take();
-    if (!frame) {
-        m_thread.loopCalls.Give(record);
-        return nullptr;
-    }
-    LoopCall& c = *record;
-    c.caller = this;
-    c.op = &op;
-    c.callerAt = i;
-    c.first = first;
-    c.frame = frame;
-    c.function = function;
-    // RunCompiled's part: the function held for the call, its caller set.
-    c.holder.emplace(calleeInfo, m_f.counted, m_thisHold.Get(), m_owner);
-    Cy_Object* const holder = c.holder->Get();
-    c.functionCounted = function != m_function && function->GetRefCount() > 0;
-    if (c.functionCounted)
-        function->AddRef();
-    function->SetCaller(m_function);
-    Cy_Object* const thisObject = holder ? holder : function->GetOwner();
-    // RunModule's part: the frame set up, owner and `this` held.
-    if (body->GetBlockVarMark() > 0)
-        GiveBlockVariables(*frame, body->GetBlockVarMark());
-    frame->line = body->GetLineBase();
-    frame->evalFlag = false;
-    frame->caller = m_thread.current;
-    c.outerFrame = m_thread.current;
-    m_thread.current = frame;
-    // The body is held by the function, held for the call.
-    c.holds = HoldForCall(c.heldOwner, m_owner, *frame, 0, m_f.counted);
-    if (c.holder->kept && holder)
-        frame->counted[1] = thisObject;
-    else
-        c.holds |= HoldForCall(c.heldThis, thisObject, *frame, 1, m_f.counted);
-    frame->counted[2] = nullptr;
-    Machine* const callee =
-        new (c.room) Machine(*body, m_owner, thisObject, function, CYEXPR_EXEC_NORMAL, *frame, c.out, m_thread, firstOp);
-    callee->m_call = record;
-    try {
-        code = callee->BindSlots(n > 0 ? &call.values[1] : nullptr, n, true, localCount, paramCount);
-        if (code == 0) {
-            CyClearLastManagedError();
-            // PrepareRun's roads for a normal run of a function on slots.
-            callee->m_view.slots = frame->slots;
-            callee->m_view.slotNodes = frame->slotNodes;
-            callee->m_view.slotCount = uint32_t(frame->slotCount);
-            callee->m_scopedNames = function->GetEnclosingFunction() && !(thisObject && callee->ThisHasPlainTypeText());
-            callee->m_ownNames = !callee->m_scopedNames;
-        }
-    } catch (...) {
-        code = CY_E_INTERNAL;
-    }
-    return callee;
-}
-
-Machine* Machine::LeaveCall(Machine* callee, int32_t code)
-{
-    LoopCall& c = *callee->m_call;
-    ThreadRuns& runs = callee->m_thread;
-    callee->~Machine();
-    // As RunModule ends: the frame given back, then the holds.
-    runs.current = c.outerFrame;
-    ReleaseFrame(c.frame, runs);
-    c.frame = nullptr;
-    if (c.holds) {
-        c.heldThis.Release();
-        c.heldOwner.Release();
-        c.holds = false;
-    }
-    // As RunCompiled ends.
-    Cy_JFunctionObject& function = *c.function;
-    if (code != CY_SCRIPT_STOP)
-        function.SetCaller(nullptr);
-    if (code != 0)
-        c.failName = function.GetFunctionName();
-    if (c.functionCounted)
-        function.Release();
-    c.function = nullptr;
-    // As CallFunctionValue ends.
-    c.holder.reset();
-    return c.caller;
-}
-
-int32_t Machine::EndLoopCall(int32_t code, LoopCall& call)
-{
-    return EndCall(*call.op, call.callerAt, call.first, code, call.failName, call.out);
-}
-
 }  // namespace
 
 bool Cy_ScriptModule::WorkOutLocalsEndWithRun() const
@@ -371,16 +220,6 @@ bool Cy_ScriptModule::WorkOutLocalsEndWithRun() const
     if (m_localsEndWithRun.compare_exchange_strong(known, ends ? 1 : 0, std::memory_order_relaxed))
         return ends;
     return known != 0;
-}
-
-int Cy_ScriptModule::WorkOutSlotLocalCount() const
-{
-    const int count = CountOf(GetLocalVariables());
-    const bool fits = LocalsFitFrame() && DeclaredLocalsArePlain() && LocalsEndWithRun() && !NamesAddedLate() &&
-                      count <= Frame::kFrameSlots;
-    const int8_t known = fits ? int8_t(count) : int8_t(-2);
-    m_slotLocals.store(known, std::memory_order_relaxed);
-    return known;
 }
 
 bool Cy_ScriptModule::WorkOutLocalsFitFrame() const

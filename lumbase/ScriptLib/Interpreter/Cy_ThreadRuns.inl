@@ -94,27 +94,8 @@ struct ChainMethodEntry {
 };
 inline constexpr int kChainMethodEntries = 64;
 
-// The records of the script calls a loop runs in place of a run of their
-// own (Cy_LoopCalls.inl), kept for the thread's next calls.
-struct LoopCall;
-class LoopCallRooms {
-public:
-    LoopCallRooms() = default;
-    LoopCallRooms(const LoopCallRooms&) = delete;
-    LoopCallRooms& operator=(const LoopCallRooms&) = delete;
-    ~LoopCallRooms();
-    // A record, or null when memory runs out.
-    [[gnu::always_inline]] inline LoopCall* Take();
-    [[gnu::always_inline]] inline void Give(LoopCall* call);
-
-private:
-    // Records given back, linked through their nextSpare.
-    LoopCall* m_spare = nullptr;
-};
-
 struct ThreadRuns {
     FramePool pool;
-    LoopCallRooms loopCalls;
     ChainMethodEntry chainMethods[kChainMethodEntries];
     // The lowest stack address a run may start above: the thread's stack
     // bottom plus the reserve (all ones: not worked out yet; 0 when the

@@ -177,41 +177,24 @@ TEST(ScriptRun, RecursionIsLimitedTo513Runs)
 
 TEST(ScriptRun, ARecursionOnASmallStackEndsAsTooDeep)
 {
-    // 256 KiB of stack hold fewer nested runs than the 513 frames, but a
-    // script's own calls run in its loop and take no native stack: they
-    // reach the frame limit alone, and the one past it fails as too deep
-    // instead of running the stack out.
-    struct Case {
-        const char* text;
-        int32_t code;
+    // 256 KiB of stack hold fewer nested runs than the 513 frames: the run
+    // that would start without its reserve of native stack fails as the
+    // 514th would, instead of running the stack out.
+    int32_t code = 1;
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    auto body = [](void* out) -> void* {
+        Host host(new ScriptTestHost);
+        Cy_Variant result;
+        *static_cast<int32_t*>(out) = host->Run("function f(n) { return n > 1 ? f(n - 1) : 0; }\nf(512);\n", result);
+        return nullptr;
     };
-    for (const Case c : {Case{"function f(n) { return n > 1 ? f(n - 1) : 0; }\nf(512);\n", 0},
-                         Case{"function f(n) { return n > 1 ? f(n - 1) : 0; }\nf(514);\n", CY_E_SCRIPT_STACK_OVERFLOW},
-                         // Through a native, each call is a run of its own
-                         // on the native stack: the reserve ends it first.
-                         Case{"function f(n) { return n > 1 ? f.call(null, n - 1) : 0; }\nf(512);\n",
-                              CY_E_SCRIPT_STACK_OVERFLOW}}) {
-        SCOPED_TRACE(c.text);
-        struct Run {
-            const char* text;
-            int32_t code = 1;
-        } run{c.text};
-        pthread_attr_t attributes;
-        ASSERT_EQ(pthread_attr_init(&attributes), 0);
-        ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
-        pthread_t thread;
-        auto body = [](void* out) -> void* {
-            Run& run = *static_cast<Run*>(out);
-            Host host(new ScriptTestHost);
-            Cy_Variant result;
-            run.code = host->Run(run.text, result);
-            return nullptr;
-        };
-        ASSERT_EQ(pthread_create(&thread, &attributes, body, &run), 0);
-        pthread_join(thread, nullptr);
-        pthread_attr_destroy(&attributes);
-        EXPECT_EQ(run.code, c.code);
-    }
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, &code), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_EQ(code, int32_t(0x8500011F));
 }
 
 TEST(ScriptRun, ARunHoldsAtMost65280StackEntries)
