@@ -9,6 +9,8 @@
 #include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 

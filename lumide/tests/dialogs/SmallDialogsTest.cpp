@@ -11,11 +11,14 @@
 #include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <string>
