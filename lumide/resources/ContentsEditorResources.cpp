@@ -104,6 +104,56 @@ DialogTemplate PositionTable()
     return t;
 }
 
+// Three blocks stacked: a label row (label left, icon buttons right) over
+// each list. Each hidden "Split Sub" static lies just below the list above
+// it, as the second pane of that list's splitter.
+DialogTemplate DatasetContentsTable()
+{
+    DialogTemplate t;
+    t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 300;
+    t.cy = 246;
+    constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE;
+    constexpr DWORD kIcon = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+    constexpr DWORD kPlace = WS_CHILD;
+    struct Block {
+        int label;
+        const char16_t* caption;
+        short top;
+        int list;
+        short listHeight;
+        int buttons[4];
+    };
+    const Block blocks[3] = {
+        {kIdDatasetConstLabel, u"Const Columns:", 0, kIdDatasetConstList, 60,
+         {kIdDatasetAddConst, kIdDatasetInsertConst, kIdDatasetDeleteConst, 0}},
+        {kIdDatasetColumnsLabel, u"Columns:", 76, kIdDatasetColumnsList, 60,
+         {kIdDatasetColumnsSpare, kIdDatasetAddColumn, kIdDatasetInsertColumn, kIdDatasetDeleteColumns}},
+        {kIdDatasetRowsLabel, u"Rows:", 152, kIdDatasetRowsList, 80,
+         {kIdDatasetAddRow, kIdDatasetInsertRow, kIdDatasetDeleteRows, 0}},
+    };
+    const int subs[2] = {kIdDatasetSplitSubFirst, kIdDatasetSplitSubSecond};
+    for (int b = 0; b < 3; ++b) {
+        const Block& block = blocks[b];
+        t.items.push_back({u"Static", block.label, block.caption, 2, short(block.top + 4), 80, 8, kLabel, 0});
+        int count = 0;
+        while (count < 4 && block.buttons[count])
+            ++count;
+        for (int k = 0; k < count; ++k) {
+            const DWORD style = block.buttons[k] == kIdDatasetColumnsSpare ? kIcon & ~DWORD(WS_VISIBLE) : kIcon;
+            t.items.push_back({u"Button", block.buttons[k], u"", short(t.cx - 13 * (count - k)), short(block.top + 2),
+                               12, 11, style, 0});
+        }
+        t.items.push_back({u"Static", block.list, u"", 0, short(block.top + 14), t.cx, block.listHeight, kPlace, 0});
+        if (b < 2)
+            t.items.push_back({u"Static", subs[b], u"Split Sub", 0, short(block.top + 14 + block.listHeight), t.cx, 2,
+                               kPlace, 0});
+    }
+    return t;
+}
+
 }  // namespace
 
 void RegisterContentsEditorResources()
@@ -115,6 +165,7 @@ void RegisterContentsEditorResources()
         lummfc::RegisterDialogTemplate(module, kIdPositionDialog, PositionTable());
         lummfc::RegisterDialogTemplate(module, kIdItemsPage, ItemsPageTable());
         lummfc::RegisterDialogTemplate(module, kIdSplitterDialog, SplitterTable());
+        lummfc::RegisterDialogTemplate(module, kIdDatasetContentsPage, DatasetContentsTable());
     });
 }
 

@@ -35,6 +35,31 @@ inline constexpr PositionRowIds kPositionRowIds[6] = {
     {1652, 1878, 1838}, {1654, 1879, 1811}, {1655, 1880, 1781},
 };
 
+// The dataset contents page (child dialog 448): its three lists, the
+// labels and buttons of their blocks, and the hidden second panes of its
+// two splitters.
+inline constexpr int kIdDatasetContentsPage = 448;
+inline constexpr int kIdDatasetConstList = 1328;
+inline constexpr int kIdDatasetColumnsList = 1161;
+inline constexpr int kIdDatasetRowsList = 1162;
+inline constexpr int kIdDatasetSplitFirst = 1347;
+inline constexpr int kIdDatasetSplitSecond = 1348;
+inline constexpr int kIdDatasetSplitSubFirst = 1349;
+inline constexpr int kIdDatasetSplitSubSecond = 1350;
+inline constexpr int kIdDatasetConstLabel = 1972;
+inline constexpr int kIdDatasetColumnsLabel = 1973;
+inline constexpr int kIdDatasetRowsLabel = 1974;
+inline constexpr int kIdDatasetAddConst = 1326;
+inline constexpr int kIdDatasetInsertConst = 1327;
+inline constexpr int kIdDatasetDeleteConst = 1331;
+inline constexpr int kIdDatasetColumnsSpare = 1332;
+inline constexpr int kIdDatasetAddColumn = 1120;
+inline constexpr int kIdDatasetInsertColumn = 1330;
+inline constexpr int kIdDatasetDeleteColumns = 1340;
+inline constexpr int kIdDatasetAddRow = 1126;
+inline constexpr int kIdDatasetInsertRow = 1334;
+inline constexpr int kIdDatasetDeleteRows = 1341;
+
 void RegisterContentsEditorResources();
 
 }  // namespace lumide
