@@ -154,6 +154,21 @@ DialogTemplate DatasetContentsTable()
     return t;
 }
 
+DialogTemplate DatasetContentsViewTable()
+{
+    DialogTemplate t;
+    t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD | WS_CLIPCHILDREN;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 304;
+    t.cy = 266;
+    t.items = {
+        {u"SysTabControl32", kIdDatasetTabs, u"", 0, 0, 304, 266,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterContentsEditorResources()
@@ -166,6 +181,7 @@ void RegisterContentsEditorResources()
         lummfc::RegisterDialogTemplate(module, kIdItemsPage, ItemsPageTable());
         lummfc::RegisterDialogTemplate(module, kIdSplitterDialog, SplitterTable());
         lummfc::RegisterDialogTemplate(module, kIdDatasetContentsPage, DatasetContentsTable());
+        lummfc::RegisterDialogTemplate(module, kIdDatasetContentsView, DatasetContentsViewTable());
     });
 }
 

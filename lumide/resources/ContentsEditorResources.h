@@ -60,6 +60,12 @@ inline constexpr int kIdDatasetAddRow = 1126;
 inline constexpr int kIdDatasetInsertRow = 1334;
 inline constexpr int kIdDatasetDeleteRows = 1341;
 
+// The dataset contents view (child dialog 447): its tab control and the
+// Source tab's editor.
+inline constexpr int kIdDatasetContentsView = 447;
+inline constexpr int kIdDatasetTabs = 1970;
+inline constexpr int kIdDatasetSource = 1971;
+
 void RegisterContentsEditorResources();
 
 }  // namespace lumide

@@ -22,14 +22,14 @@ namespace {
 constexpr int kNormalIcons = 3;
 constexpr int kDisabledIcons = 17;
 
-struct ButtonLook {
+struct DatasetButtonLook {
     int id;
     const char16_t* tip;  // null: no tooltip
     int normal;
     int disabled;
 };
 
-constexpr ButtonLook kButtonLooks[10] = {
+constexpr DatasetButtonLook kButtonLooks[10] = {
     {kIdDatasetAddConst, u"Add a new Const Column", 1, 3},
     {kIdDatasetInsertConst, u"Insert a new Const Column", 2, 4},
     {kIdDatasetDeleteConst, u"Delete selected Const Columns", 3, 5},
@@ -47,7 +47,7 @@ constexpr int kFollowFirst[] = {kIdDatasetColumnsLabel, kIdDatasetColumnsSpare, 
                                 kIdDatasetInsertColumn, kIdDatasetDeleteColumns};
 constexpr int kFollowSecond[] = {kIdDatasetRowsLabel, kIdDatasetAddRow, kIdDatasetInsertRow, kIdDatasetDeleteRows};
 
-CRect PlaceInParent(CWnd& window)
+CRect PlaceInPage(CWnd& window)
 {
     CRect place;
     window.GetWindowRect(&place);
@@ -56,7 +56,7 @@ CRect PlaceInParent(CWnd& window)
     return place;
 }
 
-void FillColumns(CTiReportControl& list, const std::vector<contents::ListColumn>& columns)
+void FillListColumns(CTiReportControl& list, const std::vector<contents::ListColumn>& columns)
 {
     for (const contents::ListColumn& column : columns)
         list.AddColumn(CString::FromUtf8(column.caption).GetString(), column.width, column.cellKind, 0);
@@ -124,15 +124,15 @@ void CDatasetContents::CreateLists()
         CWnd* place = GetDlgItem(id);
         if (!place)
             continue;
-        const CRect rect = PlaceInParent(*place);
+        const CRect rect = PlaceInPage(*place);
         // The list takes the placeholder's id, so the placeholder goes.
         place->DestroyWindow();
         (void)list->Create(rect, this, UINT(id), WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, TIR_CONTROL_GRID);
     }
     if (m_wndConstList.GetSafeHwnd())
-        FillColumns(m_wndConstList, contents::ConstColumnsListColumns());
+        FillListColumns(m_wndConstList, contents::ConstColumnsListColumns());
     if (m_wndColumnsList.GetSafeHwnd())
-        FillColumns(m_wndColumnsList, contents::ColumnsListColumns());
+        FillListColumns(m_wndColumnsList, contents::ColumnsListColumns());
     for (CTiReportControl* list : {&m_wndConstList, &m_wndColumnsList, &m_wndRowsList})
         if (list->GetSafeHwnd())
             list->Populate();
@@ -153,7 +153,7 @@ void CDatasetContents::CreateSplitters()
         CWnd* sub = GetDlgItem(b.sub);
         if (!b.list->GetSafeHwnd() || !sub)
             continue;
-        const CRect list = PlaceInParent(*b.list);
+        const CRect list = PlaceInPage(*b.list);
         if (b.bar->Create(WS_CHILD | WS_VISIBLE, CRect(list.left, list.bottom, list.right, list.bottom + 3), this,
                           UINT(b.id), 1))
             b.bar->SetPanes(b.list, sub);
@@ -177,9 +177,9 @@ void CDatasetContents::SetSplitterLimits()
     for (const auto& b : bars) {
         if (!b.bar->GetSafeHwnd() || !b.above->GetSafeHwnd() || !b.below->GetSafeHwnd())
             continue;
-        const CRect bar = PlaceInParent(*b.bar);
-        const CRect above = PlaceInParent(*b.above);
-        const CRect below = PlaceInParent(*b.below);
+        const CRect bar = PlaceInPage(*b.bar);
+        const CRect above = PlaceInPage(*b.above);
+        const CRect below = PlaceInPage(*b.below);
         const int lower = above.top + kMinListHeight;
         const int upper = std::max(lower, bar.top + below.Height() - kMinListHeight);
         b.bar->SetPanesLimit(lower, upper);
@@ -230,7 +230,7 @@ void CDatasetContents::SetButtonLooks()
     CQDImageListArray* lists = GetImageListArray();
     for (size_t k = 0; k < m_buttons.size(); ++k) {
         CTiButtonControl& button = m_buttons[k];
-        const ButtonLook& look = kButtonLooks[k];
+        const DatasetButtonLook& look = kButtonLooks[k];
         if (!button.SubclassDlgItem(UINT(look.id), this))
             continue;
         button.SetTheme(new CTiButtonThemeDataset);
@@ -321,7 +321,7 @@ LRESULT CDatasetContents::OnSplitMoved(WPARAM wParam, LPARAM lParam)
         CWnd* control = GetDlgItem(id);
         if (!control)
             return;
-        CRect place = PlaceInParent(*control);
+        CRect place = PlaceInPage(*control);
         place.OffsetRect(0, delta);
         control->MoveWindow(&place, TRUE);
     };
@@ -333,7 +333,7 @@ LRESULT CDatasetContents::OnSplitMoved(WPARAM wParam, LPARAM lParam)
             follow(id);
     CTiReportControl& list = first ? m_wndColumnsList : m_wndRowsList;
     if (list.GetSafeHwnd()) {
-        CRect place = PlaceInParent(list);
+        CRect place = PlaceInPage(list);
         place.top += delta;
         list.MoveWindow(&place, TRUE);
     }
