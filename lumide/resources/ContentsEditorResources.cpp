@@ -169,6 +169,28 @@ DialogTemplate DatasetContentsViewTable()
     return t;
 }
 
+DialogTemplate CtseTable()
+{
+    DialogTemplate t;
+    t.caption = u"Contents Editor";
+    t.style = DWORD(DS_SETFONT) | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 280;
+    t.cy = 200;
+    constexpr DWORD kIcon = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+    t.items = {
+        {u"Button", IDOK, u"OK", 169, 179, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Close", 223, 179, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+        {u"Static", kIdCtseCaption, u"Contents:", 7, 9, 80, 8, WS_CHILD | WS_VISIBLE, 0},
+        {u"Button", kIdCtseAdd, u"", 234, 6, 12, 11, kIcon, 0},
+        {u"Button", kIdCtseInsert, u"", 247, 6, 12, 11, kIcon, 0},
+        {u"Button", kIdCtseDelete, u"", 260, 6, 12, 11, kIcon, 0},
+        {u"Static", kIdCtseList, u"Grid here", 7, 20, 266, 153, WS_CHILD, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterContentsEditorResources()
@@ -182,6 +204,7 @@ void RegisterContentsEditorResources()
         lummfc::RegisterDialogTemplate(module, kIdSplitterDialog, SplitterTable());
         lummfc::RegisterDialogTemplate(module, kIdDatasetContentsPage, DatasetContentsTable());
         lummfc::RegisterDialogTemplate(module, kIdDatasetContentsView, DatasetContentsViewTable());
+        lummfc::RegisterDialogTemplate(module, kIdCtseDialog, CtseTable());
     });
 }
 

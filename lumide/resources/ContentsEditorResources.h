@@ -66,6 +66,15 @@ inline constexpr int kIdDatasetContentsView = 447;
 inline constexpr int kIdDatasetTabs = 1970;
 inline constexpr int kIdDatasetSource = 1971;
 
+// The generic contents editor (dialog 250): the list over its placeholder,
+// the caption and the Add, Insert and Delete icon buttons.
+inline constexpr int kIdCtseDialog = 250;
+inline constexpr int kIdCtseList = 1076;
+inline constexpr int kIdCtseCaption = 1402;
+inline constexpr int kIdCtseAdd = 1077;
+inline constexpr int kIdCtseInsert = 1079;
+inline constexpr int kIdCtseDelete = 1052;
+
 void RegisterContentsEditorResources();
 
 }  // namespace lumide
