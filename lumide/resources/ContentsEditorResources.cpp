@@ -191,6 +191,25 @@ DialogTemplate CtseTable()
     return t;
 }
 
+DialogTemplate BindItemTable()
+{
+    DialogTemplate t;
+    t.caption = u"Bind Item";
+    t.style = DWORD(DS_SETFONT) | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 340;
+    t.cy = 180;
+    t.items = {
+        {u"Static", kIdBindItemGrid, u"", 7, 7, 326, 146, WS_CHILD, 0},
+        {u"Button", kIdBindItemAdd, u"+", 7, 159, 16, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+        {u"Button", kIdBindItemDelete, u"-", 25, 159, 16, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+        {u"Button", IDOK, u"OK", 229, 159, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 283, 159, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterContentsEditorResources()
@@ -205,6 +224,7 @@ void RegisterContentsEditorResources()
         lummfc::RegisterDialogTemplate(module, kIdDatasetContentsPage, DatasetContentsTable());
         lummfc::RegisterDialogTemplate(module, kIdDatasetContentsView, DatasetContentsViewTable());
         lummfc::RegisterDialogTemplate(module, kIdCtseDialog, CtseTable());
+        lummfc::RegisterDialogTemplate(module, kIdBindItemDialog, BindItemTable());
     });
 }
 

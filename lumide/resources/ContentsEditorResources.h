@@ -75,6 +75,13 @@ inline constexpr int kIdCtseAdd = 1077;
 inline constexpr int kIdCtseInsert = 1079;
 inline constexpr int kIdCtseDelete = 1052;
 
+// The bind item editor (dialog 263): the grid over its placeholder and
+// the "+" and "-" buttons.
+inline constexpr int kIdBindItemDialog = 263;
+inline constexpr int kIdBindItemGrid = 1076;
+inline constexpr int kIdBindItemAdd = 1077;
+inline constexpr int kIdBindItemDelete = 1052;
+
 void RegisterContentsEditorResources();
 
 }  // namespace lumide
