@@ -210,6 +210,40 @@ DialogTemplate BindItemTable()
     return t;
 }
 
+DialogTemplate ChartTable()
+{
+    DialogTemplate t = SplitterTable();
+    t.caption = u"Chart Contents Editor";
+    t.cx = 320;
+    t.cy = 220;
+    t.items = {
+        {u"SysTabControl32", kIdSplitterPageTabs, u"", 7, 19, 306, 180,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0},
+        {u"SysTabControl32", kIdSplitterFormatTabs, u"", 7, 7, 306, 179,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0},
+        {u"Button", IDOK, u"OK", 209, 202, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 263, 202, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+    };
+    return t;
+}
+
+DialogTemplate ChartPageTable()
+{
+    DialogTemplate t = ItemsPageTable();
+    t.cx = 300;
+    t.cy = 160;
+    t.items = {
+        {u"ListBox", kIdItemsList, u"", 0, 0, 120, 160,
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+             LBS_WANTKEYBOARDINPUT | LBS_HASSTRINGS,
+         0},
+        {u"ComboBox", kIdChartStatus, u"", 122, 0, 100, 80,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_DISABLED | CBS_DROPDOWNLIST, 0},
+        {u"Static", kIdItemsGridPlace, u"", 120, 14, 180, 146, WS_CHILD, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterContentsEditorResources()
@@ -225,6 +259,8 @@ void RegisterContentsEditorResources()
         lummfc::RegisterDialogTemplate(module, kIdDatasetContentsView, DatasetContentsViewTable());
         lummfc::RegisterDialogTemplate(module, kIdCtseDialog, CtseTable());
         lummfc::RegisterDialogTemplate(module, kIdBindItemDialog, BindItemTable());
+        lummfc::RegisterDialogTemplate(module, kIdChartDialog, ChartTable());
+        lummfc::RegisterDialogTemplate(module, kIdChartPage, ChartPageTable());
     });
 }
 

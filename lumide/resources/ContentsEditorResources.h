@@ -82,6 +82,13 @@ inline constexpr int kIdBindItemGrid = 1076;
 inline constexpr int kIdBindItemAdd = 1077;
 inline constexpr int kIdBindItemDelete = 1052;
 
+// The chart contents editor (dialog 4021) and its two items pages (4020,
+// the items page with the state combo 3098 above the grid). The main tabs
+// and format tabs take the splitter editor's ids.
+inline constexpr int kIdChartDialog = 4021;
+inline constexpr int kIdChartPage = 4020;
+inline constexpr int kIdChartStatus = 3098;
+
 void RegisterContentsEditorResources();
 
 }  // namespace lumide
