@@ -244,6 +244,65 @@ DialogTemplate ChartPageTable()
     return t;
 }
 
+DialogTemplate InnerBindTable()
+{
+    DialogTemplate t;
+    t.caption = u"Inner Bind Dataset";
+    t.style = DWORD(DS_SETFONT) | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 220;
+    t.cy = 200;
+    t.items = {
+        {u"Static", kIdInnerBindTitle, u"Static", 7, 7, 206, 8, WS_CHILD | WS_VISIBLE, 0},
+        {u"Static", -1, u"", 7, 18, 206, 1, WS_CHILD | WS_VISIBLE | SS_ETCHEDHORZ, 0},
+        {u"Static", kIdInnerBindGrid, u"Property", 7, 23, 206, 150, WS_CHILD, 0},
+        {u"Button", IDOK, u"OK", 109, 179, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 163, 179, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+    };
+    return t;
+}
+
+DialogTemplate DisplayTextTable()
+{
+    DialogTemplate t;
+    t.caption = u"Dialog";
+    t.style = DWORD(DS_SETFONT) | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 180;
+    t.cy = 170;
+    t.items = {
+        {u"Edit", kIdDisplayTextBox, u"", 7, 7, 166, 13, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_DISABLED | ES_AUTOHSCROLL, 0},
+        {u"SysListView32", kIdDisplayTextList, u"", 7, 25, 166, 118,
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0},
+        {u"Button", IDOK, u"OK", 69, 149, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 123, 149, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0},
+    };
+    return t;
+}
+
+DialogTemplate ArcTable()
+{
+    DialogTemplate t;
+    t.caption = u"Elliptical Arc";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 160;
+    t.cy = 118;
+    const char16_t* const labels[5] = {u"rx :", u"ry :", u"x-axis-rotation :", u"large-arc-flag :", u"sweep-flag :"};
+    for (int k = 0; k < 5; ++k) {
+        const short y = short(9 + 16 * k);
+        t.items.push_back({u"Static", -1, labels[k], 7, short(y + 2), 70, 8, WS_CHILD | WS_VISIBLE | SS_RIGHT, 0});
+        t.items.push_back({u"Edit", kArcFieldIds[k], u"", 82, y, 70, 13,
+                           WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0});
+    }
+    t.items.push_back({u"Button", IDOK, u"OK", 48, 97, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 102, 97, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0});
+    return t;
+}
+
 }  // namespace
 
 void RegisterContentsEditorResources()
@@ -261,6 +320,9 @@ void RegisterContentsEditorResources()
         lummfc::RegisterDialogTemplate(module, kIdBindItemDialog, BindItemTable());
         lummfc::RegisterDialogTemplate(module, kIdChartDialog, ChartTable());
         lummfc::RegisterDialogTemplate(module, kIdChartPage, ChartPageTable());
+        lummfc::RegisterDialogTemplate(module, kIdInnerBindDialog, InnerBindTable());
+        lummfc::RegisterDialogTemplate(module, kIdDisplayTextDialog, DisplayTextTable());
+        lummfc::RegisterDialogTemplate(module, kIdArcDialog, ArcTable());
     });
 }
 

@@ -89,6 +89,18 @@ inline constexpr int kIdChartDialog = 4021;
 inline constexpr int kIdChartPage = 4020;
 inline constexpr int kIdChartStatus = 3098;
 
+// The inner bind dialog (235), the display text picker (350) and the
+// elliptical arc dialog (379, its five fields rx, ry, x-axis-rotation,
+// large-arc-flag and sweep-flag).
+inline constexpr int kIdInnerBindDialog = 235;
+inline constexpr int kIdInnerBindGrid = 1020;
+inline constexpr int kIdInnerBindTitle = 1386;
+inline constexpr int kIdDisplayTextDialog = 350;
+inline constexpr int kIdDisplayTextList = 1294;
+inline constexpr int kIdDisplayTextBox = 1759;
+inline constexpr int kIdArcDialog = 379;
+inline constexpr int kArcFieldIds[5] = {1875, 1760, 1761, 1878, 1879};
+
 void RegisterContentsEditorResources();
 
 }  // namespace lumide
