@@ -149,9 +149,10 @@ void CDatasetContents::CreateSplitters()
         {&m_wndSplitFirst, kIdDatasetSplitFirst, &m_wndConstList, kIdDatasetSplitSubFirst},
         {&m_wndSplitSecond, kIdDatasetSplitSecond, &m_wndColumnsList, kIdDatasetSplitSubSecond},
     };
-    for (const auto& b : bars) {
-        CWnd* sub = GetDlgItem(b.sub);
-        if (!b.list->GetSafeHwnd() || !sub)
+    for (size_t k = 0; k < 2; ++k) {
+        const auto& b = bars[k];
+        CWnd* sub = &m_wndSplitSub[k];
+        if (!b.list->GetSafeHwnd() || (!sub->GetSafeHwnd() && !sub->SubclassDlgItem(UINT(b.sub), this)))
             continue;
         const CRect list = PlaceInPage(*b.list);
         if (b.bar->Create(WS_CHILD | WS_VISIBLE, CRect(list.left, list.bottom, list.right, list.bottom + 3), this,

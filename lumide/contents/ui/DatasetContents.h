@@ -47,6 +47,9 @@ public:
     CTiReportControl m_wndRowsList;
     CTiSplitBar m_wndSplitFirst;
     CTiSplitBar m_wndSplitSecond;
+    // The splitters' hidden second panes, held for as long as the bars
+    // keep them.
+    CWnd m_wndSplitSub[2];
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
