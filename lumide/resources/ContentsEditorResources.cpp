@@ -316,6 +316,7 @@ void RegisterContentsEditorResources()
         lummfc::RegisterDialogTemplate(module, kIdSplitterDialog, SplitterTable());
         lummfc::RegisterDialogTemplate(module, kIdDatasetContentsPage, DatasetContentsTable());
         lummfc::RegisterDialogTemplate(module, kIdDatasetContentsView, DatasetContentsViewTable());
+        lummfc::RegisterDialogTemplate(module, kIdDatasetContentsPane, DatasetContentsViewTable());
         lummfc::RegisterDialogTemplate(module, kIdCtseDialog, CtseTable());
         lummfc::RegisterDialogTemplate(module, kIdBindItemDialog, BindItemTable());
         lummfc::RegisterDialogTemplate(module, kIdChartDialog, ChartTable());

@@ -65,6 +65,8 @@ inline constexpr int kIdDatasetDeleteRows = 1341;
 inline constexpr int kIdDatasetContentsView = 447;
 inline constexpr int kIdDatasetTabs = 1970;
 inline constexpr int kIdDatasetSource = 1971;
+// The dataset contents pane's own template: the view's table.
+inline constexpr int kIdDatasetContentsPane = 1761;
 
 // The generic contents editor (dialog 250): the list over its placeholder,
 // the caption and the Add, Insert and Delete icon buttons.

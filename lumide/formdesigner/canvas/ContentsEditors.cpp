@@ -333,6 +333,8 @@ LRESULT CQDFormCtrl::OnInvObjectDoubleClicked(WPARAM wParam, LPARAM)
     if (object->IsInstanceOf("Animation") || object->IsInstanceOf("CompositeAnimation"))
         return 0;
     if (CyObjectAs<Cy_NormalDataset>(object)) {
+        // The pane shows the dataset double-clicked.
+        site.ShowDatasetItem(object);
         if (!site.IsDatasetContentsFocused())
             site.ShowDatasetContentsPane();
         return 0;
