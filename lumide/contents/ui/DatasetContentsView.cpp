@@ -163,6 +163,23 @@ void CDatasetContentsView::ResetAndRefresh()
     LoadLists();
 }
 
+void CDatasetContentsView::CheckTarget()
+{
+    if (!m_pTarget)
+        return;
+    if (m_pTarget->GetNode() != m_model.Element()) {
+        // The element the view edited is gone: the item's present one.
+        CTiObject* item = m_pTarget;
+        m_pTarget = nullptr;
+        if (!AttachObject(item, 0))
+            ClearContents(0);
+        return;
+    }
+    SyncWidthsToModel();
+    ResetAndRefresh();
+    RestoreListWidths();
+}
+
 void CDatasetContentsView::LoadLists()
 {
     if (!m_page.GetSafeHwnd())
@@ -648,6 +665,13 @@ LRESULT CDatasetContentsView::OnCheckEditEnded(WPARAM, LPARAM)
 
 BOOL CDatasetContentsView::PreTranslateMessage(MSG* pMsg)
 {
+    // Coming back into the view from outside: what an undo elsewhere did
+    // to the element shows first.
+    const bool entering = (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN ||
+                           pMsg->message == WM_KEYDOWN) &&
+                          !(::GetFocus() && (::GetFocus() == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), ::GetFocus())));
+    if (entering)
+        CheckTarget();
     CTiReportControl& rows = m_page.m_wndRowsList;
     const bool inRows = rows.GetSafeHwnd() && pMsg->hwnd == rows.GetSafeHwnd();
     // An edit that took a placeholder away ends on some input; the check

@@ -65,6 +65,10 @@ public:
     int AttachObject(CTiObject* item, int save);
     void ClearContents(int save);
     void ResetAndRefresh();
+    // The lists again when the item's element was replaced or changed
+    // outside the view (an undo of the form), as the user comes back into
+    // the view.
+    void CheckTarget();
     CTiObject* GetTargetObject() const { return m_pTarget; }
     void SetModeFlag(int home);
     void SetUndoSnapshotMode(int on) { m_model.SetWholeDatasetUndo(on != 0); }

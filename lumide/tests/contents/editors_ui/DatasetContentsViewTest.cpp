@@ -261,6 +261,41 @@ TEST_F(DatasetContentsView, CopiedRowsPasteAsNewRowsAndReadOnlyOnlyCopies)
     EXPECT_EQ(one.find("<Row>", one.find("<Row>") + 1), std::string::npos) << one;
 }
 
+TEST_F(DatasetContentsView, ComingBackAfterAnUndoElsewhereShowsTheElementAsItIs)
+{
+    Scene scene;
+    CTiReportControl& rows = scene.List(DatasetList::Rows);
+    const auto clickRows = [&] {
+        scene.host.SetFocus();
+        wizardharness::Pump();
+        CRect place;
+        rows.GetWindowRect(&place);
+        plat::headless::AdvanceClock(1000);
+        plat::headless::Click(place.left + 60, place.bottom - 10);
+        wizardharness::PumpPreTranslated();
+    };
+    // Changed in place: a row more.
+    _xmlNode* rowsElement = xmlLastElementChild(xmlDocGetRootElement(scene.doc.get()));
+    xmlNewTextChild(xmlNewChild(rowsElement, nullptr, BAD_CAST "Row", nullptr), nullptr, BAD_CAST "Col", BAD_CAST "y");
+    xmlSetProp(xmlLastElementChild(xmlLastElementChild(rowsElement)), BAD_CAST "id", BAD_CAST "Column0");
+    clickRows();
+    ASSERT_EQ(rows.GetRowCount(), 3);
+    EXPECT_EQ(scene.Cell(DatasetList::Rows, 2, 0), "y");
+
+    // Replaced: the item holds another element, the old one gone.
+    constexpr char kOther[] = "<Dataset id=\"ds1\"><ColumnInfo><Column id=\"only\" type=\"STRING\" size=\"9\"/>"
+                              "</ColumnInfo></Dataset>";
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> other(
+        xmlReadMemory(kOther, int(std::strlen(kOther)), "o.xml", nullptr, XML_PARSE_NOBLANKS), xmlFreeDoc);
+    scene.item.SetNode(xmlDocGetRootElement(other.get()));
+    scene.doc.reset();
+    clickRows();
+    EXPECT_EQ(scene.Cell(DatasetList::Columns, 0, 0), "only");
+    EXPECT_EQ(rows.GetRowCount(), 0);
+    scene.view.ClearContents(0);
+    scene.doc = std::move(other);
+}
+
 TEST_F(DatasetContentsView, TheSourceTabFollowsTheFrameAndKeepsATextThatDoesNotParse)
 {
     Scene scene;
