@@ -284,7 +284,7 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
     if (target->IsInstanceOf("Dataset")) {
         if (!CyObjectAs<Cy_NormalDataset>(item->GetObject()))
             return 0;
-        site.ShowDatasetItem(target);
+        // The double-click's handler shows it in the dataset pane.
         (void)SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(target), 0);
         return 1;
     }
