@@ -4,6 +4,7 @@
 // and the active view.
 #include "lumide/assembly/BuildAssembly.h"
 
+#include "lumide/assembly/ArchiveAssembly.h"
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
@@ -181,6 +182,9 @@ public:
             break;
         case build::BoxKind::YesNoWarning:
             flags = MB_YESNO | MB_ICONWARNING;
+            break;
+        case build::BoxKind::Warning:
+            flags = MB_OK | MB_ICONWARNING;
             break;
         case build::BoxKind::Error:
             break;
@@ -502,6 +506,18 @@ void InstallBuildManagers(CMainFrame& frame)
     if (CBarProject* pane = FrameProjectPane(frame))
         pane->GetModel().SetGenerateQueue(&g_managers->manager);
     InstallSourceControl(frame);
+    InstallArchiveManager(frame);
+}
+
+build::BuildHost* FrameBuildHost()
+{
+    return g_managers ? &g_managers->host : nullptr;
+}
+
+bool GenerateStartFilesAndWait(const std::string& application, const std::string& output, bool merge)
+{
+    return g_managers && !application.empty() &&
+           g_managers->manager.GeneratePackageAndWait(application, output, "Android,iOS", false, merge, true) == 1;
 }
 
 IStartedProcess* FrameGenerator()
@@ -552,6 +568,11 @@ bool GenerateApplicationAndWait()
         return false;
     g_managers->manager.WaitForGenerator();
     return true;
+}
+
+bool GenerateApplicationAt(const std::string& path)
+{
+    return g_managers && !path.empty() && g_managers->manager.GenerateApplication(path) != 0;
 }
 
 bool ChooseCompressPaths(std::string& source, std::string& target, bool& shrink, bool& ignoreEval)

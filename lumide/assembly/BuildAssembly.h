@@ -18,9 +18,19 @@ namespace lumide {
 
 class ILaunchHost;
 class IStartedProcess;
+namespace build {
+class BuildHost;
+}
 
-// Makes the frame's manager and wires it in (again for a new frame).
+// Makes the frame's manager and wires it in (again for a new frame),
+// with the Archive commands' owner (ArchiveAssembly.h).
 void InstallBuildManagers(CMainFrame& frame);
+// The frame's build host; null before the frame's manager is made.
+build::BuildHost* FrameBuildHost();
+// The start files of one application written for Android and iOS into
+// the output folder by the generator, waited for; false without a manager
+// or when they were not all written.
+bool GenerateStartFilesAndWait(const std::string& application, const std::string& output, bool merge);
 // The generator the report receiver's end record ends; null before the
 // frame's manager is made.
 IStartedProcess* FrameGenerator();
@@ -46,6 +56,9 @@ bool RouteGenerateCommand(UINT id, int code, void* extra, void* handlerInfo);
 // cancelled.
 std::string GeneratedProjectFolder();
 bool GenerateApplicationAndWait();
+// The application definition at path generated in the background; false
+// without a manager or when the generator did not start.
+bool GenerateApplicationAt(const std::string& path);
 bool ChooseCompressPaths(std::string& source, std::string& target, bool& shrink, bool& ignoreEval);
 
 // The frame's source-control manager (SourceControlAssembly.cpp): made,

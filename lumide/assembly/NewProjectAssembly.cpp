@@ -2,12 +2,17 @@
 #include "lumide/assembly/NewProjectAssembly.h"
 
 #include "lumide/app/CQdStudioApp.h"
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/base/IdeState.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/wizards/ui/project/DlgNewWizardTempL2.h"
 
 #include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiProjectItem.h"
 
 namespace lumide {
@@ -65,15 +70,33 @@ _xmlNode* IdeNewProjectHost::ActiveApplication()
 // shown; nothing is kept that would need refreshing.
 void IdeNewProjectHost::RefreshLaunchToolbar() {}
 
-// The generator runs on the user's Build command; a new application is
-// generated then, not while the wizard closes.
-void IdeNewProjectHost::GenerateApplication(const char*) {}
+void IdeNewProjectHost::GenerateApplication(const char* adlPath)
+{
+    if (adlPath && *adlPath)
+        (void)GenerateApplicationAt(adlPath);
+}
 
-int IdeNewProjectHost::AddPlatformGlobal(const char*) { return 0; }
+int IdeNewProjectHost::AddPlatformGlobal(const char* themeId)
+{
+    return themeId && *themeId ? m_frame.GetPlatformGlobalTools().AddScreenGlobal(themeId, {}, {}, {}) : 0;
+}
 
-void IdeNewProjectHost::LoadApplication(const char*) {}
+void IdeNewProjectHost::LoadApplication(const char* themeId)
+{
+    (void)m_frame.GetPlatformGlobalTools().LoadApplication(1, Cy_XString(themeId ? themeId : ""));
+}
 
 void IdeNewProjectHost::ReloadViewsOfScreen(const char*) {}
+
+void IdeNewProjectHost::SaveProjectFile()
+{
+    project::CBarProjectModel* model = Model();
+    CTiProjectItem* item = model ? model->GetProjectItem() : nullptr;
+    if (!item || !item->GetFile())
+        return;
+    if (CQDFileLockManager::GetInstance()->UpdateLock(item, 0) <= 0)
+        ReportSaveFailure(item->GetFile()->GetFileFullPath(), CQDFileLockManager::GetInstance()->LastSaveError());
+}
 
 std::vector<Cy_XString> IdeNewProjectHost::TemplateFolders()
 {

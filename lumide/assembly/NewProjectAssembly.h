@@ -29,12 +29,17 @@ public:
     _xmlNode* ProjectRoot() override;
     _xmlNode* ActiveApplication() override;
     void RefreshLaunchToolbar() override;
+    // The new application generated in the background, as Build does.
     void GenerateApplication(const char* adlPath) override;
-    // The design engines of new screens are made when the project opens
-    // again; none is made here (0), so nothing is loaded or reloaded.
+    // A design engine for a screen theme that has none yet (1 when one
+    // was made), with the application loaded into it.
     int AddPlatformGlobal(const char* themeId) override;
     void LoadApplication(const char* themeId) override;
+    // A new engine has no form views open on it yet: nothing to reload.
     void ReloadViewsOfScreen(const char* themeId) override;
+    // Through the file lock manager, as the project's own writes go; a
+    // failure is told in the output pane.
+    void SaveProjectFile() override;
     std::vector<Cy_XString> TemplateFolders() override;
     Cy_XString OptionsProjectsFolder() override;
     Cy_XString DefaultProjectsFolder() override;

@@ -1,6 +1,8 @@
 // The frame's ports answered by the project pane's model (PaneProjectPort.h).
 #include "lumide/assembly/PaneProjectPort.h"
 #include "lumide/assembly/LayoutListAssembly.h"
+#include "lumide/assembly/NewItemsAssembly.h"
+#include "lumide/frame/CMainFrame.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewLayoutList.h"
 
@@ -230,6 +232,12 @@ void PaneOpenPort::RunLayoutSet(HTREEITEM item)
 {
     if (auto* form = dynamic_cast<CTiFDLItem*>(GetItemFile(item)))
         (void)RunLayoutList(formview::LinkedFormDesignView(form), form);
+}
+
+bool PaneOpenPort::RunNewFiles(int kind, Cy_XString* path, HTREEITEM* item)
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && RunNewFilesDialog(*frame, kind, path, item);
 }
 
 bool PaneOpenPort::PrepareFormItem(HTREEITEM item)

@@ -75,6 +75,8 @@ public:
     Cy_XString GetGlobalVariablesPath() override;
     // The imported form's layout list, over its item.
     void RunLayoutSet(HTREEITEM item) override;
+    // The new file dialog over the main frame.
+    bool RunNewFiles(int kind, Cy_XString* path, HTREEITEM* item) override;
 
 private:
     CBarProject& m_pane;

@@ -2,11 +2,13 @@
 #include "lumide/assembly/PaneViewHost.h"
 #include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
 #include "lumide/assembly/LayoutListAssembly.h"
+#include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/assembly/PaneProjectPort.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/project/pane/CBarProject.h"
 
+#include "lumide/assembly/ArchiveAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/reports/ReportListener.h"
@@ -156,6 +158,19 @@ void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
     }
     if (id == kExportProjectCommand) {
         (void)RunExportProject();
+        return;
+    }
+    // A script item's Add Property, Add Function and Add Override: the user
+    // object dialog in modes 5, 3 and 4 over the item's script.
+    if (id >= kAddPropertyCommand && id <= kAddOverrideCommand) {
+        static constexpr int kModes[] = {5, 3, 4};
+        static constexpr UINT kBitmaps[] = {912, 910, 911};
+        if (CMainFrame* frame = GetMainFrame())
+            (void)RunUserObjectDialog(*frame, kModes[id - kAddPropertyCommand], kBitmaps[id - kAddPropertyCommand], item);
+        return;
+    }
+    if (id == kProjectTemplateCommand) {
+        (void)RunProjectTemplate();
         return;
     }
     if (id != kLayoutListCommand) {

@@ -16,11 +16,16 @@ public:
     static constexpr UINT kLayoutListCommand = 34682;
     static constexpr UINT kScreenTemplateCommand = 34684;
     static constexpr UINT kExportProjectCommand = 34529;
+    // Add Property, Add Function, Add Override of a script item.
+    static constexpr UINT kAddPropertyCommand = 33148;
+    static constexpr UINT kAddOverrideCommand = 33150;
+    static constexpr UINT kProjectTemplateCommand = 34406;
     project::OpenResult OpenView(const project::OpenRequest& request) override;
     CTiObject* GetShownObject() override;
     void ShowSelection(const project::SelectionShown& shown) override;
     // Layout List (34682) over the selected form item, Screen Template
-    // (34684) and Export Project (34529); others as by default.
+    // (34684), Export Project (34529) and Project Template (34406);
+    // others as by default.
     void RunItemDialog(UINT id, HTREEITEM item) override;
     void OpenSourceView(CTiFileItem* fileItem) override;
     bool HasSourceView(CTiFileItem* fileItem) override;

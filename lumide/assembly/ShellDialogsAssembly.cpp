@@ -2,6 +2,7 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/assembly/NewProjectAssembly.h"
 #include "lumide/frame/CMainFrame.h"
 
@@ -10,6 +11,16 @@ namespace lumide {
 INT_PTR StudioDialogs::NewProject(bool)
 {
     return m_frame ? RunNewProjectWizard(*m_frame) : INT_PTR(IDCANCEL);
+}
+
+INT_PTR StudioDialogs::NewForm()
+{
+    return m_frame ? RunNewFormWizard(*m_frame) : INT_PTR(IDCANCEL);
+}
+
+INT_PTR StudioDialogs::NewFromTemplate(int kind, UINT previewBitmap)
+{
+    return m_frame ? RunUserObjectDialog(*m_frame, kind, previewBitmap, nullptr) : INT_PTR(IDCANCEL);
 }
 
 INT_PTR StudioDialogs::Deploy(int kind)

@@ -18,6 +18,10 @@ public:
 
     // The new project wizard over the frame.
     INT_PTR NewProject(bool projectOpen) override;
+    // The new form wizard, and the user object dialog in a mode (2, new
+    // user object) with its header bitmap.
+    INT_PTR NewForm() override;
+    INT_PTR NewFromTemplate(int kind, UINT previewBitmap) override;
     // The deploy wizard of a kind (0 application, 1 themes, 2 files, 3
     // modules) over the open project.
     INT_PTR Deploy(int kind) override;

@@ -27,7 +27,7 @@ inline constexpr int kBoxCancel = 2;  // IDCANCEL
 inline constexpr int kBoxYes = 6;     // IDYES
 inline constexpr int kBoxNo = 7;      // IDNO
 
-enum class BoxKind { Error, Information, YesNoQuestion, YesNoCancelQuestion, YesNoWarning };
+enum class BoxKind { Error, Information, YesNoQuestion, YesNoCancelQuestion, YesNoWarning, Warning };
 
 // A child of the active application's theme folder in the project tree.
 struct ThemeFolderChild {

@@ -165,6 +165,8 @@ public:
     // when a style sheet has no application or form above it.
     HTREEITEM AddFileItem(const char* text, _xmlNode* element, int type, HTREEITEM parent,
                           HTREEITEM after = TVI_LAST);
+    // Gives a new item its file at path, stamped now.
+    void AttachFile(HTREEITEM item, const char* path);
     // While one exists, AddFileItem finds the children of parent by
     // (type, text) through an index instead of walking them: for a loader
     // that adds many items under one parent and nothing else changes that
@@ -714,8 +716,6 @@ private:
     // The files of the children with a file: the modified among them with
     // modifiedOnly. Closing the children's views first.
     std::vector<std::string> ChildFiles(HTREEITEM item, bool modifiedOnly) const;
-    // Gives a new item its file at path, stamped now.
-    void AttachFile(HTREEITEM item, const char* path);
     // The item's file item when it has a file, else null.
     CTiFileItem* FileItemOf(HTREEITEM item) const;
 

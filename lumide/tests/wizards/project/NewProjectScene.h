@@ -83,6 +83,7 @@ public:
     {
         calls.push_back(std::string("ReloadViewsOfScreen(") + theme + ", )");
     }
+    void SaveProjectFile() override { calls.push_back("SaveProjectFile"); }
     std::vector<Cy_XString> TemplateFolders() override { return templateFolders; }
     Cy_XString OptionsProjectsFolder() override { return optionsFolder; }
     Cy_XString DefaultProjectsFolder() override { return defaultFolder; }

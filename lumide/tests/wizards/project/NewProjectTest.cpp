@@ -16,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -224,9 +225,10 @@ TEST_F(NewProject, DefaultFrameTemplateWritesTheProjectByteForByte)
                                 "</Project>\n";
     EXPECT_EQ(project, host.openedBytes);
     EXPECT_EQ((std::vector<std::string>{"OpenProject(" + App("App1.jprj") + ")", "RefreshLaunchToolbar",
-                                        "GenerateApplication(" + App("App1.jadl") + ")"}),
+                                        "SaveProjectFile", "GenerateApplication(" + App("App1.jadl") + ")"}),
               host.calls);
-    // The screens reach the open project's document only.
+    // The screens reach the open project's document, which the host is
+    // then asked to write.
     _xmlNode* groups = nullptr;
     for (_xmlNode* child = Cy_XmlNode(host.ProjectRoot()).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext())
         if (std::string(Cy_XmlNode(child).GetName()) == "LayoutTemplate")
@@ -356,7 +358,7 @@ TEST_F(NewProject, ScreensMakeEnginesAndOneGroupPerName)
     ASSERT_TRUE(add.Finish());
     EXPECT_EQ((std::vector<std::string>{"AddApplication(App2)", "RefreshLaunchToolbar", "GetPlatformGlobal(t, 1)",
                                         "LoadApplication(1, t)", "ReloadViewsOfScreen(t, )", "GetPlatformGlobal(t, 1)",
-                                        "GenerateApplication(" + App("App2.jadl") + ")"}),
+                                        "SaveProjectFile", "GenerateApplication(" + App("App2.jadl") + ")"}),
               host.calls);
     for (_xmlNode* child = Cy_XmlNode(host.ProjectRoot()).GetFirstChild(); child; child = Cy_XmlNode(child).GetNext())
         if (std::string(Cy_XmlNode(child).GetName()) == "LayoutTemplate")
@@ -364,6 +366,14 @@ TEST_F(NewProject, ScreensMakeEnginesAndOneGroupPerName)
     EXPECT_EQ("<LayoutTemplate><ScreenGroup name=\"Screen0\"/><ScreenGroup name=\"Phone\"/>"
               "<ScreenGroup name=\"Tab\" description=\"big\"/><ScreenGroup name=\"Web\"/></LayoutTemplate>",
               groups);
+    // Screens the project knows already leave its file as it is.
+    host.calls.clear();
+    NewProjectWizard again(host, messages);
+    again.Start();
+    again.name = u"App3";
+    ASSERT_TRUE(again.Finish());
+    EXPECT_EQ(std::find(host.calls.begin(), host.calls.end(), "SaveProjectFile"), host.calls.end());
+    EXPECT_EQ("GenerateApplication(" + App("App3.jadl") + ")", host.calls.back());
     host.application = nullptr;
 }
 

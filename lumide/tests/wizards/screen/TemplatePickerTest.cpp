@@ -178,6 +178,45 @@ TEST_F(TemplatePickerModel, ALayoutListTakesTheCheckedTemplatesAsAddedRows)
     EXPECT_TRUE(prompt.asked.empty());
 }
 
+// The new form wizard's layouts: rows by name and layout size, a taken
+// name asked again.
+class RecordedRows : public PickerRows {
+public:
+    bool HasName(const CString& name) const override
+    {
+        for (const std::string& row : rows)
+            if (row.substr(0, row.find(' ')) == name.ToUtf8())
+                return true;
+        return false;
+    }
+    void AppendRow(const CString& name, const CString& width, const CString& height) override
+    {
+        rows.push_back(name.ToUtf8() + " " + width.ToUtf8() + "x" + height.ToUtf8());
+    }
+    Texts rows{"tablet_HD720_L 1x1"};
+};
+
+TEST_F(TemplatePickerModel, RowsTakeTheCheckedTemplatesByNameAndLayoutSize)
+{
+    RecordedRows rows;
+    picker.SetTarget(&rows);
+    Check("Tablet", "HD720_L");
+    Check("Tablet", "QVGA_P");
+    picker.SetTemplateChecked(Group("User Template"), 1, true);
+    ScriptedPrompt prompt({"tablet_HD720_L", "wide"});
+    picker.Ok(prompt);
+    EXPECT_EQ((Texts{"tablet_HD720_L/name"}), prompt.asked);
+    EXPECT_EQ(1, prompt.refused);
+    EXPECT_EQ((Texts{"tablet_HD720_L 1x1", "wide 1280x", "tablet_QVGA_P 240x", "user_dup 640x480"}), rows.rows);
+    EXPECT_EQ(1, picker.IsNameTaken(u""));
+    EXPECT_EQ(1, picker.IsNameTaken(u"wide"));
+    // Another target set clears this one.
+    Cy_ObjectPtrT<Cy_XmlDoc> document(new Cy_XmlDoc());
+    ASSERT_TRUE(document->LoadXML("<ScreenInfo/>", -1));
+    picker.SetTarget(document->GetRootNode());
+    EXPECT_EQ(0, picker.IsNameTaken(u"wide"));
+}
+
 TEST_F(TemplatePickerModel, ATakenNameIsRenamedOrSkipped)
 {
     ScreenTable screens(ScreenDialog::NewProjectPage, messages);

@@ -96,14 +96,42 @@ protected:
     wizard_test_support::RecordedMessages messages;
 };
 
-TEST_F(NewTempLSuite, TheAddModesAnswerAsCancelled)
+TEST_F(NewTempLSuite, TheAddModesAnswerAsCancelledAndAddPropertyRefusesAScriptWithoutClass)
 {
-    for (int mode : {3, 4, 5}) {
+    const std::string plain = (m_root / "Base" / "plain.jjs").string();
+    const std::string customer = (m_root / "Base" / "Customer.jjs").string();
+    std::ofstream(plain) << "<Script type=\"vexlang5.0\"><![CDATA[function f()\n{\n}\n]]></Script>";
+    std::ofstream(customer) << "<Script type=\"vexlang5.0\"><![CDATA[class Customer extends Div\n{\n}\n]]></Script>";
+    const std::string refusal = "Property can not be added. because the file is not userobject.|Message|" +
+                                std::to_string(MB_ICONINFORMATION);
+    // A view's text is read in place of the file.
+    const Cy_XString classInView("<Script type=\"vexlang5.0\"><![CDATA[class Shown extends Edit\n{\n}\n]]></Script>");
+    struct Row {
+        int mode;
+        std::string path;
+        const Cy_XString* viewText;
+        const char* className;  // as the script was read
+        std::vector<std::string> shown;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {3, plain, nullptr, "", {}, {}},
+        {4, customer, nullptr, "Customer", {}, {}},
+        {5, customer, nullptr, "Customer", {}, {}},
+        {5, plain, &classInView, "Shown", {}, {}},
+        {5, plain, nullptr, "", {refusal}, {"OpenTextView(jjs)"}},
+        {5, customer + ".missing", nullptr, "", {refusal}, {"OpenTextView(jjs)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.mode) + " " + row.path);
+        host->calls.clear();
         CDlgNewTempL dialog(*host, messages);
-        dialog.SetMode(mode);
-        EXPECT_EQ(dialog.DoModal(), IDCANCEL) << mode;
+        dialog.SetMode(row.mode);
+        dialog.SetScript(Cy_XString(row.path.c_str()), row.viewText);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(std::string(dialog.GetScan().className.GetString()), row.className);
+        EXPECT_EQ(messages.Take(), row.shown);
+        EXPECT_EQ(host->calls, row.calls);
     }
-    EXPECT_TRUE(host->calls.empty());
 }
 
 TEST_F(NewTempLSuite, TheIdFollowsTheClassNameWhileTickedAndOkFollowsTheName)

@@ -47,6 +47,9 @@ public:
     virtual int AddPlatformGlobal(const char* themeId) = 0;
     virtual void LoadApplication(const char* themeId) = 0;
     virtual void ReloadViewsOfScreen(const char* themeId) = 0;
+    // The open project's file written as its document now stands (the
+    // screens' layout template groups noted); nothing by default.
+    virtual void SaveProjectFile() {}
     // The folders where the project templates lie (beside the program,
     // then the data folder), each with a trailing "/"; the projects folder
     // of the options (may be empty) and the default projects folder.

@@ -180,6 +180,7 @@ bool NewProjectWizard::RegisterScreens()
     _xmlNode* screenInfo = application ? FirstChildNamed(application, "ScreenInfo") : nullptr;
     if (!root || !screenInfo)
         return false;
+    bool noted = false;
     for (_xmlNode* screen = Cy_XmlNode(screenInfo).GetFirstChild(); screen; screen = Cy_XmlNode(screen).GetNext()) {
         const char* theme = AttrOf(screen, "themeid");
         if (*theme && m_host.AddPlatformGlobal(theme)) {
@@ -199,7 +200,12 @@ bool NewProjectWizard::RegisterScreens()
         group.SetAttrStr("name", screenName);
         if (*AttrOf(screen, "description"))
             group.SetAttrStr("description", AttrOf(screen, "description"));
+        noted = true;
     }
+    // Nothing else marks the project changed: unsaved, the groups would
+    // be lost when the IDE closes.
+    if (noted)
+        m_host.SaveProjectFile();
     return true;
 }
 

@@ -97,33 +97,40 @@ CString TemplatePicker::TemplateName(int groupPosition, const ScreenRow& cells)
 
 void TemplatePicker::SetTarget(LayoutListTable* layouts)
 {
+    SetTarget(static_cast<PickerRows*>(nullptr));
     m_layouts = layouts;
-    m_screens = nullptr;
-    m_element = nullptr;
 }
 
 void TemplatePicker::SetTarget(ScreenTable* screens)
 {
-    m_layouts = nullptr;
+    SetTarget(static_cast<PickerRows*>(nullptr));
     m_screens = screens;
-    m_element = nullptr;
 }
 
 void TemplatePicker::SetTarget(_xmlNode* element)
 {
+    SetTarget(static_cast<PickerRows*>(nullptr));
+    m_element = element;
+}
+
+void TemplatePicker::SetTarget(PickerRows* rows)
+{
     m_layouts = nullptr;
     m_screens = nullptr;
-    m_element = element;
+    m_element = nullptr;
+    m_rows = rows;
 }
 
 int TemplatePicker::IsNameTaken(const CString& name) const
 {
-    if (!m_layouts && !m_screens)
+    if (!m_layouts && !m_screens && !m_rows)
         return 0;
     if (name.IsEmpty())
         return 1;
     if (m_layouts)
         return m_layouts->HasName(name) ? 1 : 0;
+    if (m_rows)
+        return m_rows->HasName(name) ? 1 : 0;
     for (int r = 0; r < m_screens->RowCount(); ++r)
         if (m_screens->Cell(r, 0) == name)
             return 1;
@@ -132,7 +139,7 @@ int TemplatePicker::IsNameTaken(const CString& name) const
 
 void TemplatePicker::Ok(TemplatePickerHost& host)
 {
-    if (!m_layouts && !m_screens && !m_element)
+    if (!m_layouts && !m_screens && !m_element && !m_rows)
         return;
     const auto& attributes = ScreenAttributeNames();
     for (size_t g = 0; g < m_groups.size(); ++g) {
@@ -157,10 +164,13 @@ void TemplatePicker::Ok(TemplatePickerHost& host)
                     continue;
                 name = entered;
             }
-            if (m_layouts) {
+            if (m_layouts || m_rows) {
                 const CString& layoutWidth = entry.cells[kScreenLayoutWidthColumn];
-                m_layouts->AppendRow(name, layoutWidth.IsEmpty() ? entry.cells[kScreenWidthColumn] : layoutWidth,
-                                     entry.cells[kScreenLayoutHeightColumn]);
+                const CString& width = layoutWidth.IsEmpty() ? entry.cells[kScreenWidthColumn] : layoutWidth;
+                if (m_layouts)
+                    m_layouts->AppendRow(name, width, entry.cells[kScreenLayoutHeightColumn]);
+                else
+                    m_rows->AppendRow(name, width, entry.cells[kScreenLayoutHeightColumn]);
             } else {
                 ScreenRow row = entry.cells;
                 row[0] = name;

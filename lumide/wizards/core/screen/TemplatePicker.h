@@ -37,6 +37,16 @@ public:
     virtual bool PromptRename(TemplatePicker& picker, const CString& name, const CString& word, CString& entered) = 0;
 };
 
+// Rows a picked template becomes one of, by its name and layout size,
+// where the target is neither a layout list nor a screen table (the new
+// form wizard's layouts).
+class PickerRows {
+public:
+    virtual ~PickerRows() = default;
+    virtual bool HasName(const CString& name) const = 0;
+    virtual void AppendRow(const CString& name, const CString& width, const CString& height) = 0;
+};
+
 struct PickerTemplate {
     ScreenRow cells;
     int check = kPickerUnchecked;
@@ -78,6 +88,7 @@ public:
     void SetTarget(LayoutListTable* layouts);
     void SetTarget(ScreenTable* screens);
     void SetTarget(_xmlNode* element);
+    void SetTarget(PickerRows* rows);
 
     // Message 4024: 1 when the name is empty or in column 0 of the list
     // target; always 0 with an XML target.
@@ -95,6 +106,7 @@ private:
     LayoutListTable* m_layouts = nullptr;
     ScreenTable* m_screens = nullptr;
     _xmlNode* m_element = nullptr;
+    PickerRows* m_rows = nullptr;
 };
 
 }  // namespace lumide::wizards

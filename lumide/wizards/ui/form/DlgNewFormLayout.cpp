@@ -5,6 +5,7 @@
 #include "lumide/resources/FormWizardResources.h"
 #include "lumide/wizards/core/layout/LayoutRowData.h"
 #include "lumide/wizards/ui/DialogPlaces.h"
+#include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
 #include "lumide/wizards/ui/screen/ScreenGrid.h"
 
 #include "lumdesignmodel/util/TiNames.h"
@@ -31,6 +32,7 @@ long FormLayoutSizeValue(const CString& text) { return std::strtol(text.ToUtf8()
 
 LUM_BEGIN_MESSAGE_MAP(CDlgNewFormLayout, CQDWizardPage)
     LUM_ON_BN_CLICKED(lumide::kIdFormAddLayout, OnAddLayout)
+    LUM_ON_BN_CLICKED(lumide::kIdFormLayoutTemplate, OnTemplate)
     LUM_ON_BN_CLICKED(lumide::kIdFormDeleteLayout, OnDelete)
 LUM_END_MESSAGE_MAP()
 
@@ -112,6 +114,27 @@ void CDlgNewFormLayout::OnAddLayout()
     m_grid.SetCurCell(row, kFormLayoutNameColumn);
     m_grid.EnsureVisible(row, kFormLayoutNameColumn);
     m_grid.RedrawControl();
+}
+
+void CDlgNewFormLayout::OnTemplate()
+{
+    CDlgScreenTemplateGet picker(this);
+    picker.SetTarget(static_cast<lumide::wizards::PickerRows*>(this));
+    if (picker.DoModal() == IDOK)
+        ShowAllRows();
+}
+
+bool CDlgNewFormLayout::HasName(const CString& name) const
+{
+    for (const auto& row : m_model.layouts)
+        if (row[kFormLayoutNameColumn] == name)
+            return true;
+    return false;
+}
+
+void CDlgNewFormLayout::AppendRow(const CString& name, const CString& width, const CString& height)
+{
+    m_model.layouts.push_back({name, CString(), width, height, CString()});
 }
 
 void CDlgNewFormLayout::DeleteRows(bool onlyWholeRows)

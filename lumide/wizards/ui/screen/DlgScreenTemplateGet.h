@@ -62,6 +62,7 @@ public:
     void SetTarget(lumide::wizards::LayoutListTable* layouts) { m_page.GetPicker().SetTarget(layouts); }
     void SetTarget(lumide::wizards::ScreenTable* screens) { m_page.GetPicker().SetTarget(screens); }
     void SetTarget(_xmlNode* element) { m_page.GetPicker().SetTarget(element); }
+    void SetTarget(lumide::wizards::PickerRows* rows) { m_page.GetPicker().SetTarget(rows); }
     CScreenTemplatePage& GetPage() { return m_page; }
 
     BOOL OnInitDialog() override;

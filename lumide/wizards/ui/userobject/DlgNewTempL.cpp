@@ -27,10 +27,38 @@ LUM_END_MESSAGE_MAP()
 
 CDlgNewTempL::CDlgNewTempL(lumide::wizards::UserObjectHost& host, lumide::wizards::WizardMessages& messages,
                            CWnd* pParent)
-    : CDialog(lumide::kIdNewTempLDialog, pParent), m_model(host, messages), m_newUserObject(m_model, host),
+    : CDialog(lumide::kIdNewTempLDialog, pParent), m_host(host), m_messages(messages), m_model(host, messages), m_newUserObject(m_model, host),
       m_brLine(kUserObjectSeparator)
 {
     lumide::RegisterFormWizardResources();
+}
+
+void CDlgNewTempL::SetScript(const Cy_XString& path, const Cy_XString* viewText)
+{
+    m_scriptPath = path;
+    m_hasViewText = viewText != nullptr;
+    m_viewText = viewText ? *viewText : Cy_XString();
+}
+
+bool CDlgNewTempL::StartAddMode()
+{
+    static constexpr const char16_t* kTitles[] = {u"Add Function", u"Add Override", u"Add Property"};
+    SetWindowText(kTitles[m_mode - kModeAddFunction]);
+    m_scan = {};
+    if (!m_scriptPath.IsEmpty())
+        (void)lumide::wizards::ScanUserObjectScript(m_scriptPath.GetString(), m_hasViewText ? &m_viewText : nullptr,
+                                                    m_scan);
+    if (m_mode == kModeAddProperty && m_scan.className.IsEmpty()) {
+        m_messages.Show(lumide::wizards::MakeMessage(
+            u"Property can not be added. because the file is not userobject.", u"Message", MB_ICONINFORMATION));
+        EndDialog(IDCANCEL);
+        if (!m_scriptPath.IsEmpty())
+            (void)m_host.OpenTextView(m_scriptPath.GetString(), "jjs");
+        return false;
+    }
+    // The add pages are not built yet: the add modes answer as cancelled.
+    EndDialog(IDCANCEL);
+    return false;
 }
 
 void CDlgNewTempL::SetPreviewBitmap(int bitmapId)
@@ -52,9 +80,9 @@ BOOL CDlgNewTempL::OnInitDialog()
     AlignButton(m_hWnd, {::GetDlgItem(m_hWnd, IDCANCEL), ::GetDlgItem(m_hWnd, IDOK)}, TRUE);
     ResizeStaticLine(m_hWnd, ::GetDlgItem(m_hWnd, lumide::kIdWizardSeparator), nullptr);
     lumide::InstallAppSmallIcon(m_hWnd);
+    if (m_mode >= kModeAddFunction && m_mode <= kModeAddProperty && !StartAddMode())
+        return TRUE;
     if (m_mode != kModeNewUserObject) {
-        // The add pages are not built yet: the add modes answer as
-        // cancelled.
         EndDialog(IDCANCEL);
         return TRUE;
     }

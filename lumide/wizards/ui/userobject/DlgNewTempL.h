@@ -1,11 +1,14 @@
 // CDlgNewTempL: the user object template dialog (1049): a header picture,
 // one page, a separator and OK and Cancel. Mode 2 shows the new user
 // object page and OK creates; OK is enabled by the page's own test. The
-// add modes (3 function, 4 override, 5 property) have no page yet and end
-// as cancelled as they open.
+// add modes (3 function, 4 override, 5 property) read the chosen script
+// first; Add Property on a script that declares no class says so, ends as
+// cancelled and opens the script as text. Their pages are not built yet:
+// otherwise the add modes end as cancelled as they open.
 #pragma once
 
 #include "lumide/wizards/core/userobject/UserObjectCreate.h"
+#include "lumide/wizards/core/userobject/UserObjectScan.h"
 #include "lumide/wizards/ui/userobject/DlgNewUserComp.h"
 
 #include "lummfc/dialog/CDialog.h"
@@ -17,11 +20,18 @@ class CCmdUI;
 class CDlgNewTempL : public CDialog {
 public:
     static constexpr int kModeNewUserObject = 2;
+    static constexpr int kModeAddFunction = 3;
+    static constexpr int kModeAddOverride = 4;
+    static constexpr int kModeAddProperty = 5;
 
     CDlgNewTempL(lumide::wizards::UserObjectHost& host, lumide::wizards::WizardMessages& messages,
                  CWnd* pParent = nullptr);
 
     void SetMode(int mode) { m_mode = mode; }
+    // The script of the add modes; viewText, when given, is the text of the
+    // view that shows it, unsaved edits included.
+    void SetScript(const Cy_XString& path, const Cy_XString* viewText);
+    const lumide::wizards::UserObjectScan& GetScan() const { return m_scan; }
     void SetPreviewBitmap(int bitmapId);
     CDlgNewUserComp& GetNewUserObjectPage() { return m_newUserObject; }
     // After IDOK in mode 2.
@@ -38,9 +48,18 @@ protected:
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
+    // The add modes' start; false when the dialog ended there.
+    bool StartAddMode();
+
+    lumide::wizards::UserObjectHost& m_host;
+    lumide::wizards::WizardMessages& m_messages;
     lumide::wizards::NewUserObject m_model;
     CDlgNewUserComp m_newUserObject;
     int m_mode = 0;
+    Cy_XString m_scriptPath;
+    Cy_XString m_viewText;
+    bool m_hasViewText = false;
+    lumide::wizards::UserObjectScan m_scan;
     int m_bitmapId = 0;
     CBitmap m_bitmap;
     CBrush m_brLine;

@@ -1,0 +1,148 @@
+// The update information: the elements written for new rows (exact XML),
+// the default parents, number cells, key cells that may not be emptied,
+// removals, the copy into the project and the choice lists of the IDE's
+// own definition file.
+#include "lumide/archive/model/UpdateInfo.h"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <memory>
+#include <string>
+
+namespace update_info_test {
+
+using namespace lumide::archive;
+
+struct Doc {
+    explicit Doc(const char* text) : doc(xmlReadMemory(text, static_cast<int>(strlen(text)), nullptr, nullptr, 0)) {}
+    ~Doc() { xmlFreeDoc(doc); }
+    xmlNode* Root() const { return xmlDocGetRootElement(doc); }
+    xmlDoc* doc;
+};
+
+std::string Text(xmlNode* node)
+{
+    xmlBuffer* buffer = xmlBufferCreate();
+    xmlNodeDump(buffer, node->doc, node, 0, 0);
+    std::string text = reinterpret_cast<const char*>(xmlBufferContent(buffer));
+    xmlBufferFree(buffer);
+    return text;
+}
+
+TEST(UpdateInfoSuite, ASystemTypeAddedToAProjectWithoutInformation)
+{
+    Doc project("<Project><ADL url='a.jadl'/></Project>");
+    xmlNode* update = EnsureUpdateElement(project.Root());
+    ASSERT_NE(update, nullptr);
+    EXPECT_TRUE(ElementChildren(update).empty());
+    EXPECT_EQ(EnsureUpdateElement(project.Root()), update);
+    AddSystemType(update, {"Android", ""});
+    AddSystemType(update, {"iOS", "http://u", "http://e", "key", "1.0", "30", "", "auto"});
+    EXPECT_EQ(Text(project.Root()),
+              "<Project><ADL url=\"a.jadl\"/><ArchiveInfo><Update>"
+              "<Item systemtype=\"Android\" url=\"\"/>"
+              "<Item systemtype=\"iOS\" url=\"http://u\" engineurl=\"http://e\" enginesetupkey=\"key\" "
+              "engineversion=\"1.0\" timeout=\"30\" autoupdate=\"auto\"/>"
+              "</Update></ArchiveInfo></Project>");
+    EXPECT_EQ(EnsureUpdateElement(nullptr), nullptr);
+}
+
+TEST(UpdateInfoSuite, ChildrenWithoutParentsGetDefaultOnes)
+{
+    Doc project("<Project><ArchiveInfo><Update/></ArchiveInfo></Project>");
+    xmlNode* item = AddSystemType(EnsureUpdateElement(project.Root()), {"Android", "u"});
+    AddResource(item, nullptr, nullptr, {"Object", "Archive00", "", "2", "true", "first"});
+    EXPECT_EQ(Text(item),
+              "<Item systemtype=\"Android\" url=\"u\"><Os type=\"default\" url=\"\" engineurl=\"\" enginesetupkey=\"\" "
+              "engineversion=\"\"><Device type=\"default\" url=\"\" engineurl=\"\" enginesetupkey=\"\" "
+              "engineversion=\"\" desc=\"\"><Resource type=\"Object\" file=\"Archive00\" version=\"2\" desc=\"first\" "
+              "failpass=\"true\"/></Device></Os></Item>");
+
+    xmlNode* other = AddSystemType(EnsureUpdateElement(project.Root()), {"iOS", "u"});
+    xmlNode* made = nullptr;
+    xmlNode* device = AddDevice(other, nullptr, {"phone", "", "", "", "", "d"}, &made);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Text(made), "<Os type=\"default\" url=\"\" engineurl=\"\" enginesetupkey=\"\" engineversion=\"\">"
+                          "<Device type=\"phone\" desc=\"d\"/></Os>");
+    xmlNode* os = AddOs(other, {"iOS 7", "http://os"});
+    EXPECT_EQ(Text(os), "<Os type=\"iOS 7\" url=\"http://os\"/>");
+    EXPECT_NE(AddResource(other, made, device, {"File", "B"}), nullptr);
+    EXPECT_EQ(ElementChildren(device).size(), 1u);
+}
+
+TEST(UpdateInfoSuite, NumberCellsKeepTheLeadingNumber)
+{
+    struct Row {
+        const char* text;
+        const char* stored;
+    };
+    const Row rows[] = {{"abc", "0"},  {"30", "30"},    {"30abc", "30"}, {" 7", "7"},   {"-2.5", "-2.5"},
+                        {"", "0"},     {"0x10", "0"},   {"inf", "0"},    {"nan", "0"},  {"1e3", "1000"},
+                        {"1e", "1"},   {".5", "0.5"},   {"+", "0"}};
+    for (const Row& row : rows)
+        EXPECT_EQ(NumberText(row.text), row.stored) << row.text;
+}
+
+TEST(UpdateInfoSuite, CellEditsWriteTheirAttribute)
+{
+    Doc project("<Project/>");
+    xmlNode* item = AddSystemType(EnsureUpdateElement(project.Root()), {"Android", "u"});
+    bool refused = false;
+    EXPECT_EQ(EditCell(item, kItemAttributes, 5, "abc", &refused), "0");
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(EditCell(item, kItemAttributes, 6, "30", &refused), "30");
+    EXPECT_EQ(EditCell(item, kItemAttributes, 0, "", &refused), "Android");
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(EditCell(item, kItemAttributes, 1, "", &refused), "");
+    EXPECT_EQ(Text(item), "<Item systemtype=\"Android\" url=\"\" timeout=\"0\" retry=\"30\"/>");
+    EXPECT_EQ(EmptyKeyMessage("System Type"), "System Type is empty. Enter System Type.");
+}
+
+TEST(UpdateInfoSuite, RemovingSelectedResourcesRemovesExactlyThose)
+{
+    Doc project("<Project/>");
+    xmlNode* item = AddSystemType(EnsureUpdateElement(project.Root()), {"Android", "u"});
+    xmlNode* first = AddResource(item, nullptr, nullptr, {"Object", "A"});
+    xmlNode* device = first->parent;
+    for (const char* file : {"B", "C", "D"})
+        AddResource(item, device->parent, device, {"Object", file});
+    RemoveChildren(device, {3, 1, 3});
+    std::string files;
+    for (xmlNode* resource : ElementChildren(device))
+        files += Text(resource) + " ";
+    EXPECT_EQ(files, "<Resource type=\"Object\" file=\"A\"/> <Resource type=\"Object\" file=\"C\"/> ");
+}
+
+TEST(UpdateInfoSuite, TheCopyReplacesTheProjectsInformationAndChecksFiles)
+{
+    Doc project("<Project><ArchiveInfo><Update><Item systemtype='old' url=''/></Update></ArchiveInfo></Project>");
+    Doc working("<Update/>");
+    xmlNode* item = AddSystemType(working.Root(), {"Android", "u"});
+    AddResource(item, nullptr, nullptr, {"Object", "Archive00"});
+    EXPECT_EQ(CheckResourceFiles(working.Root()), 1);
+    xmlNode* target = EnsureUpdateElement(project.Root());
+    ASSERT_EQ(CopyUpdateTo(target, working.Root()), 1);
+    EXPECT_EQ(Text(target), Text(working.Root()));
+    AddResource(item, nullptr, nullptr, {"Object", ""});
+    EXPECT_EQ(CheckResourceFiles(working.Root()), 0);
+    EXPECT_EQ(CopyUpdateTo(nullptr, working.Root()), 0);
+}
+
+TEST(UpdateInfoSuite, ChoicesComeFromTheDefinitionFileWithoutWindows)
+{
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> definition(xmlReadFile(LUM_OS_DEVICE_XML, nullptr, 0), xmlFreeDoc);
+    ASSERT_NE(definition, nullptr);
+    xmlNode* root = xmlDocGetRootElement(definition.get());
+    const UpdateChoices choices = ReadChoices(root);
+    EXPECT_EQ(choices.systemTypes, "Android,iOS");
+    EXPECT_EQ(choices.devices, "all,default");
+    EXPECT_EQ(choices.resourceTypes, "Object,Theme,File,Engine");
+    EXPECT_EQ(OsChoices(root, "iOS"), "all,default,iOS,iOS 3,iOS 4,iOS 5,iOS 6,iOS 7");
+    EXPECT_EQ(OsChoices(root, "Android").rfind("all,default,Android,Android 2.1,", 0), 0u);
+    EXPECT_EQ(OsChoices(root, "ios"), "");
+    EXPECT_EQ(OsChoices(root, ""), "");
+}
+
+}  // namespace update_info_test
