@@ -6,6 +6,7 @@
 
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lumuikit/KitMessages.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"

@@ -11,6 +11,7 @@
 #include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lummfc/gdi/CDC.h"
 #include "lumuikit/KitMessages.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
