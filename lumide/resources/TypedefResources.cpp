@@ -1,0 +1,113 @@
+// The type-definition editor's tables (TypedefResources.h).
+#include "lumide/resources/TypedefResources.h"
+
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
+
+#include <mutex>
+
+namespace lumide {
+namespace {
+
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+// A grid's place: the page makes the grid over it and leaves it hidden.
+constexpr DWORD kPlace = WS_CHILD;
+
+DialogTemplate EditorTable()
+{
+    DialogTemplate t;
+    t.caption = u"Edit TypeDefinition";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 429;
+    t.cy = 407;
+    t.items = {
+        {u"SysTabControl32", kIdTypedefTabs, u"", 7, 7, 414, 369, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0},
+        {u"Button", IDOK, u"OK", 319, 386, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 371, 386, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
+DialogTemplate PageTable(int cx)
+{
+    DialogTemplate t;
+    t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = short(cx);
+    t.cy = 351;
+    return t;
+}
+
+DialogTemplate ModulesTable()
+{
+    DialogTemplate t = PageTable(407);
+    t.items = {
+        {u"Static", kIdTDModulesPlace, u"", 0, 0, 407, 335, kPlace, 0},
+        {u"Button", kIdTDModulesAdd, u"Add", 2, 336, 50, 14, kButton, 0},
+        {u"Button", kIdTDModulesInsert, u"Insert", 55, 336, 50, 14, kButton, 0},
+        {u"Button", kIdTDModulesDelete, u"Delete", 108, 336, 50, 14, kButton, 0},
+        {u"Button", kIdTDModulesShowJson, u"Show JSON", 320, 336, 55, 14, kButton, 0},
+        {u"Button", kIdTDModulesUp, u"\u25b2", 377, 336, 15, 14, kButton, 0},
+        {u"Button", kIdTDModulesDown, u"\u25bc", 392, 336, 15, 14, kButton, 0},
+    };
+    return t;
+}
+
+DialogTemplate ObjectsTable()
+{
+    DialogTemplate t = PageTable(407);
+    t.items = {
+        {u"Static", kIdTDObjectsPlace, u"", 0, 0, 407, 335, kPlace, 0},
+        {u"Button", kIdTDObjectsAdd, u"Add", 2, 336, 50, 14, kButton, 0},
+        {u"Button", kIdTDObjectsDelete, u"Delete", 55, 336, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
+DialogTemplate ServicesTable()
+{
+    DialogTemplate t = PageTable(407);
+    t.items = {
+        {u"Static", kIdTDServicesPlace, u"", 0, 0, 407, 335, kPlace, 0},
+        {u"Button", kIdTDServicesAdd, u"Add", 2, 336, 50, 14, kButton, 0},
+        {u"Button", kIdTDServicesDelete, u"Delete", 55, 336, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
+// Four bands of 87 units, each a grid with its two buttons below it.
+DialogTemplate UpdateTable()
+{
+    DialogTemplate t = PageTable(408);
+    for (int band = 0; band < 4; ++band) {
+        const short top = short(band * 87 + 1);
+        const TDUpdateBandIds& ids = kTDUpdateBands[band];
+        t.items.push_back({u"Static", ids.place, u"", 0, top, 408, 69, kPlace, 0});
+        t.items.push_back({u"Button", ids.add, u"Add", 2, short(top + 70), 50, 14, kButton, 0});
+        t.items.push_back({u"Button", ids.remove, u"Delete", 55, short(top + 70), 50, 14, kButton, 0});
+    }
+    return t;
+}
+
+}  // namespace
+
+void RegisterTypedefResources()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const auto module = lummfc::GetApplicationModule();
+        (void)lummfc::RegisterDialogTemplate(module, kIdTypedefDialog, EditorTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdTDModulesPage, ModulesTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdTDObjectsPage, ObjectsTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdTDServicesPage, ServicesTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdTDUpdatePage, UpdateTable());
+    });
+}
+
+}  // namespace lumide

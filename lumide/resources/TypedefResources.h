@@ -1,0 +1,52 @@
+// The type-definition editor's tables: dialog 1772 (the editor) and its
+// four child pages 4078 (Modules), 457 (Objects), 1774 (Services) and 1773
+// (Update), registered with the application module on first use.
+#pragma once
+
+namespace lumide {
+
+inline constexpr int kIdTypedefDialog = 1772;
+inline constexpr int kIdTypedefTabs = 2008;
+inline constexpr int kIdTypedefRecoveryTimer = 4097;
+
+inline constexpr int kIdTDModulesPage = 4078;
+inline constexpr int kIdTDModulesPlace = 1905;
+inline constexpr int kIdTDModulesGrid = 1906;
+inline constexpr int kIdTDModulesAdd = 2311;
+inline constexpr int kIdTDModulesDelete = 2312;
+inline constexpr int kIdTDModulesInsert = 2313;
+inline constexpr int kIdTDModulesShowJson = 2316;
+inline constexpr int kIdTDModulesUp = 1831;
+inline constexpr int kIdTDModulesDown = 1832;
+
+inline constexpr int kIdTDObjectsPage = 457;
+inline constexpr int kIdTDObjectsPlace = 1907;
+inline constexpr int kIdTDObjectsGrid = 1908;
+inline constexpr int kIdTDObjectsAdd = 1233;
+inline constexpr int kIdTDObjectsDelete = 1234;
+
+inline constexpr int kIdTDServicesPage = 1774;
+inline constexpr int kIdTDServicesPlace = 1910;
+inline constexpr int kIdTDServicesGrid = 1911;
+inline constexpr int kIdTDServicesAdd = 2009;
+inline constexpr int kIdTDServicesDelete = 2010;
+
+inline constexpr int kIdTDUpdatePage = 1773;
+// Per band, from the top: the grid's placeholder, the grid made over it,
+// "Add" and "Delete".
+struct TDUpdateBandIds {
+    int place;
+    int grid;
+    int add;
+    int remove;
+};
+inline constexpr TDUpdateBandIds kTDUpdateBands[4] = {
+    {2013, 1912, 2011, 2012},
+    {2016, 1913, 2017, 2018},
+    {2014, 1914, 1235, 1236},
+    {2015, 1915, 1239, 1240},
+};
+
+void RegisterTypedefResources();
+
+}  // namespace lumide

@@ -1,0 +1,401 @@
+// The type-definition editor run modally headless over a recording host:
+// its caption, tabs and first page, the read-only and model-less roads,
+// the grids bound to the tab models (a refused edit shows its message and
+// the stored value again, an accepted one reaches the file on OK), the
+// button states, the resize anchors, the recovery timer, and its pictures
+// over the orders sample's type definition.
+#include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
+
+#include "lumide/rename/model/CQDRenameLists.h"
+#include "lumide/resources/TypedefResources.h"
+#include "lumide/tests/typedef/RecordingTypedefHost.h"
+#include "lumide/typedef/model/CQDTypedefEdit.h"
+#include "tests/wizards/base/WizardHarness.h"
+
+#include "lumuikit/KitMessages.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinUser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace typedef_dialog_test {
+
+using typedef_test::RecordingTypedefHost;
+using typedef_test::ScratchFolder;
+using namespace lumide;
+
+std::string TextOf(HWND window)
+{
+    char16_t text[256] = {};
+    (void)GetWindowTextW(window, text, 256);
+    return CString(text).ToUtf8();
+}
+
+void Click(HWND dialog, int id)
+{
+    (void)SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(dialog, id)));
+}
+
+bool Enabled(HWND dialog, int id)
+{
+    return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Column(CTiReportControl& grid, int column)
+{
+    std::vector<std::string> cells;
+    for (int r = 0; r < grid.GetRowCount(); ++r) {
+        CString text;
+        (void)grid.GetCellData(r, column, text);
+        cells.push_back(text.ToUtf8());
+    }
+    return cells;
+}
+
+// The in-place edit's end as the grid tells its page.
+void TypeIntoCell(HWND page, CTiReportControl& grid, int row, int column, const char16_t* text)
+{
+    (void)grid.SetCellData(row, column, text);
+    XTP_NM_REPORTRECORDITEM notify{};
+    notify.hdr.hwndFrom = grid.GetSafeHwnd();
+    notify.hdr.idFrom = UINT_PTR(grid.GetDlgCtrlID());
+    notify.hdr.code = XTP_NM_REPORT_VALUECHANGED;
+    notify.pItem = grid.GetCellItem(row, column);
+    (void)SendMessageW(page, WM_NOTIFY, notify.hdr.idFrom, LPARAM(&notify));
+}
+
+// The orders sample's type definition with a module list and an update
+// tree, so that every tab has rows to show.
+std::string FilledDocument()
+{
+    std::string text = FileText(LUM_ORDERS_APP "/td.xml");
+    const std::string modules = "<Modules><Module url=\"CompBase.json\"/><Module url=\"Grid.json\"/>"
+                                "<Module url=\"sub/DeviceAPI.json\"/></Modules>";
+    const std::string update =
+        "<Update><Item systemtype=\"Windows\" url=\"http://updates/win/\" engineurl=\"http://updates/engine/\" "
+        "engineversion=\"1.0\"><Os type=\"Windows 7\" url=\"http://updates/win7/\"><Device type=\"default\" "
+        "desc=\"every desk\"><Resource type=\"Engine\" file=\"engine.zip\" version=\"1\"/><Resource type=\"File\" "
+        "file=\"forms.zip\" targetpath=\"forms\" version=\"2\" failpass=\"true\" desc=\"the forms\"/></Device></Os>"
+        "</Item></Update>";
+    const size_t root = text.find("<TypeDefinition version=\"1.1\">") + std::string("<TypeDefinition version=\"1.1\">").size();
+    text.insert(root, modules);
+    const size_t end = text.find("</TypeDefinition>");
+    text.insert(end, update);
+    return text;
+}
+
+class TypedefDialogTest : public wizardharness::WizardTest {
+protected:
+    void SetUp() override
+    {
+        wizardharness::WizardTest::SetUp();
+        host.libraryPath = folder.Path() + "lib/";
+        host.cataloguePath = folder.Path() + "lumetra_os_device.xml";
+        for (const char* module : {"CompBase.json", "Grid.json", "sub/DeviceAPI.json"})
+            (void)folder.Write(std::string("lib/component/") + module, "{}");
+        host.componentInfos = {{"Grid", {"270", "180", "1"}}, {"Button", {"120", "50", "2"}}, {"Edit", {"140", "20", "3"}}};
+    }
+    void TearDown() override
+    {
+        lumide::rename::CQDRenameLists::Instance().ClearRenames();
+        wizardharness::WizardTest::TearDown();
+    }
+
+    void Load(const std::string& text)
+    {
+        path = folder.Write("td.xml", text);
+        ASSERT_TRUE(document.LoadXML(text.c_str(), static_cast<int>(text.size())));
+        edit = std::make_unique<CQDTypedefEdit>(host, &document, path);
+        edit->Open();
+        host.events.clear();
+    }
+
+    INT_PTR Run(CDlgTypeDefinition& dialog, const std::function<void(HWND)>& step)
+    {
+        plat::headless::ScriptWhenBlocked([&] { step(dialog.GetSafeHwnd()); });
+        return dialog.DoModal();
+    }
+
+    wizardharness::ImageListsForTest images;
+    ScratchFolder folder;
+    RecordingTypedefHost host;
+    Cy_XmlDoc document;
+    std::string path;
+    std::unique_ptr<CQDTypedefEdit> edit;
+};
+
+TEST_F(TypedefDialogTest, OpensOnObjectsWithFourTabsAndEachTabShowsItsRows)
+{
+    Load(FilledDocument());
+    CDlgTypeDefinition dialog(edit.get());
+    std::string caption;
+    std::vector<std::string> tabs;
+    int shown = -1;
+    const INT_PTR answer = Run(dialog, [&](HWND h) {
+        caption = TextOf(h);
+        for (int i = 0; i < dialog.Tabs().GetItemCount(); ++i) {
+            char16_t label[64] = {};
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = label;
+            item.cchTextMax = 64;
+            (void)dialog.Tabs().SendMessage(TCM_GETITEMW, WPARAM(i), LPARAM(&item));
+            tabs.push_back(CString(label).ToUtf8());
+        }
+        shown = dialog.Tabs().GetCurSel();
+        EXPECT_TRUE(IsWindowVisible(dialog.ObjectsPage().GetSafeHwnd()));
+        EXPECT_FALSE(IsWindowVisible(dialog.ModulesPage().GetSafeHwnd()));
+        EXPECT_EQ(Column(dialog.ModulesPage().Grid(), 0),
+                  (std::vector<std::string>{"CompBase.json", "Grid.json", "sub/DeviceAPI.json"}));
+        EXPECT_EQ(dialog.ObjectsPage().Grid().GetRowCount(), 19);
+        EXPECT_EQ(Column(dialog.ServicesPage().Grid(), 0), (std::vector<std::string>{"Form", "Svc", "Theme"}));
+        EXPECT_EQ(Column(dialog.UpdatePage().Grid(3), 1), (std::vector<std::string>{"engine.zip", "forms.zip"}));
+        wizardharness::ExpectReferencePicture(h, "typedef/editor_objects");
+        const char* names[] = {"typedef/editor_modules", nullptr, "typedef/editor_services", "typedef/editor_update"};
+        for (int tab : {0, 2, 3}) {
+            dialog.ShowTab(tab);
+            wizardharness::Pump();
+            wizardharness::ExpectReferencePicture(h, names[tab]);
+        }
+        Click(h, IDCANCEL);
+    });
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(caption, "Edit TypeDefinition");
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Modules", "Objects", "Services", "Update"}));
+    EXPECT_EQ(shown, CDlgTypeDefinition::kObjectsTab);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"unlock"}));
+}
+
+
+TEST_F(TypedefDialogTest, WizardsOpenItOnServices)
+{
+    Load(FilledDocument());
+    CDlgTypeDefinition dialog(edit.get());
+    dialog.SetInitialTab(CDlgTypeDefinition::kServicesTab);
+    int shown = -1;
+    (void)Run(dialog, [&](HWND h) {
+        shown = dialog.Tabs().GetCurSel();
+        EXPECT_TRUE(IsWindowVisible(dialog.ServicesPage().GetSafeHwnd()));
+        Click(h, IDCANCEL);
+    });
+    EXPECT_EQ(shown, CDlgTypeDefinition::kServicesTab);
+}
+
+// A file held elsewhere (2), missing (3) or read-only (4) opens every tab
+// disabled; Delete leaves the grids alone and OK closes without writing.
+TEST_F(TypedefDialogTest, ReadOnlyDisablesEveryTabAndOkClosesWithoutWriting)
+{
+    for (int lock : {2, 3, 4}) {
+        SCOPED_TRACE(lock);
+        host.lockAnswer = lock;
+        Load(FilledDocument());
+        const std::string before = FileText(path);
+        CDlgTypeDefinition dialog(edit.get());
+        std::string caption;
+        const INT_PTR answer = Run(dialog, [&](HWND h) {
+            caption = TextOf(h);
+            const HWND modules = dialog.ModulesPage().GetSafeHwnd();
+            dialog.ModulesPage().Grid().SetSelectedRowItems(0, FALSE);
+            wizardharness::PumpPreTranslated();
+            dialog.ModulesPage().UpdateButtons();
+            for (int id : {kIdTDModulesAdd, kIdTDModulesInsert, kIdTDModulesDelete, kIdTDModulesUp, kIdTDModulesDown})
+                EXPECT_FALSE(Enabled(modules, id)) << id;
+            // The viewer stays available read-only.
+            EXPECT_TRUE(Enabled(modules, kIdTDModulesShowJson));
+            for (int id : {kIdTDObjectsAdd, kIdTDObjectsDelete})
+                EXPECT_FALSE(Enabled(dialog.ObjectsPage().GetSafeHwnd(), id)) << id;
+            EXPECT_FALSE(Enabled(dialog.ServicesPage().GetSafeHwnd(), kIdTDServicesDelete));
+            for (const TDUpdateBandIds& band : kTDUpdateBands)
+                EXPECT_FALSE(Enabled(dialog.UpdatePage().GetSafeHwnd(), band.remove)) << band.remove;
+            for (int level = 0; level < 4; ++level)
+                EXPECT_FALSE(dialog.UpdatePage().Grid(level).IsAllowEdit()) << level;
+            EXPECT_FALSE(dialog.ObjectsPage().Grid().IsAllowEdit());
+            CTiReportControl& objects = dialog.ObjectsPage().Grid();
+            objects.SetFocus();
+            objects.SetSelectedRowItems(0, FALSE);
+            (void)PostMessageW(objects.GetSafeHwnd(), WM_KEYDOWN, VK_DELETE, 0);
+            wizardharness::PumpPreTranslated();
+            EXPECT_EQ(objects.GetRowCount(), 19);
+            Click(h, IDOK);
+        });
+        EXPECT_EQ(answer, IDOK);
+        EXPECT_EQ(caption, "TypeDefinition (Read Only)");
+        EXPECT_EQ(FileText(path), before);
+        EXPECT_EQ(host.events, (std::vector<std::string>{"unlock"}));
+    }
+}
+
+TEST_F(TypedefDialogTest, WithoutAModelItOpensBarePagelessAndOnlyCancelCloses)
+{
+    CDlgTypeDefinition dialog(nullptr);
+    bool stillOpen = false;
+    int tabs = -1;
+    const INT_PTR answer = Run(dialog, [&](HWND h) {
+        tabs = dialog.Tabs().GetItemCount();
+        Click(h, IDOK);
+        wizardharness::Pump();
+        stillOpen = IsWindow(h) && IsWindowVisible(h);
+        Click(h, IDCANCEL);
+    });
+    EXPECT_EQ(tabs, 0);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(answer, IDCANCEL);
+}
+
+// The grids hand every edit to their tab's model: a refused one shows its
+// message and the stored value again, an accepted one reaches the file on
+// OK, with the rename recorded for the rename run.
+TEST_F(TypedefDialogTest, GridEditsGoToTheModelsAndOkWritesThem)
+{
+    Load(FilledDocument());
+    CDlgTypeDefinition dialog(edit.get());
+    std::vector<std::string> ids;
+    const INT_PTR answer = Run(dialog, [&](HWND h) {
+        CDlgTDObjects& objects = dialog.ObjectsPage();
+        CTiReportControl& grid = objects.Grid();
+        const int button = 14;
+        ASSERT_EQ(Column(grid, 1)[button], "Button");
+        TypeIntoCell(objects.GetSafeHwnd(), grid, button, 1, u"Tab");
+        EXPECT_EQ(Column(grid, 1)[button], "Button");
+        TypeIntoCell(objects.GetSafeHwnd(), grid, button, 1, u"  ");
+        EXPECT_EQ(Column(grid, 1)[button], "Button");
+        TypeIntoCell(objects.GetSafeHwnd(), grid, button, 1, u"MyButton");
+        ids = Column(grid, 1);
+        CDlgTDServices& services = dialog.ServicesPage();
+        TypeIntoCell(services.GetSafeHwnd(), services.Grid(), 0, 0, u"Svc");
+        EXPECT_EQ(Column(services.Grid(), 0)[0], "Form");
+        Click(h, IDOK);
+    });
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(ids[14], "MyButton");
+    ASSERT_GE(host.messages.size(), 3u);
+    EXPECT_EQ(host.messages[0],
+              (typedef_test::Message{16508, "This object ID is already exist.\n\"Tab\"", "Error"}));
+    EXPECT_EQ(host.messages[1], (typedef_test::Message{16509, "Object ID is empty. Enter ID.", "Warning"}));
+    EXPECT_EQ(host.messages[2].stringId, 16508);
+    EXPECT_EQ(host.messages[2].caption, "Error");
+    ASSERT_EQ(host.written.size(), 1u);
+    EXPECT_EQ(host.written[0].first, path);
+    const std::string& written = host.written[0].second;
+    EXPECT_NE(written.find("id=\"MyButton\""), std::string::npos);
+    EXPECT_EQ(written.find("id=\"Button\""), std::string::npos);
+    EXPECT_NE(std::find(host.events.begin(), host.events.end(), "rename"), host.events.end());
+}
+
+TEST_F(TypedefDialogTest, ButtonsFollowTheSelection)
+{
+    Load(FilledDocument());
+    CDlgTypeDefinition dialog(edit.get());
+    (void)Run(dialog, [&](HWND h) {
+        CDlgTDModules& modules = dialog.ModulesPage();
+        const HWND page = modules.GetSafeHwnd();
+        CTiReportControl& grid = modules.Grid();
+        struct Case {
+            std::vector<int> rows;
+            bool rowButtons;
+            bool showJson;
+        };
+        for (const Case& c : std::vector<Case>{{{0}, true, true}, {{0, 1}, true, false}, {{2}, true, true}}) {
+            grid.RemoveSelectedItemAll();
+            for (int row : c.rows)
+                grid.SetSelectedRowItems(row, TRUE);
+            modules.UpdateButtons();
+            for (int id : {kIdTDModulesInsert, kIdTDModulesDelete, kIdTDModulesUp, kIdTDModulesDown})
+                EXPECT_EQ(Enabled(page, id), c.rowButtons) << id << " " << c.rows.size();
+            EXPECT_EQ(Enabled(page, kIdTDModulesShowJson), c.showJson) << c.rows.size();
+        }
+        // Rows 1 and 2 moved up put the former row 0 after them.
+        grid.RemoveSelectedItemAll();
+        grid.SetSelectedRowItems(1, TRUE);
+        grid.SetSelectedRowItems(2, TRUE);
+        Click(page, kIdTDModulesUp);
+        EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"Grid.json", "sub/DeviceAPI.json", "CompBase.json"}));
+        EXPECT_EQ(CDlgTDPage::SelectedRows(grid), (std::vector<int>{0, 1}));
+        Click(page, kIdTDModulesDelete);
+        EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"CompBase.json"}));
+
+        // The lower bands of the Update tab need a system type.
+        CDlgTDUpdate& update = dialog.UpdatePage();
+        EXPECT_TRUE(Enabled(update.GetSafeHwnd(), kTDUpdateBands[3].remove));
+        update.Grid(0).RemoveSelectedItemAll();
+        update.Grid(0).SetSelectedRowItems(0, TRUE);
+        Click(update.GetSafeHwnd(), kTDUpdateBands[0].remove);
+        EXPECT_EQ(update.Grid(0).GetRowCount(), 0);
+        EXPECT_EQ(update.Grid(3).GetRowCount(), 0);
+        EXPECT_TRUE(Enabled(update.GetSafeHwnd(), kTDUpdateBands[0].remove));
+        for (int level = 1; level < 4; ++level)
+            EXPECT_FALSE(Enabled(update.GetSafeHwnd(), kTDUpdateBands[level].remove)) << level;
+        Click(h, IDCANCEL);
+    });
+}
+
+TEST_F(TypedefDialogTest, ResizingStretchesTheTabsAndKeepsTheButtonsBottomRight)
+{
+    Load(FilledDocument());
+    CDlgTypeDefinition dialog(edit.get());
+    (void)Run(dialog, [&](HWND h) {
+        RECT client{};
+        (void)GetClientRect(h, &client);
+        const CRect tabs = wizardharness::ChildRect(h, kIdTypedefTabs);
+        const CRect ok = wizardharness::ChildRect(h, IDOK);
+        const CRect cancel = wizardharness::ChildRect(h, IDCANCEL);
+        RECT window{};
+        (void)GetWindowRect(h, &window);
+        (void)MoveWindow(h, window.left, window.top, window.right - window.left + 100, window.bottom - window.top + 60,
+                         TRUE);
+        wizardharness::Pump();
+        const CRect tabsAfter = wizardharness::ChildRect(h, kIdTypedefTabs);
+        EXPECT_EQ(tabsAfter.TopLeft(), tabs.TopLeft());
+        EXPECT_EQ(tabsAfter.Width(), tabs.Width() + 100);
+        EXPECT_EQ(tabsAfter.Height(), tabs.Height() + 60);
+        EXPECT_EQ(wizardharness::ChildRect(h, IDOK), CRect(ok.left + 100, ok.top + 60, ok.right + 100, ok.bottom + 60));
+        EXPECT_EQ(wizardharness::ChildRect(h, IDCANCEL),
+                  CRect(cancel.left + 100, cancel.top + 60, cancel.right + 100, cancel.bottom + 60));
+        // The Update tab's bands share the height in quarters.
+        dialog.ShowTab(CDlgTypeDefinition::kUpdateTab);
+        wizardharness::Pump();
+        RECT page{};
+        (void)GetClientRect(dialog.UpdatePage().GetSafeHwnd(), &page);
+        for (int band = 0; band < 4; ++band) {
+            const CRect grid = wizardharness::ChildRect(dialog.UpdatePage().GetSafeHwnd(), kTDUpdateBands[band].grid);
+            EXPECT_EQ(grid.top, page.bottom * band / 4) << band;
+            EXPECT_EQ(grid.Width(), page.right) << band;
+            const CRect add = wizardharness::ChildRect(dialog.UpdatePage().GetSafeHwnd(), kTDUpdateBands[band].add);
+            EXPECT_EQ(add.bottom, page.bottom * (band + 1) / 4 - 1) << band;
+        }
+        Click(h, IDCANCEL);
+    });
+}
+
+TEST_F(TypedefDialogTest, RecoveryTimerWritesTheCopyOnlyWithAutoRecoveryOn)
+{
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        host.autoRecover = on;
+        Load(FilledDocument());
+        CDlgTypeDefinition dialog(edit.get());
+        (void)Run(dialog, [&](HWND h) {
+            (void)SendMessageW(h, WM_TIMER, kIdTypedefRecoveryTimer, 0);
+            (void)SendMessageW(h, WM_TIMER, kIdTypedefRecoveryTimer + 1, 0);
+            Click(h, IDCANCEL);
+        });
+        const auto recoveries = std::count(host.events.begin(), host.events.end(), "recovery");
+        EXPECT_EQ(recoveries, on ? 1 : 0);
+    }
+}
+
+}  // namespace typedef_dialog_test

@@ -1,0 +1,32 @@
+// CDlgTDServices: the editor's Services page (1774) over CQDTDServices:
+// the 13-column service grid, Add and Delete. The file cells of a row
+// take input only for a "file" service.
+#pragma once
+
+#include "lumide/typedef/dialogs/CDlgTDPage.h"
+
+class CQDTDServices;
+
+class CDlgTDServices : public CDlgTDPage {
+public:
+    CDlgTDServices(CDlgTypeDefinition* editor, CQDTDServices* model);
+    ~CDlgTDServices() override;
+
+    BOOL OnInitDialog() override;
+    void UpdateButtons() override;
+    void EnableEdit(bool editable);
+
+    CTiReportControl& Grid() { return m_grid; }
+    void ShowModel();
+
+protected:
+    void OnDelete();
+    void OnCellEdited(CTiReportControl& grid, int row, int column, const std::string& text) override;
+    void OnDeleteRows(CTiReportControl& grid) override;
+    std::vector<CTiReportControl*> Grids() override { return {&m_grid}; }
+    LUM_DECLARE_MESSAGE_MAP()
+
+private:
+    CQDTDServices* m_pModel;
+    CTiReportControl m_grid;
+};
