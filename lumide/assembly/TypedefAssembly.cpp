@@ -27,6 +27,8 @@
 #include "lumide/themes/CQDThemeManager.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
+#include "lumide/typedef/dialogs/CDlgShowJSON.h"
+#include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumdesignmodel/project/CTiFile.h"
@@ -35,6 +37,7 @@
 #include "lumdesignmodel/project/CTiProjectItem.h"
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumdesignmodel/util/TiMessages.h"
+#include "lummfc/dialog/CFileDialog.h"
 #include "platform/window/MessageBox.h"
 
 #include <fstream>
@@ -503,6 +506,36 @@ std::unique_ptr<FrameTypedefHost> MakeFrameTypedefHost(TypedefDialogs& dialogs)
     if (frame == nullptr || model == nullptr)
         return nullptr;
     return std::make_unique<FrameTypedefHost>(*frame, *model, dialogs);
+}
+
+bool IdeTypedefDialogs::ChooseModuleFile(const std::string& folder, std::string& path)
+{
+    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                        u"Module Files (*.json)|*.json||", GetMainFrame());
+    const CString title(u"Choose a Module:");
+    const CString start = CString::FromUtf8(folder);
+    chooser.m_ofn.lpstrTitle = title;
+    chooser.m_ofn.lpstrInitialDir = start;
+    if (chooser.DoModal() != IDOK)
+        return false;
+    path = chooser.GetPathName().ToUtf8();
+    return true;
+}
+
+void IdeTypedefDialogs::ShowJson(const std::string& title, const std::string& text)
+{
+    CDlgShowJSON viewer(title, text, GetMainFrame());
+    (void)viewer.DoModal();
+}
+
+int RunTypeDefinitionEditor(int tab)
+{
+    IdeTypedefDialogs dialogs;
+    std::unique_ptr<FrameTypedefHost> host = MakeFrameTypedefHost(dialogs);
+    std::unique_ptr<CQDTypedefEdit> edit = host ? host->OpenEditor() : nullptr;
+    CDlgTypeDefinition dialog(edit.get(), GetMainFrame());
+    dialog.SetInitialTab(tab);
+    return int(dialog.DoModal());
 }
 
 }  // namespace lumide

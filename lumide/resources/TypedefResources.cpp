@@ -95,6 +95,20 @@ DialogTemplate UpdateTable()
     return t;
 }
 
+DialogTemplate ShowJsonTable()
+{
+    DialogTemplate t;
+    t.style = DWORD(DS_SETFONT) | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 341;
+    t.cy = 194;
+    t.items = {
+        {u"Static", kIdShowJsonPlace, u"", 7, 7, 327, 180, kPlace, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterTypedefResources()
@@ -107,6 +121,7 @@ void RegisterTypedefResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdTDObjectsPage, ObjectsTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdTDServicesPage, ServicesTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdTDUpdatePage, UpdateTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdShowJsonDialog, ShowJsonTable());
     });
 }
 

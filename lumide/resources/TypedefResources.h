@@ -1,6 +1,7 @@
 // The type-definition editor's tables: dialog 1772 (the editor) and its
 // four child pages 4078 (Modules), 457 (Objects), 1774 (Services) and 1773
-// (Update), registered with the application module on first use.
+// (Update), and dialog 4100 (the module file viewer), registered with the
+// application module on first use.
 #pragma once
 
 namespace lumide {
@@ -46,6 +47,10 @@ inline constexpr TDUpdateBandIds kTDUpdateBands[4] = {
     {2014, 1914, 1235, 1236},
     {2015, 1915, 1239, 1240},
 };
+
+inline constexpr int kIdShowJsonDialog = 4100;
+inline constexpr int kIdShowJsonPlace = 2325;
+inline constexpr int kIdShowJsonEditor = 2326;
 
 void RegisterTypedefResources();
 

@@ -5,6 +5,7 @@
 // button states, the resize anchors, the recovery timer, and its pictures
 // over the orders sample's type definition.
 #include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
+#include "lumide/typedef/dialogs/CDlgShowJSON.h"
 
 #include "lumide/rename/model/CQDRenameLists.h"
 #include "lumide/resources/TypedefResources.h"
@@ -396,6 +397,41 @@ TEST_F(TypedefDialogTest, RecoveryTimerWritesTheCopyOnlyWithAutoRecoveryOn)
         const auto recoveries = std::count(host.events.begin(), host.events.end(), "recovery");
         EXPECT_EQ(recoveries, on ? 1 : 0);
     }
+}
+
+}  // namespace typedef_dialog_test
+
+namespace typedef_dialog_test {
+
+using ShowJsonTest = wizardharness::WizardTest;
+
+TEST_F(ShowJsonTest, ShowsTheFileReadOnlyAndOnlyEscapeCloses)
+{
+    CDlgShowJSON viewer("Grid.json", "{\"a\": 1}\n");
+    std::string caption, shown;
+    bool openAfterEnter = false;
+    BOOL readOnly = FALSE;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = viewer.GetSafeHwnd();
+        caption = TextOf(h);
+        shown = viewer.Editor().GetTextUtf8();
+        readOnly = viewer.Editor().GetReadOnly();
+        viewer.Editor().SetFocus();
+        plat::headless::Characters(u"x");
+        (void)PostMessageW(viewer.Editor().GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0);
+    });
+    // The dialog's own loop takes the keys.
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = viewer.GetSafeHwnd();
+        openAfterEnter = IsWindow(h) && IsWindowVisible(h);
+        EXPECT_EQ(viewer.Editor().GetTextUtf8(), "{\"a\": 1}\n");
+        (void)PostMessageW(viewer.Editor().GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    EXPECT_EQ(viewer.DoModal(), IDCANCEL);
+    EXPECT_EQ(caption, "Grid.json");
+    EXPECT_EQ(shown, "{\"a\": 1}\n");
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(openAfterEnter);
 }
 
 }  // namespace typedef_dialog_test
