@@ -4,6 +4,7 @@
 
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
+#include "lumide/assembly/RenameAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/core/FormViewsSite.h"
@@ -27,6 +28,7 @@
 #include "lumide/themes/CQDThemeManager.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
+#include "lumide/rename/dialogs/CDlgRename.h"
 #include "lumide/typedef/dialogs/CDlgShowJSON.h"
 #include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
 #include "lumide/views/CQDViewManager.h"
@@ -526,6 +528,15 @@ void IdeTypedefDialogs::ShowJson(const std::string& title, const std::string& te
 {
     CDlgShowJSON viewer(title, text, GetMainFrame());
     (void)viewer.DoModal();
+}
+
+void IdeTypedefDialogs::RunRename()
+{
+    std::unique_ptr<FrameRenameHost> host = MakeFrameRenameHost();
+    if (host == nullptr)
+        return;
+    CDlgRename dialog(*host, GetMainFrame());
+    (void)dialog.DoModal();
 }
 
 int RunTypeDefinitionEditor(int tab)

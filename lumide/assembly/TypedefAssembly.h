@@ -116,12 +116,13 @@ private:
 // without either.
 std::unique_ptr<FrameTypedefHost> MakeFrameTypedefHost(TypedefDialogs& dialogs);
 
-// The editor's own windows in the IDE: the module chooser and the module
-// file viewer.
+// The editor's own windows in the IDE: the module chooser, the module
+// file viewer and the rename window.
 class IdeTypedefDialogs : public TypedefDialogs {
 public:
     bool ChooseModuleFile(const std::string& folder, std::string& path) override;
     void ShowJson(const std::string& title, const std::string& text) override;
+    void RunRename() override;
 };
 
 // The type-definition editor over the open project's type definition, run

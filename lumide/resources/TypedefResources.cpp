@@ -109,6 +109,30 @@ DialogTemplate ShowJsonTable()
     return t;
 }
 
+// The status line and the progress bar share the top line; the count
+// that ends the search takes the bar's place.
+DialogTemplate RenameTable()
+{
+    DialogTemplate t;
+    t.caption = u"Rename";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 380;
+    t.cy = 240;
+    t.items = {
+        {u"Static", kIdRenameStatus, u"Searching...", 7, 8, 100, 10, WS_CHILD | WS_VISIBLE, 0},
+        {u"msctls_progress32", kIdRenameProgress, u"", 110, 7, 263, 11, WS_CHILD | WS_BORDER, 0},
+        {u"SysTreeView32", kIdRenameTree, u"", 7, 22, 366, 191,
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+             TVS_CHECKBOXES | TVS_SHOWSELALWAYS,
+         0},
+        {u"Button", kIdRenameApply, u"Rename", 269, 219, 50, 14, kButton, 0},
+        {u"Button", kIdRenameCancel, u"Cancel", 323, 219, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterTypedefResources()
@@ -122,6 +146,7 @@ void RegisterTypedefResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdTDServicesPage, ServicesTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdTDUpdatePage, UpdateTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdShowJsonDialog, ShowJsonTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdRenameDialog, RenameTable());
     });
 }
 

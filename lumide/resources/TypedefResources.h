@@ -1,10 +1,15 @@
 // The type-definition editor's tables: dialog 1772 (the editor) and its
 // four child pages 4078 (Modules), 457 (Objects), 1774 (Services) and 1773
-// (Update), and dialog 4100 (the module file viewer), registered with the
+// (Update), dialog 4100 (the module file viewer) and dialog 6033 (the
+// rename window the editor runs after saving), registered with the
 // application module on first use.
 #pragma once
 
 namespace lumide {
+
+// The IDE's image list of project items, whose images the editor's icon
+// and the rename window's tree show.
+inline constexpr int kProjectItemImageList = 2;
 
 inline constexpr int kIdTypedefDialog = 1772;
 inline constexpr int kIdTypedefTabs = 2008;
@@ -51,6 +56,13 @@ inline constexpr TDUpdateBandIds kTDUpdateBands[4] = {
 inline constexpr int kIdShowJsonDialog = 4100;
 inline constexpr int kIdShowJsonPlace = 2325;
 inline constexpr int kIdShowJsonEditor = 2326;
+
+inline constexpr int kIdRenameDialog = 6033;
+inline constexpr int kIdRenameStatus = 1883;
+inline constexpr int kIdRenameProgress = 1884;
+inline constexpr int kIdRenameTree = 1885;
+inline constexpr int kIdRenameApply = 1297;
+inline constexpr int kIdRenameCancel = 1029;
 
 void RegisterTypedefResources();
 

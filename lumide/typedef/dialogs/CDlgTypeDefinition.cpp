@@ -17,8 +17,7 @@ using namespace lumide;
 
 namespace {
 
-// The project items' images; the type definition's is image 1.
-constexpr int kProjectItemImages = 2;
+// The type definition's image among the project items'.
 constexpr int kTypedefImage = 1;
 
 }  // namespace
@@ -79,7 +78,7 @@ BOOL CDlgTypeDefinition::OnInitDialog()
     ShowTab(m_nInitialTab);
 
     if (CQDImageListArray* lists = GetImageListArray()) {
-        if (CImageList* images = lists->GetImageList(kProjectItemImages);
+        if (CImageList* images = lists->GetImageList(kProjectItemImageList);
             images != nullptr && images->GetImageCount() > kTypedefImage) {
             HICON icon = images->ExtractIcon(kTypedefImage);
             SetIcon(icon, FALSE);
