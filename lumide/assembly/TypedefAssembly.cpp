@@ -535,7 +535,9 @@ void IdeTypedefDialogs::RunRename()
     std::unique_ptr<FrameRenameHost> host = MakeFrameRenameHost();
     if (host == nullptr)
         return;
-    CDlgRename dialog(*host, GetMainFrame());
+    // Over the editor that saved, which is the active window then.
+    HWND active = ::GetActiveWindow();
+    CDlgRename dialog(*host, active != nullptr ? CWnd::FromHandle(active) : GetMainFrame());
     (void)dialog.DoModal();
 }
 
