@@ -30,6 +30,7 @@
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumide/rename/dialogs/CDlgRename.h"
 #include "lumide/typedef/dialogs/CDlgShowJSON.h"
+#include "lumide/typedef/dialogs/CDlgTDDeleteInfo.h"
 #include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
@@ -521,6 +522,16 @@ bool IdeTypedefDialogs::ChooseModuleFile(const std::string& folder, std::string&
     if (chooser.DoModal() != IDOK)
         return false;
     path = chooser.GetPathName().ToUtf8();
+    return true;
+}
+
+bool IdeTypedefDialogs::ConfirmDeletedIds(const std::vector<std::pair<std::string, std::vector<std::string>>>& uses,
+                                          std::vector<std::string>& kept)
+{
+    CDlgTDDeleteInfo dialog(uses, CWnd::FromHandle(::GetActiveWindow()));
+    if (dialog.DoModal() != IDOK)
+        return false;
+    kept = dialog.Kept();
     return true;
 }
 

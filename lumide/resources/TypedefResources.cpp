@@ -133,6 +133,28 @@ DialogTemplate RenameTable()
     return t;
 }
 
+DialogTemplate DeleteInfoTable()
+{
+    DialogTemplate t;
+    t.caption = u"Infomation";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 339;
+    t.cy = 231;
+    t.items = {
+        {u"Static", kIdTDDeleteInfoMessage, u"", 8, 8, 323, 10, WS_CHILD | WS_VISIBLE, 0},
+        {u"SysTreeView32", kIdTDDeleteInfoTree, u"", 7, 25, 325, 178,
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+             TVS_CHECKBOXES | TVS_SHOWSELALWAYS,
+         0},
+        {u"Button", kIdTDDeleteInfoListView, u"List View", 176, 210, 50, 14, kButton, 0},
+        {u"Button", IDOK, u"OK", 229, 210, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 282, 210, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterTypedefResources()
@@ -147,6 +169,7 @@ void RegisterTypedefResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdTDUpdatePage, UpdateTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdShowJsonDialog, ShowJsonTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdRenameDialog, RenameTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdTDDeleteInfoDialog, DeleteInfoTable());
     });
 }
 

@@ -1,9 +1,12 @@
 // The type-definition editor's tables: dialog 1772 (the editor) and its
 // four child pages 4078 (Modules), 457 (Objects), 1774 (Services) and 1773
-// (Update), dialog 4100 (the module file viewer) and dialog 6033 (the
-// rename window the editor runs after saving), registered with the
-// application module on first use.
+// (Update), dialog 4100 (the module file viewer), dialog 6034 (the
+// component delete confirmation) and dialog 6033 (the rename window the
+// editor runs after saving), registered with the application module on
+// first use.
 #pragma once
+
+#include "lummfc/gdi/GdiTypes.h"
 
 namespace lumide {
 
@@ -56,6 +59,16 @@ inline constexpr TDUpdateBandIds kTDUpdateBands[4] = {
 inline constexpr int kIdShowJsonDialog = 4100;
 inline constexpr int kIdShowJsonPlace = 2325;
 inline constexpr int kIdShowJsonEditor = 2326;
+
+inline constexpr int kIdTDDeleteInfoDialog = 6034;
+inline constexpr int kIdTDDeleteInfoTree = 1170;
+inline constexpr int kIdTDDeleteInfoMessage = 1405;
+inline constexpr int kIdTDDeleteInfoListView = 3;
+// String 620.
+inline constexpr const char16_t* kTDDeleteInfoText =
+    u"Object from Form are being used! Are you sure you want to delete this?";
+// Labels that need the user's attention.
+inline constexpr COLORREF kTDAttentionColour = RGB(252, 176, 64);
 
 inline constexpr int kIdRenameDialog = 6033;
 inline constexpr int kIdRenameStatus = 1883;

@@ -6,6 +6,7 @@
 // over the orders sample's type definition.
 #include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
 #include "lumide/typedef/dialogs/CDlgShowJSON.h"
+#include "lumide/typedef/dialogs/CDlgTDDeleteInfo.h"
 
 #include "lumide/rename/model/CQDRenameLists.h"
 #include "lumide/resources/TypedefResources.h"
@@ -432,6 +433,42 @@ TEST_F(ShowJsonTest, ShowsTheFileReadOnlyAndOnlyEscapeCloses)
     EXPECT_EQ(shown, "{\"a\": 1}\n");
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(openAfterEnter);
+}
+
+}  // namespace typedef_dialog_test
+
+namespace typedef_dialog_test {
+
+using DeleteInfoTest = wizardharness::WizardTest;
+
+// Each id ticked with its forms below; OK keeps exactly the unticked ids.
+TEST_F(DeleteInfoTest, ListsTheUsedIdsAndKeepsTheUnticked)
+{
+    CDlgTDDeleteInfo dialog({{"Button", {"/p/a.jfdl", "/p/b.jfdl"}}, {"Grid", {"/p/b.jfdl"}}});
+    std::string caption, message;
+    std::vector<std::string> texts;
+    bool listViewShown = true;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = dialog.GetSafeHwnd();
+        caption = TextOf(h);
+        message = TextOf(GetDlgItem(h, kIdTDDeleteInfoMessage));
+        listViewShown = IsWindowVisible(GetDlgItem(h, kIdTDDeleteInfoListView)) != FALSE;
+        CTreeCtrl& tree = dialog.Tree();
+        for (HTREEITEM root = tree.GetRootItem(); root; root = tree.GetNextSiblingItem(root)) {
+            texts.push_back(tree.GetItemText(root).ToUtf8() + (tree.GetCheck(root) ? " ticked" : ""));
+            for (HTREEITEM form = tree.GetChildItem(root); form; form = tree.GetNextSiblingItem(form))
+                texts.push_back(" " + tree.GetItemText(form).ToUtf8());
+        }
+        wizardharness::ExpectReferencePicture(h, "typedef/delete_info");
+        (void)tree.SetCheck(tree.GetNextSiblingItem(tree.GetRootItem()), FALSE);
+        Click(h, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(caption, "Infomation");
+    EXPECT_EQ(message, "Object from Form are being used! Are you sure you want to delete this?");
+    EXPECT_FALSE(listViewShown);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Button ticked", " /p/a.jfdl", " /p/b.jfdl", "Grid ticked", " /p/b.jfdl"}));
+    EXPECT_EQ(dialog.Kept(), (std::vector<std::string>{"Grid"}));
 }
 
 }  // namespace typedef_dialog_test
