@@ -29,6 +29,8 @@
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
 #include "lumide/rename/dialogs/CDlgRename.h"
+#include "lumide/typedef/dialogs/CDlgEditSvcUrl.h"
+#include "lumide/typedef/model/CQDServiceFolderOp.h"
 #include "lumide/typedef/dialogs/CDlgShowJSON.h"
 #include "lumide/typedef/dialogs/CDlgTDDeleteInfo.h"
 #include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
@@ -533,6 +535,12 @@ bool IdeTypedefDialogs::ConfirmDeletedIds(const std::vector<std::pair<std::strin
         return false;
     kept = dialog.Kept();
     return true;
+}
+
+int IdeTypedefDialogs::AskServiceUrlChange(const CQDServiceFolderOp& operation)
+{
+    CDlgEditSvcUrl dialog(operation, CWnd::FromHandle(::GetActiveWindow()));
+    return dialog.DoModal() == IDOK ? dialog.Choice() : CQDServiceFolderOp::kUseOnly;
 }
 
 void IdeTypedefDialogs::ShowJson(const std::string& title, const std::string& text)

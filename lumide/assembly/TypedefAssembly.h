@@ -117,12 +117,14 @@ private:
 std::unique_ptr<FrameTypedefHost> MakeFrameTypedefHost(TypedefDialogs& dialogs);
 
 // The editor's own windows in the IDE: the module chooser, the delete
-// confirmation, the module file viewer and the rename window.
+// confirmation, the service URL question, the module file viewer and the
+// rename window.
 class IdeTypedefDialogs : public TypedefDialogs {
 public:
     bool ChooseModuleFile(const std::string& folder, std::string& path) override;
     bool ConfirmDeletedIds(const std::vector<std::pair<std::string, std::vector<std::string>>>& uses,
                            std::vector<std::string>& kept) override;
+    int AskServiceUrlChange(const CQDServiceFolderOp& operation) override;
     void ShowJson(const std::string& title, const std::string& text) override;
     void RunRename() override;
 };

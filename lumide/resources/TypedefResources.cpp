@@ -155,6 +155,26 @@ DialogTemplate DeleteInfoTable()
     return t;
 }
 
+// The texts are filled in with the URLs and the prefix on opening.
+DialogTemplate SvcUrlTable()
+{
+    constexpr DWORD kRadio = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
+    DialogTemplate t;
+    t.caption = u"Service URL Changed";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 321;
+    t.cy = 77;
+    t.items = {
+        {u"Button", kIdSvcUrlUseOnly, u"Only Use '$NEWURL$' as '$PREFIX$'", 14, 9, 293, 10, kRadio | WS_GROUP, 0},
+        {u"Button", kIdSvcUrlMove, u"Rename '$OLDURL$' to '$NEWURL$'", 14, 23, 293, 10, kRadio, 0},
+        {u"Button", kIdSvcUrlCopy, u"Copy '$OLDURL$' to '$NEWURL$'", 14, 37, 293, 10, kRadio, 0},
+        {u"Button", IDOK, u"OK", 135, 56, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON | WS_GROUP, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterTypedefResources()
@@ -170,6 +190,7 @@ void RegisterTypedefResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdShowJsonDialog, ShowJsonTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdRenameDialog, RenameTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdTDDeleteInfoDialog, DeleteInfoTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdSvcUrlDialog, SvcUrlTable());
     });
 }
 

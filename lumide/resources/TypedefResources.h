@@ -1,7 +1,8 @@
 // The type-definition editor's tables: dialog 1772 (the editor) and its
 // four child pages 4078 (Modules), 457 (Objects), 1774 (Services) and 1773
 // (Update), dialog 4100 (the module file viewer), dialog 6034 (the
-// component delete confirmation) and dialog 6033 (the rename window the
+// component delete confirmation), dialog 307 (the service URL question)
+// and dialog 6033 (the rename window the
 // editor runs after saving), registered with the application module on
 // first use.
 #pragma once
@@ -69,6 +70,11 @@ inline constexpr const char16_t* kTDDeleteInfoText =
     u"Object from Form are being used! Are you sure you want to delete this?";
 // Labels that need the user's attention.
 inline constexpr COLORREF kTDAttentionColour = RGB(252, 176, 64);
+
+inline constexpr int kIdSvcUrlDialog = 307;
+inline constexpr int kIdSvcUrlUseOnly = 1633;
+inline constexpr int kIdSvcUrlMove = 1634;
+inline constexpr int kIdSvcUrlCopy = 1635;
 
 inline constexpr int kIdRenameDialog = 6033;
 inline constexpr int kIdRenameStatus = 1883;

@@ -5,12 +5,14 @@
 // button states, the resize anchors, the recovery timer, and its pictures
 // over the orders sample's type definition.
 #include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
+#include "lumide/typedef/dialogs/CDlgEditSvcUrl.h"
 #include "lumide/typedef/dialogs/CDlgShowJSON.h"
 #include "lumide/typedef/dialogs/CDlgTDDeleteInfo.h"
 
 #include "lumide/rename/model/CQDRenameLists.h"
 #include "lumide/resources/TypedefResources.h"
 #include "lumide/tests/typedef/RecordingTypedefHost.h"
+#include "lumide/typedef/model/CQDServiceFolderOp.h"
 #include "lumide/typedef/model/CQDTypedefEdit.h"
 #include "tests/wizards/base/WizardHarness.h"
 
@@ -469,6 +471,49 @@ TEST_F(DeleteInfoTest, ListsTheUsedIdsAndKeepsTheUnticked)
     EXPECT_FALSE(listViewShown);
     EXPECT_EQ(texts, (std::vector<std::string>{"Button ticked", " /p/a.jfdl", " /p/b.jfdl", "Grid ticked", " /p/b.jfdl"}));
     EXPECT_EQ(dialog.Kept(), (std::vector<std::string>{"Grid"}));
+}
+
+}  // namespace typedef_dialog_test
+
+namespace typedef_dialog_test {
+
+using SvcUrlTest = wizardharness::WizardTest;
+
+// The texts carry the URLs and the prefix, the first choice is taken;
+// Escape and the close box leave the question up, OK answers the choice.
+TEST_F(SvcUrlTest, FillsTheChoicesAndOnlyOkAnswers)
+{
+    RecordingTypedefHost host;
+    const CQDServiceFolderOp operation(host, "forms/", "pages/", "Form");
+    CDlgEditSvcUrl dialog(operation);
+    std::vector<std::string> texts;
+    std::vector<bool> checked;
+    std::string caption;
+    bool openAfterEscape = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = dialog.GetSafeHwnd();
+        caption = TextOf(h);
+        for (int id : {kIdSvcUrlUseOnly, kIdSvcUrlMove, kIdSvcUrlCopy}) {
+            texts.push_back(TextOf(GetDlgItem(h, id)));
+            checked.push_back(IsDlgButtonChecked(h, id) == BST_CHECKED);
+        }
+        (void)PostMessageW(h, WM_KEYDOWN, VK_ESCAPE, 0);
+        (void)PostMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = dialog.GetSafeHwnd();
+        openAfterEscape = IsWindow(h) && IsWindowVisible(h);
+        wizardharness::ExpectReferencePicture(h, "typedef/service_url");
+        (void)SendMessageW(GetDlgItem(h, kIdSvcUrlCopy), BM_CLICK, 0, 0);
+        Click(h, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(caption, "Service URL Changed");
+    EXPECT_EQ(texts, (std::vector<std::string>{"Only Use 'pages/' as 'Form'", "Rename 'forms/' to 'pages/'",
+                                               "Copy 'forms/' to 'pages/'"}));
+    EXPECT_EQ(checked, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(dialog.Choice(), CQDServiceFolderOp::kCopy);
 }
 
 }  // namespace typedef_dialog_test
