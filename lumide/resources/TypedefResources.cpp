@@ -175,6 +175,38 @@ DialogTemplate SvcUrlTable()
     return t;
 }
 
+// Labels at the left, fields at the right; the file-service rows last.
+DialogTemplate AddSvcTable()
+{
+    constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE;
+    constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+    DialogTemplate t;
+    t.caption = u"Add Service Group";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 292;
+    t.cy = 130;
+    t.items = {
+        {u"Static", -1, u"* Service ID", 7, 9, 70, 8, kLabel, 0},
+        {u"Edit", kIdAddSvcId, u"", 80, 7, 205, 14, kEdit, 0},
+        {u"Static", -1, u"* Service Type", 7, 27, 70, 8, kLabel, 0},
+        {u"ComboBox", kIdAddSvcType, u"", 80, 25, 205, 120, WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL,
+         0},
+        {u"Static", -1, u"* Service Url", 7, 45, 70, 8, kLabel, 0},
+        {u"Edit", kIdAddSvcUrl, u"", 80, 43, 188, 14, kEdit, 0},
+        {u"Button", kIdAddSvcBrowse, u"...", 270, 43, 15, 14, kButton, 0},
+        {u"Static", kIdAddSvcExtLabel, u"File Extension", 7, 63, 70, 8, kLabel, 0},
+        {u"Edit", kIdAddSvcExt, u"", 80, 61, 205, 14, kEdit, 0},
+        {u"Static", kIdAddSvcExtHint, u"ex) css;xml;txt\t(use '*' for non-filtering)", 80, 78, 205, 8, kLabel, 0},
+        {u"Button", kIdAddSvcSubdir, u"Include sub-directory", 80, 90, 120, 10,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+        {u"Button", IDOK, u"OK", 181, 109, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 235, 109, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterTypedefResources()
@@ -191,6 +223,7 @@ void RegisterTypedefResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdRenameDialog, RenameTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdTDDeleteInfoDialog, DeleteInfoTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdSvcUrlDialog, SvcUrlTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdAddSvcDialog, AddSvcTable());
     });
 }
 

@@ -1,8 +1,8 @@
 // The type-definition editor's tables: dialog 1772 (the editor) and its
 // four child pages 4078 (Modules), 457 (Objects), 1774 (Services) and 1773
 // (Update), dialog 4100 (the module file viewer), dialog 6034 (the
-// component delete confirmation), dialog 307 (the service URL question)
-// and dialog 6033 (the rename window the
+// component delete confirmation), dialog 307 (the service URL question),
+// dialog 279 (the service group add dialog) and dialog 6033 (the rename window the
 // editor runs after saving), registered with the application module on
 // first use.
 #pragma once
@@ -75,6 +75,16 @@ inline constexpr int kIdSvcUrlDialog = 307;
 inline constexpr int kIdSvcUrlUseOnly = 1633;
 inline constexpr int kIdSvcUrlMove = 1634;
 inline constexpr int kIdSvcUrlCopy = 1635;
+
+inline constexpr int kIdAddSvcDialog = 279;
+inline constexpr int kIdAddSvcId = 1514;
+inline constexpr int kIdAddSvcType = 1468;
+inline constexpr int kIdAddSvcUrl = 1515;
+inline constexpr int kIdAddSvcBrowse = 1231;
+inline constexpr int kIdAddSvcExtLabel = 1517;
+inline constexpr int kIdAddSvcExt = 1516;
+inline constexpr int kIdAddSvcExtHint = 1778;
+inline constexpr int kIdAddSvcSubdir = 1650;
 
 inline constexpr int kIdRenameDialog = 6033;
 inline constexpr int kIdRenameStatus = 1883;

@@ -2,6 +2,7 @@
 #include "lumide/typedef/dialogs/CDlgTDServices.h"
 
 #include "lumide/resources/TypedefResources.h"
+#include "lumide/typedef/dialogs/CDlgAddSvcGrp.h"
 #include "lumide/typedef/model/CQDTDServices.h"
 
 #include "lumdesignkit/util/TiWindowHelpers.h"
@@ -28,11 +29,12 @@ int CellType(CQDTDServices::CellKind kind)
 }  // namespace
 
 LUM_BEGIN_MESSAGE_MAP(CDlgTDServices, CDlgTDPage)
+    LUM_ON_BN_CLICKED(kIdTDServicesAdd, OnAdd)
     LUM_ON_BN_CLICKED(kIdTDServicesDelete, OnDelete)
 LUM_END_MESSAGE_MAP()
 
-CDlgTDServices::CDlgTDServices(CDlgTypeDefinition* editor, CQDTDServices* model)
-    : CDlgTDPage(kIdTDServicesPage, editor), m_pModel(model)
+CDlgTDServices::CDlgTDServices(CDlgTypeDefinition* editor, CQDTDServices* model, TypedefHost* host)
+    : CDlgTDPage(kIdTDServicesPage, editor), m_pModel(model), m_pHost(host)
 {
 }
 
@@ -86,9 +88,23 @@ void CDlgTDServices::UpdateButtons()
     if (m_pModel == nullptr)
         return;
     const bool editable = m_grid.GetSafeHwnd() != nullptr && m_pModel->IsEditable();
-    // The new service comes from the add dialog, not built on this page.
-    EnableButton(kIdTDServicesAdd, false);
+    EnableButton(kIdTDServicesAdd, m_pHost != nullptr && m_pModel->IsEditable());
     EnableButton(kIdTDServicesDelete, editable && !SelectedRows(m_grid).empty());
+}
+
+void CDlgTDServices::OnAdd()
+{
+    if (m_pModel == nullptr || m_pHost == nullptr || !m_pModel->IsEditable())
+        return;
+    CDlgAddSvcGrp dialog(*m_pHost, m_pModel->Prefixes(), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const int row = m_pModel->OnAdd(dialog.Result());
+    ShowModel();
+    if (row >= 0) {
+        m_grid.SetCurCell(row, CQDTDServices::kPrefixId);
+        m_grid.EnsureVisible(row, CQDTDServices::kPrefixId);
+    }
 }
 
 void CDlgTDServices::OnDelete()

@@ -1,15 +1,17 @@
 // CDlgTDServices: the editor's Services page (1774) over CQDTDServices:
-// the 13-column service grid, Add and Delete. The file cells of a row
+// the 13-column service grid, Add (through the add dialog) and Delete. The file cells of a row
 // take input only for a "file" service.
 #pragma once
 
 #include "lumide/typedef/dialogs/CDlgTDPage.h"
 
 class CQDTDServices;
+class TypedefHost;
 
 class CDlgTDServices : public CDlgTDPage {
 public:
-    CDlgTDServices(CDlgTypeDefinition* editor, CQDTDServices* model);
+    // host: what the add dialog asks; null leaves Add disabled.
+    CDlgTDServices(CDlgTypeDefinition* editor, CQDTDServices* model, TypedefHost* host);
     ~CDlgTDServices() override;
 
     BOOL OnInitDialog() override;
@@ -20,6 +22,7 @@ public:
     void ShowModel();
 
 protected:
+    void OnAdd();
     void OnDelete();
     void OnCellEdited(CTiReportControl& grid, int row, int column, const std::string& text) override;
     void OnDeleteRows(CTiReportControl& grid) override;
@@ -28,5 +31,6 @@ protected:
 
 private:
     CQDTDServices* m_pModel;
+    TypedefHost* m_pHost;
     CTiReportControl m_grid;
 };

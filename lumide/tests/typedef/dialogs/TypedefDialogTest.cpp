@@ -5,6 +5,7 @@
 // button states, the resize anchors, the recovery timer, and its pictures
 // over the orders sample's type definition.
 #include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
+#include "lumide/typedef/dialogs/CDlgAddSvcGrp.h"
 #include "lumide/typedef/dialogs/CDlgEditSvcUrl.h"
 #include "lumide/typedef/dialogs/CDlgShowJSON.h"
 #include "lumide/typedef/dialogs/CDlgTDDeleteInfo.h"
@@ -514,6 +515,79 @@ TEST_F(SvcUrlTest, FillsTheChoicesAndOnlyOkAnswers)
     EXPECT_EQ(checked, (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(dialog.Choice(), CQDServiceFolderOp::kCopy);
+}
+
+}  // namespace typedef_dialog_test
+
+namespace typedef_dialog_test {
+
+using AddSvcGrpTest = wizardharness::WizardTest;
+
+void TypeInto(HWND dialog, int id, const char16_t* text)
+{
+    (void)SetDlgItemTextW(dialog, id, text);
+}
+
+void SelectType(HWND dialog, const char16_t* type)
+{
+    const HWND combo = GetDlgItem(dialog, kIdAddSvcType);
+    const LRESULT at = SendMessageW(combo, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(type));
+    (void)SendMessageW(combo, CB_SETCURSEL, WPARAM(at), 0);
+    (void)SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kIdAddSvcType, CBN_SELCHANGE), LPARAM(combo));
+}
+
+// "form" chosen first, the file rows only for "file"; OK shows each
+// refusal and stays, a case-only twin needs Yes, and the result carries
+// the fields.
+TEST_F(AddSvcGrpTest, ChecksTheFieldsAndAnswersTheNewService)
+{
+    RecordingTypedefHost host;
+    CDlgAddSvcGrp dialog(host, {"Form", "Svc"});
+    std::string caption, firstType;
+    std::vector<bool> fileRowsForForm, fileRowsForFile;
+    std::vector<int> refusals;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = dialog.GetSafeHwnd();
+        caption = TextOf(h);
+        firstType = TextOf(GetDlgItem(h, kIdAddSvcType));
+        for (int id : {kIdAddSvcExtLabel, kIdAddSvcExt, kIdAddSvcExtHint, kIdAddSvcSubdir})
+            fileRowsForForm.push_back(Enabled(h, id));
+        SelectType(h, u"file");
+        for (int id : {kIdAddSvcExtLabel, kIdAddSvcExt, kIdAddSvcExtHint, kIdAddSvcSubdir})
+            fileRowsForFile.push_back(Enabled(h, id));
+        wizardharness::Pump();
+        wizardharness::ExpectReferencePicture(h, "typedef/add_service");
+        const struct {
+            const char16_t* id;
+            const char16_t* url;
+        } tries[] = {{u"", u"x/"}, {u"Svc", u"x/"}, {u"svc", u"x/"}, {u"Pages", u""}};
+        for (const auto& attempt : tries) {
+            TypeInto(h, kIdAddSvcId, attempt.id);
+            TypeInto(h, kIdAddSvcUrl, attempt.url);
+            host.messages.clear();
+            Click(h, IDOK);
+            EXPECT_TRUE(IsWindowVisible(h));
+            refusals.push_back(host.messages.empty() ? 0 : host.messages.back().stringId);
+        }
+        TypeInto(h, kIdAddSvcId, u"Pages");
+        TypeInto(h, kIdAddSvcUrl, u"pages/");
+        TypeInto(h, kIdAddSvcExt, u"css;xml");
+        CheckDlgButton(h, kIdAddSvcSubdir, BST_CHECKED);
+        Click(h, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(caption, "Add Service Group");
+    EXPECT_EQ(firstType, "form");
+    EXPECT_EQ(fileRowsForForm, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(fileRowsForFile, (std::vector<bool>{true, true, true, true}));
+    // Empty id, the same id, a case-only twin answered No (the question
+    // itself), empty URL.
+    EXPECT_EQ(refusals, (std::vector<int>{16509, 16508, 0, 16509}));
+    EXPECT_EQ(dialog.Result().prefixId, "Pages");
+    EXPECT_EQ(dialog.Result().type, "file");
+    EXPECT_EQ(dialog.Result().url, "pages/");
+    EXPECT_EQ(dialog.Result().fileExt, "css;xml");
+    EXPECT_TRUE(dialog.Result().includeSubdir);
 }
 
 }  // namespace typedef_dialog_test
