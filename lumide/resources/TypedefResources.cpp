@@ -8,6 +8,7 @@
 #include "platform/window/WinUser.h"
 
 #include <mutex>
+#include <vector>
 
 namespace lumide {
 namespace {
@@ -207,6 +208,57 @@ DialogTemplate AddSvcTable()
     return t;
 }
 
+// One row per field, a label at the left; OK and Cancel below the last.
+DialogTemplate AddEntryTable(int kind)
+{
+    struct Row {
+        const char16_t* label;
+        int id;
+    };
+    static const std::vector<Row> rows[4] = {
+        {{u"* Type", 1469}, {u"UpdateUrl", 1174}, {u"EngineUrl", 1176}, {u"EngineVersion", 1178}},
+        {{u"* OS Type", 1836}, {u"UpdateURL", 1174}, {u"EngineUrl", 1176}, {u"EngineVersion", 1178}},
+        {{u"* Device Type", 1836},
+         {u"UpdateURL", 1174},
+         {u"EngineUrl", 1176},
+         {u"EngineVersion", 1178},
+         {u"Description", 1268}},
+        {{u"* Type", 1836}, {u"* File", 2017}, {u"TargetPath", 2018}, {u"Version", 2020}, {u"Description", 1268}},
+    };
+    static const char16_t* const captions[4] = {u"Add SystemType", u"Add Operation System", u"Add Device",
+                                                u"Add Resource"};
+    static const short heights[4] = {117, 116, 133, 118};
+    constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+    DialogTemplate t;
+    t.caption = captions[kind];
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 292;
+    t.cy = heights[kind];
+    short y = 7;
+    for (const Row& row : rows[kind]) {
+        t.items.push_back({u"Static", -1, row.label, 7, short(y + 2), 70, 8, WS_CHILD | WS_VISIBLE, 0});
+        if (row.id == kTDAddEntryIds[kind].type) {
+            // Systems and devices may be typed in; the others come from the list.
+            const DWORD list = kind == 1 || kind == 2 ? CBS_DROPDOWN : CBS_DROPDOWNLIST;
+            t.items.push_back({u"ComboBox", row.id, u"", 80, y, 205, 120,
+                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | list, 0});
+        } else {
+            t.items.push_back({u"Edit", row.id, u"", 80, y, 205, 14, kEdit, 0});
+        }
+        y = short(y + 17);
+    }
+    if (kind == 3) {
+        t.items.push_back({u"Button", kIdAddEntryFailpass, u"failpass", 7, short(t.cy - 19), 60, 10,
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0});
+    }
+    t.items.push_back({u"Button", IDOK, u"OK", 181, short(t.cy - 21), 50, 14,
+                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 235, short(t.cy - 21), 50, 14, kButton, 0});
+    return t;
+}
+
 }  // namespace
 
 void RegisterTypedefResources()
@@ -224,6 +276,8 @@ void RegisterTypedefResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdTDDeleteInfoDialog, DeleteInfoTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdSvcUrlDialog, SvcUrlTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdAddSvcDialog, AddSvcTable());
+        for (int kind = 0; kind < 4; ++kind)
+            (void)lummfc::RegisterDialogTemplate(module, UINT(kTDAddEntryIds[kind].dialog), AddEntryTable(kind));
     });
 }
 

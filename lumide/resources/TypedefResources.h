@@ -2,7 +2,8 @@
 // four child pages 4078 (Modules), 457 (Objects), 1774 (Services) and 1773
 // (Update), dialog 4100 (the module file viewer), dialog 6034 (the
 // component delete confirmation), dialog 307 (the service URL question),
-// dialog 279 (the service group add dialog) and dialog 6033 (the rename window the
+// dialog 279 (the service group add dialog), the Update tab's add dialogs
+// 1779, 1776, 1777 and 4121, and dialog 6033 (the rename window the
 // editor runs after saving), registered with the application module on
 // first use.
 #pragma once
@@ -85,6 +86,24 @@ inline constexpr int kIdAddSvcExtLabel = 1517;
 inline constexpr int kIdAddSvcExt = 1516;
 inline constexpr int kIdAddSvcExtHint = 1778;
 inline constexpr int kIdAddSvcSubdir = 1650;
+
+// The Update tab's add dialogs: per kind (system type, operating system,
+// device, resource) the template, the type list and the text fields in
+// the grid's column order after the type (0: the resource's failpass box,
+// kIdAddEntryFailpass).
+inline constexpr int kIdAddEntryFailpass = 1650;
+struct TDAddEntryIds {
+    int dialog;
+    int type;
+    int fields[5];
+    int fieldCount;
+};
+inline constexpr TDAddEntryIds kTDAddEntryIds[4] = {
+    {1779, 1469, {1174, 1176, 1178}, 3},
+    {1776, 1836, {1174, 1176, 1178}, 3},
+    {1777, 1836, {1174, 1176, 1178, 1268}, 4},
+    {4121, 1836, {2017, 2018, 2020, 0, 1268}, 5},
+};
 
 inline constexpr int kIdRenameDialog = 6033;
 inline constexpr int kIdRenameStatus = 1883;

@@ -2,6 +2,7 @@
 #include "lumide/typedef/dialogs/CDlgTDUpdate.h"
 
 #include "lumide/resources/TypedefResources.h"
+#include "lumide/typedef/dialogs/CDlgAddUpdateEntry.h"
 #include "lumide/typedef/model/CQDTDUpdate.h"
 
 #include "lummfc/dialog/DialogManager.h"
@@ -36,8 +37,8 @@ LUM_BEGIN_MESSAGE_MAP(CDlgTDUpdate, CDlgTDPage)
     LUM_ON_WM_SIZE()
 LUM_END_MESSAGE_MAP()
 
-CDlgTDUpdate::CDlgTDUpdate(CDlgTypeDefinition* editor, CQDTDUpdate* model)
-    : CDlgTDPage(kIdTDUpdatePage, editor), m_pModel(model)
+CDlgTDUpdate::CDlgTDUpdate(CDlgTypeDefinition* editor, CQDTDUpdate* model, TypedefHost* host)
+    : CDlgTDPage(kIdTDUpdatePage, editor), m_pModel(model), m_pHost(host)
 {
 }
 
@@ -185,9 +186,9 @@ void CDlgTDUpdate::UpdateButtons()
     const bool lower = editable && m_pModel->LowerButtonsEnabled();
     for (int level = 0; level < 4; ++level) {
         const TDUpdateBandIds& ids = kTDUpdateBands[level];
-        // The rows come from the add dialogs, not built on this page.
-        EnableButton(ids.add, false);
-        EnableButton(ids.remove, level == 0 ? editable : lower);
+        const bool on = level == 0 ? editable : lower;
+        EnableButton(ids.add, on && m_pHost != nullptr);
+        EnableButton(ids.remove, on);
     }
 }
 
@@ -196,6 +197,10 @@ BOOL CDlgTDUpdate::OnCommand(WPARAM wParam, LPARAM lParam)
     const int id = LOWORD(wParam);
     if (HIWORD(wParam) == BN_CLICKED && m_pModel != nullptr) {
         for (int level = 0; level < 4; ++level) {
+            if (kTDUpdateBands[level].add == id) {
+                OnAdd(level);
+                return TRUE;
+            }
             if (kTDUpdateBands[level].remove != id)
                 continue;
             OnDeleteRows(m_grids[size_t(level)]);
@@ -203,6 +208,22 @@ BOOL CDlgTDUpdate::OnCommand(WPARAM wParam, LPARAM lParam)
         }
     }
     return CDlgTDPage::OnCommand(wParam, lParam);
+}
+
+void CDlgTDUpdate::OnAdd(int level)
+{
+    if (m_pModel == nullptr || m_pHost == nullptr || !m_pModel->IsEditable())
+        return;
+    const std::string* choices[] = {&m_pModel->SystemTypeChoices(), &m_pModel->OsAddChoices(),
+                                    &m_pModel->DeviceChoices(), &m_pModel->ResourceChoices()};
+    std::vector<std::string> listed;
+    for (const CQDTDUpdate::Row& row : m_pModel->Rows(CQDTDUpdate::Level(level)))
+        listed.push_back(row.cells.empty() ? std::string() : row.cells[0]);
+    CDlgAddUpdateEntry dialog(CDlgAddUpdateEntry::Kind(level), *m_pHost, *choices[level], listed, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    (void)m_pModel->Add(CQDTDUpdate::Level(level), dialog.Values());
+    ShowModel(level);
 }
 
 void CDlgTDUpdate::OnDeleteRows(CTiReportControl& grid)

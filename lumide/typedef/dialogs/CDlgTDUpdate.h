@@ -1,7 +1,7 @@
 // CDlgTDUpdate: the editor's Update page (1773) over CQDTDUpdate: four
 // master-detail grids (system types, operating systems, devices,
 // resources) in bands sharing the page's height in quarters, each with
-// its Add and Delete. The grids below follow the current row of the one
+// its Add (through its add dialog) and Delete. The grids below follow the current row of the one
 // above; the six lower buttons need a system type.
 #pragma once
 
@@ -10,10 +10,12 @@
 #include <array>
 
 class CQDTDUpdate;
+class TypedefHost;
 
 class CDlgTDUpdate : public CDlgTDPage {
 public:
-    CDlgTDUpdate(CDlgTypeDefinition* editor, CQDTDUpdate* model);
+    // host: what the add dialogs ask; null leaves the Add buttons disabled.
+    CDlgTDUpdate(CDlgTypeDefinition* editor, CQDTDUpdate* model, TypedefHost* host);
     ~CDlgTDUpdate() override;
 
     BOOL OnInitDialog() override;
@@ -37,8 +39,10 @@ protected:
 
 private:
     int LevelOf(const CTiReportControl& grid) const;
+    void OnAdd(int level);
     void PlaceBands(int cx, int cy);
 
     CQDTDUpdate* m_pModel;
+    TypedefHost* m_pHost;
     std::array<CTiReportControl, 4> m_grids;
 };

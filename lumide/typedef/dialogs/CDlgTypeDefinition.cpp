@@ -33,7 +33,7 @@ CDlgTypeDefinition::CDlgTypeDefinition(CQDTypedefEdit* edit, CWnd* pParent)
       m_modules(this, edit ? &edit->Modules() : nullptr),
       m_objects(this, edit ? &edit->Objects() : nullptr),
       m_services(this, edit ? &edit->Services() : nullptr, edit ? &edit->Host() : nullptr),
-      m_update(this, edit ? &edit->Update() : nullptr)
+      m_update(this, edit ? &edit->Update() : nullptr, edit ? &edit->Host() : nullptr)
 {
     RegisterTypedefResources();
 }

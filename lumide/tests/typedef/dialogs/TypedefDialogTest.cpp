@@ -6,6 +6,7 @@
 // over the orders sample's type definition.
 #include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
 #include "lumide/typedef/dialogs/CDlgAddSvcGrp.h"
+#include "lumide/typedef/dialogs/CDlgAddUpdateEntry.h"
 #include "lumide/typedef/dialogs/CDlgEditSvcUrl.h"
 #include "lumide/typedef/dialogs/CDlgShowJSON.h"
 #include "lumide/typedef/dialogs/CDlgTDDeleteInfo.h"
@@ -588,6 +589,101 @@ TEST_F(AddSvcGrpTest, ChecksTheFieldsAndAnswersTheNewService)
     EXPECT_EQ(dialog.Result().url, "pages/");
     EXPECT_EQ(dialog.Result().fileExt, "css;xml");
     EXPECT_TRUE(dialog.Result().includeSubdir);
+}
+
+}  // namespace typedef_dialog_test
+
+namespace typedef_dialog_test {
+
+using AddUpdateEntryTest = wizardharness::WizardTest;
+
+void TypeIntoCombo(HWND dialog, int id, const char16_t* text)
+{
+    const HWND combo = GetDlgItem(dialog, id);
+    (void)SendMessageW(combo, CB_SETCURSEL, WPARAM(-1), 0);
+    (void)SetWindowTextW(combo, text);
+}
+
+// A system listed in any case is refused with 16508 and the dialog stays;
+// another one closes it with the fields in column order.
+TEST_F(AddUpdateEntryTest, OperatingSystemRefusesOneListedInAnyCase)
+{
+    RecordingTypedefHost host;
+    CDlgAddOS dialog(host, "Windows 7,Windows 10", {"win32"});
+    std::string caption, first;
+    std::vector<int> refusals;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = dialog.GetSafeHwnd();
+        caption = TextOf(h);
+        first = TextOf(GetDlgItem(h, 1836));
+        for (const char16_t* type : {u"WIN32", u""}) {
+            TypeIntoCombo(h, 1836, type);
+            host.messages.clear();
+            Click(h, IDOK);
+            EXPECT_TRUE(IsWindowVisible(h));
+            refusals.push_back(host.messages.empty() ? 0 : host.messages.back().stringId);
+        }
+        TypeIntoCombo(h, 1836, u"Windows 11");
+        (void)SetDlgItemTextW(h, 1174, u"http://u/");
+        (void)SetDlgItemTextW(h, 1178, u"2");
+        Click(h, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(caption, "Add Operation System");
+    EXPECT_EQ(first, "Windows 7");
+    EXPECT_EQ(refusals, (std::vector<int>{16508, 16509}));
+    EXPECT_EQ(dialog.Values(), (std::vector<std::string>{"Windows 11", "http://u/", "", "2"}));
+}
+
+// An engine resource greys its target path and failpass and stores both
+// empty whatever they show.
+TEST_F(AddUpdateEntryTest, EngineResourceTakesNoTargetOrFailpass)
+{
+    RecordingTypedefHost host;
+    CDlgAddResource dialog(host, "Object,Theme,File,Engine");
+    std::vector<bool> enabledForObject, enabledForEngine;
+    int refusal = -1;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = dialog.GetSafeHwnd();
+        for (int id : {2018, kIdAddEntryFailpass})
+            enabledForObject.push_back(Enabled(h, id));
+        (void)SetDlgItemTextW(h, 2018, u"bin");
+        CheckDlgButton(h, kIdAddEntryFailpass, BST_CHECKED);
+        const HWND types = GetDlgItem(h, 1836);
+        (void)SendMessageW(types, CB_SETCURSEL, 3, 0);
+        (void)SendMessageW(h, WM_COMMAND, MAKEWPARAM(1836, CBN_SELCHANGE), LPARAM(types));
+        for (int id : {2018, kIdAddEntryFailpass})
+            enabledForEngine.push_back(Enabled(h, id));
+        Click(h, IDOK);
+        refusal = host.messages.empty() ? 0 : host.messages.back().stringId;
+        wizardharness::Pump();
+        wizardharness::ExpectReferencePicture(h, "typedef/add_resource");
+        (void)SetDlgItemTextW(h, 2017, u"engine.zip");
+        Click(h, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(enabledForObject, (std::vector<bool>{true, true}));
+    EXPECT_EQ(enabledForEngine, (std::vector<bool>{false, false}));
+    EXPECT_EQ(refusal, 16509);
+    EXPECT_EQ(dialog.Values(), (std::vector<std::string>{"Engine", "engine.zip", "", "", "", ""}));
+}
+
+// Without a type list the dialog still opens, with nothing to choose.
+TEST_F(AddUpdateEntryTest, EmptyTypeListStillOpens)
+{
+    RecordingTypedefHost host;
+    CDlgAddSystemType dialog(host, "");
+    LRESULT count = -1;
+    std::string caption;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = dialog.GetSafeHwnd();
+        caption = TextOf(h);
+        count = SendMessageW(GetDlgItem(h, 1469), CB_GETCOUNT, 0, 0);
+        Click(h, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(caption, "Add SystemType");
+    EXPECT_EQ(count, 0);
 }
 
 }  // namespace typedef_dialog_test
