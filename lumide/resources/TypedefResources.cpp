@@ -259,6 +259,30 @@ DialogTemplate AddEntryTable(int kind)
     return t;
 }
 
+DialogTemplate IconTable()
+{
+    DialogTemplate t;
+    t.caption = u"Choose Icon";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.fontName = u"MS Sans Serif";
+    t.pointSize = 8;
+    t.cx = 211;
+    t.cy = 199;
+    t.items = {
+        {u"Static", -1, u"&File name:", 7, 7, 100, 8, WS_CHILD | WS_VISIBLE, 0},
+        {u"Edit", kIdIconFileName, u"", 7, 17, 197, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0},
+        {u"Static", -1, u"&Current icon:", 7, 38, 100, 8, WS_CHILD | WS_VISIBLE, 0},
+        {u"Button", kIdIconBrowse, u"&Browse...", 154, 33, 50, 14, kButton, 0},
+        {u"ListBox", kIdIconList, u"", 7, 50, 197, 120,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_HSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED |
+             LBS_MULTICOLUMN | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL,
+         0},
+        {u"Button", IDOK, u"OK", 100, 178, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 154, 178, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterTypedefResources()
@@ -276,6 +300,7 @@ void RegisterTypedefResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdTDDeleteInfoDialog, DeleteInfoTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdSvcUrlDialog, SvcUrlTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdAddSvcDialog, AddSvcTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdIconDialog, IconTable());
         for (int kind = 0; kind < 4; ++kind)
             (void)lummfc::RegisterDialogTemplate(module, UINT(kTDAddEntryIds[kind].dialog), AddEntryTable(kind));
     });

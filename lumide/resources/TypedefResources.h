@@ -3,7 +3,7 @@
 // (Update), dialog 4100 (the module file viewer), dialog 6034 (the
 // component delete confirmation), dialog 307 (the service URL question),
 // dialog 279 (the service group add dialog), the Update tab's add dialogs
-// 1779, 1776, 1777 and 4121, and dialog 6033 (the rename window the
+// 1779, 1776, 1777 and 4121, dialog 661 (the icon chooser) and dialog 6033 (the rename window the
 // editor runs after saving), registered with the application module on
 // first use.
 #pragma once
@@ -104,6 +104,15 @@ inline constexpr TDAddEntryIds kTDAddEntryIds[4] = {
     {1777, 1836, {1174, 1176, 1178, 1268}, 4},
     {4121, 1836, {2017, 2018, 2020, 0, 1268}, 5},
 };
+
+inline constexpr int kIdIconDialog = 661;
+inline constexpr int kIdIconFileName = 33301;
+inline constexpr int kIdIconList = 33303;
+inline constexpr int kIdIconBrowse = 33304;
+// Kept as the program has always written it.
+inline constexpr const char16_t* kIconFilter =
+    u"Icon FiIes(*.ico;*.exe;*.dll) | *.ico;*.exe;*.dll|Programs(*.exe) |*.exe|Libraries(*.dll;*.ocx) "
+    u"|*.dll;*.ocx|Icons(*.ico)|*.ico|All Files|*.*||";
 
 inline constexpr int kIdRenameDialog = 6033;
 inline constexpr int kIdRenameStatus = 1883;

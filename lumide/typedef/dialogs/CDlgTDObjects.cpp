@@ -3,9 +3,12 @@
 
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/resources/TypedefResources.h"
+#include "lumide/typedef/dialogs/CDlgIcon.h"
 #include "lumide/typedef/model/CQDTDObjects.h"
 
 #include "lumdesignkit/util/TiWindowHelpers.h"
+#include "lumuikit/KitMessages.h"
+#include "lumuikit/report/CXTPReportInplaceControls.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
@@ -18,6 +21,8 @@ using namespace lumide;
 namespace {
 
 constexpr int kComponentImages = 1;
+// The kit's own drop-down button of a cell; any other is the chooser's.
+constexpr UINT kDropDownButton = 101;
 
 // The size cells are text cells: a row without a default size shows it
 // empty, and the model keeps only a typed text's leading number.
@@ -48,8 +53,8 @@ LUM_BEGIN_MESSAGE_MAP(CDlgTDObjects, CDlgTDPage)
     LUM_ON_BN_CLICKED(kIdTDObjectsDelete, OnDelete)
 LUM_END_MESSAGE_MAP()
 
-CDlgTDObjects::CDlgTDObjects(CDlgTypeDefinition* editor, CQDTDObjects* model)
-    : CDlgTDPage(kIdTDObjectsPage, editor), m_pModel(model)
+CDlgTDObjects::CDlgTDObjects(CDlgTypeDefinition* editor, CQDTDObjects* model, TypedefHost* host)
+    : CDlgTDPage(kIdTDObjectsPage, editor), m_pModel(model), m_pHost(host)
 {
 }
 
@@ -61,20 +66,25 @@ BOOL CDlgTDObjects::OnInitDialog()
     HWND self = GetSafeHwnd();
     AlignButton(self, {::GetDlgItem(self, kIdTDObjectsAdd), ::GetDlgItem(self, kIdTDObjectsDelete)}, 0);
     if (CreateGrid(m_grid, kIdTDObjectsPlace, kIdTDObjectsGrid, TIR_CONTROL_GRID)) {
-        CQDImageListArray* lists = GetImageListArray();
-        CImageList* images = lists != nullptr ? lists->GetImageList(kComponentImages) : nullptr;
-        if (images != nullptr)
-            m_grid.SetImageList(images);
         for (const ObjectColumn& column : kObjectColumns)
             (void)m_grid.AddColumn(column.caption, column.width, column.cell, 0);
         (void)m_grid.SetCellList(0, CQDTDObjects::kType, u"JavaScript,Protocol");
-        (void)m_grid.SetCellList(0, CQDTDObjects::kImage,
-                                 ImageChoices(images != nullptr ? images->GetImageCount() : 0).c_str());
+        ShowImages();
     }
     for (int id : {kIdTDObjectsAdd, kIdTDObjectsDelete})
         SetResize(id, CXTPResizePoint(0, 1), CXTPResizePoint(0, 1));
     ShowModel();
     return TRUE;
+}
+
+void CDlgTDObjects::ShowImages()
+{
+    CQDImageListArray* lists = GetImageListArray();
+    CImageList* images = lists != nullptr ? lists->GetImageList(kComponentImages) : nullptr;
+    if (images != nullptr)
+        m_grid.SetImageList(images);
+    (void)m_grid.ClearCellList(CQDTDObjects::kImage);
+    (void)m_grid.SetCellList(0, CQDTDObjects::kImage, ImageChoices(images != nullptr ? images->GetImageCount() : 0).c_str());
 }
 
 void CDlgTDObjects::ShowModel()
@@ -139,6 +149,42 @@ void CDlgTDObjects::OnDelete()
 void CDlgTDObjects::OnDeleteRows(CTiReportControl&)
 {
     OnDelete();
+}
+
+BOOL CDlgTDObjects::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header != nullptr && header->code == XTP_NM_REPORT_INPLACEBUTTONDOWN &&
+        header->hwndFrom == m_grid.GetSafeHwnd()) {
+        auto* press = reinterpret_cast<XTP_NM_REPORTINPLACEBUTTON*>(lParam);
+        CXTPReportRecordItem* item = press->pItem;
+        if (press->pButton != nullptr && press->pButton->GetID() != kDropDownButton && item != nullptr &&
+            item->GetRecord() != nullptr && item->GetIndex() - m_grid.GetFixedColumnCount() == CQDTDObjects::kImage) {
+            OnImageButton(item->GetRecord()->GetIndex());
+            if (pResult)
+                *pResult = 1;
+            return TRUE;
+        }
+    }
+    return CDlgTDPage::OnNotify(wParam, lParam, pResult);
+}
+
+void CDlgTDObjects::OnImageButton(int row)
+{
+    if (m_pModel == nullptr || m_pHost == nullptr || !m_pModel->IsEditable())
+        return;
+    CDlgIcon chooser(*m_pHost, this);
+    if (chooser.DoModal() != IDOK)
+        return;
+    std::string path;
+    int index = 0;
+    chooser.GetIcon(path, index);
+    bool grown = false;
+    if (m_pModel->OnImageChosen(row, path, index, &grown) < 0)
+        return;
+    if (grown)
+        ShowImages();
+    ShowModel();
 }
 
 void CDlgTDObjects::OnCellEdited(CTiReportControl&, int row, int column, const std::string& text)

@@ -31,7 +31,7 @@ CDlgTypeDefinition::CDlgTypeDefinition(CQDTypedefEdit* edit, CWnd* pParent)
     : CQDResizeDialog(kIdTypedefDialog, pParent, 0),
       m_pEdit(edit),
       m_modules(this, edit ? &edit->Modules() : nullptr),
-      m_objects(this, edit ? &edit->Objects() : nullptr),
+      m_objects(this, edit ? &edit->Objects() : nullptr, edit ? &edit->Host() : nullptr),
       m_services(this, edit ? &edit->Services() : nullptr, edit ? &edit->Host() : nullptr),
       m_update(this, edit ? &edit->Update() : nullptr, edit ? &edit->Host() : nullptr)
 {

@@ -8,6 +8,7 @@
 #include "lumide/typedef/dialogs/CDlgAddSvcGrp.h"
 #include "lumide/typedef/dialogs/CDlgAddUpdateEntry.h"
 #include "lumide/typedef/dialogs/CDlgEditSvcUrl.h"
+#include "lumide/typedef/dialogs/CDlgIcon.h"
 #include "lumide/typedef/dialogs/CDlgShowJSON.h"
 #include "lumide/typedef/dialogs/CDlgTDDeleteInfo.h"
 
@@ -19,6 +20,7 @@
 #include "tests/wizards/base/WizardHarness.h"
 
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/report/CXTPReportInplaceControls.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
@@ -300,6 +302,42 @@ TEST_F(TypedefDialogTest, GridEditsGoToTheModelsAndOkWritesThem)
     EXPECT_NE(written.find("id=\"MyButton\""), std::string::npos);
     EXPECT_EQ(written.find("id=\"Button\""), std::string::npos);
     EXPECT_NE(std::find(host.events.begin(), host.events.end(), "rename"), host.events.end());
+}
+
+// The image cell's button opens the icon chooser; the icon picked there
+// becomes the row's image, a new user icon numbered after the others.
+TEST_F(TypedefDialogTest, ImageButtonPicksAUserIcon)
+{
+    host.defaultIconFile = folder.Write("ide.ico", "3");
+    Load(FilledDocument());
+    CDlgTypeDefinition dialog(edit.get());
+    std::string image;
+    plat::headless::ScriptWhenBlocked([&] {
+        CDlgTDObjects& objects = dialog.ObjectsPage();
+        CTiReportControl& grid = objects.Grid();
+        CXTPReportInplaceButton button(100);
+        XTP_NM_REPORTINPLACEBUTTON press{};
+        press.hdr.hwndFrom = grid.GetSafeHwnd();
+        press.hdr.idFrom = UINT_PTR(grid.GetDlgCtrlID());
+        press.hdr.code = XTP_NM_REPORT_INPLACEBUTTONDOWN;
+        press.pItem = grid.GetCellItem(0, CQDTDObjects::kImage);
+        press.pButton = &button;
+        (void)SendMessageW(objects.GetSafeHwnd(), WM_NOTIFY, press.hdr.idFrom, LPARAM(&press));
+        image = Column(grid, CQDTDObjects::kImage)[0];
+        Click(dialog.GetSafeHwnd(), IDCANCEL);
+    });
+    // The chooser, opened from the button: its second icon.
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND chooser = GetActiveWindow();
+        const HWND list = GetDlgItem(chooser, kIdIconList);
+        ASSERT_NE(list, nullptr);
+        (void)SetFocus(list);
+        (void)SendMessageW(list, LB_SETCURSEL, 1, 0);
+        Click(chooser, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(image, "63");
+    EXPECT_EQ(host.userIcons, (std::vector<std::pair<std::string, int>>{{folder.Path() + "ide.ico", 1}}));
 }
 
 TEST_F(TypedefDialogTest, ButtonsFollowTheSelection)
@@ -684,6 +722,79 @@ TEST_F(AddUpdateEntryTest, EmptyTypeListStillOpens)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(caption, "Add SystemType");
     EXPECT_EQ(count, 0);
+}
+
+}  // namespace typedef_dialog_test
+
+namespace typedef_dialog_test {
+
+using IconDialogTest = wizardharness::WizardTest;
+
+// Enter in the file name loads that file and keeps the dialog, a missing
+// or empty file says so, OK without an icon asks for one, and a double
+// click closes with the icon clicked.
+TEST_F(IconDialogTest, EnterLoadsTheTypedFileAndDoubleClickChooses)
+{
+    ScratchFolder folder;
+    RecordingTypedefHost host;
+    host.defaultIconFile = folder.Write("ide.ico", "1");
+    const std::string three = folder.Write("three.ico", "3");
+    const std::string none = folder.Write("none.ico", "0");
+    const std::string missing = folder.Path() + "missing.ico";
+    CDlgIcon dialog(host);
+    std::vector<LRESULT> counts;
+    std::vector<std::string> shown;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = dialog.GetSafeHwnd();
+        const HWND list = GetDlgItem(h, kIdIconList);
+        const HWND name = GetDlgItem(h, kIdIconFileName);
+        counts.push_back(SendMessageW(list, LB_GETCOUNT, 0, 0));
+        for (const std::string& path : {missing, none, three}) {
+            (void)SetFocus(name);
+            (void)SetWindowTextW(name, CString::FromUtf8(path).GetString());
+            Click(h, IDOK);
+            EXPECT_TRUE(IsWindowVisible(h));
+            counts.push_back(SendMessageW(list, LB_GETCOUNT, 0, 0));
+        }
+        (void)SetFocus(list);
+        (void)SendMessageW(list, LB_SETCURSEL, WPARAM(-1), 0);
+        dialog.Chooser().Select(-1);
+        for (const auto& message : host.messages)
+            shown.push_back(message.caption + ": " + message.text);
+        (void)SendMessageW(list, LB_SETCURSEL, 2, 0);
+        (void)SendMessageW(h, WM_COMMAND, MAKEWPARAM(kIdIconList, LBN_DBLCLK), LPARAM(list));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(counts, (std::vector<LRESULT>{1, 0, 0, 3}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Error: Cannot find the file. Select the other file!\n\"" + missing + "\"",
+                                               "Warning: This file contains no icons.\n\"" + none + "\""}));
+    std::string path;
+    int index = -1;
+    dialog.GetIcon(path, index);
+    EXPECT_EQ(path, three);
+    EXPECT_EQ(index, 2);
+}
+
+TEST_F(IconDialogTest, OkWithoutAnIconAsksForOne)
+{
+    ScratchFolder folder;
+    RecordingTypedefHost host;
+    host.defaultIconFile = folder.Write("none.ico", "0");
+    CDlgIcon dialog(host);
+    bool open = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = dialog.GetSafeHwnd();
+        (void)SetFocus(GetDlgItem(h, kIdIconList));
+        host.messages.clear();
+        Click(h, IDOK);
+        open = IsWindowVisible(h) != FALSE;
+        Click(h, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(open);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Select an icon.");
+    EXPECT_EQ(host.messages[0].caption, "Warning");
 }
 
 }  // namespace typedef_dialog_test
