@@ -30,6 +30,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
+#include "lumide/assembly/CssViewAssembly.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv)
     lumide::InstallFormViews();
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
+    lumide::InstallCssViews();
     lumide::InstallDebuggerPanes();
     // The boxes the IDE asks with are drawn by the framework and answered
     // by the user.

@@ -37,6 +37,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/project/pane/PropertyPaneHost.h"
+#include "lumide/views/css/view/CCSSView.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/contents/ui/DlgEditPosition.h"
@@ -319,8 +320,47 @@ public:
     }
     lumide::project::PropertyViewKind GetViewKind(CWnd* view) override
     {
+        if (dynamic_cast<CCSSView*>(view) != nullptr)
+            return lumide::project::PropertyViewKind::kCss;
         return FormViewOf(view) != nullptr ? lumide::project::PropertyViewKind::kFormDesign
                                            : lumide::project::PropertyViewKind::kOther;
+    }
+    // A CSS view's selectors part by part, each with its rule, and the
+    // object its selected item designates in the preview.
+    std::vector<lumide::project::CssSelectorPart> GetCssSelectorParts(CWnd* window) override
+    {
+        std::vector<lumide::project::CssSelectorPart> parts;
+        auto* view = dynamic_cast<CCSSView*>(window);
+        const cssLoader* sheet = view != nullptr ? &view->GetSheet() : nullptr;
+        for (int i = 0; sheet != nullptr && i < sheet->GetCount(); ++i) {
+            cssObject* rule = sheet->GetCssObject(i);
+            for (int s = 0; s < rule->GetSelectorCount(); ++s) {
+                const cssSelector* chain = rule->GetSelector(s);
+                for (int p = 0; p < chain->GetCount(); ++p) {
+                    const selector part = chain->Get(p);
+                    parts.push_back({part.text.ToUtf8(), part.kind, reinterpret_cast<Cy_Object*>(rule)});
+                }
+            }
+        }
+        return parts;
+    }
+    Cy_Object* GetCurrentCssStyle(CWnd* window) override
+    {
+        auto* view = dynamic_cast<CCSSView*>(window);
+        return view != nullptr ? view->GetItemObject() : nullptr;
+    }
+    // A rule picked in the pane's object list selects its item in the view.
+    bool SelectObjectInView(CWnd* window, Cy_Object* object) override
+    {
+        auto* view = dynamic_cast<CCSSView*>(window);
+        if (view == nullptr)
+            return true;
+        lumide::css::CssTreeItem* item =
+            view->GetSelectorTree().FindRuleItem(reinterpret_cast<const cssObject*>(object));
+        if (item == nullptr)
+            return false;
+        view->SelectItem(item);
+        return true;
     }
     bool IsMultipleSelection() override
     {

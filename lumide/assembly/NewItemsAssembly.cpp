@@ -275,7 +275,7 @@ bool RunNewFilesDialog(CMainFrame& frame, int kind, Cy_XString* path, HTREEITEM*
     CBarProjectModel* model = FrameProjectModel();
     if (kind < 0 || kind > 3 || !model)
         return false;
-    IdeNewFileHost host(frame);
+    IdeNewFileHost host;
     wizards::WizardMessages messages;
     CDlgNewFiles dialog(host, messages, static_cast<wizards::NewFileKind>(kind), &frame);
     // The applications and forms a new style sheet may join.

@@ -50,7 +50,7 @@ private:
 
 class IdeNewFileHost : public wizards::NewFileHost {
 public:
-    explicit IdeNewFileHost(CMainFrame& frame) : m_frame(frame) {}
+    IdeNewFileHost() = default;
 
     Cy_XString ProjectFolder() override;
     Cy_XString ProjectPath() override;
@@ -67,7 +67,6 @@ public:
     HTREEITEM GetAddedItem() const { return m_added; }
 
 private:
-    CMainFrame& m_frame;
     HTREEITEM m_added = nullptr;
 };
 

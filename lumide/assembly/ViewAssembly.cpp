@@ -2,6 +2,8 @@
 // manager and the recovery copies (ViewAssembly.h).
 #include "lumide/assembly/ViewAssembly.h"
 
+#include "lumide/assembly/CssViewAssembly.h"
+
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
@@ -40,6 +42,7 @@ constexpr int kTreeImageList = 2;
 class AssembledViewHost : public lumide::ViewHost {
 public:
     lumide::views::TextViewSite* TextViews() override { return &lumide::FrameTextViewSite(); }
+    lumide::css::CssViewSite* CssViews() override { return &lumide::FrameCssViewSite(); }
     CTiFileItem* GetTreeFileItem(HTREEITEM item) override
     {
         CBarProjectModel* model = lumide::FrameProjectModel();

@@ -23,6 +23,9 @@ namespace lumide {
 namespace views {
 class TextViewSite;
 }
+namespace css {
+class CssViewSite;
+}
 
 class ViewHost {
 public:
@@ -77,6 +80,9 @@ public:
     // What the code-editor views reach of the frame; null gives them the
     // answers of none.
     virtual views::TextViewSite* TextViews() { return nullptr; }
+    // What the CSS views reach of the frame; null gives them the answers
+    // of none.
+    virtual css::CssViewSite* CssViews() { return nullptr; }
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 

@@ -13,6 +13,8 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/base/CQDView.h"
+#include "lumide/views/css/preview/CKestrelixPreviewForm.h"
+#include "lumide/views/css/view/CCSSView.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/style/pages/StylePageSet.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
@@ -252,6 +254,52 @@ bool TreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
         return false;
     HWND shown = tree.IsFilteredVisible() ? tree.GetFilteredTree().GetSafeHwnd() : tree.GetSafeHwnd();
     return ClientToScreenRect(shown, rect, out);
+}
+
+// csstree:PART/PART: the active CSS view's selector item of that path
+// below "CSS Document", each part compared without regard to case; its
+// caption's rectangle.
+bool CssTreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
+{
+    auto* view = dynamic_cast<CCSSView*>(ActiveView(frame));
+    if (view == nullptr)
+        return false;
+    lumide::css::CssTreeItem* item = view->GetSelectorTree().GetRoot();
+    for (const std::string& part : SplitPath(path)) {
+        item = item != nullptr ? item->FindChild(CString::FromUtf8(part)) : nullptr;
+        if (item == nullptr)
+            return false;
+    }
+    CTiTreeCtrlBase& tree = view->GetTreeCtrl();
+    HTREEITEM shown = view->GetTreeWindowItem(item);
+    if (shown == nullptr)
+        return false;
+    tree.EnsureVisible(shown);
+    tree.UpdateWindow();
+    RECT rect{};
+    if (!tree.GetItemRect(shown, &rect, TRUE) || rect.right <= rect.left)
+        return false;
+    return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
+}
+
+// preview@X,Y: the point (X, Y) of the active CSS view's preview window,
+// as a one-pixel rectangle.
+bool CssPreviewPointRect(CMainFrame* frame, const std::string& place, RECT& out)
+{
+    auto* view = dynamic_cast<CCSSView*>(ActiveView(frame));
+    CKestrelixPreviewForm* form = view != nullptr ? view->GetPreviewForm() : nullptr;
+    Cy_Window* window = form != nullptr ? form->GetFormWindow() : nullptr;
+    const size_t comma = place.find(',');
+    if (window == nullptr || window->GetWindowHandle() == nullptr || comma == std::string::npos)
+        return false;
+    char* end = nullptr;
+    const long x = std::strtol(place.c_str(), &end, 10);
+    if (end != place.c_str() + comma)
+        return false;
+    const long y = std::strtol(place.c_str() + comma + 1, &end, 10);
+    if (*end != '\0' || x < 0 || y < 0)
+        return false;
+    return ClientToScreenRect(window->GetWindowHandle(), RECT{int(x), int(y), int(x) + 1, int(y) + 1}, out);
 }
 
 // A menu caption as it reads: no mnemonic marks, no shortcut text.
@@ -648,6 +696,10 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return PaneGripRect(frame, CString::FromUtf8(name.substr(5)), out);
     if (name.rfind("tree:", 0) == 0 && name.size() > 5)
         return TreeItemRect(frame, name.substr(5), out);
+    if (name.rfind("csstree:", 0) == 0 && name.size() > 8)
+        return CssTreeItemRect(frame, name.substr(8), out);
+    if (name.rfind("preview@", 0) == 0 && name.size() > 8)
+        return CssPreviewPointRect(frame, name.substr(8), out);
     if (name.rfind("menu:", 0) == 0 && name.size() > 5)
         return MenuItemRect(frame, name.substr(5), out);
     if (name.rfind("dialog:", 0) == 0 && name.size() > 7)

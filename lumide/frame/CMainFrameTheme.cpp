@@ -13,10 +13,12 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr int kItemApplicationDefinition = 21;
+constexpr const char* kFileScheme = "file://";
 
 std::string UrlOf(_xmlNode* element)
 {
@@ -64,6 +66,28 @@ void AddApplicationStyles(Cy_PlatformGlobal& engine, Cy_ApplicationObject& appli
     engine.SetBaseUrl(savedBase);
 }
 
+// Whether one of the "Style" children names the file at `path`.
+bool NamesStyleSheet(Cy_PlatformGlobal& engine, _xmlNode* element, const Cy_XString& definitionPath,
+                     const std::string& path)
+{
+    for (_xmlNode* child = element ? element->children : nullptr; child != nullptr; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || std::strcmp(reinterpret_cast<const char*>(child->name), "Style") != 0)
+            continue;
+        const std::string url = UrlOf(child);
+        Cy_XString full;
+        Cy_Service* service = nullptr;
+        if (!url.empty() && engine.TransUrlIntoFullUrl(definitionPath, Cy_XString(url.c_str()), full, service) > 0 &&
+            full.GetString() != nullptr) {
+            std::string_view named(full.GetString());
+            if (named.rfind(kFileScheme, 0) == 0)
+                named.remove_prefix(std::strlen(kFileScheme));
+            if (named == path)
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int CMainFrame::ApplyApplicationTheme()
@@ -99,6 +123,14 @@ int CMainFrame::OnCssSaved(CQDView* view)
     while (application != nullptr && GetOpenPort()->GetItemType(application) != kItemApplicationDefinition)
         application = GetOpenPort()->GetParentItem(application);
     if (application == nullptr) {
+        // A sheet outside the applications' items (the project's theme
+        // folder) that the active application names styles it all.
+        Cy_PlatformGlobal* engine = m_project->GetDesignPlatformGlobal();
+        const Cy_XString definition(m_project->GetActiveApplicationPath().ToUtf8().c_str());
+        if (engine != nullptr && !definition.IsEmpty() &&
+            NamesStyleSheet(*engine, m_project->GetActiveApplicationElement(), definition,
+                            view->GetDocumentPath().ToUtf8()))
+            return ApplyApplicationTheme();
         GetFormViewsSite()->ReapplyStylesOfFile(view->GetDocumentPath());
         return 1;
     }

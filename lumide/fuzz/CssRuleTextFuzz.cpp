@@ -57,16 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // every shape are tried.
     auto isOperator = [&](int i) { return i >= 0 && i < static_cast<int>(body.size()) && (i % 3) != 1; };
     (void)lumide::css::RuleItemAtPosition(tree, sheet, body, pos);
-    // The lookup reads the selectors' tokens in place; it must agree with
-    // the printed lists.
+    // The lookup reads the selectors' tokens in place; what it finds must
+    // agree with the printed lists, and it finds nothing without a
+    // selector text.
     CString selectorText;
+    cssObject* found = lumide::css::RuleAtPosition(sheet, body, pos);
     if (lumide::css::SelectorTextAt(body, pos, selectorText)) {
-        cssObject* expected = nullptr;
-        for (int i = 0; i < sheet.GetCount() && !expected; ++i)
-            if (Folded(lumide::css::RuleSelectorList(sheet.GetCssObject(i)).str()) == Folded(selectorText.str()))
-                expected = sheet.GetCssObject(i);
-        if (expected != lumide::css::RuleAtPosition(sheet, body, pos))
+        if (found && Folded(lumide::css::RuleSelectorList(found).str()) != Folded(selectorText.str()))
             std::abort();
+    } else if (found) {
+        std::abort();
     }
     int from = -1, to = -1;
     if (lumide::css::RuleTextRange(body, pos, isOperator, from, to)) {

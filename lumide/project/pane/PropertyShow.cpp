@@ -303,7 +303,9 @@ int CBarProperty::FillCssObjectList(CWnd* view, Cy_Object* cssObject)
     }
     m_pShownCssObject = cssObject;
     m_grid.SetStyleFlag(true);
-    int remembered = -1;
+    // The list sorts its entries, so a later entry moves the ones after
+    // it: the shown rule's entry is found by its text once all are in.
+    CString remembered;
     bool found = false;
     for (const CssSelectorPart& part : Host().GetCssSelectorParts(view)) {
         const char* kind = part.kind == 4354 ? "child" : part.kind == 4356 ? "adjacent" : "element";
@@ -314,14 +316,14 @@ int CBarProperty::FillCssObjectList(CWnd* view, Cy_Object* cssObject)
             if (index >= 0)
                 m_objectList.SetItemDataPtr(index, part.rule);
         }
-        if (part.rule == cssObject) {
+        if (part.rule == cssObject && index >= 0) {
             found = true;
-            remembered = index;
+            remembered = text;
         }
     }
     if (cssObject && !found)
         return 0;
-    m_objectList.SetCurSel(remembered);
+    m_objectList.SetCurSel(found ? m_objectList.FindStringExact(-1, remembered.GetString()) : -1);
     SetPseudoTarget(nullptr, false);
     return 1;
 }

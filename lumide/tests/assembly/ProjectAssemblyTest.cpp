@@ -341,6 +341,12 @@ TEST_F(ProjectAssemblyTheme, ASavedStyleSheetRefreshesWhatUsesIt)
         EXPECT_EQ(c.calls, views.calls);
     }
     EXPECT_EQ(0, Frame()->OnCssSaved(nullptr));
+    // A sheet outside the applications' items that the active application
+    // names: the application's theme and styles again.
+    views.calls.clear();
+    SavedCssView named(Folder("p/a.css"), nullptr);
+    EXPECT_EQ(1, Frame()->OnCssSaved(&named));
+    EXPECT_EQ((std::vector<std::string>{"application", "screen '' ''"}), views.calls);
 
     // A view writing a style sheet tells the frame; other files do not.
     lumide::views::tests::HostedDocuments documents(lumide::AssembledViewHost());

@@ -8,22 +8,79 @@
 
 namespace lumide::css {
 
-bool SelectorTextAt(const std::u16string& text, int pos, CString& selectorText)
+namespace {
+
+// White space as CString::Trim takes it.
+bool IsTrimmed(char16_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+CString SelectorTextOf(const std::u16string& text, size_t from, size_t open)
+{
+    CString selectorText(text.substr(from, open - from));
+    selectorText.Trim();
+    selectorText.Replace(u", ", u",");
+    return selectorText;
+}
+
+// Where the rule text around `pos` starts; npos when there is no rule text.
+size_t SelectorStartAt(const std::u16string& text, int pos, size_t& open)
 {
     if (pos < 0 || text.empty())
-        return false;
+        return std::u16string::npos;
     // The caret at `pos` stands in front of the unit at `pos`: only a "}"
     // before it closes an earlier rule.
     size_t from = 0;
     size_t close = pos == 0 ? std::u16string::npos : text.rfind(u'}', std::min(static_cast<size_t>(pos) - 1, text.size() - 1));
     if (close != std::u16string::npos)
         from = close + 1;
-    size_t open = text.find(u'{', from);
+    open = text.find(u'{', from);
     if (open == std::u16string::npos || text.find(u'}', open) == std::u16string::npos)
+        return std::u16string::npos;
+    return from;
+}
+
+// How many rule texts before `ruleStart` carry the selector text. A text
+// is only made for a selector that can match: trimmed, it is at least as
+// long as the wanted one (joining commas only shortens it) and starts with
+// the same letter.
+int EarlierRulesOf(const std::u16string& text, size_t ruleStart, const CString& selectorText)
+{
+    const std::u16string& wanted = selectorText.str();
+    if (wanted.empty())
+        return 0;
+    int count = 0;
+    for (size_t from = 0; from < ruleStart;) {
+        const size_t open = text.find(u'{', from);
+        const size_t close = open == std::u16string::npos ? open : text.find(u'}', open);
+        if (close == std::u16string::npos || close >= ruleStart)
+            break;
+        size_t first = from, last = open;
+        while (first < last && IsTrimmed(text[first]))
+            ++first;
+        while (last > first && IsTrimmed(text[last - 1]))
+            --last;
+        if (last - first >= wanted.size() && AsciiLower(text[first]) == AsciiLower(wanted[0]) &&
+            SelectorTextOf(text, from, open).CompareNoCase(wanted.c_str()) == 0)
+            ++count;
+        from = close + 1;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool SelectorTextAt(const std::u16string& text, int pos, CString& selectorText)
+{
+    size_t open = 0;
+    const size_t from = SelectorStartAt(text, pos, open);
+    if (from == std::u16string::npos)
         return false;
-    selectorText = CString(text.substr(from, open - from));
-    selectorText.Trim();
-    selectorText.Replace(u", ", u",");
+    selectorText = SelectorTextOf(text, from, open);
     return true;
 }
 
@@ -43,15 +100,6 @@ CString RuleSelectorList(const cssObject* rule)
 }
 
 namespace {
-
-// White space as CString::Trim takes it.
-bool IsTrimmed(char16_t c)
-{
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 
 // Whether RuleSelectorList(rule) equals `target` without regard to ASCII
 // case, read off the selectors' tokens without building the list: the
@@ -104,12 +152,18 @@ bool SelectorListEquals(const cssObject* rule, const std::u16string& target)
 
 cssObject* RuleAtPosition(const cssLoader& sheet, const std::u16string& text, int pos)
 {
-    CString selectorText;
-    if (!SelectorTextAt(text, pos, selectorText))
+    size_t open = 0;
+    const size_t from = SelectorStartAt(text, pos, open);
+    if (from == std::u16string::npos)
         return nullptr;
+    const CString selectorText = SelectorTextOf(text, from, open);
+    // The n-th rule text of a selector is the sheet's n-th rule of it: a
+    // rule typed again under a selector the sheet holds is not the sheet's
+    // first one, which a commit would otherwise overwrite.
+    int earlier = EarlierRulesOf(text, from, selectorText);
     for (int i = 0; i < sheet.GetCount(); ++i) {
         cssObject* rule = sheet.GetCssObject(i);
-        if (SelectorListEquals(rule, selectorText.str()))
+        if (SelectorListEquals(rule, selectorText.str()) && earlier-- == 0)
             return rule;
     }
     return nullptr;

@@ -24,8 +24,9 @@ bool SelectorTextAt(const std::u16string& text, int pos, CString& selectorText);
 // non-empty ones joined with ",".
 CString RuleSelectorList(const cssObject* rule);
 
-// The first rule whose selector list equals the selector text at `pos`
-// without regard to case; null when none does.
+// The rule whose selector list equals the selector text at `pos` without
+// regard to case: the n-th such rule of the sheet when n - 1 rule texts of
+// that selector text come before it; null when the sheet holds fewer.
 cssObject* RuleAtPosition(const cssLoader& sheet, const std::u16string& text, int pos);
 
 // That rule's item in the tree, or null.

@@ -335,6 +335,11 @@ TEST_F(PropertyShowSuite, ACssViewListsItsSelectorsAndOwnsItsEdits)
     EXPECT_EQ(Entries(), (std::vector<std::string>{".ok  (child)", "Button  (element)", "Edit  (adjacent)"}));
     EXPECT_EQ(Selected(), "Button  (element)");
     EXPECT_EQ(pane->ShowCSSObject(&cssView, reinterpret_cast<Cy_Object*>(0x3000)), 0);
+    // The shown rule's entry stays selected when later entries sort
+    // before it.
+    host.cssParts = {{"Button", 0, first}, {"Alpha", 0, second}};
+    EXPECT_EQ(pane->ShowCSSObject(&cssView, first), 1);
+    EXPECT_EQ(Selected(), "Button  (element)");
 
     // An edit of a rule goes to the view alone.
     EXPECT_EQ(pane->ShowCSSObject(&cssView, second), 1);

@@ -51,6 +51,24 @@ TEST(CssRuleAtPosition, FindsTheRuleByItsSelectorText)
     EXPECT_EQ(sheet.tree.GetRoot()->GetChild(1), RuleItemAtPosition(sheet.tree, sheet.loader, body, 11));
 }
 
+// A selector written twice: the caret in the second rule text is the
+// sheet's second rule of it, and a rule text typed again under a selector
+// the sheet holds once is no rule of the sheet yet.
+TEST(CssRuleAtPosition, ARepeatedSelectorIsTheRuleOfItsPlace)
+{
+    csstest::Sheet sheet("Button { a:1 }\nEdit {}\nbutton { b:2 }");
+    std::u16string body = CString("Button { a:1 }\nEdit {}\nbutton { b:2 }").str();
+    EXPECT_EQ(sheet.Rule(0), RuleAtPosition(sheet.loader, body, 10));
+    EXPECT_EQ(sheet.Rule(2), RuleAtPosition(sheet.loader, body, int(body.size()) - 3));
+    EXPECT_EQ(sheet.tree.GetRoot()->GetChild(2), RuleItemAtPosition(sheet.tree, sheet.loader, body,
+                                                                     int(body.size()) - 3));
+
+    csstest::Sheet once("Button { a:1 }\n");
+    body = CString("Button { a:1 }\nButton { a:2 }").str();
+    EXPECT_EQ(once.Rule(0), RuleAtPosition(once.loader, body, 10));
+    EXPECT_EQ(nullptr, RuleAtPosition(once.loader, body, int(body.size()) - 3));
+}
+
 TEST(CssRuleAtPosition, SelectorTextIsTrimmedAndCommasJoinedOnce)
 {
     csstest::Sheet sheet("B,C {}");

@@ -1,0 +1,533 @@
+// The CSS view over a real template in the headless views scene, its
+// preview on a design-time engine with the widgets registered: loading
+// into the editor and the tree, the layout, typing committed by the
+// one-second timer (pixels at P, 3 pixels inside ButtonD's top-left
+// corner, and Q, on the form outside it), a rule that fails to parse, a
+// caret moving into another rule, the property pane's edit, saving with
+// and without a theme owner, the toolbar, and a view first too short for
+// its preview.
+#include "lumide/views/css/view/CCSSView.h"
+
+#include "lumide/tests/controls/ControlScenes.h"
+#include "lumide/tests/views/doubles/RecordingViewHost.h"
+#include "lumide/tests/views/doubles/ViewsScene.h"
+#include "lumide/views/base/CQDDocTemplate.h"
+#include "lumide/views/base/CQDDocument.h"
+#include "lumide/views/base/CQDFrameWnd.h"
+#include "lumide/views/base/ViewRules.h"
+#include "lumide/views/css/preview/CKestrelixPreviewForm.h"
+#include "lumide/views/css/view/CssViewSite.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignmodel/css/cssAttribute.h"
+#include "lummfc/app/CWinApp.h"
+#include "platform/module/Module.h"
+#include "platform/window/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace CssViewTest_ns {
+
+using lumide::css::CssTreeItem;
+
+struct Pixel {
+    int b, g, r;
+};
+
+void Pump()
+{
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+bool Near(Pixel a, Pixel b, int tolerance = 0)
+{
+    return std::abs(a.b - b.b) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.r - b.r) <= tolerance;
+}
+
+class RecordingCssSite : public lumide::css::CssViewSite {
+public:
+    Cy_PlatformGlobal* DesignGlobal() override { return global; }
+    std::string InstallFolder() override { return folder; }
+    void AddOutputLine(int kind, const CString& line) override
+    {
+        output.push_back(std::to_string(kind) + " " + line.ToUtf8());
+    }
+    bool IsSelectorToolbarVisible() override { return toolbar; }
+    void ShowSelectorToolbar(bool show) override { toolbar = show; }
+    bool OtherCssViewOpen(const CQDView*) override { return otherOpen; }
+    void PrintEditorText(CLumcodeedit& editor, const CString& title) override
+    {
+        printed.push_back(title.ToUtf8() + ": " + editor.GetTextUtf8());
+    }
+    bool RouteToProjectExplorer(UINT id, int code, void*) override
+    {
+        if (code == CN_COMMAND)
+            routed.push_back(id);
+        return explorerFocused;
+    }
+    std::vector<std::string> printed;
+    std::vector<UINT> routed;
+    bool explorerFocused = false;
+    void ShowRule(CQDView*, cssObject* rule) override { shownRules.push_back(rule); }
+
+    Cy_PlatformGlobal* global = nullptr;
+    std::string folder;
+    std::vector<std::string> output;
+    std::vector<cssObject*> shownRules;
+    bool toolbar = false;
+    bool otherOpen = false;
+};
+
+class CssHost : public lumide::views::tests::RecordingViewHost {
+public:
+    lumide::css::CssViewSite* CssViews() override { return &site; }
+    RecordingCssSite site;
+};
+
+class CssView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scene.Open(u"CssViews", "lumide-cssview-"));
+        Cy_PlatformApp::SetDesignMode(1);
+        global = new Cy_PlatformGlobal();
+        global->AddRef();
+        global->SetDesignMode(1);
+        ASSERT_EQ(0, global->InitClassRegistry());
+        widgets = plat::LoadModule("lumwidgets");
+        ASSERT_TRUE(widgets);
+        ASSERT_EQ(0, global->RegisterModuleClasses(widgets));
+        host.site.global = global;
+        host.site.folder = (scene.root / "install").string();
+        std::filesystem::create_directories(scene.root / "install");
+        auto* templ = new CQDDocTemplate(130, LUM_RUNTIME_CLASS(CQDDocument), LUM_RUNTIME_CLASS(CQDFrameWnd),
+                                         LUM_RUNTIME_CLASS(CCSSView), host);
+        templ->m_strDocStrings = u"CssView\nCss\nCssView\nStyle Sheet Files (*.css)\n.css\nCSSView.Document\nCss";
+        scene.app->AddDocTemplate(templ);
+    }
+    void TearDown() override
+    {
+        scene.app->CloseAllDocuments(TRUE);
+        Pump();
+        if (global) {
+            global->Close();
+            global->Release();
+        }
+        if (widgets)
+            plat::FreeModule(widgets);
+        Cy_PlatformApp::ClearDesignMode();
+        scene.Close();
+    }
+    std::filesystem::path Write(const std::string& name, const std::string& bytes)
+    {
+        const std::filesystem::path path = scene.root / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string Read(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Opened as the main frame's opener opens a style sheet, the view's
+    // client 800 x 600 unless told otherwise.
+    CCSSView* Open(const std::filesystem::path& path, int width = 800, int height = 600)
+    {
+        CDocument* document = scene.app->OpenDocumentFile(CString::FromUtf8(path.c_str()).GetString());
+        auto* view = document != nullptr ? dynamic_cast<CCSSView*>(static_cast<CQDDocument*>(document)->GetView())
+                                         : nullptr;
+        if (view == nullptr)
+            return nullptr;
+        view->MoveWindow(0, 0, width, height);
+        view->InitialiseView(QDViewOpenArgs());
+        Pump();
+        return view;
+    }
+    static HWND PreviewWindow(CCSSView* view)
+    {
+        CKestrelixPreviewForm* form = view->GetPreviewForm();
+        return form != nullptr && form->GetFormWindow() != nullptr ? form->GetFormWindow()->GetWindowHandle()
+                                                                  : nullptr;
+    }
+    static Pixel PixelAt(CCSSView* view, int x, int y)
+    {
+        Pump();
+        plat::headless::Image image;
+        if (!plat::headless::GetWindowImage(PreviewWindow(view), &image) || x >= image.width || y >= image.height)
+            return {-1, -1, -1};
+        const uint8_t* at = &image.bgra[(static_cast<size_t>(y) * image.width + x) * 4];
+        return {at[0], at[1], at[2]};
+    }
+    static Pixel P(CCSSView* view) { return PixelAt(view, 84, 70); }
+    static Pixel Q(CCSSView* view) { return PixelAt(view, 20, 20); }
+    static std::string Text(CCSSView* view) { return view->GetEditor(0)->GetTextUtf8(); }
+    static CssTreeItem* Top(CCSSView* view, int index) { return view->GetSelectorTree().GetRoot()->GetChild(index); }
+    // Types over [from, from + length) of the editor's text, as the user's
+    // keys do.
+    static void Type(CCSSView* view, int from, int length, const std::u16string& text)
+    {
+        CLumcodeedit& edit = *view->GetEditor(0);
+        edit.SetFocus();
+        edit.SetSel(from, from + length);
+        ASSERT_TRUE(plat::headless::Characters(text));
+        Pump();
+    }
+    static void Wait(uint32_t ms)
+    {
+        plat::headless::AdvanceClock(ms);
+        Pump();
+    }
+    static CRect ChildRect(CCSSView* view, UINT id)
+    {
+        CRect rect;
+        CWnd* child = view->GetDlgItem(id);
+        if (child == nullptr)
+            return rect;
+        child->GetWindowRect(&rect);
+        view->ScreenToClient(&rect);
+        return rect;
+    }
+
+    lumide::views::tests::ViewsScene scene;
+    CssHost host;
+    Cy_PlatformGlobal* global = nullptr;
+    plat::ModuleHandle widgets = nullptr;
+};
+
+}  // namespace CssViewTest_ns
+
+using namespace CssViewTest_ns;
+
+TEST_F(CssView, LoadsIntoEditorAndTreeAndLaysOutItsWindows)
+{
+    const std::string sheet = "Div Button, Div Edit {}\nButton { background: #ff0000; }\n";
+    CCSSView* view = Open(Write("a.css", sheet));
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    EXPECT_EQ(Text(view), sheet);
+    EXPECT_EQ(edit.GetDlgCtrlID(), 1106);
+    EXPECT_EQ(edit.GetLexer(), 38);
+    EXPECT_EQ(edit.GetCodePage(), 65001u);
+    EXPECT_FALSE(edit.CanUndo());
+    EXPECT_FALSE(view->IsModified());
+    EXPECT_EQ(view->GetItemType(), 34);
+    EXPECT_NE(view->GetStatus() & lumide::views::kViewLoaded, 0u);
+
+    // The window tree mirrors the selector tree, each item carrying its own.
+    CTiTreeCtrlBase& tree = view->GetTreeCtrl();
+    HTREEITEM root = tree.GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(tree.GetItemText(root).ToUtf8(), "CSS Document");
+    HTREEITEM div = tree.GetChildItem(root);
+    ASSERT_NE(div, nullptr);
+    EXPECT_EQ(tree.GetItemText(div).ToUtf8(), "Div");
+    EXPECT_EQ(tree.GetItemText(tree.GetNextSiblingItem(div)).ToUtf8(), "Button");
+    EXPECT_EQ(reinterpret_cast<CssTreeItem*>(tree.GetItemData(div)), Top(view, 0));
+    EXPECT_EQ(view->GetTreeWindowItem(Top(view, 1)), tree.GetNextSiblingItem(div));
+
+    struct Row {
+        UINT id;
+        CRect rect;
+    };
+    const Row rows[] = {
+        {CCSSView::kTreeId, CRect(3, 3, 3 + 294, 3 + 384)},
+        {CCSSView::kEditorId, CRect(300, 3, 300 + 497, 3 + 594)},
+        {CCSSView::kDisabledCheckId, CRect(3, 581, 3 + 294, 581 + 16)},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ChildRect(view, row.id), row.rect) << row.id;
+    CRect preview;
+    ::GetWindowRect(PreviewWindow(view), &preview);
+    view->ScreenToClient(&preview);
+    EXPECT_EQ(preview, CRect(3, 390, 3 + 294, 390 + 191));
+    const Cy_Rect form = view->GetPreviewForm()->GetRect();
+    EXPECT_EQ(form.right - form.left, 294);
+    EXPECT_EQ(form.bottom - form.top, 191);
+}
+
+// The pause of one second re-parses the rule being typed in; the tree's
+// item then carries the new rule, and nothing else of the text changes.
+TEST_F(CssView, TypingIsCommittedWhenTheUserPausesForASecond)
+{
+    const std::string sheet = "Button { background: #ff0000; }\n";
+    CCSSView* view = Open(Write("b.css", sheet));
+    ASSERT_NE(view, nullptr);
+    const Pixel formDefault = Q(view);
+    view->SelectItem(Top(view, 0));
+    Pump();
+    EXPECT_STREQ(view->GetPreviewForm()->GetDisplayInstance()->GetName(), "ButtonD");
+    EXPECT_TRUE(Near({0, 0, 255}, P(view)));
+    EXPECT_TRUE(Near(formDefault, Q(view)));
+    ASSERT_FALSE(host.site.shownRules.empty());
+    cssObject* old = view->GetSheet().GetCssObject(0);
+    EXPECT_EQ(host.site.shownRules.back(), old);
+
+    const int at = int(sheet.find("ff0000"));
+    Type(view, at, 6, u"0000ff");
+    const std::string typed = "Button { background: #0000ff; }\n";
+    EXPECT_EQ(Text(view), typed);
+    EXPECT_TRUE(view->IsModified());
+    Wait(999);
+    EXPECT_TRUE(Near({0, 0, 255}, P(view))) << "no re-parse before the second is up";
+    Wait(1);
+    EXPECT_TRUE(Near({255, 0, 0}, P(view)));
+    EXPECT_EQ(Text(view), typed);
+    ASSERT_EQ(view->GetSheet().GetCount(), 1);
+    EXPECT_NE(view->GetSheet().GetCssObject(0), old);
+    EXPECT_EQ(Top(view, 0)->GetRule(), view->GetSheet().GetCssObject(0));
+    CString printed;
+    view->GetSheet().SaveCSS(printed);
+    EXPECT_EQ(printed.ToUtf8(), typed);
+}
+
+// A rule left unparsable keeps the old one in the sheet and the preview as
+// it was; the output pane gets one line naming the message, the path and
+// the 1-based line.
+TEST_F(CssView, ARuleThatFailsToParseKeepsTheOldOne)
+{
+    const std::string sheet = "Form { }\n\nButton { background: #ff0000; }\n";
+    const std::filesystem::path path = Write("c.css", sheet);
+    CCSSView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 1));
+    Pump();
+    cssObject* old = view->GetSheet().GetCssObject(1);
+    EXPECT_TRUE(Near({0, 0, 255}, P(view)));
+    // The declaration loses its colon.
+    Type(view, int(sheet.find("background:")) + 10, 1, u" ");
+    Wait(1000);
+    ASSERT_EQ(view->GetSheet().GetCount(), 2);
+    EXPECT_EQ(view->GetSheet().GetCssObject(1), old);
+    EXPECT_EQ(Top(view, 1)->GetRule(), old);
+    EXPECT_TRUE(Near({0, 0, 255}, P(view)));
+    ASSERT_EQ(host.site.output.size(), 1u) << Text(view);
+    const std::string& line = host.site.output.front();
+    EXPECT_EQ(line, "0 Fail to parse css('}' or ';' is not exist) : \"" + path.string() + "\"(3)");
+}
+
+// Moving on to another rule before the second is up commits the first at
+// once, without waiting for the timer.
+TEST_F(CssView, TheCaretInAnotherRuleCommitsAtOnce)
+{
+    const std::string sheet = "Button { color: #000000; }\nEdit { color: #000000; }\n";
+    CCSSView* view = Open(Write("d.css", sheet));
+    ASSERT_NE(view, nullptr);
+    cssObject* first = view->GetSheet().GetCssObject(0);
+    Type(view, int(sheet.find("000000")), 6, u"111111");
+    view->GetEditor(0)->SetSel(int(sheet.rfind("Edit")) + 1, int(sheet.rfind("Edit")) + 1);
+    Pump();
+    EXPECT_NE(view->GetSheet().GetCssObject(0), first);
+    EXPECT_EQ(view->GetSelectedItem(), Top(view, 1));
+    CString printed;
+    view->GetSheet().SaveCSS(printed);
+    EXPECT_EQ(printed.ToUtf8(), "Button { color: #111111; }\nEdit { color: #000000; }\n");
+}
+
+// A value edited in the property pane goes to the shown object, is read
+// back in the engine's text form, and only its bytes of the editor's text
+// change. An edit refused early leaves the next one free.
+TEST_F(CssView, APropertyPaneEditChangesOnlyTheValuesBytes)
+{
+    const std::string sheet = "/* keep */\nButton {  background:   #ff0000 ;  color: red; }\n";
+    CCSSView* view = Open(Write("e.css", sheet));
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 0));
+    Pump();
+    cssObject* rule = Top(view, 0)->GetRule();
+    CTiPropGridItem row(CString(u"background"), u"#00ff00");
+    EXPECT_EQ(view->SendMessage(CCSSView::kMsgPropertyEdited, 0, reinterpret_cast<LPARAM>(&row)), -1);
+    EXPECT_EQ(view->SendMessage(CCSSView::kMsgPropertyEdited, reinterpret_cast<WPARAM>(rule), 0), -1);
+    EXPECT_EQ(view->SendMessage(CCSSView::kMsgPropertyEdited, reinterpret_cast<WPARAM>(rule),
+                                reinterpret_cast<LPARAM>(&row)),
+              0);
+    EXPECT_EQ(Text(view), "/* keep */\nButton {  background:   #00ff00ff ;  color: red; }\n");
+    EXPECT_TRUE(view->IsModified());
+    EXPECT_TRUE(view->GetEditor(0)->CanUndo());
+    EXPECT_TRUE(Near({0, 255, 0}, P(view)));
+    EXPECT_EQ(view->SendMessage(CCSSView::kMsgPropertyDescription, 0, reinterpret_cast<LPARAM>(&row)), -1);
+}
+
+TEST_F(CssView, SavesUtf8WithItsMarkAndQueuesAProjectSheet)
+{
+    const std::filesystem::path path = Write("f.css", "Button { color: red; }\n");
+    CCSSView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    Type(view, 0, 0, u"Edit {}\n");
+    host.calls.clear();
+    ASSERT_TRUE(view->SaveToFile(CString::FromUtf8(path.c_str()), TRUE));
+    EXPECT_EQ(Read(path), "\xEF\xBB\xBF" "Edit {}\nButton { color: red; }\n");
+    EXPECT_FALSE(view->IsModified());
+    const std::string queued = "queue " + path.string() + " 0 0";
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), queued), host.calls.end());
+
+    // While the deploy wizard runs nothing is queued.
+    host.calls.clear();
+    host.generating = true;
+    Type(view, 0, 0, u" ");
+    ASSERT_TRUE(view->SaveToFile(CString::FromUtf8(path.c_str()), TRUE));
+    EXPECT_EQ(std::find(host.calls.begin(), host.calls.end(), queued), host.calls.end());
+}
+
+// A sheet of a theme: the theme names the title and takes the modified
+// state; no generation is queued and Save As is refused.
+TEST_F(CssView, AThemesSheetMarksItsThemeInsteadOfQueuing)
+{
+    CCSSView* owner = Open(Write("theme.css", ""));
+    ASSERT_NE(owner, nullptr);
+    const std::filesystem::path path = Write("g.css", "Button { color: red; }\n");
+    CCSSView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    view->AttachToTheme(owner);
+    // The theme closes its sheets before itself.
+    struct CloseFirst {
+        CCSSView* view;
+        ~CloseFirst() { view->GetDocument()->OnCloseDocument(); }
+    } closeFirst{view};
+    EXPECT_EQ(view->GetLinkedView(), owner);
+    CString title;
+    view->GetTitle(title, FALSE);
+    EXPECT_EQ(title.ToUtf8(), "theme.css - g.css");
+
+    Type(view, 0, 0, u" ");
+    host.calls.clear();
+    ASSERT_TRUE(view->SaveToFile(CString::FromUtf8(path.c_str()), TRUE));
+    for (const std::string& call : host.calls)
+        EXPECT_NE(call.rfind("queue ", 0), 0u) << call;
+    struct EnableState : CCmdUI {
+        void Enable(BOOL on) override { enabled = on != FALSE; }
+        bool enabled = true;
+    } state;
+    state.m_nID = 57604;
+    view->OnCmdMsg(57604, CN_UPDATE_COMMAND_UI, &state, nullptr);
+    EXPECT_FALSE(state.enabled);
+}
+
+TEST_F(CssView, TheSelectorToolbarFollowsTheOpenViews)
+{
+    CCSSView* view = Open(Write("h.css", "Button {}\n"));
+    ASSERT_NE(view, nullptr);
+    view->OnFrameActivate(1);
+    EXPECT_TRUE(host.site.toolbar);
+    host.site.otherOpen = true;
+    view->OnCloseView();
+    EXPECT_TRUE(host.site.toolbar);
+    host.site.otherOpen = false;
+    view->OnCloseView();
+    EXPECT_FALSE(host.site.toolbar);
+}
+
+// A view too short for the preview has none at first; a later, larger
+// size makes it, with the template's datasets.
+TEST_F(CssView, APreviewTooTallForTheViewIsMadeOnALargerSize)
+{
+    CCSSView* view = Open(Write("i.css", "Button { background: #ff0000; }\n"), 800, 150);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(PreviewWindow(view), nullptr);
+    view->MoveWindow(0, 0, 800, 600);
+    Pump();
+    ASSERT_NE(PreviewWindow(view), nullptr);
+    view->SelectItem(Top(view, 0));
+    Pump();
+    EXPECT_TRUE(Near({0, 0, 255}, P(view)));
+    EXPECT_NE(view->GetPreviewForm()->GetInvisibleObject(Cy_XString("Dataset0"), 0), nullptr);
+}
+
+// A rule typed again under a selector the sheet holds is not the sheet's
+// rule yet: the pause leaves the first one as it was.
+TEST_F(CssView, ARuleTypedAgainUnderItsSelectorLeavesTheFirstAlone)
+{
+    const std::string sheet = "Button { background: #ff0000; }\n";
+    CCSSView* view = Open(Write("j.css", sheet));
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 0));
+    Pump();
+    cssObject* first = view->GetSheet().GetCssObject(0);
+    Type(view, int(sheet.size()), 0, u"Button { background: #0000ff; }\n");
+    Wait(1000);
+    ASSERT_EQ(view->GetSheet().GetCount(), 1);
+    EXPECT_EQ(view->GetSheet().GetCssObject(0), first);
+    CString printed;
+    view->GetSheet().SaveCSS(printed);
+    EXPECT_EQ(printed.ToUtf8(), sheet);
+    EXPECT_TRUE(Near({0, 0, 255}, P(view)));
+}
+
+// The check box shows the component disabled, with the sheet's disabled
+// rule; the root shows nothing and clears the property pane.
+TEST_F(CssView, TheCheckBoxAndTheRootChangeWhatIsShown)
+{
+    CCSSView* view = Open(Write("k.css", "Button { background: #ff0000; }\nButton:disabled { background: #e2e2e2; }\n"));
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 0));
+    Pump();
+    EXPECT_TRUE(Near({0, 0, 255}, P(view)));
+    auto* check = static_cast<CButton*>(view->GetDlgItem(CCSSView::kDisabledCheckId));
+    ASSERT_NE(check, nullptr);
+    check->SetCheck(1);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(CCSSView::kDisabledCheckId, BN_CLICKED), LPARAM(check->GetSafeHwnd()));
+    EXPECT_TRUE(Near({0xe2, 0xe2, 0xe2}, P(view)));
+    check->SetCheck(0);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(CCSSView::kDisabledCheckId, BN_CLICKED), LPARAM(check->GetSafeHwnd()));
+    EXPECT_TRUE(Near({0, 0, 255}, P(view)));
+
+    view->SelectItem(view->GetSelectorTree().GetRoot());
+    Pump();
+    EXPECT_EQ(view->GetPreviewForm()->GetDisplayInstance(), nullptr);
+    ASSERT_FALSE(host.site.shownRules.empty());
+    EXPECT_EQ(host.site.shownRules.back(), nullptr);
+}
+
+// The view as it looks after each step of an edit: loaded, the Button
+// item selected, the typed colour committed, the pane's value carried in.
+TEST_F(CssView, ItsPictureFollowsEachStep)
+{
+    const std::string sheet = "Form { background: #ffffff; }\nButton { background: #ff0000; }\n";
+    CCSSView* view = Open(Write("pictures.css", sheet));
+    ASSERT_NE(view, nullptr);
+    controlscenes::ExpectShownReference(view->GetSafeHwnd(), "css/loaded");
+    view->SelectItem(Top(view, 1));
+    Pump();
+    controlscenes::ExpectShownReference(view->GetSafeHwnd(), "css/selected");
+    Type(view, int(sheet.find("ff0000")), 6, u"0000ff");
+    Wait(1000);
+    controlscenes::ExpectShownReference(view->GetSafeHwnd(), "css/committed");
+    CTiPropGridItem row(CString(u"background"), u"#00ff00");
+    ASSERT_EQ(view->SendMessage(CCSSView::kMsgPropertyEdited, reinterpret_cast<WPARAM>(Top(view, 1)->GetRule()),
+                                reinterpret_cast<LPARAM>(&row)),
+              0);
+    Pump();
+    controlscenes::ExpectShownReference(view->GetSafeHwnd(), "css/pane-edit");
+}
+
+// Print takes the editor's text under the sheet's path; Save goes to the
+// project explorer while it has the focus, and is the view's otherwise.
+TEST_F(CssView, PrintAndSaveFollowWhereTheyBelong)
+{
+    const std::filesystem::path path = Write("l.css", "Button {}\n");
+    CCSSView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->OnCmdMsg(57607, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(host.site.printed, (std::vector<std::string>{path.string() + ": Button {}\n"}));
+
+    Type(view, 0, 0, u" ");
+    host.site.explorerFocused = true;
+    EXPECT_TRUE(view->OnCmdMsg(57603, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(Read(path), "Button {}\n") << "the explorer's save";
+    host.site.explorerFocused = false;
+    view->GetDocument()->OnCmdMsg(57603, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(Read(path), "\xEF\xBB\xBF Button {}\n");
+    EXPECT_EQ(host.site.routed, (std::vector<UINT>{57603}));
+}

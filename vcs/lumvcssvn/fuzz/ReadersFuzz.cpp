@@ -1,0 +1,37 @@
+// Hunts for crashes, hangs and reads out of range in the readers of the
+// client's output: a status line, info's labelled lines, the log's split
+// into entries and each entry's fields, over any text (UTF-8, malformed
+// bytes included). Each entry must come out shorter than the text.
+#include "commands/Command.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const CString text = CString::FromUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    static const lumvcssvn::SvnSession session;
+    lumvcssvn::StatusCommand status(session);
+    status.ReadLine(text);
+    if (status.code < -1 || status.code > 10)
+        std::abort();
+    std::vector<CString> lines;
+    int start = 0;
+    for (int i = 0; i <= text.GetLength(); ++i)
+        if (i == text.GetLength() || text[i] == u'\n') {
+            lines.push_back(text.Mid(start, i - start));
+            start = i + 1;
+        }
+    lumvcssvn::InfoFields fields;
+    lumvcssvn::InfoCommand::ReadFields(lines, fields);
+    for (const CString& entry : lumvcssvn::LogCommand::SplitEntries(text)) {
+        if (entry.IsEmpty() || entry.GetLength() > text.GetLength())
+            std::abort();
+        lumvcssvn::LogEntry read(text.Left(8));
+        (void)read.Read(entry);
+    }
+    (void)lumvcssvn::GetLogActionText(text);
+    return 0;
+}

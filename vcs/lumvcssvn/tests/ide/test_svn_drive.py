@@ -1,0 +1,315 @@
+"""The Subversion adaptor in the IDE, headless: a copy of the orders sample
+imported into a file:// repository and checked out again, its login saved
+as the adaptor saves one, opened by the driver with SVN as the tool. The
+tree shows the normal icon on the files; a form changed on disk shows the
+modified icon after the context menu's SVN/Refresh; SVN/Update on another
+form runs the progress dialog and brings a commit made from a second
+working copy. The menu bar's SVN popup stands after View.
+
+The same main road by real X input on GTK is SubversionInTheIdeOnGtk.
+
+    test_svn_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SAVE_LOGIN [CLASS]
+"""
+import os
+import re
+import shutil
+import subprocess
+import struct
+import sys
+import time
+import unittest
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "lumide", "tests", "build", "ui"))
+from ide_scratch import Scratch  # noqa: E402
+
+DRIVE = SAMPLE = ADAPTOR = SAVE_LOGIN = None
+REFERENCE = os.path.join(HERE, "..", "reference")
+
+CONFIGURED = ('<SourceControl type="SVN"><SVN optname="Check SVN status when opened project" '
+              'optvalue="True"/></SourceControl>')
+
+
+def read_png(path):
+    sys.path.insert(0, os.path.join(SAMPLE, "..", "tests"))
+    from test_ide_designer_paint import read_png as read  # noqa: E402
+    return read(path)
+
+
+def write_png(path, width, height, rows):
+    """An 8-bit RGB PNG of rows of RGB bytes."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    raw = b"".join(b"\0" + row for row in rows)
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                   chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def tree_rows(path, left, top, width, height):
+    """The RGB rows of a part of a picture."""
+    _, _, size, rows = read_png(path)
+    out = []
+    for row in rows[top:top + height]:
+        part = row[left * size:(left + width) * size]
+        out.append(b"".join(part[x * size:x * size + 3] for x in range(width)))
+    return out
+
+
+def rect_of(out, name):
+    found = re.search(re.escape(name) + r"=(-?\d+),(-?\d+),(-?\d+),(-?\d+)", out)
+    return tuple(int(v) for v in found.groups()) if found else None
+
+
+def svn(*arguments, cwd=None):
+    return subprocess.run(["svn", *arguments], cwd=cwd, check=True, capture_output=True, text=True).stdout
+
+
+class SubversionInTheIde(unittest.TestCase):
+    def setUp(self):
+        self.scratch = Scratch(SAMPLE, "lum-svn-drive-")
+        folder = self.scratch.folder
+        self.adaptors = os.path.join(folder, "adaptors")
+        os.makedirs(self.adaptors)
+        shutil.copy(ADAPTOR, self.adaptors)
+        self.repo = os.path.join(folder, "repo")
+        subprocess.run(["svnadmin", "create", self.repo], check=True)
+        self.url = "file://" + self.repo
+        svn("import", "-q", "-m", "import", self.scratch.app, self.url + "/app")
+        shutil.rmtree(self.scratch.app)
+        svn("checkout", "-q", self.url + "/app", self.scratch.app)
+        first = subprocess.run([DRIVE, "settle", "quit"], env=self.scratch.env, capture_output=True, text=True,
+                               timeout=120)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        config = os.path.join(self.scratch.home, ".config/lumetra/14/lumetra_configure.xml")
+        with open(config) as file:
+            text = file.read()
+        with open(config, "w") as file:
+            file.write(text.replace('<SourceControl type=""/>', CONFIGURED))
+        subprocess.run([SAVE_LOGIN, self.url, "tester", "s3cret word"], env=self.scratch.env, check=True)
+
+    def tearDown(self):
+        self.scratch.remove()
+
+    def commit_from_another_copy(self):
+        """forms/list.jfdl changed and committed from a second working copy."""
+        other = os.path.join(self.scratch.folder, "other")
+        svn("checkout", "-q", self.url + "/app", other)
+        with open(os.path.join(other, "forms", "list.jfdl"), "a") as file:
+            file.write("\n")
+        svn("commit", "-q", "-m", "from another copy", other)
+
+    @staticmethod
+    def wait_for_file(path):
+        deadline = time.monotonic() + 120
+        while not os.path.exists(path) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        time.sleep(0.2)  # written whole
+
+    def wait_for_update(self, app):
+        listed = os.path.join(app, "forms", "list.jfdl")
+        updated, since = -1, time.monotonic()
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline:
+            revisions = svn("info", "-R", "--show-item", "revision", app).split()
+            count = revisions.count("2")
+            if count != updated:
+                updated, since = count, time.monotonic()
+            elif time.monotonic() - since > 1.5 and svn(
+                    "info", "--show-item", "revision", listed).strip() == "2":
+                return
+            time.sleep(0.1)
+
+    def test_refresh_and_update_from_the_tree(self):
+        app = self.scratch.app
+        self.commit_from_another_copy()
+        pictures = self.scratch.folder
+        forms = "tree:Project 'start'/Form"
+        entry = forms + "/entry"
+        marker = os.path.join(self.scratch.folder, "updated")
+        changed = os.path.join(self.scratch.folder, "changed")
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", forms, "key", "RIGHT", "settle", "png", os.path.join(pictures, "opened.png"),
+             "rect", "frame", "rect", "tree:Project 'start'", "rect", entry, "rect", forms + "/help", "rect", "menu:View", "rect", "menu:SVN",
+             "rect", "menu:Assist", "wait", changed, "rclick", entry, "settle", "click", "menu:SVN", "settle", "click", "menu:SVN/Refresh", "settle",
+             "png", os.path.join(pictures, "refreshed.png"),
+             "click", forms + "/list", "rclick", forms + "/list", "settle",
+             "click", "menu:SVN", "settle", "click", "menu:SVN/Update", "wait", marker, "settle",
+             "dialogpng", os.path.join(pictures, "progress.png"), "click", "dialog:1", "settle", "title", "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        # The form changes on disk once the opened tree is pictured.
+        self.wait_for_file(os.path.join(pictures, "opened.png"))
+        with open(os.path.join(app, "forms", "entry.jfdl"), "a") as file:
+            file.write("\n")
+        with open(changed, "w"):
+            pass
+        # The update runs file by file; once no file has come to the new
+        # revision for a second, the driver may press OK.
+        self.wait_for_update(app)
+        with open(marker, "w"):
+            pass
+        stdout, stderr = drive.communicate(timeout=180)
+        run = subprocess.CompletedProcess(drive.args, drive.returncode, stdout, stderr)
+        keep = os.environ.get("LUMVCSSVN_KEEP_PICTURES")
+        for name in ("opened", "refreshed", "progress"):
+            if keep and os.path.exists(os.path.join(pictures, name + ".png")):
+                shutil.copy(os.path.join(pictures, name + ".png"), os.path.join(keep, name + ".png"))
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn("status=Ready", run.stdout)
+        info = svn("info", "--show-item", "last-changed-revision", os.path.join(app, "forms", "list.jfdl"))
+        self.assertEqual(info.strip(), "2")
+        before, menu, after = (rect_of(run.stdout, "menu:" + name) for name in ("View", "SVN", "Assist"))
+        self.assertLessEqual(before[2], menu[0])
+        self.assertLessEqual(menu[2], after[0])
+
+        # The status icon's colours left of an item: the normal icon's
+        # green on every form at first, the modified icon's red on the
+        # changed one after the refresh.
+        origin = rect_of(run.stdout, "frame")
+
+        def colours_left_of(picture, rect):
+            width, height, size, rows = read_png(os.path.join(pictures, picture))
+            left, top, bottom = rect[0] - origin[0], rect[1] - origin[1], rect[3] - origin[1]
+            found = set()
+            for y in range(max(top, 0), min(bottom, height)):
+                for x in range(max(left - 20, 0), min(left, width)):
+                    found.add(tuple(rows[y][x * size:x * size + 3]))
+            return found
+
+        green, red = (60, 170, 70), (210, 50, 40)
+        # The SVN tool bar's buttons (Update's green arrow, Commit's blue
+        # one) stand among the bars above the panes.
+        width, height, size, rows = read_png(os.path.join(pictures, "opened.png"))
+        bars = set()
+        for y in range(0, rect_of(run.stdout, "tree:Project 'start'")[1] - origin[1] - 40):
+            for x in range(width):
+                bars.add(tuple(rows[y][x * size:x * size + 3]))
+        self.assertIn(green, bars)
+        self.assertIn((50, 110, 210), bars)
+        for name in (entry, forms + "/help"):
+            self.assertIn(green, colours_left_of("opened.png", rect_of(run.stdout, name)), name)
+            self.assertNotIn(red, colours_left_of("opened.png", rect_of(run.stdout, name)), name)
+        self.assertIn(red, colours_left_of("refreshed.png", rect_of(run.stdout, entry)))
+        self.assertIn(green, colours_left_of("refreshed.png", rect_of(run.stdout, forms + "/help")))
+
+        # The tree's part with the icons against its reference (the bundled
+        # fonts); LUM_UPDATE_REFERENCES=1 writes the references anew.
+        root = rect_of(run.stdout, "tree:Project 'start'")
+        left, top = max(root[0] - origin[0] - 24, 0), root[1] - origin[1]
+        for picture in ("opened", "refreshed"):
+            rows = tree_rows(os.path.join(pictures, picture + ".png"), left, top, 200, 190)
+            reference = os.path.join(REFERENCE, "tree-" + picture + ".png")
+            if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+                write_png(reference, 200, 190, rows)
+            made = os.path.join(self.scratch.folder, "tree-" + picture + ".png")
+            write_png(made, 200, 190, rows)
+            _, _, size, expected = read_png(reference)
+            self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                             "%s differs from %s" % (made, reference))
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True, timeout=30,
+                          capture_output=True, text=True).stdout
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+
+
+def click(x, y, button=1):
+    xdotool("mousemove", x, y)
+    time.sleep(0.2)
+    xdotool("click", button)
+    time.sleep(0.4)
+
+
+# The host runs its loop this long for the X input of one step.
+WINDOW = ["run", "2500", "settle"]
+
+
+class SubversionInTheIdeOnGtk(SubversionInTheIde):
+    """The main road by real X input (xdotool) on the GTK back end, at the
+    rectangles the driver prints: a right click on a changed form, the
+    context menu's SVN/Refresh, the same on another form for SVN/Update,
+    OK once the update is done. The tree's part then equals the headless
+    run's reference."""
+
+    def test_refresh_and_update_from_the_tree(self):
+        pass
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
+                         "needs an X display, xdotool and ImageMagick (scripts/test.sh runs it under xvfb-run)")
+    def test_the_main_road_by_x_input(self):
+        app = self.scratch.app
+        self.commit_from_another_copy()
+        with open(os.path.join(app, "forms", "entry.jfdl"), "a") as file:
+            file.write("\n")
+        forms = "tree:Project 'start'/Form"
+        entry, listed = forms + "/entry", forms + "/list"
+        updated = os.path.join(self.scratch.folder, "updated")
+        environment = dict(self.scratch.env)
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"),
+                  "settle", "click", forms, "key", "RIGHT", "settle", "rect", "frame",
+                  "rect", "tree:Project 'start'", "rect", entry] + WINDOW + ["rect", "menu:SVN"] + WINDOW +
+                 ["rect", "menu:SVN/Refresh"] + WINDOW + ["rect", listed] + WINDOW + ["rect", "menu:SVN"] + WINDOW +
+                 ["rect", "menu:SVN/Update"] + WINDOW + ["rect", "dialog:1", "wait", updated] + WINDOW + ["quit"])
+        host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        screen = os.path.join(self.scratch.folder, "screen.png")
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                if not line.startswith(name + "="):
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:] if host.poll() is not None else ""))
+                return tuple(int(v) for v in line[len(name) + 1:].split(","))
+
+            frame, root = rect("frame"), rect("tree:Project 'start'")
+            click(*centre(rect(entry)), button=3)
+            click(*centre(rect("menu:SVN")))
+            click(*centre(rect("menu:SVN/Refresh")))
+            time.sleep(0.5)
+            subprocess.run(["import", "-window", "root", screen], timeout=60, check=True)
+            click(*centre(rect(listed)), button=3)
+            click(*centre(rect("menu:SVN")))
+            click(*centre(rect("menu:SVN/Update")))
+            ok = rect("dialog:1")
+            self.wait_for_update(app)
+            click(*centre(ok))
+            with open(updated, "w"):
+                pass
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+            errors = host.stderr.read()
+            host.stdout.close()
+            host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        info = svn("info", "--show-item", "last-changed-revision", os.path.join(app, "forms", "list.jfdl"))
+        self.assertEqual(info.strip(), "2")
+        # The screen's tree part, as the headless run's after its refresh.
+        converted = os.path.join(self.scratch.folder, "screen-rgb.png")
+        subprocess.run(["convert", screen, "-depth", "8", "PNG24:" + converted], timeout=60, check=True)
+        left, top = max(root[0] - 24, frame[0]), root[1]
+        rows = tree_rows(converted, left, top, 200, 190)
+        made = os.path.join(self.scratch.folder, "tree-gtk.png")
+        write_png(made, 200, 190, rows)
+        keep = os.environ.get("LUMVCSSVN_KEEP_PICTURES")
+        if keep:
+            shutil.copy(made, keep)
+            shutil.copy(screen, keep)
+        _, _, size, expected = read_png(os.path.join(REFERENCE, "tree-refreshed.png"))
+        self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                         "%s differs from the headless reference" % made)
+
+
+if __name__ == "__main__":
+    DRIVE, SAMPLE, ADAPTOR, SAVE_LOGIN = (os.path.abspath(a) for a in sys.argv[1:5])
+    # A class name after them runs that class alone.
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:6])
