@@ -22,8 +22,11 @@ bool IsOneName(const std::string& name)
            name.find('\0') == std::string::npos;
 }
 
-CHarvestProc::CHarvestProc(HarvestUi& ui) : m_ui(ui), m_resultsFolder(lumvcs::AdaptorUserFolder("Harvest"))
+CHarvestProc::CHarvestProc(HarvestUi& ui)
+    : m_ui(ui), m_harvestHome(FindHarvestHome()), m_resultsFolder(lumvcs::AdaptorUserFolder("Harvest"))
 {
+    if (!m_harvestHome.empty())
+        m_workbench = lumvcs::JoinLocal(m_harvestHome, "workbench");
     m_info.SetItemIdLookup([this](int64_t parent, const std::string& name) { return GetItemId(parent, name); });
 }
 

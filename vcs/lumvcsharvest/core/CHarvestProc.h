@@ -11,9 +11,13 @@
 #include "core/HarvestUi.h"
 #include "info/CHarvestInfo.h"
 
+#include "lummfc/gdi/CBitmap.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class CDC;
 
 namespace lumvcsharvest {
 
@@ -47,6 +51,17 @@ enum HarvestStatus : int {
     StatusDeleted = 7,
     StatusReservedMissing = 8,
 };
+
+// The Harvest status word: the status code in bits 16 to 31, the
+// project-file mark (0 for the project file, else 1) in bits 0 to 15.
+int MakeStatusWord(int code, const std::string& path);
+inline int StatusCodeOf(int word) { return int((unsigned(word) >> 16) & 0xFFFFu); }
+inline int ProjectMarkOf(int word) { return int(unsigned(word) & 0xFFFFu); }
+// The status strip's cell of a code, or -1.
+int StatusIconCell(int code);
+
+// The options, in GetOptions' order (the last one only by SetOption).
+enum HarvestOption : int { kGetOnOpen = 0, kCheckInOnClose = 1, kAddWhenInserted = 2, kStatusOnOpen = 3 };
 
 // The modes of CheckInItems.
 enum CheckInMode : int { kCheckIn = 0, kReleaseOnly = 3, kAddItems = 4 };
@@ -99,6 +114,34 @@ public:
     int BuildProjectTree();
     int FillFolderNode(Cy_XmlNode& dir, const std::string& itemId, const std::string& folder, int depth = 0);
 
+    // The core behind the exports.
+    int SetProjectInfo(const std::string& install, const std::string& name, const std::string& folder);
+    int LoadSettings();
+    bool SettingsRead() const { return m_settingsRead; }
+    int SaveSettings();
+    static std::vector<std::string> OptionNames();
+    int SetOption(const CString& name, const CString& value);
+    bool Option(int option) const { return m_options[option]; }
+    bool ProjectInWorkingDir() const;
+    // The enable value of a command for a file's status word.
+    bool CommandEnabled(unsigned id, int word, int renamable) const;
+    bool ServiceCommandEnabled(unsigned id, const std::string& serviceUrl);
+    int RefreshItemStatus(const std::string& path, int* word);
+    int DrawStatusIcon(int word, CDC* dc, int left, int top);
+    int ExecuteCommand(unsigned id, const std::vector<std::string>& paths);
+    int OnProjectOpen();
+    int OnProjectClose(const std::vector<std::string>& paths);
+    int OnFileNew(const std::string& path);
+    int OnFileDelete(const std::string& path);
+    int OnFileRename(const std::string& oldPath, const std::string& newPath);
+    int NewBrokerConnection();
+    int EditProjectInfo();
+    int LaunchWorkbench();
+    void SetWorkbench(const std::string& path) { m_workbench = path; }
+    const std::string& Workbench() const { return m_workbench; }
+    int RefreshFromServer(const std::string& path, bool wholeFolder, bool ask, int depth = 0);
+    int RemoveItem(const std::string& path, const std::string& description, std::string& output);
+
     // Whether a local path made from outside text may be used: inside the
     // project folder or "Working Dir", or one of them.
     bool IsOwnPath(const std::string& path) const;
@@ -110,6 +153,12 @@ private:
     int Message(const std::string& text, const char16_t* caption, unsigned style);
 
     HarvestUi& m_ui;
+    bool m_options[4] = {false, false, false, false};
+    bool m_settingsRead = false;
+    int m_answers[2] = {2, 2};
+    std::string m_install;
+    std::string m_workbench;
+    CBitmap m_strip;
     HarvestSettings m_settings;
     CHarvestInfo m_info;
     std::string m_projectName;
@@ -117,6 +166,9 @@ private:
     std::string m_harvestHome;
     std::string m_resultsFolder;
 };
+
+// HARVESTHOME: the machine's environment key, else the process's.
+std::string FindHarvestHome();
 
 // One local name: not empty, not "." or "..", no "/" and no NUL.
 bool IsOneName(const std::string& name);

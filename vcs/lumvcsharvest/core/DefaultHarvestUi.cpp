@@ -2,6 +2,7 @@
 #include "core/HarvestUi.h"
 
 #include "lumdesignmodel/util/TiMessages.h"
+#include "platform/window/MessageBox.h"
 
 namespace lumvcsharvest {
 
@@ -13,6 +14,10 @@ public:
     {
         return MsgBox(text, caption, style);
     }
+    int AskVersion(const std::string&, const std::string&) override { return 2; }
+    int Login() override { return IDCANCEL; }
+    int ProjectInfo(std::string&) override { return IDCANCEL; }
+    int Flow(unsigned, const std::vector<std::string>&) override { return 0; }
 };
 
 }  // namespace

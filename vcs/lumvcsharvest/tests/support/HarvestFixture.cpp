@@ -55,6 +55,24 @@ int ScriptedUi::Message(const CString& text, const char16_t* caption, unsigned s
     return answer;
 }
 
+int ScriptedUi::AskVersion(const std::string& item, const std::string& question)
+{
+    asked.push_back(item + "|" + question);
+    return versionAnswer;
+}
+
+int ScriptedUi::ProjectInfo(std::string& viewId)
+{
+    viewId = projectViewId;
+    return projectAnswer;
+}
+
+int ScriptedUi::Flow(unsigned id, const std::vector<std::string>& paths)
+{
+    flows.push_back(std::to_string(id) + " " + (paths.empty() ? std::string() : paths.front()));
+    return flowAnswer;
+}
+
 std::string LogLine(const std::string& client, const std::vector<std::string>& argv, const std::string& cwd,
                     const std::string* sql)
 {

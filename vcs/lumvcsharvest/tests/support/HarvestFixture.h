@@ -22,8 +22,20 @@ struct ShownMessage {
 class ScriptedUi final : public HarvestUi {
 public:
     int Message(const CString& text, const char16_t* caption, unsigned style) override;
+    int AskVersion(const std::string& item, const std::string& question) override;
+    int Login() override { return loginAnswer; }
+    int ProjectInfo(std::string& viewId) override;
+    int Flow(unsigned id, const std::vector<std::string>& paths) override;
     std::vector<ShownMessage> shown;
     int answer = 1;
+    int versionAnswer = 2;
+    std::vector<std::string> asked;
+    int loginAnswer = 2;
+    int projectAnswer = 2;
+    std::string projectViewId;
+    // The flows started, as "<id> <first path>", and their answer.
+    std::vector<std::string> flows;
+    int flowAnswer = 1;
 };
 
 class HarvestFixture : public ::testing::Test {
