@@ -150,14 +150,15 @@ int CHarvestProc::SaveSettings()
         return 0;
     if (!key.Open(plat::HKEY_CURRENT_USER, CString(kIdeKey) + u"\\Harvest\\Settings", 1))
         return 1;
+    // A password that cannot be protected is not written at all.
     CString protectedPassword;
-    if (!lumvcs::ProtectSecretText(CString::FromUtf8(m_settings.password), protectedPassword))
-        protectedPassword.Empty();
+    const bool protectedOk = lumvcs::ProtectSecretText(CString::FromUtf8(m_settings.password), protectedPassword);
     auto write = [&](const char16_t* name, const std::string& value) {
         key.WriteString(name, CString::FromUtf8(value));
     };
     write(u"User", m_settings.user);
-    key.WriteString(u"Password", protectedPassword);
+    if (protectedOk)
+        key.WriteString(u"Password", protectedPassword);
     write(u"Broker Name", m_settings.broker);
     key.WriteString(u"Pw Saved", m_settings.pwSaved ? u"TRUE" : u"FALSE");
     for (const SettingRow& row : kSettingRows)
