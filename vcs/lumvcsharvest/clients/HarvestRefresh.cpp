@@ -130,6 +130,14 @@ int CHarvestProc::RefreshFromServer(const std::string& path, bool wholeFolder, b
 
 int CHarvestProc::RemoveItem(const std::string& path, const std::string& description, std::string& output)
 {
+    ShowProgress(u"Remove Item");
+    const int result = RemoveItemRun(path, description, output);
+    CloseProgress();
+    return result;
+}
+
+int CHarvestProc::RemoveItemRun(const std::string& path, const std::string& description, std::string& output)
+{
     if (!IsItemControlled(path, output)) {
         output.clear();
         return 0;

@@ -1,6 +1,7 @@
 // The adaptor object's state (CHarvestProc.h).
 #include "core/CHarvestProc.h"
 
+#include "dialogs/HarvestWindows.h"
 #include "vcs/common/paths/LocalPaths.h"
 
 namespace lumvcsharvest {
@@ -28,6 +29,36 @@ CHarvestProc::CHarvestProc(HarvestUi& ui)
     if (!m_harvestHome.empty())
         m_workbench = lumvcs::JoinLocal(m_harvestHome, "workbench");
     m_info.SetItemIdLookup([this](int64_t parent, const std::string& name) { return GetItemId(parent, name); });
+}
+
+CHarvestProc::~CHarvestProc()
+{
+    CloseProgress();
+}
+
+void CHarvestProc::ShowProgress(const CString& name)
+{
+    m_stop = false;
+    if (!m_progress || !m_progress->GetSafeHwnd()) {
+        m_progress = std::make_unique<CDlgMessage>(&m_stop);
+        m_progress->m_strProcess = name;
+        if (!m_progress->Create(kProgressDialogId, nullptr)) {
+            m_progress.reset();
+            return;
+        }
+    }
+    m_progress->m_strProcess = name;
+    m_progress->CenterWindow();
+    m_progress->RefreshText();
+    m_progress->ShowWindow(SW_SHOW);
+    m_progress->SetFocus();
+}
+
+void CHarvestProc::CloseProgress()
+{
+    if (m_progress && m_progress->GetSafeHwnd())
+        m_progress->DestroyWindow();
+    m_progress.reset();
 }
 
 void CHarvestProc::SetProject(const std::string& name, const std::string& folder)

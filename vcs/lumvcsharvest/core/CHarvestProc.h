@@ -13,13 +13,17 @@
 
 #include "lummfc/gdi/CBitmap.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CDC;
 
 namespace lumvcsharvest {
+
+class CDlgMessage;
 
 // The values of "Harvest\Settings".
 struct HarvestSettings {
@@ -69,7 +73,7 @@ enum CheckInMode : int { kCheckIn = 0, kReleaseOnly = 3, kAddItems = 4 };
 class CHarvestProc {
 public:
     explicit CHarvestProc(HarvestUi& ui);
-    virtual ~CHarvestProc() = default;
+    virtual ~CHarvestProc();
     CHarvestProc(const CHarvestProc&) = delete;
     CHarvestProc& operator=(const CHarvestProc&) = delete;
 
@@ -142,6 +146,13 @@ public:
     int RefreshFromServer(const std::string& path, bool wholeFolder, bool ask, int depth = 0);
     int RemoveItem(const std::string& path, const std::string& description, std::string& output);
 
+    // The one progress notice: made or renamed, centred, shown, focused;
+    // the stop flag cleared.
+    void ShowProgress(const CString& name);
+    void CloseProgress();
+    CDlgMessage* Progress() const { return m_progress.get(); }
+    bool StopRequested() const { return m_stop; }
+
     // Whether a local path made from outside text may be used: inside the
     // project folder or "Working Dir", or one of them.
     bool IsOwnPath(const std::string& path) const;
@@ -151,6 +162,7 @@ private:
     HarvestField Password() const { return PasswordField(m_settings.password); }
     std::string ResultPath(const char* name) const;
     int Message(const std::string& text, const char16_t* caption, unsigned style);
+    int RemoveItemRun(const std::string& path, const std::string& description, std::string& output);
 
     HarvestUi& m_ui;
     bool m_options[4] = {false, false, false, false};
@@ -159,6 +171,8 @@ private:
     std::string m_install;
     std::string m_workbench;
     CBitmap m_strip;
+    std::unique_ptr<CDlgMessage> m_progress;
+    std::atomic<bool> m_stop{false};
     HarvestSettings m_settings;
     CHarvestInfo m_info;
     std::string m_projectName;

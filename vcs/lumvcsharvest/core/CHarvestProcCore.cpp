@@ -394,11 +394,13 @@ int CHarvestProc::OnFileDelete(const std::string& path)
 
 int CHarvestProc::OnFileRename(const std::string& oldPath, const std::string& newPath)
 {
+    ShowProgress(u"Rename Item");
     std::string output;
-    if (!RenameItem(oldPath, newPath, output))
-        return 0;
-    RefreshFromServer(newPath, false, false);
-    return 1;
+    const int result = RenameItem(oldPath, newPath, output);
+    if (result)
+        RefreshFromServer(newPath, false, false);
+    CloseProgress();
+    return result ? 1 : 0;
 }
 
 int CHarvestProc::NewBrokerConnection()

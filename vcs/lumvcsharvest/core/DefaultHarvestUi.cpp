@@ -1,6 +1,7 @@
 // The IDE's message boxes (HarvestUi.h).
 #include "core/HarvestUi.h"
 
+#include "dialogs/HarvestWindows.h"
 #include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
 
@@ -14,7 +15,14 @@ public:
     {
         return MsgBox(text, caption, style);
     }
-    int AskVersion(const std::string&, const std::string&) override { return 2; }
+    int AskVersion(const std::string& item, const std::string& question) override
+    {
+        CDlgMessageBox box;
+        box.m_strCaption = CString::FromUtf8(item);
+        box.m_strMessage = CString::FromUtf8(question);
+        box.DoModal();
+        return box.m_nAnswer;
+    }
     int Login() override { return IDCANCEL; }
     int ProjectInfo(std::string&) override { return IDCANCEL; }
     int Flow(unsigned, const std::vector<std::string>&) override { return 0; }
