@@ -92,11 +92,16 @@ void DeleteLocalFile(const std::string& path, std::string& output)
 
 int CHarvestProc::CheckLogin()
 {
+    return TestLogin(m_settings.broker, m_settings.user, m_settings.password) == 1 ? 1 : 0;
+}
+
+int CHarvestProc::TestLogin(const std::string& broker, const std::string& user, const std::string& password)
+{
     const HarvestCommand line("haccess -b %s -usr %s -pw %s -o \"%s\"",
-                              {Value(m_settings.broker), User(), Password(), Value(ResultPath("Result.qd"))});
+                              {Value(broker), UserField(user), PasswordField(password), Value(ResultPath("Result.qd"))});
     std::string output;
     if (!RunTool(line, output) && !RunTool(line, output))
-        return 0;
+        return -1;
     if (output.find("Incorrect login.") != std::string::npos) {
         Message("Incorrect login.", nullptr, MB_ICONEXCLAMATION);
         return 0;

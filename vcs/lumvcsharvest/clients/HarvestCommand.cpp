@@ -104,10 +104,13 @@ HarvestCommand::HarvestCommand(std::string_view format, const std::vector<Harves
             else
                 m_text += shown;
             current.text += field.value;
-            if (field.kind == HarvestField::Kind::User)
+            if (field.kind == HarvestField::Kind::User) {
                 current.role = Role::User;
-            else if (field.kind == HarvestField::Kind::Password)
+                m_user = field.value;
+            } else if (field.kind == HarvestField::Kind::Password) {
                 current.role = Role::Password;
+                m_password = field.value;
+            }
             open = open || quoted || !field.value.empty();
             continue;
         }

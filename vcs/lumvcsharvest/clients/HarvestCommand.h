@@ -42,6 +42,9 @@ public:
     const std::string& Program() const { return m_program; }
     const std::string& Text() const { return m_text; }
     bool NeedsLogin() const { return m_login; }
+    // The user and password the line names, for its login file.
+    const std::string& LoginUser() const { return m_user; }
+    const std::string& LoginPassword() const { return m_password; }
     // The arguments after the program; "-eh" names loginFile.
     std::vector<std::string> Arguments(const std::string& loginFile) const;
 
@@ -50,6 +53,8 @@ private:
     std::string m_text;
     std::vector<std::string> m_arguments;  // the login as a marker
     bool m_login = false;
+    std::string m_user;
+    std::string m_password;
 };
 
 }  // namespace lumvcsharvest

@@ -106,7 +106,7 @@ int CHarvestProc::RunTool(const HarvestCommand& line, std::string& output, const
         return 0;
     std::optional<LoginFile> login;
     if (line.NeedsLogin()) {
-        login.emplace(ResultPath("Login.qd"), m_settings.user, m_settings.password);
+        login.emplace(ResultPath("Login.qd"), line.LoginUser(), line.LoginPassword());
         if (!login->Ok())
             return 0;
     }

@@ -106,6 +106,9 @@ public:
     int RunQuery(const std::string& sql, std::vector<std::string>& records);
     static int WriteQueryFile(const std::string& path, const std::string& text);
     int CheckLogin();
+    // The broker's answer to a login: 1 accepted, 0 refused (its message
+    // shown), -1 when haccess cannot be started.
+    int TestLogin(const std::string& broker, const std::string& user, const std::string& password);
     void FindRepositoryRoot();
     int64_t GetItemId(int64_t parentId, const std::string& folderName);
     int CheckOutItems(const std::vector<std::string>& items, const std::string& viewPath,

@@ -405,7 +405,7 @@ int CHarvestProc::OnFileRename(const std::string& oldPath, const std::string& ne
 
 int CHarvestProc::NewBrokerConnection()
 {
-    if (m_ui.Login() != IDOK)
+    if (m_ui.Login(*this) != IDOK)
         return 0;
     EditProjectInfo();
     return 1;

@@ -1,6 +1,7 @@
 // The IDE's message boxes (HarvestUi.h).
 #include "core/HarvestUi.h"
 
+#include "dialogs/CDlgLogin.h"
 #include "dialogs/HarvestWindows.h"
 #include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
@@ -23,7 +24,11 @@ public:
         box.DoModal();
         return box.m_nAnswer;
     }
-    int Login() override { return IDCANCEL; }
+    int Login(CHarvestProc& proc) override
+    {
+        CDlgLogin dialog(proc);
+        return int(dialog.DoModal());
+    }
     int ProjectInfo(std::string&) override { return IDCANCEL; }
     int Flow(unsigned, const std::vector<std::string>&) override { return 0; }
 };

@@ -9,6 +9,8 @@
 
 namespace lumvcsharvest {
 
+class CHarvestProc;
+
 class HarvestUi {
 public:
     virtual ~HarvestUi() = default;
@@ -20,7 +22,7 @@ public:
     virtual int AskVersion(const std::string& item, const std::string& question) = 0;
     // The login dialog; IDOK once it has checked the login and set the
     // adaptor's user, password, broker and "Pw Saved".
-    virtual int Login() = 0;
+    virtual int Login(CHarvestProc& proc) = 0;
     // The project dialog; IDOK once it has set the project's settings, and
     // the view's ids in viewId.
     virtual int ProjectInfo(std::string& viewId) = 0;

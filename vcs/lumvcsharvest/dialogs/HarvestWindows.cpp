@@ -11,7 +11,7 @@ namespace lumvcsharvest {
 
 namespace {
 
-constexpr DWORD kPush = WS_TABSTOP | BS_PUSHBUTTON | WS_VISIBLE;
+constexpr DWORD kWindowPush = WS_TABSTOP | BS_PUSHBUTTON | WS_VISIBLE;
 
 }  // namespace
 
@@ -33,10 +33,10 @@ void RegisterHarvestWindows(HINSTANCE module)
     question.cx = 279;
     question.cy = 61;
     question.items = {
-        {WC_BUTTONW, IDOK, u"&Yes", 52, 40, 36, 14, kPush | BS_DEFPUSHBUTTON},
-        {WC_BUTTONW, kYesAllId, u"Yes &All", 98, 40, 36, 14, kPush},
-        {WC_BUTTONW, IDCANCEL, u"&No", 144, 40, 36, 14, kPush},
-        {WC_BUTTONW, kNoAllId, u"N&o All", 190, 40, 36, 14, kPush},
+        {WC_BUTTONW, IDOK, u"&Yes", 52, 40, 36, 14, kWindowPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, kYesAllId, u"Yes &All", 98, 40, 36, 14, kWindowPush},
+        {WC_BUTTONW, IDCANCEL, u"&No", 144, 40, 36, 14, kWindowPush},
+        {WC_BUTTONW, kNoAllId, u"N&o All", 190, 40, 36, 14, kWindowPush},
         {WC_EDITW, kQuestionTextId, u"", 7, 7, 265, 33,
          WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL},
     };

@@ -2,6 +2,7 @@
 // the export guard. Only IsQdSCMAdaptor and CreateAdaptor work without it;
 // every other export answers 0 while there is none.
 #include "core/CHarvestProc.h"
+#include "dialogs/CDlgLogin.h"
 #include "dialogs/HarvestWindows.h"
 #include "resources/HarvestResources.h"
 
@@ -27,6 +28,7 @@ void RegisterResources(HINSTANCE module)
 {
     lumvcsharvest::RegisterHarvestResources(module);
     lumvcsharvest::RegisterHarvestWindows(module);
+    lumvcsharvest::RegisterLoginDialog(module);
     for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId}) {
         const lumvcsharvest::StripBytes strip = lumvcsharvest::FindStrip(id);
         TiAddResource(kTiResourceBitmap, id, strip.data, strip.size);

@@ -73,7 +73,6 @@ TEST_F(CoreTest, ContractOverTheLibrary)
     ASSERT_EQ(names.GetSize(), 3);
     EXPECT_EQ(names.GetAt(2), u"Prompt to add file when inserted");
     EXPECT_EQ(kinds.GetAt(0), u"BOOL");
-    EXPECT_EQ(loader.Execute(39012, nullptr), 0);
     // The command table's answers: refresh, reload, save.
     struct Row {
         UINT id;
@@ -93,6 +92,20 @@ TEST_F(CoreTest, ContractOverTheLibrary)
     ::unsetenv("HARVESTHOME");
 }
 #endif
+
+TEST_F(CoreTest, RenameCommandDoesNothing)
+{
+    Open();
+    m_proc->SetWorkbench(m_home + "/workbench");
+    EXPECT_EQ(m_proc->ExecuteCommand(39012, {m_project + "/main.txt"}), 0);
+    EXPECT_TRUE(m_ui.flows.empty());
+    EXPECT_TRUE(TakeLog().empty());
+    // Without a working folder a command asks for the broker first; a
+    // cancelled login stops it.
+    m_proc->Settings().workingDir.clear();
+    EXPECT_EQ(m_proc->ExecuteCommand(39002, {m_project + "/main.txt"}), 0);
+    EXPECT_TRUE(m_ui.flows.empty());
+}
 
 TEST_F(CoreTest, CommandStates)
 {

@@ -9,6 +9,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
+#include <cstdlib>
 #include <functional>
 
 namespace lumvcsharvest::test {
@@ -87,6 +88,11 @@ TEST_F(WindowsTest, QuestionAnswers)
             ::GetWindowRect(::GetDlgItem(window, kYesAllId), &yesAll);
             ::GetWindowRect(::GetDlgItem(window, IDCANCEL), &no);
             ::GetWindowRect(::GetDlgItem(window, kNoAllId), &noAll);
+            if (const char* picture = std::getenv("LUMVCSHARVEST_QUESTION_PNG")) {
+                headless::Image image;
+                if (headless::GetComposedImage(window, &image))
+                    headless::SaveImagePng(image, picture);
+            }
             if (c.command)
                 ::SendMessageW(window, WM_COMMAND, WPARAM(c.command), 0);
             else

@@ -23,7 +23,7 @@ class ScriptedUi final : public HarvestUi {
 public:
     int Message(const CString& text, const char16_t* caption, unsigned style) override;
     int AskVersion(const std::string& item, const std::string& question) override;
-    int Login() override { return loginAnswer; }
+    int Login(CHarvestProc&) override { return loginAnswer; }
     int ProjectInfo(std::string& viewId) override;
     int Flow(unsigned id, const std::vector<std::string>& paths) override;
     std::vector<ShownMessage> shown;
