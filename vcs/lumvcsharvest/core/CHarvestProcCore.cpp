@@ -414,7 +414,7 @@ int CHarvestProc::NewBrokerConnection()
 int CHarvestProc::EditProjectInfo()
 {
     std::string viewId;
-    if (m_ui.ProjectInfo(viewId) != IDOK) {
+    if (m_ui.ProjectInfo(*this, viewId) != IDOK) {
         m_settings.workingDir.clear();
         return 0;
     }

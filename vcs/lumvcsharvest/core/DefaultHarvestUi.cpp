@@ -2,6 +2,7 @@
 #include "core/HarvestUi.h"
 
 #include "dialogs/CDlgLogin.h"
+#include "dialogs/CDlgProjectInfo.h"
 #include "dialogs/HarvestWindows.h"
 #include "lumdesignmodel/util/TiMessages.h"
 #include "platform/window/MessageBox.h"
@@ -29,7 +30,13 @@ public:
         CDlgLogin dialog(proc);
         return int(dialog.DoModal());
     }
-    int ProjectInfo(std::string&) override { return IDCANCEL; }
+    int ProjectInfo(CHarvestProc& proc, std::string& viewId) override
+    {
+        CDlgProjectInfo dialog(proc);
+        const int result = int(dialog.DoModal());
+        viewId = dialog.m_strViewIds;
+        return result;
+    }
     int Flow(unsigned, const std::vector<std::string>&) override { return 0; }
 };
 

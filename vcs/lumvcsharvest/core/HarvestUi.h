@@ -25,7 +25,7 @@ public:
     virtual int Login(CHarvestProc& proc) = 0;
     // The project dialog; IDOK once it has set the project's settings, and
     // the view's ids in viewId.
-    virtual int ProjectInfo(std::string& viewId) = 0;
+    virtual int ProjectInfo(CHarvestProc& proc, std::string& viewId) = 0;
     // The flows with dialogs of their own (check-out, check-in and add,
     // deleting versions, removing, history, the repository browser): the
     // command id and the paths; answers the flow's result.

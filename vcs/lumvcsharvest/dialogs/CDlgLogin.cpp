@@ -35,7 +35,7 @@ void RegisterLoginDialog(HINSTANCE module)
     t.items = {
         {WC_STATICW, -1, u"Broker: ", 10, 11, 25, 14, WS_VISIBLE},
         {WC_EDITW, kLoginBrokerId, u"", 54, 9, 145, 14, kLoginEdit},
-        {WC_STATICW, -1, u"User Name: ", 10, 27, 39, 14, WS_VISIBLE},
+        {WC_STATICW, -1, u"User Name: ", 10, 27, 39, 14, WS_VISIBLE | SS_LEFTNOWORDWRAP},
         {WC_EDITW, kLoginUserId, u"", 54, 25, 145, 14, kLoginEdit},
         {WC_STATICW, -1, u"Password: ", 10, 43, 37, 14, WS_VISIBLE},
         {WC_EDITW, kLoginPasswordId, u"", 54, 41, 145, 14, kLoginEdit | ES_PASSWORD},

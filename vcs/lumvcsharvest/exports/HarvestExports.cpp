@@ -3,6 +3,7 @@
 // every other export answers 0 while there is none.
 #include "core/CHarvestProc.h"
 #include "dialogs/CDlgLogin.h"
+#include "dialogs/CDlgProjectInfo.h"
 #include "dialogs/HarvestWindows.h"
 #include "resources/HarvestResources.h"
 
@@ -29,6 +30,7 @@ void RegisterResources(HINSTANCE module)
     lumvcsharvest::RegisterHarvestResources(module);
     lumvcsharvest::RegisterHarvestWindows(module);
     lumvcsharvest::RegisterLoginDialog(module);
+    lumvcsharvest::RegisterProjectDialog(module);
     for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId}) {
         const lumvcsharvest::StripBytes strip = lumvcsharvest::FindStrip(id);
         TiAddResource(kTiResourceBitmap, id, strip.data, strip.size);

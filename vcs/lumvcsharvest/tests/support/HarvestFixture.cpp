@@ -61,7 +61,7 @@ int ScriptedUi::AskVersion(const std::string& item, const std::string& question)
     return versionAnswer;
 }
 
-int ScriptedUi::ProjectInfo(std::string& viewId)
+int ScriptedUi::ProjectInfo(CHarvestProc&, std::string& viewId)
 {
     viewId = projectViewId;
     return projectAnswer;

@@ -24,7 +24,7 @@ public:
     int Message(const CString& text, const char16_t* caption, unsigned style) override;
     int AskVersion(const std::string& item, const std::string& question) override;
     int Login(CHarvestProc&) override { return loginAnswer; }
-    int ProjectInfo(std::string& viewId) override;
+    int ProjectInfo(CHarvestProc& proc, std::string& viewId) override;
     int Flow(unsigned id, const std::vector<std::string>& paths) override;
     std::vector<ShownMessage> shown;
     int answer = 1;

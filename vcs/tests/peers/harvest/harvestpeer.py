@@ -5,8 +5,9 @@ One program, installed into a scratch HARVESTHOME under each client's
 name (hsql, haccess, hco, hci, hcrtpath, hdv, hri, hrnitm, vdiff2,
 workbench); it acts on the name it was started by. Beside it:
 
-  store.db    the repository, a SQLite file with the tables the adaptor's
-              queries read (see SCHEMA)
+  store.db    the repository, a SQLite file with the tables and columns
+              the adaptor's queries read (see SCHEMA); DECODE and
+              TO_NUMBER are functions of it, so hsql runs the real SQL
   peer.json   the login it accepts and what the tests ask of a run:
               {"user": "u", "password": "p",
                "login": "ok" | "incorrect" | "noresponse" | "both",
@@ -35,13 +36,20 @@ CREATE TABLE IF NOT EXISTS HARITEMS (ITEMOBJID INTEGER PRIMARY KEY, PARENTOBJID 
 CREATE TABLE IF NOT EXISTS HARITEMNAME (NAMEOBJID INTEGER PRIMARY KEY, ITEMOBJID INTEGER, ITEMNAME TEXT);
 CREATE TABLE IF NOT EXISTS HARVERSIONS (VERSIONOBJID INTEGER PRIMARY KEY, ITEMOBJID INTEGER, ITEMNAMEID INTEGER,
                                         MAPPEDVERSION INTEGER, VERSIONSTATUS TEXT, CONTENT BLOB);
-CREATE TABLE IF NOT EXISTS HARENVIRONMENT (ENVOBJID INTEGER, ENVIRONMENTNAME TEXT);
-CREATE TABLE IF NOT EXISTS HARVIEW (VIEWOBJID INTEGER, ENVOBJID INTEGER, VIEWNAME TEXT, VIEWTYPE TEXT);
-CREATE TABLE IF NOT EXISTS HARSTATE (STATEOBJID INTEGER, ENVOBJID INTEGER, STATENAME TEXT, VIEWOBJID INTEGER,
-                                     SNAPSHOT TEXT);
+CREATE TABLE IF NOT EXISTS HARENVIRONMENT (ENVOBJID INTEGER, ENVIRONMENTNAME TEXT, BASELINEVIEWID INTEGER,
+                                          ENVISACTIVE TEXT);
+CREATE TABLE IF NOT EXISTS HARVIEW (VIEWOBJID INTEGER, ENVOBJID INTEGER, VIEWNAME TEXT, VIEWTYPE TEXT,
+                                    BASELINEVIEWID INTEGER);
+CREATE TABLE IF NOT EXISTS HARSTATE (STATEOBJID INTEGER, ENVOBJID INTEGER, STATENAME TEXT, VIEWOBJID INTEGER);
 CREATE TABLE IF NOT EXISTS HARPACKAGE (PACKAGEOBJID INTEGER, ENVOBJID INTEGER, STATEOBJID INTEGER,
-                                       PACKAGENAME TEXT);
-CREATE TABLE IF NOT EXISTS harstateprocess (STATEOBJID INTEGER, PROCESSNAME TEXT, PROCESSTYPE TEXT);
+                                       PACKAGENAME TEXT, VIEWOBJID INTEGER);
+CREATE TABLE IF NOT EXISTS harstateprocess (processobjid INTEGER, stateobjid INTEGER, processname TEXT,
+                                            processtype TEXT, processorder INTEGER, postcount INTEGER,
+                                            precount INTEGER);
+CREATE TABLE IF NOT EXISTS harstateprocessaccess (processobjid INTEGER, stateobjid INTEGER, usrgrpobjid INTEGER,
+                                                  executeaccess TEXT);
+CREATE TABLE IF NOT EXISTS haruser (usrobjid INTEGER, username TEXT);
+CREATE TABLE IF NOT EXISTS harusersingroup (usrgrpobjid INTEGER, usrobjid INTEGER);
 """
 
 
