@@ -25,6 +25,7 @@ packages=(
   libjansson-dev node-acorn node-terser desktop-file-utils
   libharfbuzz-bin python3-cairo libtiff-tools python3-gi gir1.2-pango-1.0
   gir1.2-gtksource-4
+  cvs
 )
 
 # Optional: a benchmark's peer, skipped by the benchmark when absent, so a
@@ -49,6 +50,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The CVS adaptor's pserver tests serve their repository as a system user
+# of their own: pserver refuses a login that maps to root.
+if [ "$(id -u)" -eq 0 ] && ! id lumvcscvs >/dev/null 2>&1; then
+  useradd --system lumvcscvs
 fi
 for p in "${optional_packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -5,7 +5,9 @@
 # and peer_xml2json over the same files (the application, its type
 # definition, global variables and forms), round after round on one core,
 # alternating. Prints the median peak resident memory of each and the
-# program's ratio to the peer, and how both grow from size to size. With
+# program's ratio to the peer, and how both grow from size to size, and
+# the floor under them: the program's peak when it only prints its usage,
+# which is what mapping its libraries costs before any work. With
 # --other, a second generator (an older build, say) runs in the same
 # rounds, so that a change is measured before and after side by side.
 #
@@ -58,6 +60,7 @@ peak() {
   echo "$name $project $(tail -1 "$work/peak")" >> "$work/figures"
 }
 for ((round = 0; round < rounds; ++round)); do
+  peak ours usage "$ours" -H
   for project in $cases; do
     folder=$work/$project
     rm -rf "$work/out"
@@ -87,6 +90,9 @@ for case in cases:
     if "other" in names:
         line += "  %9.2fx" % (med[("other", case)] / med[("peer", case)])
     print(line)
+floor = med[("ours", "usage")]
+print("floor (the program printing its usage): %d kB, %.2fx the peer's on orders, %.0f%% of ours there"
+      % (floor, floor / med[("peer", "orders")], 100 * floor / med[("ours", "orders")]))
 sized = [c for c in cases if c.startswith("p")]
 for small, large in zip(sized, sized[1:]):
     factor = int(large[1:]) / int(small[1:])

@@ -195,7 +195,7 @@ void CDlgMakePrjTempl::RefreshMarks(HTREEITEM first)
     const std::vector<std::string> listed = m_choice.Listed();
     for (HTREEITEM item = first; item != nullptr; item = m_folders.GetNextSiblingItem(item)) {
         const bool holds = FolderHoldsListed(FolderOf(item), listed);
-        m_folders.SetItemState(item, holds ? TVIS_BOLD : 0, TVIS_BOLD);
+        m_folders.SetItemState(item, holds ? UINT(TVIS_BOLD) : 0u, TVIS_BOLD);
         RefreshMarks(m_folders.GetChildItem(item));
     }
 }

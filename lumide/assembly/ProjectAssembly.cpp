@@ -14,6 +14,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/model/engines/DesignEngines.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CBarProperty.h"
 #include "lumide/project/pane/CDlgAutoRecoverProc.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/launch/ProjectLaunchSite.h"
@@ -157,7 +158,7 @@ private:
     // groups made again as a project opens or closes.
     class ExplorerFrameHooks : public lumide::FrameProjectHooks {
     public:
-        ExplorerFrameHooks(CMainFrame& frame, CBarProject& pane) : FrameProjectHooks(frame), m_pane(pane) {}
+        ExplorerFrameHooks(CMainFrame& frame, CBarProject& pane) : FrameProjectHooks(frame), m_shell(frame), m_pane(pane) {}
         void OnProjectOpened(const char* path) override
         {
             FrameProjectHooks::OnProjectOpened(path);
@@ -168,6 +169,10 @@ private:
         {
             lumide::SourceControlProjectClosing(reopening);
             FrameProjectHooks::OnProjectClosing(reopening);
+            // The property pane may show a project item, which goes with
+            // the tree: it must not be painted or asked after that.
+            if (CBarProperty* properties = lumide::FramePropertyPane(m_shell))
+                (void)properties->ClearProperties();
         }
         void OnProjectClosed(bool reopening) override
         {
@@ -176,6 +181,7 @@ private:
         }
 
     private:
+        CMainFrame& m_shell;
         CBarProject& m_pane;
     };
     std::unique_ptr<ExplorerFrameHooks> m_hooks;
@@ -204,6 +210,11 @@ void RemoveProjectPane()
 CBarProject* FrameProjectPane(CMainFrame& frame)
 {
     return dynamic_cast<CBarProject*>(frame.m_paneManager.GetPaneWindow(kProjectPaneId));
+}
+
+CBarProperty* FramePropertyPane(CMainFrame& frame)
+{
+    return dynamic_cast<CBarProperty*>(frame.m_paneManager.GetPaneWindow(project::kPropertyPaneId));
 }
 
 project::CBarProjectModel* FrameProjectModel()

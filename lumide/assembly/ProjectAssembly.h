@@ -12,6 +12,7 @@
 #include "platform/window/WinDef.h"
 
 class CBarProject;
+class CBarProperty;
 class CMainFrame;
 
 namespace lumide::project {
@@ -37,6 +38,8 @@ void RemoveProjectPane();
 // The frame's project pane; null before its pane is made or when it is
 // not the project explorer.
 CBarProject* FrameProjectPane(CMainFrame& frame);
+// The frame's property pane; null before its pane is made.
+CBarProperty* FramePropertyPane(CMainFrame& frame);
 // The model of the process's main frame's project pane; null without the
 // frame or its pane.
 project::CBarProjectModel* FrameProjectModel();

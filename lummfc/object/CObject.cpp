@@ -5,8 +5,9 @@
 
 namespace RuntimeClassList {
 
-// Written only while the library and the programs that use it load (static
-// initialisation runs on one thread); read afterwards.
+// Written only while libraries load and unload (their static objects are
+// made and ended under the loader's lock, one thread at a time); read
+// afterwards.
 CRuntimeClass*& FirstClass()
 {
     static CRuntimeClass* first = nullptr;
@@ -28,10 +29,23 @@ CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObjec
                                        nullptr};
 static const LumClassRegistration lumClassRegistration_CObject(&CObject::classCObject);
 
-LumClassRegistration::LumClassRegistration(CRuntimeClass* pClass)
+LumClassRegistration::LumClassRegistration(CRuntimeClass* pClass) : m_pClass(pClass)
 {
     pClass->m_pNextClass = RuntimeClassList::FirstClass();
     RuntimeClassList::FirstClass() = pClass;
+}
+
+// Registrations end in the reverse order they were made, so the record is
+// nearly always the first.
+LumClassRegistration::~LumClassRegistration()
+{
+    for (CRuntimeClass** link = &RuntimeClassList::FirstClass(); *link != nullptr; link = &(*link)->m_pNextClass) {
+        if (*link == m_pClass) {
+            *link = m_pClass->m_pNextClass;
+            m_pClass->m_pNextClass = nullptr;
+            return;
+        }
+    }
 }
 
 CObject* CRuntimeClass::CreateObject() const

@@ -45,9 +45,17 @@ struct CRuntimeClass {
 };
 
 // Links a class record into the list FromName searches; made once a class
-// by LUM_IMPLEMENT_DYNAMIC and the like at load time.
+// by LUM_IMPLEMENT_DYNAMIC and the like at load time. Its end (a library
+// unloaded, the program's exit) takes the record out again, so a library
+// loaded anew links its records once.
 struct LumClassRegistration {
     explicit LumClassRegistration(CRuntimeClass* pClass);
+    ~LumClassRegistration();
+    LumClassRegistration(const LumClassRegistration&) = delete;
+    LumClassRegistration& operator=(const LumClassRegistration&) = delete;
+
+private:
+    CRuntimeClass* m_pClass;
 };
 
 class CObject {

@@ -10,7 +10,10 @@ one Div holding three Buttons (at 500: 250 Buttons, 100 Edits, 50 Statics
 and 25 Divs of three Buttons); any remainder goes to Buttons. The plain
 components lie in a grid of 20 columns, the Divs in rows of five below it.
 FOLDER receives bench.jadl, typedefinition.xml, globalvars.xml and
-Base/bench.jfdl; the last line printed is the form file's path.
+Base/bench.jfdl; the last line printed is the form file's path. run.jadl
+beside them is the same application with a main frame showing the form,
+for the run-time side of the memory figures (the runner opens it, the
+generator generates it).
 """
 import os
 import sys
@@ -80,12 +83,28 @@ PROJECT = {
   <Application id="bench"/>
 </ADL>
 ''',
+    "run.jadl": '''<?xml version="1.0" encoding="UTF-8"?>
+<ADL version="1.2">
+  <TypeDefinition url="typedefinition.xml"/>
+  <GlobalVariables url="globalvars.xml"/>
+  <Application id="bench">
+    <Layout>
+      <MainFrame id="mainframe" left="0" top="0" width="1280" height="1024" showtitlebar="false">
+        <ChildFrame id="main" formurl="Base::bench.jfdl" showtitlebar="false"/>
+      </MainFrame>
+    </Layout>
+  </Application>
+</ADL>
+''',
     "typedefinition.xml": '''<?xml version="1.0" encoding="UTF-8"?>
 <TypeDefinition version="1.1">
   <Services>
     <Service prefixid="Base" type="form" url="./Base/"/>
   </Services>
   <Components>
+    <Component id="MainFrame" classname="MainFrame" type="BIN" module="lumwidgets"/>
+    <Component id="ChildFrame" classname="ChildFrame" type="BIN" module="lumwidgets"/>
+    <Component id="Form" classname="Form" type="BIN" module="lumwidgets"/>
     <Component id="Button" classname="Button" type="BIN" module="lumwidgets"/>
     <Component id="Edit" classname="Edit" type="BIN" module="lumwidgets"/>
     <Component id="Static" classname="Static" type="BIN" module="lumwidgets"/>

@@ -69,6 +69,24 @@ TEST(RuntimeClass, CreatesByRecordAndByName)
     EXPECT_EQ(CRuntimeClass::CreateObject("NoSuchClass"), nullptr);
 }
 
+// A library's records leave the list when it unloads, so loading it again
+// (its records at the same addresses) links each once and the list ends.
+TEST(RuntimeClass, ARecordLeavesTheListWithItsRegistration)
+{
+    static CRuntimeClass plugged = {"PluggedClass", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr,
+                                    &CObject::GetThisClass, nullptr};
+    for (int load = 0; load < 2; ++load) {
+        {
+            const LumClassRegistration registration(&plugged);
+            EXPECT_EQ(CRuntimeClass::FromName("PluggedClass"), &plugged);
+            EXPECT_EQ(CRuntimeClass::FromName("Square"), LUM_RUNTIME_CLASS(Square));
+        }
+        EXPECT_EQ(CRuntimeClass::FromName("PluggedClass"), nullptr);
+        EXPECT_EQ(CRuntimeClass::FromName("NoSuchClass"), nullptr);
+        EXPECT_EQ(CRuntimeClass::FromName("CObject"), LUM_RUNTIME_CLASS(CObject));
+    }
+}
+
 }  // namespace CObjectTest
 
 #include "lummfc/object/AfxThrow.h"

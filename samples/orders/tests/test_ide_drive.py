@@ -140,6 +140,14 @@ class IdeDesignsTheSample(unittest.TestCase):
         self.run_lumrun()
         self.generate_and_load()
 
+    def test_refreshing_the_shown_project_reopens_it(self):
+        # The property pane shows the project item when Refresh (32912)
+        # reopens the project: the pane lets it go with the old tree.
+        project = "tree:Project 'start'"
+        shown = self.drive(OPEN[:OPEN.index("app/start.jadl") + 2] +
+                           ["click", project, "settle", "command", "32912", "settle", "rect", project])
+        self.assertIn(project + "=", shown)
+
     @unittest.skipUnless(os.environ.get("DISPLAY"), "needs an X display (scripts/test.sh runs it under xvfb-run)")
     def test_gtk_the_same_design_saves_the_same_bytes(self):
         # The driver on the GTK back end: its rectangles are the screen's

@@ -1,0 +1,4 @@
+// The add dialog (CDlgFileChoice.h).
+#pragma once
+
+#include "dialogs/CDlgFileChoice.h"

@@ -1,0 +1,4 @@
+// The commit dialog (CDlgFileChoice.h).
+#pragma once
+
+#include "dialogs/CDlgFileChoice.h"

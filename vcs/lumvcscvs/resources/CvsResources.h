@@ -1,0 +1,68 @@
+// The CVS adaptor's resource ids and the registration of its menu, tool
+// bar, strings, dialog tables and pictures under a module handle.
+#pragma once
+
+#include "platform/window/WinDef.h"
+
+namespace lumcvs {
+
+// Menu, tool bar and pictures.
+inline constexpr UINT IDR_CVS_MENU = 5002;
+inline constexpr UINT IDR_CVS_TOOLBAR = 21072;
+inline constexpr UINT IDB_CVS_STATUS = 5004;   // nine 8x8 status icons
+inline constexpr UINT IDB_CVS_TOOLBAR = 5039;  // fifteen 16x16 tool bar icons
+
+// Commands.
+inline constexpr UINT ID_CVS_UPDATE = 39001;
+inline constexpr UINT ID_CVS_COMMIT = 39002;
+inline constexpr UINT ID_CVS_ADD = 39003;
+inline constexpr UINT ID_CVS_DIFF = 39004;
+inline constexpr UINT ID_CVS_EDITORS = 39005;
+inline constexpr UINT ID_CVS_HISTORY = 39006;
+inline constexpr UINT ID_CVS_ANNOTATE = 39007;
+inline constexpr UINT ID_CVS_STATUS = 39009;
+inline constexpr UINT ID_CVS_RENAME = 39010;
+inline constexpr UINT ID_CVS_REMOVE = 39011;
+inline constexpr UINT ID_CVS_IMPORT = 39013;
+inline constexpr UINT ID_CVS_EDIT = 39014;
+inline constexpr UINT ID_CVS_UNEDIT = 39015;
+inline constexpr UINT ID_CVS_REVERT = 39016;
+inline constexpr UINT ID_CVS_CHECKOUT = 39017;
+
+// The password dialog.
+inline constexpr UINT IDD_CVS_PASSWORD = 5003;
+inline constexpr int IDC_CVS_PASSWORD_GROUP = 5016;
+inline constexpr int IDC_CVS_PASSWORD = 5000;
+
+// The rename dialog.
+inline constexpr UINT IDD_CVS_RENAME = 21009;
+inline constexpr int IDC_CVS_RENAME_GROUP = 5018;
+inline constexpr int IDC_CVS_NEW_NAME = 21046;
+
+// The execution dialog.
+inline constexpr UINT IDD_CVS_EXECUTE = 5007;
+inline constexpr int IDC_CVS_OUTPUT = 5015;
+
+// The add dialog.
+inline constexpr UINT IDD_CVS_ADD = 21001;
+inline constexpr int IDC_CVS_ADD_HEAD = 5035;
+inline constexpr int IDC_CVS_ADD_ROOT = 5026;
+inline constexpr int IDC_CVS_ADD_GROUP = 5030;
+inline constexpr int IDC_CVS_ADD_LIST = 21014;
+inline constexpr int IDC_CVS_SELECT_ALL = 21015;
+
+// The commit dialog.
+inline constexpr UINT IDD_CVS_COMMIT = 21002;
+inline constexpr int IDC_CVS_COMMIT_ROOT = 21000;
+inline constexpr int IDC_CVS_COMMIT_GROUP = 21018;
+inline constexpr int IDC_CVS_COMMIT_LIST = 21019;
+inline constexpr int IDC_CVS_KEEP_LOCKS = 21020;
+inline constexpr int IDC_CVS_COUNT = 21021;
+inline constexpr int IDC_CVS_COMMENT_LABEL = 5036;
+inline constexpr int IDC_CVS_COMMENT = 21017;
+
+// Registers every resource under the module (the adaptor library's own,
+// or the application's in tests).
+void RegisterCvsResources(HINSTANCE module);
+
+}  // namespace lumcvs
