@@ -141,7 +141,7 @@ TEST_F(CoreTest, CommandStates)
             << id;
     // Another check-out process keeps 39002 and 39003 off, the project file
     // included.
-    m_proc->Settings().checkoutProc = "Check Out Special";
+    m_proc->Settings().checkoutProc = "Check Out Other";
     for (int word : {file(StatusCheckedIn), file(StatusCheckedOut), project}) {
         EXPECT_FALSE(m_proc->CommandEnabled(39002, word, 1));
         EXPECT_FALSE(m_proc->CommandEnabled(39003, word, 1));
