@@ -334,9 +334,12 @@ int CHarvestProc::OnProjectOpen()
         EditProjectInfo();
     if (!CheckLogin())
         return 0;
-    const bool connected = !m_workbench.empty() && (!m_settings.workingDir.empty() || NewBrokerConnection());
+    // Only an option that needs the broker asks for a connection.
+    auto connected = [this] {
+        return !m_workbench.empty() && (!m_settings.workingDir.empty() || NewBrokerConnection());
+    };
     if (m_options[kStatusOnOpen]) {
-        if (!connected)
+        if (!connected())
             return 0;
         m_answers[0] = m_answers[1] = 2;
         RefreshFromServer(m_projectFolder, false, true);
@@ -344,7 +347,7 @@ int CHarvestProc::OnProjectOpen()
         return 1;
     }
     if (m_options[kGetOnOpen])
-        return connected ? m_ui.Flow(39014, {m_projectFolder}) : 0;
+        return connected() ? m_ui.Flow(39014, {m_projectFolder}) : 0;
     return 1;
 }
 

@@ -12,6 +12,7 @@
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/window/MessageBox.h"
 #include "tests/TiRegistryStore.h"
 
 #include <cstdlib>
@@ -92,6 +93,26 @@ TEST_F(CoreTest, ContractOverTheLibrary)
     ::unsetenv("HARVESTHOME");
 }
 #endif
+
+TEST_F(CoreTest, ProjectOpenAsksForTheBrokerOnlyForItsOptions)
+{
+    Open();
+    m_proc->SetWorkbench(m_home + "/workbench");
+    m_proc->Settings().workingDir.clear();
+    m_ui.projectAnswer = 2;
+    EXPECT_EQ(m_proc->OnProjectOpen(), 1);
+    EXPECT_TRUE(m_ui.flows.empty());
+    m_ui.loginAnswer = 2;
+    EXPECT_EQ(m_proc->SetOption(u"Get file(s) when opening the project", u"TRUE"), 1);
+    EXPECT_EQ(m_proc->OnProjectOpen(), 0);  // the login was cancelled
+    m_ui.loginAnswer = IDOK;
+    m_ui.projectAnswer = IDOK;
+    m_ui.projectViewId = "7";
+    m_proc->Settings().workingDir.clear();
+    EXPECT_EQ(m_proc->OnProjectOpen(), 1);
+    ASSERT_EQ(m_ui.flows.size(), 1u);
+    EXPECT_EQ(m_ui.flows[0], "39014 " + m_project);
+}
 
 TEST_F(CoreTest, RenameCommandDoesNothing)
 {
