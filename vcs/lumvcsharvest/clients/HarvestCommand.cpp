@@ -111,7 +111,9 @@ HarvestCommand::HarvestCommand(std::string_view format, const std::vector<Harves
                 current.role = Role::Password;
                 m_password = field.value;
             }
-            open = open || quoted || !field.value.empty();
+            // An empty login still stands for its place, so that "-usr"
+            // and "-pw" find it.
+            open = open || quoted || !field.value.empty() || field.kind != HarvestField::Kind::Value;
             continue;
         }
         m_text += c;

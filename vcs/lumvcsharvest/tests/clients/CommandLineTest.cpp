@@ -175,6 +175,11 @@ TEST_F(CommandLineTest, AValueIsOneArgumentWhateverItHolds)
     EXPECT_EQ(line.Text(), "hx \"x y\" \"z\"  -a \"has blank\" -b \"q\\\"uote\" -c ");
     EXPECT_EQ(line.Arguments("L"), (std::vector<std::string>{"x y", "z", "-a", "has blank", "-b", "q\"uote", "-c"}));
     EXPECT_FALSE(line.NeedsLogin());
+    // An empty password never leaves "-pw" behind.
+    const HarvestCommand empty("haccess -b %s -usr %s -pw %s -o \"%s\"",
+                               {Value("B"), UserField(""), PasswordField(""), Value("R")});
+    EXPECT_EQ(empty.Text(), "haccess -b B -usr  -pw ******** -o \"R\"");
+    EXPECT_EQ(empty.Arguments("L"), (std::vector<std::string>{"-b", "B", "-eh", "L", "-o", "R"}));
 }
 
 }  // namespace
