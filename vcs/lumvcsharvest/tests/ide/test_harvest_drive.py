@@ -23,6 +23,9 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "lumide", "tests", "build", "ui"))
 from ide_scratch import Scratch  # noqa: E402
+# The picture helpers of the Subversion adaptor's road.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "lumvcssvn", "tests", "ide"))
+import test_svn_drive as svn_drive  # noqa: E402
 
 DRIVE = SAMPLE = ADAPTOR = SAVE_SETTINGS = PEER = None
 REFERENCE = os.path.join(HERE, "..", "reference")
@@ -129,7 +132,7 @@ class HarvestInTheIde(unittest.TestCase):
              "dialogpng", os.path.join(pictures, "project.png"), "click", "dialog:7015", "settle",
              "click", forms, "key", "RIGHT", "settle", "click", "tree:Project 'start'", "settle",
              "click", "menu:Harvest", "settle", "click", "menu:Harvest/Refresh Status", "settle",
-             "png", os.path.join(pictures, "refreshed.png"), "rect", "frame", "rect", entry,
+             "png", os.path.join(pictures, "refreshed.png"), "rect", "frame", "rect", "tree:Project 'start'", "rect", entry,
              "rect", forms + "/help", "wait", changed,
              "rclick", entry, "settle", "click", "menu:Harvest", "settle", "click", "menu:Harvest/Refresh Status",
              "settle", "png", os.path.join(pictures, "changed.png"),
@@ -197,8 +200,24 @@ class HarvestInTheIde(unittest.TestCase):
             self.assertEqual(log, file.read())
         self.assertIn('"client": "workbench"', log)
 
+        # The tree's part with the icons against its reference (the bundled
+        # fonts); LUM_UPDATE_REFERENCES=1 writes the references anew.
+        root = rect_of(stdout, "tree:Project 'start'")
+        left, top = max(root[0] - origin[0] - 24, 0), root[1] - origin[1]
+        for picture in ("refreshed", "changed"):
+            rows = svn_drive.tree_rows(os.path.join(pictures, picture + ".png"), left, top, 200, 190)
+            reference = os.path.join(REFERENCE, "tree-" + picture + ".png")
+            if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+                svn_drive.write_png(reference, 200, 190, rows)
+            made = os.path.join(self.scratch.folder, "tree-" + picture + ".png")
+            svn_drive.write_png(made, 200, 190, rows)
+            _, _, size, expected = read_png(reference)
+            self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                             "%s differs from %s" % (made, reference))
+
 
 if __name__ == "__main__":
     DRIVE, SAMPLE, ADAPTOR, SAVE_SETTINGS, PEER = (os.path.abspath(a) for a in sys.argv[1:6])
+    svn_drive.SAMPLE = SAMPLE
     del sys.argv[1:6]
     unittest.main()
