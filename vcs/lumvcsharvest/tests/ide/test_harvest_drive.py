@@ -8,7 +8,9 @@ forms/entry.jfdl reserved, the context menu's refresh shows the checked-out
 icon; "Launch Harvest" starts the peer's workbench. The peer's log equals
 the committed one.
 
-    test_harvest_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SAVE_SETTINGS PEER
+The same road by real X input on GTK is HarvestInTheIdeOnGtk.
+
+    test_harvest_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SAVE_SETTINGS PEER [CLASS]
 """
 import json
 import os
@@ -216,8 +218,81 @@ class HarvestInTheIde(unittest.TestCase):
                              "%s differs from %s" % (made, reference))
 
 
+# The host runs its loop this long for the X input of one step.
+WINDOW = ["run", "2500", "settle"]
+
+
+class HarvestInTheIdeOnGtk(HarvestInTheIde):
+    """The road by real X input (xdotool) on the GTK back end, at the
+    rectangles the driver prints: the broker connection from the menu bar
+    with both dialogs' OK, the project's root, Harvest/Refresh Status. The
+    tree's part then equals the headless run's reference."""
+
+    def test_connect_refresh_change_launch(self):
+        pass
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
+                         "needs an X display, xdotool and ImageMagick (run it under xvfb-run)")
+    def test_the_road_by_x_input(self):
+        app = self.scratch.app
+        forms = "tree:Project 'start'/Form"
+        root_name = "tree:Project 'start'"
+        environment = dict(self.scratch.env)
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"),
+                  "settle", "click", forms, "key", "RIGHT", "settle", "rect", "frame", "rect", root_name,
+                  "rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/New Broker Connection"] + WINDOW +
+                 ["rect", "dialog:7002"] + WINDOW + ["rect", "dialog:7015"] + WINDOW + ["rect", root_name] + WINDOW +
+                 ["rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/Refresh Status"] + WINDOW +
+                 WINDOW + ["quit"])
+        host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        screen = os.path.join(self.scratch.folder, "screen.png")
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                if not line.startswith(name + "="):
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:] if host.poll() is not None else ""))
+                return tuple(int(v) for v in line[len(name) + 1:].split(","))
+
+            frame, root = rect("frame"), rect(root_name)
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/New Broker Connection")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7002")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7015")))
+            svn_drive.click(*svn_drive.centre(rect(root_name)))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/Refresh Status")))
+            time.sleep(1.0)
+            subprocess.run(["import", "-window", "root", screen], timeout=60, check=True)
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+            errors = host.stderr.read()
+            host.stdout.close()
+            host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.assertTrue(os.path.exists(os.path.join(app, "HarvestInfo.qd")))
+        converted = os.path.join(self.scratch.folder, "screen-rgb.png")
+        subprocess.run(["convert", screen, "-depth", "8", "PNG24:" + converted], timeout=60, check=True)
+        left, top = max(root[0] - 24, frame[0]), root[1]
+        rows = svn_drive.tree_rows(converted, left, top, 200, 190)
+        made = os.path.join(self.scratch.folder, "tree-gtk.png")
+        svn_drive.write_png(made, 200, 190, rows)
+        keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
+        if keep:
+            shutil.copy(made, keep)
+            shutil.copy(screen, keep)
+        _, _, size, expected = read_png(os.path.join(REFERENCE, "tree-refreshed.png"))
+        self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                         "%s differs from the headless reference" % made)
+
+
 if __name__ == "__main__":
     DRIVE, SAMPLE, ADAPTOR, SAVE_SETTINGS, PEER = (os.path.abspath(a) for a in sys.argv[1:6])
     svn_drive.SAMPLE = SAMPLE
-    del sys.argv[1:6]
-    unittest.main()
+    # A class name after them runs that class alone.
+    unittest.main(argv=sys.argv[:1] + sys.argv[6:7])
