@@ -1,8 +1,9 @@
 """The Harvest adaptor in the IDE, headless, against our own stand-in of the
 Harvest clients: a copy of the orders sample whose items the peer's store
 holds, opened by the driver with Harvest as the tool and HARVESTHOME at the
-peer and the login saved. "Harvest/New Broker Connection" from the menu
-bar tests the login shown and takes the project choice; "Harvest/Refresh Status" builds
+peer and the login saved without its password in the dialog.
+"Harvest/New Broker Connection" from the menu bar takes the typed password
+and the project choice; "Harvest/Refresh Status" builds
 HarvestInfo.qd and the tree shows the checked-in icon; once the store marks
 forms/entry.jfdl reserved, the context menu's refresh shows the checked-out
 icon; "Launch Harvest" starts the peer's workbench. The peer's log equals
@@ -81,7 +82,7 @@ class HarvestInTheIde(unittest.TestCase):
             text = file.read()
         with open(config, "w") as file:
             file.write(text.replace('<SourceControl type=""/>', '<SourceControl type="Harvest"/>'))
-        subprocess.run([SAVE_SETTINGS, "User=u", "Password=p w", "Pw Saved=TRUE", "Broker Name=B", "Working Dir=" + folder, "Project=Orders",
+        subprocess.run([SAVE_SETTINGS, "User=u", "Password=p w", "Pw Saved=FALSE", "Broker Name=B", "Working Dir=" + folder, "Project=Orders",
                         "State=Development", "Package=PKG 1", "CheckinProc=Check In Items",
                         "CheckoutProc=Check Out for Update"], env=self.scratch.env, check=True)
 
@@ -130,7 +131,7 @@ class HarvestInTheIde(unittest.TestCase):
             [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
              "click", "menu:Harvest", "settle", "click", "menu:Harvest/New Broker Connection", "settle",
              "dialogpng", os.path.join(pictures, "login.png"),
-             "click", "dialog:7002", "settle",
+             "click", "dialog:7006", "type", "p w", "click", "dialog:7002", "settle",
              "dialogpng", os.path.join(pictures, "project.png"), "click", "dialog:7015", "settle",
              "click", forms, "key", "RIGHT", "settle", "click", "tree:Project 'start'", "settle",
              "click", "menu:Harvest", "settle", "click", "menu:Harvest/Refresh Status", "settle",
@@ -225,7 +226,7 @@ WINDOW = ["run", "2500", "settle"]
 class HarvestInTheIdeOnGtk(HarvestInTheIde):
     """The road by real X input (xdotool) on the GTK back end, at the
     rectangles the driver prints: the broker connection from the menu bar
-    with both dialogs' OK, the project's root, Harvest/Refresh Status. The
+    with the password typed and both dialogs' OK, the project's root, Harvest/Refresh Status. The
     tree's part then equals the headless run's reference."""
 
     def test_connect_refresh_change_launch(self):
@@ -242,7 +243,7 @@ class HarvestInTheIdeOnGtk(HarvestInTheIde):
         steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"),
                   "settle", "click", forms, "key", "RIGHT", "settle", "rect", "frame", "rect", root_name,
                   "rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/New Broker Connection"] + WINDOW +
-                 ["rect", "dialog:7002"] + WINDOW + ["rect", "dialog:7015"] + WINDOW + ["rect", root_name] + WINDOW +
+                 ["rect", "dialog:7006"] + WINDOW + ["rect", "dialog:7002"] + WINDOW + ["rect", "dialog:7015"] + WINDOW + ["rect", root_name] + WINDOW +
                  ["rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/Refresh Status"] + WINDOW +
                  WINDOW + ["quit"])
         host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -259,6 +260,9 @@ class HarvestInTheIdeOnGtk(HarvestInTheIde):
             frame, root = rect("frame"), rect(root_name)
             svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
             svn_drive.click(*svn_drive.centre(rect("menu:Harvest/New Broker Connection")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7006")))
+            svn_drive.xdotool("type", "p w")
+            time.sleep(0.4)
             svn_drive.click(*svn_drive.centre(rect("dialog:7002")))
             svn_drive.click(*svn_drive.centre(rect("dialog:7015")))
             svn_drive.click(*svn_drive.centre(rect(root_name)))
