@@ -111,6 +111,42 @@ TEST_F(CommandLineTest, ShownAndRunLines)
              return std::vector<std::string>{"-b", "B", "-en", "Orders Project", "-st", "Development", "-rp",
                                              "Repo\\app\\sub", "-eh", r + "/Login.qd", "-p", "PKG 1"};
          }},
+        {"hdv with its tab run", "hdv",
+         [](CHarvestProc& h, const std::string& p) {
+             HarvestFixture::WriteText(p + "/harvest.sig", "");
+             HarvestFixture::WriteText(p + "/main.txt", "two");
+             h.Info().Load();
+             h.BuildProjectTree();
+             std::string out;
+             h.DeleteVersion(p + "/main.txt", out);
+         },
+         [](const std::string&, const std::string&) {
+             return std::string("hdv \"main.txt\" -b \"B\" -en \"Orders Project\" -st \"Development\" \t\t\t   "
+                                "-vp \"Repo\\app\" -usr \"u\" -pw \"********\" -pn \"Delete Versions\" ");
+         },
+         [](const std::string& r, const std::string&) {
+             return std::vector<std::string>{"main.txt", "-b", "B", "-en", "Orders Project", "-st", "Development",
+                                             "-vp", "Repo\\app", "-eh", r + "/Login.qd", "-pn", "Delete Versions"};
+         }},
+        {"hri with its tab runs", "hri",
+         [](CHarvestProc& h, const std::string& p) {
+             HarvestFixture::WriteText(p + "/harvest.sig", "");
+             HarvestFixture::WriteText(p + "/main.txt", "two");
+             h.Info().Load();
+             h.BuildProjectTree();
+             std::string out;
+             h.RemoveItem(p + "/main.txt", "gone now", out);
+         },
+         [](const std::string&, const std::string&) {
+             return std::string("hri \"main.txt\" -b \"B\" -en \"Orders Project\" -st \"Development\" \t\t\t   "
+                                "-usr \"u\" -pw \"********\" -vp \"Repo\\app\" -pn \"Remove Item\" \t\t\t   "
+                                "-p \"PKG 1\" -de \"gone now\"");
+         },
+         [](const std::string& r, const std::string&) {
+             return std::vector<std::string>{"main.txt", "-b", "B", "-en", "Orders Project", "-st", "Development",
+                                             "-eh", r + "/Login.qd", "-vp", "Repo\\app", "-pn", "Remove Item", "-p",
+                                             "PKG 1", "-de", "gone now"};
+         }},
         {"hrnitm keeps the folder", "hrnitm",
          [](CHarvestProc& h, const std::string& p) {
              std::string out;
