@@ -1,9 +1,8 @@
 // The project pane's factory and its launch site (ProjectAssembly.h).
 #include "lumide/assembly/ProjectAssembly.h"
-#include "lumide/dialogs/small/CDlgEnterFilter.h"
-#include "lumide/project/model/ports/ServicePrompts.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/ContentsAssembly.h"
 #include "lumide/assembly/ExplorerObjectPanes.h"
 #include "lumide/assembly/PaneExplorerBar.h"
 #include "lumide/assembly/PaneProjectPort.h"
@@ -80,6 +79,7 @@ public:
         if (explorer.IsBound())
             GetModel().SetServiceLoadOption(explorer.projectloadtype);
         GetModel().SetRecoverChooser(&m_recoverList);
+        GetModel().SetServicePrompts(&m_servicePrompts);
     }
     ~AssembledProjectPane() override
     {
@@ -88,6 +88,7 @@ public:
         GetModel().CloseProject(false);
         GetModel().SetDesignTools(nullptr);
         GetModel().SetRecoverChooser(nullptr);
+        GetModel().SetServicePrompts(nullptr);
         SetHost(nullptr);
     }
 
@@ -107,7 +108,6 @@ protected:
             GetModel().SetObjectPanes(&m_panes);
             m_savePrompts = std::make_unique<lumide::FrameSavePrompts>(*frame, *this);
             GetModel().SetSavePromptHost(m_savePrompts.get());
-            GetModel().SetServicePrompts(&m_servicePrompts);
             frame->SetProjectPort(&m_port);
             frame->SetCommandOwner(lumide::CommandOwner::ProjectExplorer, &m_commands);
             m_recoverList.SetParent(frame);
@@ -156,6 +156,7 @@ private:
     ExplorerCommandOwner m_commands{*this};
     HWND m_frame = nullptr;
     lumide::AutoRecoverList m_recoverList;
+    lumide::FrameServicePrompts m_servicePrompts;
     lumide::ExplorerObjectPanes m_panes;
     // The frame's project hooks, and the explorer toolbar's service
     // groups made again as a project opens or closes.
@@ -190,25 +191,6 @@ private:
     std::unique_ptr<ExplorerFrameHooks> m_hooks;
     // What the save prompts ask of the frame: its views and the question.
     std::unique_ptr<lumide::FrameSavePrompts> m_savePrompts;
-    // The service commands' questions: the filter dialog; no display-text
-    // dialog is made by this IDE (its choice answers as cancelled).
-    class ServiceQuestions : public lumide::project::ServicePrompts {
-    public:
-        explicit ServiceQuestions(CWnd& pane) : m_pane(pane) {}
-        bool EnterFilter(std::string& text) override
-        {
-            CDlgEnterFilter dialog(m_pane.GetTopLevelParent());
-            if (dialog.DoModal() != IDOK)
-                return false;
-            text = dialog.GetFilter().ToUtf8();
-            return true;
-        }
-        bool ChooseDisplayText(_xmlNode*, std::string&) override { return false; }
-
-    private:
-        CWnd& m_pane;
-    };
-    ServiceQuestions m_servicePrompts{*this};
     // The pane's bar is the explorer toolbar; the tree's items open their
     // views through the frame and the find box answers from the bar.
     lumide::PaneExplorerBar m_explorerBar{*this};
