@@ -147,6 +147,7 @@ private:
     bool OnSelectorCommand(UINT id, int code, void* extra);
     void DeleteSelectedItem();
     void CompressAllRules();
+    void UncompressSelected();
     bool EndLabelEdit(const NMTVDISPINFOW& info);
     // The sheet caught up with the editor before a command edits it.
     void CommitPendingEdit();

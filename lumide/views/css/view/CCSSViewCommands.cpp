@@ -3,8 +3,11 @@
 // and shows the tree again where its items changed.
 #include "lumide/views/css/view/CCSSView.h"
 
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumdesignmodel/css/cssObject.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumide/views/css/CssSelectorCommands.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
 #include "lumide/views/css/view/CssViewSite.h"
@@ -19,7 +22,36 @@ namespace {
 // String 16526.
 constexpr const char16_t* kConfirmDeleteText = u"Are you sure you want to delete %s?";
 
+// The style properties an object's rule may list: those the property
+// view and the style view both show.
+std::vector<CString> StylePropertyNames(Cy_Object* object)
+{
+    std::vector<CString> names;
+    if (object == nullptr)
+        return names;
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    for (int i = 0, count = CyObjMapCount(map); i < count; ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (row != nullptr && row->item.name != nullptr && isVisibleProp(&row, false) && isVisibleStyleProp(&row, true))
+            names.push_back(CString::FromUtf8(row->item.name));
+    }
+    return names;
+}
+
 }  // namespace
+
+void CCSSView::UncompressSelected()
+{
+    CssTreeItem* item = GetSelectedItem();
+    if (item == nullptr || item->GetRule() == nullptr)
+        return;
+    CommitPendingEdit();
+    cssObject* rule = item->GetRule();
+    lumide::css::Uncompress(rule, StylePropertyNames(GetItemObject(item)));
+    RewriteEditorText();
+    RefreshSelectionPreview(false);
+    (void)GoToSource(rule);
+}
 
 void CCSSView::CommitPendingEdit()
 {
@@ -151,6 +183,9 @@ bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
         break;
     case kCmdCompressAll:
         CompressAllRules();
+        break;
+    case kCmdUncompress:
+        UncompressSelected();
         break;
     default:
         break;

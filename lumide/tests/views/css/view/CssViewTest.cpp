@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -622,4 +623,32 @@ TEST_F(CssView, SelectorCommandsEditTheSheetAndTheText)
     EXPECT_EQ("", Text(view));
     EXPECT_EQ(0, view->GetSelectorTree().GetRoot()->GetChildCount());
     EXPECT_EQ(1u, view->GetTreeCtrl().GetCount());
+}
+
+// Uncompress lists the selected component's style properties in name
+// order: a value the rule had stays, the others are empty, and a name the
+// component does not style is dropped.
+TEST_F(CssView, UncompressListsTheComponentsStyleProperties)
+{
+    const std::string head = "Form { background: #ffffff; }\n";
+    CCSSView* view = Open(Write("uncompress.css", head + "Button { color: #ff0000; nothing: 1; }\n"));
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 1));
+    Pump();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(CCSSView::kCmdUncompress, 0), 0);
+    Pump();
+    const std::string text = Text(view);
+    ASSERT_EQ(0u, text.find(head + "Button {\n\t"));
+    EXPECT_NE(std::string::npos, text.find("\tcolor\t: #ff0000;"));
+    EXPECT_NE(std::string::npos, text.find("\tbackground\t: ;"));
+    EXPECT_EQ(std::string::npos, text.find("nothing"));
+    // Names in byte order.
+    std::vector<std::string> names;
+    for (size_t at = text.find("\n\t"); at != std::string::npos; at = text.find("\n\t", at + 1))
+        names.push_back(text.substr(at + 2, text.find('\t', at + 2) - at - 2));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_GT(names.size(), 3u);
+    CString saved;
+    view->GetSheet().SaveCSS(saved);
+    EXPECT_EQ(text, saved.ToUtf8());
 }
