@@ -472,6 +472,9 @@ BOOL CCSSView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         m_pending.Record(notify->position);
         SetTimer(kEditTimer, kEditPauseMs);
         break;
+    case codeedit::kNotifyCharAdded:
+        OfferCompletion();
+        break;
     case codeedit::kNotifyBraceFollowUp:
         m_edit.OnEditorNotify(wParam, lParam);
         break;
@@ -503,7 +506,7 @@ BOOL CCSSView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* p
             Site().PrintEditorText(m_edit, GetFilePath());
         return TRUE;
     }
-    if (OnSelectorCommand(nID, nCode, pExtra))
+    if (OnSelectorCommand(nID, nCode, pExtra) || OnAssistCommand(nID, nCode))
         return TRUE;
     if (m_edit.GetSafeHwnd() != nullptr && m_edit.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;

@@ -149,6 +149,10 @@ private:
     void CompressAllRules();
     void UncompressSelected();
     bool EndLabelEdit(const NMTVDISPINFOW& info);
+    // The completion list, or the block's body, for the character just
+    // typed; and the editor commands the view adapts to style sheets.
+    void OfferCompletion();
+    bool OnAssistCommand(UINT id, int code);
     // The sheet caught up with the editor before a command edits it.
     void CommitPendingEdit();
     // The editor's text in UTF-16 with each unit's byte position.

@@ -8,8 +8,11 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumdesignmodel/css/cssObject.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumcodeedit/CodeEditMessages.h"
+#include "lumide/views/css/CssAssist.h"
 #include "lumide/views/css/CssSelectorCommands.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
+#include "lumide/views/css/view/CssEngineAssist.h"
 #include "lumide/views/css/view/CssViewSite.h"
 #include "platform/window/MessageBox.h"
 
@@ -18,6 +21,12 @@
 using lumide::css::CssTreeItem;
 
 namespace {
+
+// The rows the completion list shows.
+constexpr int kMemberListRows = 10;
+constexpr UINT kCmdCommentSelection = 32919;
+constexpr UINT kCmdToggleBreakpoint = 32107;
+constexpr UINT kCmdBreakpointAll = 32108;
 
 // String 16526.
 constexpr const char16_t* kConfirmDeleteText = u"Are you sure you want to delete %s?";
@@ -191,4 +200,42 @@ bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
         break;
     }
     return true;
+}
+
+void CCSSView::OfferCompletion()
+{
+    ReadEditorText();
+    const int caretByte = m_edit.GetCurrentPos();
+    const bool inComment = m_edit.IsCommentArea(caretByte, u"", kCssLexer) != FALSE;
+    lumide::css::CssEngineAssistSource source(Site().DesignGlobal());
+    const lumide::css::CssAssistOffer offer = lumide::css::AssistTyping(source, m_text, UnitOf(caretByte), inComment);
+    if (!offer.insert.IsEmpty()) {
+        // The body is ASCII: a unit is a byte.
+        m_edit.InsertText(caretByte, offer.insert.GetString());
+        m_edit.SetSel(caretByte + 2, caretByte + 2);
+        return;
+    }
+    if (!offer.show)
+        return;
+    m_edit.ClearMemberString();
+    m_edit.AddMemberString(offer.list.GetString(), u"", kMemberListRows);
+    m_edit.SendMessage(WM_COMMAND, MAKEWPARAM(codeedit::kCommandListMembers, 1), 0);
+}
+
+bool CCSSView::OnAssistCommand(UINT id, int code)
+{
+    if (m_edit.GetSafeHwnd() == nullptr)
+        return false;
+    if (id == kCmdToggleBreakpoint || id == kCmdBreakpointAll)
+        return true;
+    if (id == codeedit::kCommandListMembers && code == CN_COMMAND)
+        m_edit.ClearMemberString();
+    // "/" comments the selection; without one it is a slash.
+    if (id == kCmdCommentSelection && code == CN_COMMAND && !m_edit.HasSelection()) {
+        const int caret = m_edit.GetCurrentPos();
+        m_edit.InsertText(caret, u"/");
+        m_edit.SetSel(caret + 1, caret + 1);
+        return true;
+    }
+    return false;
 }

@@ -375,10 +375,11 @@ TEST_F(CssView, SavesUtf8WithItsMarkAndQueuesAProjectSheet)
     const std::filesystem::path path = Write("f.css", "Button { color: red; }\n");
     CCSSView* view = Open(path);
     ASSERT_NE(view, nullptr);
-    Type(view, 0, 0, u"Edit {}\n");
+    // The typed "{" brings the block's body.
+    Type(view, 0, 0, u"Edit {");
     host.calls.clear();
     ASSERT_TRUE(view->SaveToFile(CString::FromUtf8(path.c_str()), TRUE));
-    EXPECT_EQ(Read(path), "\xEF\xBB\xBF" "Edit {}\nButton { color: red; }\n");
+    EXPECT_EQ(Read(path), "\xEF\xBB\xBF" "Edit {\n\t\n}\nButton { color: red; }\n");
     EXPECT_FALSE(view->IsModified());
     const std::string queued = "queue " + path.string() + " 0 0";
     EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), queued), host.calls.end());
@@ -651,4 +652,18 @@ TEST_F(CssView, UncompressListsTheComponentsStyleProperties)
     CString saved;
     view->GetSheet().SaveCSS(saved);
     EXPECT_EQ(text, saved.ToUtf8());
+}
+
+// Typing "{" after a selector writes the block's body with the caret on
+// its tab line; "/" without a selection is a slash.
+TEST_F(CssView, TypingAnOpenBraceWritesTheBlock)
+{
+    CCSSView* view = Open(Write("brace.css", "Button {}\n"));
+    ASSERT_NE(view, nullptr);
+    Type(view, 10, 0, u"Edit{");
+    EXPECT_EQ("Button {}\nEdit{\n\t\n}\n", Text(view));
+    EXPECT_EQ(17, view->GetEditor(0)->GetCurrentPos());
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(32919, 0), 0);
+    EXPECT_EQ("Button {}\nEdit{\n\t/\n}\n", Text(view));
+    EXPECT_EQ(18, view->GetEditor(0)->GetCurrentPos());
 }
