@@ -17,6 +17,7 @@
 #include "lumide/views/base/ViewRules.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
 #include "lumide/views/css/view/CssViewSite.h"
+#include "lumcodeedit/assist/MemberList.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 #include "platform/window/MessageBox.h"
 
@@ -666,4 +667,28 @@ TEST_F(CssView, TypingAnOpenBraceWritesTheBlock)
     view->SendMessage(WM_COMMAND, MAKEWPARAM(32919, 0), 0);
     EXPECT_EQ("Button {}\nEdit{\n\t/\n}\n", Text(view));
     EXPECT_EQ(18, view->GetEditor(0)->GetCurrentPos());
+}
+
+// The lists come from the engine's classes: type names at a line's start,
+// a Button's pseudo states after ":" ("enabled" once), nothing in a
+// comment.
+TEST_F(CssView, TypingOffersTheEnginesNames)
+{
+    const std::string sheet = "Edit {}\n\n/* note */\nCombo {}\n";
+    CCSSView* view = Open(Write("assist.css", sheet));
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    Type(view, 8, 0, u"B");
+    codeedit::MemberListView list = codeedit::DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"Button"), list.rows.end());
+    Type(view, 9, 0, u"utton:");
+    list = codeedit::DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    EXPECT_EQ(1, std::count(list.rows.begin(), list.rows.end(), u"enabled"));
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"focused"), list.rows.end());
+    plat::headless::Characters(u"\x1b");
+    Pump();
+    Type(view, int(sheet.find("note")) + 7, 0, u"B");
+    EXPECT_FALSE(codeedit::DescribeMemberList(edit).shown);
 }
