@@ -190,6 +190,30 @@ void Uncompress(cssObject* rule, std::vector<CString> propertyNames)
     }
 }
 
+std::vector<cssObject*> AddNewSelectorRules(cssLoader& sheet, CssSelectorTree& tree,
+                                            const std::vector<CString>& selectors,
+                                            const std::vector<CString>& styleProperties)
+{
+    std::vector<cssObject*> added;
+    for (const CString& selectorText : selectors) {
+        CString text;
+        if (tree.GetRoot()->GetChildCount() > 0)
+            text += u"\n\n";
+        text += selectorText;
+        text += u"\n{\n";
+        for (const CString& name : styleProperties)
+            text += u"\t" + name + u"\t: ;\n";
+        if (styleProperties.empty())
+            text += u"\t\n";
+        text += u"}";
+        if (cssObject* rule = sheet.AddcssObject(text)) {
+            tree.AddRule(rule);
+            added.push_back(rule);
+        }
+    }
+    return added;
+}
+
 bool SourceOfRule(const cssLoader& sheet, const CssSelectorTree& tree, const std::u16string& text,
                   const cssObject* rule, int& from, int& length)
 {

@@ -45,6 +45,16 @@ int CompressAll(const CssSelectorTree& tree);
 // names are dropped.
 void Uncompress(cssObject* rule, std::vector<CString> propertyNames);
 
+// The rules of a new selector dialog's selectors, appended to the sheet
+// and the tree in order: each is the selector, then a block of one empty
+// declaration for each of the chosen type's style properties (an empty
+// line without any), with a blank line before it once the tree has
+// items. Answers the rules added; a selector that makes no rule is
+// passed over.
+std::vector<cssObject*> AddNewSelectorRules(cssLoader& sheet, CssSelectorTree& tree,
+                                            const std::vector<CString>& selectors,
+                                            const std::vector<CString>& styleProperties);
+
 // Where Go to Source selects `rule` in the editor's `text`: the first
 // occurrence (case counts) of the rule's first selector as written that
 // lies in a rule whose first selector reads the same without regard to

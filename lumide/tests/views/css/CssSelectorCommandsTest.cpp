@@ -92,6 +92,25 @@ TEST(CssSelectorCommands, UncompressListsEveryPropertyInNameOrder)
               csstest::Utf8(sheet.Saved()));
 }
 
+TEST(CssSelectorCommands, NewSelectorsAddOneRuleEach)
+{
+    csstest::Sheet sheet("Edit { a:1; }\n");
+    const std::vector<cssObject*> added = AddNewSelectorRules(
+        sheet.loader, sheet.tree, {CString(u"Button"), CString(u"Button:focused")}, {CString(u"color"), CString(u"font")});
+    ASSERT_EQ(2u, added.size());
+    EXPECT_EQ("Edit { a:1; }\n\n\nButton\n{\n\tcolor\t: ;\n\tfont\t: ;\n}\n\nButton:focused\n{\n\tcolor\t: ;\n"
+              "\tfont\t: ;\n}",
+              csstest::Utf8(sheet.Saved()));
+    EXPECT_NE(nullptr, sheet.tree.FindRuleItem(added[1]));
+
+    // The first rule of an empty sheet has no blank line; no properties
+    // leave an empty line.
+    csstest::Sheet empty("");
+    ASSERT_EQ(1u, AddNewSelectorRules(empty.loader, empty.tree, {CString(u"Div Button")}, {}).size());
+    EXPECT_EQ("Div Button\n{\n\t\n}", csstest::Utf8(empty.Saved()));
+    EXPECT_NE(nullptr, empty.tree.GetRoot()->FindChild(CString(u"Div")));
+}
+
 TEST(CssSelectorCommands, GoToSourceSkipsTextInAnotherRulesBlock)
 {
     const std::u16string text = u"Div { /* Button */ a:1; }\n Button { b:2; }\n";
