@@ -15,6 +15,8 @@
 #include "lumide/build/ui/CDlgExportProject.h"
 #include "lumide/build/ui/CDlgHTML5LaunchUrl.h"
 #include "lumide/build/ui/CQDGenerateCommands.h"
+#include "lumide/dialogs/outputpath/CDlgOutputPath.h"
+#include "lumide/dialogs/themes/CDlgGenerateTheme.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FrameEngines.h"
@@ -104,6 +106,34 @@ CTiFileItem* FindFileItem(const std::string& path)
     return item != nullptr ? dynamic_cast<CTiFileItem*>(pane->GetTree().GetItemData(item)) : nullptr;
 }
 
+// The folder question over the build host: the generate path stored in
+// the IDE's configuration (whose save reports its own failure), the
+// project's options in its environment file.
+class BuildOutputPathHost : public dialogs::OutputPathHost {
+public:
+    explicit BuildOutputPathHost(build::BuildHost& host) : m_host(host) {}
+    std::string GeneratePath() override { return m_host.Setting("outputpath"); }
+    std::string ProjectFilePath() override { return m_host.ProjectFilePath(); }
+    std::string ProjectOption(const std::string& key) override { return m_host.ProjectOption(key); }
+    bool SetProjectOption(const std::string& key, const std::string& value) override
+    {
+        return m_host.SetProjectOption(key, value);
+    }
+    bool SetGeneratePath(const std::string& folder) override
+    {
+        GetOptionItems().html5.outputpath = Cy_XString(folder.c_str());
+        (void)SaveConfiguration(GetConfigureFileItem());
+        return true;
+    }
+    std::string ConfigurationFilePath() override { return Text(GetConfigurationPath()); }
+    std::string EnvironmentFilePath() override { return FileItemPath(CQDOptionsFileItem::GetInstance()); }
+    void AddOutputLine(int, const std::string& text) override { m_host.AddOutputLine(0, text); }
+    void ShowError(const std::string& text) override { m_host.MessageBox(build::BoxKind::Error, "Error", text); }
+
+private:
+    build::BuildHost& m_host;
+};
+
 // The frame's build host. A project is open while its project item has a
 // file behind it.
 class FrameBuildHost : public build::BuildHost {
@@ -159,9 +189,16 @@ public:
         auto* app = dynamic_cast<CQdStudioApp*>(AfxGetApp());
         return app != nullptr ? Text(app->GetDefaultOutputFolder()) : std::string();
     }
-    // The output path dialog is not part of the IDE yet: an empty setting
-    // runs nothing, as a cancelled dialog does.
-    bool ChooseOutputFolder(std::string&) override { return false; }
+    // The generate path question; its folder is this run's.
+    bool ChooseOutputFolder(std::string& folder) override
+    {
+        BuildOutputPathHost host(*this);
+        CDlgOutputPath dialog(host, 0, GetMainFrame());
+        if (dialog.DoModal() != IDOK)
+            return false;
+        folder = dialog.GetPath();
+        return true;
+    }
     void AddOutputLine(int kind, const std::string& text) override
     {
         CMainFrame* frame = GetMainFrame();
@@ -369,10 +406,17 @@ public:
         CBarProject* pane = Pane();
         return pane != nullptr ? pane->SaveModified(true, false, true, 0) : 1;
     }
-    // The Generate Themes dialog (the themes and the application to
-    // generate them for) comes with issue 244; until then the choice
-    // answers as cancelled and nothing is generated.
-    INT_PTR ChooseThemes(std::string&, std::string&) override { return IDCANCEL; }
+    // Generate Themes: the application and its ticked themes.
+    INT_PTR ChooseThemes(std::string& themes, std::string& application) override
+    {
+        CDlgGenerateTheme dialog(m_host, GetMainFrame());
+        const INT_PTR answer = dialog.DoModal();
+        if (answer == IDOK) {
+            themes = dialog.GetThemeList();
+            application = dialog.GetApplicationPath();
+        }
+        return answer;
+    }
     INT_PTR AskLaunchAddress(int mode, std::string& url) override
     {
         CDlgHTML5LaunchUrl dialog(m_host, mode, GetMainFrame());

@@ -9,6 +9,7 @@
 #include "lumide/contents/ui/DlgEditBindItem.h"
 #include "lumide/contents/ui/DlgEditChart.h"
 #include "lumide/contents/ui/DlgSmallContents.h"
+#include "lumide/dialogs/small/CDlgEnterFilter.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/canvas/ContentsEditors.h"
@@ -240,6 +241,15 @@ bool RunEllipticalArcDialog(std::array<int, 5>& values)
         return false;
     const contents::ArcValues& v = dialog.m_values;
     values = {v.rx, v.ry, v.rotation, v.largeArc, v.sweep};
+    return true;
+}
+
+bool FrameServicePrompts::EnterFilter(std::string& text)
+{
+    CDlgEnterFilter dialog(GetMainFrame());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    text = dialog.GetFilter().ToUtf8();
     return true;
 }
 

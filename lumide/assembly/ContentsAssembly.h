@@ -55,7 +55,8 @@ void ShowDatasetInContentsPane(Cy_Object* dataset);
 // filter has no dialog here yet and answers as cancelled.
 class FrameServicePrompts : public project::ServicePrompts {
 public:
-    bool EnterFilter(std::string& /*text*/) override { return false; }
+    // The Enter Filter dialog; false when cancelled.
+    bool EnterFilter(std::string& text) override;
     bool ChooseDisplayText(_xmlNode* columnInfo, std::string& text) override;
 };
 

@@ -1,5 +1,6 @@
 // The debugger's panes, host and commands in the IDE (DebuggerAssembly.h).
 #include "lumide/assembly/DebuggerAssembly.h"
+#include "lumide/dialogs/small/CDlgExecuteVar.h"
 
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/BuildAssembly.h"
@@ -487,6 +488,15 @@ public:
         return generator != nullptr && generator->RunningProcessId() > 0 ? int(generator->RunningProcessId()) : -1;
     }
     Cy_XString EmptyApplicationDefinitionPath() override { return DataFilePath(kEmptyAdlFileName); }
+    // "QuickView (&Variable)": the Edit Variables dialog's rows.
+    bool AskVariables(Cy_XString& text) override
+    {
+        CDlgExecuteVar dialog(GetMainFrame());
+        if (dialog.DoModal() != IDOK)
+            return false;
+        text = Cy_XString(dialog.GetText().c_str());
+        return true;
+    }
     LaunchProject Project() override { return g_debugger.Launch().Project(); }
     ILaunchHost* LaunchHost() override { return &g_debugger.Launch(); }
     int DebugPort() override { return m_port = CQDDebugCtrl::FindFreePort(); }

@@ -1,5 +1,6 @@
 // The form view's template, sites and broadcasts (FormViewAssembly.h).
 #include "lumide/assembly/FormViewAssembly.h"
+#include "lumide/dialogs/small/CDlgSetDistribute.h"
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormCanvasSites.h"
@@ -110,6 +111,18 @@ public:
             frame->SetStatusPaneText(pane, CString::FromUtf8(text));
     }
     void AddMessage(const std::string& line) override { FormOutputLine(Cy_XString(line.c_str())); }
+    // The Distribute dialog, its caption the direction's.
+    bool AskDistributeInterval(const char* caption, int& interval) override
+    {
+        double value = interval;
+        CDlgSetDistribute dialog(GetMainFrame());
+        dialog.SetInterval(&value);
+        dialog.SetHorizontal(std::string(caption != nullptr ? caption : "") == "Horizontal" ? 1 : 0);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        interval = int(value);
+        return true;
+    }
 };
 
 // The design form's resources: the frame's component information and the

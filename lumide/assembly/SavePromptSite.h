@@ -22,12 +22,9 @@ public:
     bool CanLeaveActiveView() override { return true; }
     void CommitPropertyEdit() override;
     std::vector<std::string> CollectModifiedViews(bool includeActive) override;
-    // Asks about each file in turn, the views' first, each box naming its
-    // file: Yes saves it (a view through its document, a file without a
-    // view from its parsed document), No leaves it, and Cancel, a box
-    // that could not be shown or a save that failed end the prompt with
-    // IDCANCEL, so that nothing unsaved is closed. IDOK when every file
-    // was answered.
+    // The save-all list over the views' files and the items without view
+    // (a mode other than 0 offers no Cancel): its result, IDCANCEL when
+    // the user cancelled or a save was cancelled.
     int ShowSaveAll(int mode, const std::vector<std::string>& views,
                     const std::vector<CTiFileItem*>& items) override;
     void ActivateFirstView() override;
@@ -36,10 +33,6 @@ public:
     std::vector<std::string> OpenThemeViews() override { return {}; }
 
 private:
-    // The answer to the question about one file.
-    int Ask(const std::string& path);
-    bool SaveView(const std::string& path);
-
     CMainFrame& m_frame;
     CBarProject& m_pane;
 };

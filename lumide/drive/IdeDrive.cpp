@@ -58,7 +58,9 @@
 //                        the steps go on. While a box or dialog is up over
 //                        the frame the close waits until it is answered
 //                        ("quit: the IDE closes once its box is answered")
-//                        and the steps go on meanwhile
+//                        and the steps go on meanwhile; a dialog the close
+//                        shows (the save-all list) is answered by the
+//                        steps after it
 //
 // Every message box the IDE shows is printed as it shows: "box: CAPTION:
 // TEXT" (line breaks as \n), then its rectangle and its buttons'
@@ -171,6 +173,9 @@ bool g_headless = true;
 bool g_started = false;
 bool g_inStep = false;
 bool g_quitting = false;
+// Set while a quit step's close runs: a dialog the close shows (the
+// save-all list) is answered by the steps after it.
+bool g_closing = false;
 std::vector<Step> g_steps;
 size_t g_next = 0;
 // Answers scripted by "answer" that no box has taken yet, oldest first.
@@ -598,15 +603,16 @@ void RunStep(const Step& step)
         // the close until the box is answered; the steps answer it.
         const HWND window = frame != nullptr ? frame->GetSafeHwnd() : nullptr;
         const bool underBox = window != nullptr && !::IsWindowEnabled(window);
-        g_quitting = !underBox;
+        g_closing = !underBox;
         if (window != nullptr)
             ::SendMessageW(window, WM_CLOSE, 0, 0);
-        if (underBox) {
+        g_closing = false;
+        if (underBox)
             std::printf("quit: the IDE closes once its box is answered\n");
-        } else if (window != nullptr && ::IsWindow(window)) {
-            g_quitting = false;
+        else if (window != nullptr && ::IsWindow(window))
             std::printf("quit: the IDE stays open\n");
-        }
+        else
+            g_quitting = true;
     }
     std::fflush(stdout);
 }
@@ -615,7 +621,11 @@ void RunStep(const Step& step)
 // or the next step runs once nothing is left queued.
 void Tick(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (!g_started || g_inStep || g_quitting)
+    if (!g_started || g_quitting)
+        return;
+    // Within a step only a dialog of a quit's close lets the next steps run.
+    CMainFrame* closing = g_closing ? Frame() : nullptr;
+    if (g_inStep && (closing == nullptr || closing->IsWindowEnabled()))
         return;
     if (AnswerOwnBox())
         return;
@@ -636,9 +646,10 @@ void Tick(HWND, UINT, UINT_PTR, DWORD)
             frame->PostMessage(WM_CLOSE);
         return;
     }
+    const bool outer = g_inStep;
     g_inStep = true;
     RunStep(g_steps[g_next++]);
-    g_inStep = false;
+    g_inStep = outer;
 }
 
 // The arguments each step takes.

@@ -403,6 +403,7 @@ public:
     // ---- saving and the enable tests (ops/SaveItems.cpp) ----
     // The generator's queue (may be null; not owned).
     void SetGenerateQueue(GenerateQueue* queue) { m_operations.SetGenerateQueue(queue); }
+    GenerateQueue* GetGenerateQueue() const { return m_operations.GetGenerateQueue(); }
     // The item whose file holds the item (itself for a file item), null
     // for one that belongs to no file; ownerType the owner's kind.
     HTREEITEM GetOwnerItem(HTREEITEM item, int* ownerType) const;

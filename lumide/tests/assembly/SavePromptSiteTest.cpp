@@ -1,14 +1,18 @@
 // The project pane's save prompt as the frame answers it, over the
-// program's assembly and the canvas's fixture project: a modified form
-// with no view open is asked about by its path, each answer does what it
-// says, and a Cancel leaves the form modified for a later save; the open
-// views are asked about first, and a Cancel asks nothing more.
+// program's assembly and the canvas's fixture project: the save-all list
+// names a modified form with no view open by its path, each button does
+// what it says, and a Cancel leaves the form modified for a later save;
+// the open views are listed first, and a Cancel saves nothing.
 #include "tests/assembly/IdeProjectScene.h"
 
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/views/base/CQDView.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
+#include "platform/window/WinControls.h"
 
 #include <fstream>
 #include <iterator>
@@ -36,6 +40,29 @@ protected:
                     return dynamic_cast<CTiFileItem*>(tree.GetItemData(form));
         return nullptr;
     }
+    // The port's save prompt with the list's button clicked once it
+    // shows; the paths it listed.
+    std::vector<std::string> SaveModified(lumide::ShellProjectPort& port, int button, int& result)
+    {
+        std::vector<std::string> listed;
+        plat::headless::ScriptWhenBlocked([&] {
+            HWND dialog = ::GetActiveWindow();
+            HWND list = ::GetDlgItem(dialog, 1294);
+            const int count = int(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+            for (int row = 0; row < count; ++row) {
+                char16_t text[512] = {};
+                LVITEMW item{};
+                item.iSubItem = 0;
+                item.pszText = reinterpret_cast<LPWSTR>(text);
+                item.cchTextMax = 512;
+                ::SendMessageW(list, LVM_GETITEMTEXTW, WPARAM(row), LPARAM(&item));
+                listed.push_back(CString(text).ToUtf8());
+            }
+            ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        });
+        result = port.SaveModified();
+        return listed;
+    }
 };
 
 TEST_F(SavePromptSite, AModifiedFormWithoutAViewIsAskedAboutByItsPath)
@@ -53,26 +80,23 @@ TEST_F(SavePromptSite, AModifiedFormWithoutAViewIsAskedAboutByItsPath)
     ASSERT_EQ(0, Frame()->m_viewManager.GetFrameCount());
 
     const struct {
-        int answer;
+        int button;
         bool cancelled;
         bool modifiedAfter;
     } rows[] = {
         {IDCANCEL, true, true},  // nothing written, the form still to save
         {IDNO, false, true},     // left as it is
-        {IDYES, false, false},   // written
+        {IDOK, false, false},    // "Yes": written
     };
     for (const auto& row : rows) {
         plat::headless::ResetServices();
-        plat::headless::AnswerMessageBox(row.answer);
-        EXPECT_EQ(row.cancelled, port->SaveModified() == 2) << row.answer;
-        const auto boxes = plat::headless::MessageBoxesShown();
-        ASSERT_EQ(1u, boxes.size()) << row.answer;
-        EXPECT_EQ("Save changes to \"" + path + "\"?", CString(boxes[0].text.c_str()).ToUtf8());
-        EXPECT_EQ(u"Confirm", boxes[0].caption);
-        EXPECT_EQ(UINT(MB_YESNOCANCEL | MB_ICONQUESTION), boxes[0].type);
-        EXPECT_EQ(row.modifiedAfter, form->IsModified() != 0) << row.answer;
+        int result = 0;
+        EXPECT_EQ(SaveModified(*port, row.button, result), std::vector<std::string>{path}) << row.button;
+        EXPECT_EQ(row.cancelled, result == 2) << row.button;
+        EXPECT_TRUE(plat::headless::MessageBoxesShown().empty()) << row.button;
+        EXPECT_EQ(row.modifiedAfter, form->IsModified() != 0) << row.button;
         if (row.modifiedAfter)
-            EXPECT_EQ(before, ReadBytes(path)) << row.answer;
+            EXPECT_EQ(before, ReadBytes(path)) << row.button;
     }
     EXPECT_NE(before, ReadBytes(path)) << "Yes wrote the form";
     plat::headless::ResetServices();
@@ -80,7 +104,7 @@ TEST_F(SavePromptSite, AModifiedFormWithoutAViewIsAskedAboutByItsPath)
     EXPECT_TRUE(plat::headless::MessageBoxesShown().empty()) << "saved: nothing more to ask";
 }
 
-TEST_F(SavePromptSite, TheViewsAreAskedFirstAndACancelAsksNothingMore)
+TEST_F(SavePromptSite, TheViewsAreListedFirstAndNoOrCancelSaveNothing)
 {
     const std::string folder = Folder("project");
     lumide::ShellProjectPort* port = OpenFixtureProject(folder, [](const std::string& at) {
@@ -97,26 +121,11 @@ TEST_F(SavePromptSite, TheViewsAreAskedFirstAndACancelAsksNothingMore)
     ASSERT_NE(nullptr, form);
     form->GetUndoList().SetSavePointLost();
     const std::string formPath = folder + "/Base/sample.jfdl";
-    const auto question = [](const std::string& path) { return "Save changes to \"" + path + "\"?"; };
-
-    const struct {
-        std::vector<int> answers;
-        std::vector<std::string> asked;
-        bool cancelled;
-    } rows[] = {
-        {{IDCANCEL}, {question(notes)}, true},
-        {{IDNO, IDCANCEL}, {question(notes), question(formPath)}, true},
-        {{IDNO, IDNO}, {question(notes), question(formPath)}, false},
-    };
-    for (const auto& row : rows) {
+    for (const int button : {IDCANCEL, IDNO}) {
         plat::headless::ResetServices();
-        for (const int answer : row.answers)
-            plat::headless::AnswerMessageBox(answer);
-        EXPECT_EQ(row.cancelled, port->SaveModified() == 2) << row.answers.size();
-        std::vector<std::string> asked;
-        for (const auto& box : plat::headless::MessageBoxesShown())
-            asked.push_back(CString(box.text.c_str()).ToUtf8());
-        EXPECT_EQ(row.asked, asked);
+        int result = 0;
+        EXPECT_EQ(SaveModified(*port, button, result), (std::vector<std::string>{notes, formPath}));
+        EXPECT_EQ(button == IDCANCEL, result == 2) << button;
         EXPECT_TRUE(view->IsViewModified()) << "No and Cancel leave the view as it is";
         EXPECT_TRUE(form->IsModified());
     }

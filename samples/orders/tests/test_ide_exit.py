@@ -2,16 +2,18 @@
 """Closing the IDE with an unsaved form: on a scratch copy of the orders
 sample the IDE (lumide_drive) opens the project and the entry form,
 btnSave is dragged 16 pixels to the right, and the IDE is asked to close.
-It asks about the form by its path; Yes writes the move, No leaves the file
+The save-all list names the form; Yes writes the move, No leaves the file
 as it was, Cancel keeps the IDE open with the edit (and its recovery copy,
 written the moment the close was asked) and the user saves it later.
-Closing the form's window alone asks the same question. While a question
+Closing the form's window alone asks about it in a box. While a question
 is up the desktop's close of the frame closes nothing (keys typed then go
 to the box, the active window, as on Windows).
 
-Headless the answers are scripted ("answer"); on GTK, under an X server,
-xdotool closes the frame with Alt+F4 and clicks the box's buttons at the
-rectangles the host prints, as a user would.
+Headless the answers are scripted ("answer" for a box, a click on the
+list's button for the list); on GTK, under an X server, xdotool closes the
+frame with Alt+F4 and answers as a user would: the box by clicks at the
+rectangles the host prints, the list by its keys (Enter for its default
+Yes, Escape for Cancel) over it.
 
     test_ide_exit.py DRIVE [TEST]
 
@@ -75,6 +77,8 @@ class IdeScene(unittest.TestCase):
         self.form = os.path.join(self.scratch, "app", "forms", "entry.jfdl")
         self.copy = os.path.join(self.scratch, "app", "forms", "$entry.jfdl$")
         self.question = 'box: Confirm: Save changes to "%s"?' % os.path.realpath(self.form)
+        # The save-all list (its caption) as the host prints it.
+        self.listed = "dialog:title=lumetra studio\n"
         first = subprocess.run([DRIVE, "settle", "quit"], cwd=self.scratch, env=self.env, capture_output=True,
                                text=True, timeout=120)
         self.assertEqual(first.returncode, 0, first.stdout + first.stderr)
@@ -131,12 +135,14 @@ class ExitAsksHeadless(IdeScene):
         original = read(self.form)
         # The frame's close as the window's close asks for it, and File >
         # Exit (57665).
-        for answer, close, expected in (("yes", ["quit"], form_with_move()),
-                                        ("no", ["command", "57665"], None)):
-            with self.subTest(answer=answer):
+        for button, close, expected in ((1, ["quit"], form_with_move()),
+                                        (7, ["command", "57665"], None)):
+            with self.subTest(button=button):
                 shutil.copyfile(ENTRY, self.form)
-                out = self.run_host(designed.OPEN + MOVE + ["answer", answer] + close)
-                self.assertEqual(boxes(out), [self.question], out)
+                out = self.run_host(designed.OPEN + MOVE + close + ["rect", "dialog:title",
+                                                                    "click", "dialog:%d" % button])
+                self.assertIn(self.listed, out)
+                self.assertEqual(boxes(out), [], out)
                 if expected is None:
                     self.assertEqual(read(self.form), original, "No leaves the file as it was")
                 else:
@@ -147,11 +153,11 @@ class ExitAsksHeadless(IdeScene):
     def test_cancel_keeps_the_ide_open_with_the_edit_and_its_recovery_copy(self):
         original = read(self.form)
         done = os.path.join(self.scratch, "looked")
-        host = self.host(designed.OPEN + MOVE + ["answer", "cancel", "quit", "wait", done,
+        host = self.host(designed.OPEN + MOVE + ["quit", "rect", "dialog:title", "click", "dialog:2", "wait", done,
                                                  "key", "ctrl+s", "settle", "quit"])
         try:
             seen = self.read_until(host, "quit: the IDE stays open")
-            self.assertIn(self.question + "\n", seen)
+            self.assertIn(self.listed, seen)
             self.assertIsNone(host.poll(), "the IDE runs on")
             self.assertEqual(read(self.form), original, "Cancel writes nothing")
             # The copy was written as the close was asked, before the
@@ -232,21 +238,24 @@ class ExitAsksOnGtk(IdeScene):
             gtk.drag((x, y), (x + 16, y))
             canvas = found["canvas"]
 
-            def close_and_answer(answer):
+            def close_and_answer(key):
                 # Keys go to the window under the pointer (no window manager).
                 gtk.xdotool("mousemove", canvas[2] - 40, canvas[3] - 40)
                 time.sleep(0.2)
                 gtk.xdotool("key", "alt+F4")
-                shown = self.read_until(host, "box:no=")
-                self.assertEqual(boxes("".join(shown)), [self.question])
-                gtk.click(*gtk.centre(rectangles(shown)["box:" + answer]))
+                # The list, centred over the frame (0,0,1280,1000), shows
+                # by its caption; the keys go to it under the pointer.
+                gtk.xdotool("search", "--sync", "--pid", str(host.pid), "--name", "^lumetra studio$")
+                gtk.xdotool("mousemove", 640, 500)
+                time.sleep(0.3)
+                gtk.xdotool("key", key)
 
-            close_and_answer("cancel")
+            close_and_answer("Escape")
             time.sleep(1.0)
             self.assertIsNone(host.poll(), "Cancel keeps the IDE open")
             self.assertEqual(read(self.form), original)
             self.assertTrue(os.path.exists(self.copy), "a recovery copy at once")
-            close_and_answer("yes")
+            close_and_answer("Return")
         except BaseException:
             self.finish(host, True)
             raise

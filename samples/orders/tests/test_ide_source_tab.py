@@ -87,13 +87,12 @@ class SourceTab(unittest.TestCase):
     def test_a_quit_while_the_question_is_up_waits_for_its_answer(self):
         before = self.form_bytes("entry.jfdl")
         opened = OPEN_PROJECT + ["open", "app/forms/entry.jfdl", "settle"]
-        question = 'box: Confirm: Save changes to "%s"?' % os.path.realpath(
-            os.path.join(self.work, "app", "forms", "entry.jfdl"))
         # Yes: back to the design, nothing to save, the IDE closes. No: the
-        # edit stays, so the close asks about the form (No: not saved).
-        for answer, then, boxes in (("alt+y", [], []), ("alt+n", ["answer", "no"], [question])):
+        # edit stays, so the close shows the save-all list (No: not saved).
+        listed = "dialog:title=lumetra studio\n"
+        for answer, then, lists in (("alt+y", [], False), ("alt+n", ["rect", "dialog:title", "click", "dialog:7"], True)):
             with self.subTest(answer=answer):
-                run = self.drive(opened + BAD_EDIT + ["quit"] + then + ["key", answer])
+                run = self.drive(opened + BAD_EDIT + ["quit", "key", answer] + then)
                 self.assertEqual(run.returncode, 0, run.stderr[-3000:])
                 self.assertNotIn("AddressSanitizer", run.stderr)
                 self.assertIn("quit: the IDE closes once its box is answered\n", run.stdout)
@@ -101,7 +100,8 @@ class SourceTab(unittest.TestCase):
                 # what the close asks.
                 shown = [line for line in run.stdout.splitlines() if line.startswith("box: ")]
                 self.assertTrue(shown and shown[0].startswith('box: Error: Fail to load xml.\\n"entry.jfdl"'), shown)
-                self.assertEqual(shown[1:], boxes)
+                self.assertEqual(shown[1:], [])
+                self.assertEqual(listed in run.stdout, lists, run.stdout)
                 self.assertEqual(self.form_bytes("entry.jfdl"), before)
 
 

@@ -32,6 +32,7 @@ public:
     using ModelPart::ModelPart;
 
     void SetGenerateQueue(GenerateQueue* queue) { m_generate = queue; }
+    GenerateQueue* GetGenerateQueue() const { return m_generate; }
     void SetSavePromptHost(SavePromptHost* host) { m_savePrompts = host; }
 
     // ---- FileItemOps.cpp ----

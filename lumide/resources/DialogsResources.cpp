@@ -1,0 +1,143 @@
+// The small dialogs' templates (DialogsResources.h).
+#include "lumide/resources/DialogsResources.h"
+
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
+
+#include <mutex>
+
+namespace lumide {
+namespace {
+
+constexpr DWORD kButton = WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP;
+
+DialogTemplate ListSaveAllTable()
+{
+    DialogTemplate t;
+    t.caption = u"lumetra studio";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 266;
+    t.cy = 150;
+    t.items.push_back({u"Static", kIdListSaveAllLabel, u"Save changes to the following items?", 7, 7, 252, 8,
+                       WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"SysListView32", kIdListSaveAllList, u"", 7, 19, 252, 103,
+                       WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_LIST | LVS_NOCOLUMNHEADER, 0});
+    t.items.push_back({u"Button", IDOK, u"&Yes", 99, 129, 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDNO, u"&No", 154, 129, 50, 14, kButton, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"&Cancel", 209, 129, 50, 14, kButton, 0});
+    return t;
+}
+
+// The caption and prompt are the mode's, set as the dialog opens.
+DialogTemplate OutputPathTable()
+{
+    DialogTemplate t;
+    t.caption = u"Generate Path";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 240;
+    t.cy = 82;
+    t.items.push_back({u"Static", kIdOutputPathPrompt, u"", 7, 7, 226, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdOutputPathEdit, u"", 7, 20, 210, 14,
+                       WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", kIdOutputPathBrowse, u"...", 218, 20, 15, 14, kButton, 0});
+    t.items.push_back({u"Button", kIdOutputPathSave, u"Save in Options", 7, 42, 120, 10,
+                       WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDOK, u"OK", 129, 61, 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 183, 61, 50, 14, kButton, 0});
+    return t;
+}
+
+DialogTemplate GenerateThemeTable()
+{
+    DialogTemplate t;
+    t.caption = u"Generate Themes";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 187;
+    t.cy = 181;
+    t.items.push_back({u"ComboBox", kIdGenerateThemeApplications, u"", 7, 7, 173, 120,
+                       WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 0});
+    t.items.push_back({u"SysListView32", kIdGenerateThemeList, u"", 7, 25, 173, 130,
+                       WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, 0});
+    t.items.push_back({u"Button", IDOK, u"OK", 76, 160, 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 130, 160, 50, 14, kButton, 0});
+    return t;
+}
+
+DialogTemplate SmallTable(const char16_t* caption, short cx, short cy)
+{
+    DialogTemplate t;
+    t.caption = caption;
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = cx;
+    t.cy = cy;
+    return t;
+}
+
+void AddOkCancel(DialogTemplate& t, short y)
+{
+    t.items.push_back({u"Button", IDOK, u"OK", short(t.cx - 111), y, 50, 14,
+                       WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", short(t.cx - 57), y, 50, 14, kButton, 0});
+}
+
+DialogTemplate EnterFilterTable()
+{
+    DialogTemplate t = SmallTable(u"Enter Filter", 200, 50);
+    t.items.push_back({u"Edit", kIdEnterFilterEdit, u"", 7, 7, 186, 14,
+                       WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0});
+    AddOkCancel(t, 29);
+    return t;
+}
+
+// The grid replaces its placeholder as the dialog opens.
+DialogTemplate ExecuteVarTable()
+{
+    DialogTemplate t = SmallTable(u"Edit Variables", 260, 150);
+    t.items.push_back({u"Static", kIdExecuteVarGrid, u"", 7, 7, 246, 112, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Button", kIdExecuteVarAdd, u"+", 7, 129, 16, 14, kButton, 0});
+    t.items.push_back({u"Button", kIdExecuteVarDelete, u"-", 25, 129, 16, 14, kButton, 0});
+    AddOkCancel(t, 129);
+    return t;
+}
+
+// The caption is the direction's, set as the dialog opens.
+DialogTemplate SetDistributeTable()
+{
+    DialogTemplate t = SmallTable(u"Distribute", 150, 50);
+    t.items.push_back({u"Static", -1, u"Interval :", 7, 9, 40, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdSetDistributeEdit, u"", 50, 7, 70, 14,
+                       WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0});
+    t.items.push_back({u"msctls_updown32", kIdSetDistributeSpin, u"", 0, 0, 10, 14,
+                       WS_VISIBLE | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_SETBUDDYINT, 0});
+    t.items.push_back({u"Static", -1, u"px", 124, 9, 19, 8, WS_VISIBLE | SS_LEFT, 0});
+    AddOkCancel(t, 29);
+    return t;
+}
+
+}  // namespace
+
+void RegisterDialogsResources()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdListSaveAllDialog, ListSaveAllTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdOutputPathDialog, OutputPathTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdGenerateThemeDialog, GenerateThemeTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdEnterFilterDialog, EnterFilterTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdSetDistributeDialog, SetDistributeTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdExecuteVarDialog, ExecuteVarTable());
+    });
+}
+
+}  // namespace lumide
