@@ -2,6 +2,7 @@
 // working folders and the project's control file.
 #include "core/CLumvcsProc.h"
 
+#include "core/CoreShared_p.h"
 #include "ini/IniFile.h"
 
 #include "lumdesignmodel/util/TiMessages.h"
@@ -21,9 +22,6 @@ CLumvcsProc* g_pLumvcsProc = nullptr;
 
 namespace {
 
-constexpr UINT kErrorBox = 0x10;
-constexpr UINT kWarningBox = 0x30;
-
 void Box(const CString& text, UINT style)
 {
     MsgBox(nullptr, text, kCaption, style);
@@ -40,11 +38,6 @@ CString ScratchFolderOfUser()
     if (base.empty())
         return CString(u"/");
     return CString::FromUtf8(base + "/lumetra/SourceSafe/");
-}
-
-std::filesystem::path LocalPath(const CString& path)
-{
-    return std::filesystem::path(path.ToUtf8());
 }
 
 bool IsFolder(const CString& path)

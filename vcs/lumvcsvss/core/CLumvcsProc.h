@@ -40,19 +40,44 @@ inline constexpr const char16_t* kOptionNoAutoLogin =
     u"Don't automatically login, If you have record the last SourceSafe connect";
 inline constexpr const char16_t* kOptionDiffProgram = u"Program used for diff";
 
+// What an operation's selection dialog is given and hands back: the
+// paths offered (checked) and, after OK, those left checked, the comment
+// and the dialog's check box.
+struct VssSelection {
+    int command = 0;  // the operation's command id
+    CStringArray paths;
+    CString comment;
+    int checkBox = 0;
+};
+
 class CLumvcsProc {
 public:
     // Runs the login dialog with the preselected remembered login; on OK
     // the dialog has opened the database (OpenDatabase) and set the user
     // name, password and database path. Answers IDOK or IDCANCEL.
     using LoginRunner = std::function<int(CLumvcsProc& adaptor, int preselection)>;
+    // Runs an operation's selection dialog; answers IDOK or IDCANCEL.
+    using SelectionRunner = std::function<int(VssSelection& selection)>;
 
     CLumvcsProc();
     virtual ~CLumvcsProc();
     CLumvcsProc(const CLumvcsProc&) = delete;
     CLumvcsProc& operator=(const CLumvcsProc&) = delete;
 
+    virtual int CheckOut(CStringArray& paths, CString& message);
+    virtual int IsCheckedOutToMe(const CString& path);
+    virtual int NeedsCheckOut(const CString& path);
+    virtual int IsUnderControl(const CString& path);
+    virtual int IsItem(const CString& path, void* unused);
+    virtual int GetLocalFileState(const CString& path, int unused);
     virtual int ChangeDatabase();
+
+    // The status word of a project file: 0 (word unchanged) before a login.
+    int RefreshStatus(const CString& path, uint32_t* statusWord);
+    int Execute(int command, CStringArray& paths);
+    // Whether a file named as the path's last part lies anywhere under the
+    // folder.
+    static int FindFileInFolder(const CString& folder, const CString& path);
 
     int StoreProjectInfo(const CString& installFolder, const CString& projectName, const CString& projectFolder);
     int GetOptions(CStringArray* names, CStringArray* kinds) const;
@@ -76,6 +101,7 @@ public:
     int WriteControlFile();
 
     void SetLoginRunner(LoginRunner runner) { m_runLogin = std::move(runner); }
+    void SetSelectionRunner(SelectionRunner runner) { m_runSelection = std::move(runner); }
 
     // State the exports, the dialogs and the tests read.
     IVSSDatabase* Database() const { return m_database.Get(); }
@@ -93,6 +119,13 @@ public:
     const CString& ScratchFolder() const { return m_scratchFolder; }
     const CString& DiffProgram() const { return m_diffProgram; }
     int Option(int id) const;
+    int ControlFileExists() const { return m_controlFileExists; }
+    int ProjectUnderControl() const { return m_projectUnderControl; }
+    void SetProjectFlags(int controlFileExists, int underControl)
+    {
+        m_controlFileExists = controlFileExists;
+        m_projectUnderControl = underControl;
+    }
 
 private:
     // The working-folder root and the project's SourceSafe path, from the
@@ -101,6 +134,12 @@ private:
     // The user's "ss.ini" beside the open database's srcsafe.ini; empty
     // when the database does not answer.
     CString UserSettingsFile();
+    // The item of a local path (0 without a connection, a SourceSafe path
+    // or an item).
+    int LookUpItem(const CString& path, ComRef<IVSSItem>& item);
+    // Inside the working-folder root after normalisation, and a file of
+    // its name exists under it.
+    int IsInProject(const CString& path) const;
 
     int m_loginDeclined = 0;
     CString m_databasePath;
@@ -128,6 +167,7 @@ private:
     int m_projectUnderControl = 0;
     ComRef<IVSSDatabase> m_database;
     LoginRunner m_runLogin;
+    SelectionRunner m_runSelection;
 };
 
 // The key "Dir (<host>)" under which ss.ini keeps a working folder on this
