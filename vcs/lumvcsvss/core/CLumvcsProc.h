@@ -64,7 +64,10 @@ public:
     CLumvcsProc(const CLumvcsProc&) = delete;
     CLumvcsProc& operator=(const CLumvcsProc&) = delete;
 
+    virtual int GetLatest(CStringArray& paths, CString& message);
     virtual int CheckOut(CStringArray& paths, CString& message);
+    virtual int CheckIn(CStringArray& paths, CString& message, int quiet);
+    virtual int UndoCheckOut(CStringArray& paths, CString& message);
     virtual int IsCheckedOutToMe(const CString& path);
     virtual int NeedsCheckOut(const CString& path);
     virtual int IsUnderControl(const CString& path);
@@ -140,6 +143,19 @@ private:
     // Inside the working-folder root after normalisation, and a file of
     // its name exists under it.
     int IsInProject(const CString& path) const;
+    // The course the list operations share: filter the list from its end,
+    // run the selection dialog, then call the server for each path left
+    // checked; a failing call is reported and the others go on. Answers
+    // -1 when the filtered list is empty and the operation stops there.
+    struct ListCourse {
+        int command = 0;
+        bool stopWhenEmpty = false;
+        bool keepDialogList = false;  // the list stays as the dialog returned it
+        std::function<bool(const CString& path)> keep;
+        std::function<HRESULT(IVSSItem& item, const CString& path, BSTR comment, CString& message)> call;
+    };
+    int RunListCourse(const ListCourse& course, CStringArray& paths, CString& message, const CString& comment);
+    CString CheckOutComment(const CString& path);
 
     int m_loginDeclined = 0;
     CString m_databasePath;

@@ -85,19 +85,19 @@ int CLumvcsProc::IsInProject(const CString& path) const
     return FindFileInFolder(m_workingRoot, path);
 }
 
-int CLumvcsProc::CheckOut(CStringArray& paths, CString& message)
+int CLumvcsProc::RunListCourse(const ListCourse& course, CStringArray& paths, CString& message,
+                               const CString& comment)
 {
-    if (!EnsureConnected())
-        return 0;
     for (INT_PTR i = paths.GetSize() - 1; i >= 0; --i)
-        if (!IsItem(paths[i], nullptr) || !NeedsCheckOut(paths[i]) || !IsInProject(paths[i]))
+        if (!course.keep(paths[i]))
             paths.RemoveAt(i);
-    if (paths.GetSize() == 0)
-        return 0;
+    if (paths.GetSize() == 0 && course.stopWhenEmpty)
+        return -1;
     message.Empty();
     VssSelection selection;
-    selection.command = kCmdCheckOut;
+    selection.command = course.command;
     selection.paths.Copy(paths);
+    selection.comment = comment;
     if (!m_runSelection || m_runSelection(selection) != IDOK)
         return 0;
     paths.Copy(selection.paths);
@@ -105,14 +105,13 @@ int CLumvcsProc::CheckOut(CStringArray& paths, CString& message)
         return 0;
     message.Empty();
     CStringArray done;
-    Bstr comment(selection.comment);
+    Bstr text(selection.comment);
     for (INT_PTR i = 0; i < paths.GetSize(); ++i) {
         const CString& path = paths[i];
         ComRef<IVSSItem> item;
         if (path.IsEmpty() || !LookUpItem(path, item))
             continue;
-        Bstr local(path);
-        if (item->Checkout(comment.Get(), local.Get(), 0) != S_OK) {
+        if (course.call(*item.Get(), path, text.Get(), message) != S_OK) {
             CString error;
             GetComErrorText(error);
             message += error;
@@ -121,8 +120,129 @@ int CLumvcsProc::CheckOut(CStringArray& paths, CString& message)
         }
         done.Add(path);
     }
-    paths.Copy(done);
+    if (!course.keepDialogList)
+        paths.Copy(done);
     return 1;
+}
+
+int CLumvcsProc::GetLatest(CStringArray& paths, CString& message)
+{
+    if (!EnsureConnected())
+        return 0;
+    ListCourse course;
+    course.command = 39001;
+    course.keepDialogList = true;
+    course.keep = [this](const CString& path) { return IsItem(path, nullptr) && IsInProject(path); };
+    course.call = [this](IVSSItem& item, const CString& path, BSTR, CString& message) {
+        // The local copy is replaced by the server's: it must not be taken
+        // for a file edited here.
+        struct stat info {};
+        if (::stat(path.ToUtf8().c_str(), &info) == 0 && (info.st_mode & 0222))
+            ::chmod(path.ToUtf8().c_str(), info.st_mode & ~mode_t(0222));
+        CString line;
+        line.Format(u"- %s\n", LocalToSpec(path).GetString());
+        message += line;
+        BSTR local = SysAllocString(path.GetString());
+        const HRESULT hr = item.Get(&local, kGetYes);
+        SysFreeString(local);
+        if (hr != S_OK) {
+            // An automation exception: reported in full here, so the
+            // course has no error object left to read.
+            CString error;
+            if (!GetComErrorText(error))
+                error = HResultText(hr);
+            CString text;
+            text.Format(u"%s: unable to get last version, 0x%08x, %s", path.GetString(), unsigned(hr),
+                        error.GetString());
+            message += text;
+            MsgBox(nullptr, text, kCaption, kWarningBox);
+        }
+        return S_OK;
+    };
+    return RunListCourse(course, paths, message, CString()) == 1 ? 1 : 0;
+}
+
+int CLumvcsProc::CheckOut(CStringArray& paths, CString& message)
+{
+    if (!EnsureConnected())
+        return 0;
+    ListCourse course;
+    course.command = 39002;
+    course.stopWhenEmpty = true;
+    course.keep = [this](const CString& path) {
+        return IsItem(path, nullptr) && NeedsCheckOut(path) && IsInProject(path);
+    };
+    course.call = [](IVSSItem& item, const CString& path, BSTR comment, CString&) {
+        Bstr local(path);
+        return item.Checkout(comment, local.Get(), 0);
+    };
+    return RunListCourse(course, paths, message, CString()) == 1 ? 1 : 0;
+}
+
+CString CLumvcsProc::CheckOutComment(const CString& path)
+{
+    ComRef<IVSSItem> item;
+    ComRef<IVSSCheckouts> checkouts;
+    ComRef<IVSSCheckout> checkout;
+    if (!LookUpItem(path, item) || item->get_Checkouts(checkouts.Out()) != S_OK || !checkouts)
+        return CString();
+    VARIANT index;
+    VariantInit(&index);
+    index.vt = VT_I4;
+    index.lVal = 1;
+    if (checkouts->get_Item(index, checkout.Out()) != S_OK || !checkout)
+        return CString();
+    Bstr comment;
+    if (checkout->get_Comment(comment.Out()) != S_OK)
+        return CString();
+    return BstrToText(comment.Release());
+}
+
+int CLumvcsProc::CheckIn(CStringArray& paths, CString& message, int quiet)
+{
+    if (!EnsureConnected())
+        return 0;
+    ListCourse course;
+    course.command = 39003;
+    course.stopWhenEmpty = true;
+    course.keep = [this](const CString& path) {
+        return IsItem(path, nullptr) && IsCheckedOutToMe(path) && IsInProject(path);
+    };
+    course.call = [](IVSSItem& item, const CString& path, BSTR comment, CString&) {
+        Bstr local(path);
+        return item.Checkin(comment, local.Get(), 0);
+    };
+    // Filtered first, so the one path's check-out comment can be offered.
+    CStringArray kept;
+    for (INT_PTR i = 0; i < paths.GetSize(); ++i)
+        if (course.keep(paths[i]))
+            kept.Add(paths[i]);
+    const CString comment = kept.GetSize() == 1 ? CheckOutComment(kept[0]) : CString();
+    paths.Copy(kept);
+    course.keep = [](const CString&) { return true; };
+    const int result = RunListCourse(course, paths, message, comment);
+    if (result < 0) {
+        if (!quiet)
+            MsgBox(nullptr, u"Check in  applies files does not exist.", kCaption, kErrorBox);
+        return 0;
+    }
+    return result;
+}
+
+int CLumvcsProc::UndoCheckOut(CStringArray& paths, CString& message)
+{
+    if (!EnsureConnected())
+        return 0;
+    ListCourse course;
+    course.command = 39004;
+    course.keep = [this](const CString& path) {
+        return IsItem(path, nullptr) && IsCheckedOutToMe(path) && IsInProject(path);
+    };
+    course.call = [](IVSSItem& item, const CString& path, BSTR, CString&) {
+        Bstr local(path);
+        return item.UndoCheckout(local.Get(), 0);
+    };
+    return RunListCourse(course, paths, message, CString()) == 1 ? 1 : 0;
 }
 
 int CLumvcsProc::RefreshStatus(const CString& path, uint32_t* statusWord)
@@ -151,9 +271,18 @@ int CLumvcsProc::Execute(int command, CStringArray& paths)
         return command == kCmdChangeDatabase ? ChangeDatabase() : 0;
     CString message;
     switch (command) {
+    case kCmdGetLatest:
+        RemoveDuplicates(paths);
+        return GetLatest(paths, message);
     case kCmdCheckOut:
         RemoveDuplicates(paths);
         return CheckOut(paths, message);
+    case kCmdCheckIn:
+        RemoveDuplicates(paths);
+        return CheckIn(paths, message, 0);
+    case kCmdUndoCheckOut:
+        RemoveDuplicates(paths);
+        return UndoCheckOut(paths, message);
     case kCmdDifference: return 0;  // the comparison is not offered yet
     case kCmdRefresh: return 1;
     case kCmdChangeDatabase: return ChangeDatabase();

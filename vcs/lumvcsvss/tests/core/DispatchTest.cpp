@@ -197,3 +197,64 @@ TEST_F(VssItems, AFailedCheckOutWarnsAndTheOthersGoOn)
     EXPECT_EQ(paths[1], Path("c.txt"));
     EXPECT_EQ(vsspeer::LiveObjects(), 1);
 }
+
+TEST_F(VssItems, CheckInOffersTheCheckOutComment)
+{
+    LogIn();
+    Item("ro.txt");
+    CStringArray paths;
+    paths.Add(Path("ro.txt"));
+    CString message;
+    EXPECT_EQ(Adaptor().CheckIn(paths, message, 1), 0);
+    EXPECT_TRUE(messages.shown.empty());
+    paths.Add(Path("ro.txt"));
+    EXPECT_EQ(Adaptor().CheckIn(paths, message, 0), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Check in  applies files does not exist.");
+    EXPECT_EQ(messages.shown[0].style, 0x10u);
+    EXPECT_TRUE(offered.empty());
+
+    Item("out.txt", false, u"alice");
+    vsspeer::FindItem(u"$/p/out.txt")->checkoutComment = u"fixing totals";
+    store.WriteFile("w/p/out.txt", "two\n");
+    CString shownComment;
+    Adaptor().SetSelectionRunner([&shownComment](VssSelection& selection) {
+        shownComment = selection.comment;
+        selection.comment = u"fixed totals";
+        return IDOK;
+    });
+    paths.RemoveAll();
+    paths.Add(Path("out.txt"));
+    EXPECT_EQ(Adaptor().CheckIn(paths, message, 0), 1);
+    EXPECT_EQ(shownComment, u"fixing totals");
+    const vsspeer::PeerItem& item = *vsspeer::FindItem(u"$/p/out.txt");
+    ASSERT_EQ(item.versions.size(), 2u);
+    EXPECT_EQ(item.versions[1].comment, u"fixed totals");
+    EXPECT_EQ(item.versions[1].text, "two\n");
+    EXPECT_TRUE(item.checkedOutBy.empty());
+    EXPECT_EQ(vsspeer::LiveObjects(), 1);
+}
+
+TEST_F(VssItems, GetLatestAndUndoCheckOut)
+{
+    LogIn();
+    Item("a.txt", false);
+    store.WriteFile("w/p/a.txt", "edited\n");
+    CStringArray paths;
+    paths.Add(Path("a.txt"));
+    CString message;
+    EXPECT_EQ(Adaptor().GetLatest(paths, message), 1);
+    EXPECT_EQ(message.Left(12), u"- $/p/a.txt\n");
+    EXPECT_EQ(store.ReadFile("w/p/a.txt"), "one\n");
+    EXPECT_EQ(Adaptor().GetLocalFileState(Path("a.txt"), 0), 1);
+    EXPECT_EQ(vsspeer::CallLog().back(), u"Get($/p/a.txt, " + std::u16string(Path("a.txt").GetString()) + u", 67108864)");
+
+    Item("b.txt", false, u"alice");
+    store.WriteFile("w/p/b.txt", "edited\n");
+    paths.RemoveAll();
+    paths.Add(Path("b.txt"));
+    EXPECT_EQ(Adaptor().Execute(kCmdUndoCheckOut, paths), 1);
+    EXPECT_TRUE(vsspeer::FindItem(u"$/p/b.txt")->checkedOutBy.empty());
+    EXPECT_EQ(store.ReadFile("w/p/b.txt"), "one\n");
+    EXPECT_EQ(vsspeer::LiveObjects(), 1);
+}
