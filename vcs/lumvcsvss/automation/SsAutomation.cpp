@@ -102,7 +102,6 @@ CString HResultText(HRESULT result)
         {REGDB_E_CLASSNOTREG, u"Class not registered"},
         {CO_E_CLASSSTRING, u"Invalid class string"},
         {E_NOINTERFACE, u"No such interface supported"},
-        {E_FAIL, u"Unspecified error"},
         {E_INVALIDARG, u"The parameter is incorrect."},
         {E_OUTOFMEMORY, u"Not enough memory resources are available to complete this operation."},
     };

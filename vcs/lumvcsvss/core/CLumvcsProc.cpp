@@ -165,7 +165,7 @@ int CLumvcsProc::Option(int id) const
 void CLumvcsProc::TakeProjectPaths()
 {
     m_workingRoot = FolderOf(m_projectFolder);
-    m_projectSpec = MakeProjectSpec(m_projectFolder);
+    m_projectSsPath = MakeProjectSsPath(m_projectFolder);
 }
 
 int CLumvcsProc::EnsureConnected()
@@ -314,11 +314,11 @@ int CLumvcsProc::SaveLoginSettings()
     return 1;
 }
 
-CString CLumvcsProc::LocalToSpec(const CString& localPath)
+CString CLumvcsProc::LocalToSsPath(const CString& localPath)
 {
-    CString spec;
-    if (SpecFromWorkingFolders(localPath, spec))
-        return spec;
+    CString ssPath;
+    if (SsPathFromWorkingFolders(localPath, ssPath))
+        return ssPath;
     const int n = m_workingRoot.GetLength();
     if (n == 0 || localPath.Left(n) != m_workingRoot)
         return CString();
@@ -344,7 +344,7 @@ CString CLumvcsProc::UserSettingsFile()
     return path.Left(slash + 1) + u"users/" + m_userName + u"/ss.ini";
 }
 
-int CLumvcsProc::SpecFromWorkingFolders(const CString& localPath, CString& spec)
+int CLumvcsProc::SsPathFromWorkingFolders(const CString& localPath, CString& ssPath)
 {
     const bool folder = IsFolder(localPath);
     const CString match = folder ? localPath : FolderOf(localPath);
@@ -364,9 +364,9 @@ int CLumvcsProc::SpecFromWorkingFolders(const CString& localPath, CString& spec)
         if (value.IsEmpty())
             continue;
         if (value == match) {
-            spec = sections[i];
+            ssPath = sections[i];
             if (!folder)
-                spec += CString(u"/") + localPath.Mid(localPath.ReverseFind(u'/') + 1);
+                ssPath += CString(u"/") + localPath.Mid(localPath.ReverseFind(u'/') + 1);
             return 1;
         }
         // A prefix counts only up to a folder boundary: "/w/p" holds
@@ -383,9 +383,9 @@ int CLumvcsProc::SpecFromWorkingFolders(const CString& localPath, CString& spec)
     CString rest = localPath.Mid(bestValue.GetLength());
     if (!rest.IsEmpty() && rest[0] == u'/')
         rest = rest.Mid(1);
-    spec = sections[size_t(best)];
+    ssPath = sections[size_t(best)];
     if (!rest.IsEmpty())
-        spec += (spec.Right(1) == u"/" ? CString() : CString(u"/")) + rest;
+        ssPath += (ssPath.Right(1) == u"/" ? CString() : CString(u"/")) + rest;
     return 1;
 }
 
@@ -411,7 +411,7 @@ int CLumvcsProc::SetWorkingFolder(const CString& folder)
     return 0;
 }
 
-CString CLumvcsProc::MakeProjectSpec(const CString& projectFolder)
+CString CLumvcsProc::MakeProjectSsPath(const CString& projectFolder)
 {
     return CString(u"$/") + projectFolder.Mid(projectFolder.ReverseFind(u'/') + 1);
 }

@@ -93,10 +93,10 @@ public:
     // OK); on failure holds none.
     int Login(const CString& userName, const CString& password, const CString& databasePath, CString& error);
 
-    CString LocalToSpec(const CString& localPath);
-    int SpecFromWorkingFolders(const CString& localPath, CString& spec);
+    CString LocalToSsPath(const CString& localPath);
+    int SsPathFromWorkingFolders(const CString& localPath, CString& ssPath);
     int SetWorkingFolder(const CString& folder);
-    static CString MakeProjectSpec(const CString& projectFolder);
+    static CString MakeProjectSsPath(const CString& projectFolder);
     static void RemoveDuplicates(CStringArray& paths);
 
     CString ControlFilePath() const;
@@ -118,7 +118,7 @@ public:
     const CString& DatabasePath() const { return m_databasePath; }
     const CString& AuxPath() const { return m_auxPath; }
     const CString& WorkingFolderRoot() const { return m_workingRoot; }
-    const CString& ProjectSpec() const { return m_projectSpec; }
+    const CString& ProjectSsPath() const { return m_projectSsPath; }
     const CString& ScratchFolder() const { return m_scratchFolder; }
     const CString& DiffProgram() const { return m_diffProgram; }
     int Option(int id) const;
@@ -172,7 +172,7 @@ private:
     CString m_projectName;
     CString m_projectFolder;
     int m_connected = 0;
-    CString m_projectSpec;
+    CString m_projectSsPath;
     int m_getOnOpen = 0;
     int m_checkInOnClose = 0;
     int m_checkOutOnOpen = 0;

@@ -17,10 +17,10 @@ int CLumvcsProc::LookUpItem(const CString& path, ComRef<IVSSItem>& item)
 {
     if (!EnsureConnected())
         return 0;
-    const CString spec = LocalToSpec(path);
-    if (spec.IsEmpty() || !m_database)
+    const CString ssPath = LocalToSsPath(path);
+    if (ssPath.IsEmpty() || !m_database)
         return 0;
-    Bstr name(spec);
+    Bstr name(ssPath);
     return m_database->get_VSSItem(name.Get(), 0, item.Out()) == S_OK && item ? 1 : 0;
 }
 
@@ -140,7 +140,7 @@ int CLumvcsProc::GetLatest(CStringArray& paths, CString& message)
         if (::stat(path.ToUtf8().c_str(), &info) == 0 && (info.st_mode & 0222))
             ::chmod(path.ToUtf8().c_str(), info.st_mode & ~mode_t(0222));
         CString line;
-        line.Format(u"- %s\n", LocalToSpec(path).GetString());
+        line.Format(u"- %s\n", LocalToSsPath(path).GetString());
         message += line;
         BSTR local = SysAllocString(path.GetString());
         const HRESULT hr = item.Get(&local, kGetYes);

@@ -46,7 +46,7 @@ TEST_F(VssConnection, WithoutAnAuxPathTheDialogLogsIn)
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(preselections, std::vector<int>{-1});
     EXPECT_TRUE(Adaptor().IsConnected());
-    EXPECT_EQ(Adaptor().ProjectSpec(), u"$/p");
+    EXPECT_EQ(Adaptor().ProjectSsPath(), u"$/p");
     EXPECT_EQ(Adaptor().WorkingFolderRoot(), Text("w"));
     EXPECT_EQ(Adaptor().EnsureConnected(), 1);  // held: no second login
     EXPECT_EQ(dialogs, 1);

@@ -6,7 +6,7 @@ using namespace lumvss;
 
 using VssPaths = VssAdaptorFixture;
 
-TEST_F(VssPaths, LocalToSpecUnderTheRoot)
+TEST_F(VssPaths, LocalToSsPathUnderTheRoot)
 {
     LogIn();
     const std::string root = store.Path("w");
@@ -14,7 +14,7 @@ TEST_F(VssPaths, LocalToSpecUnderTheRoot)
     upper[upper.size() - 1] = 'W';
     const struct {
         std::string local;
-        const char16_t* spec;
+        const char16_t* ssPath;
     } rows[] = {
         {root + "/p/a.txt", u"$/p/a.txt"},
         {root + "/p/form/a.txt", u"$/p/form/a.txt"},
@@ -23,7 +23,7 @@ TEST_F(VssPaths, LocalToSpecUnderTheRoot)
         {"/x/a.txt", u""},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(Adaptor().LocalToSpec(CString::FromUtf8(row.local)), row.spec) << row.local;
+        EXPECT_EQ(Adaptor().LocalToSsPath(CString::FromUtf8(row.local)), row.ssPath) << row.local;
 }
 
 TEST_F(VssPaths, TheDeepestWorkingFolderWins)
@@ -36,7 +36,7 @@ TEST_F(VssPaths, TheDeepestWorkingFolderWins)
     std::filesystem::create_directories(p + "/sub/b");
     const struct {
         std::string local;
-        const char16_t* spec;
+        const char16_t* ssPath;
     } rows[] = {
         {p + "/sub/b/c.txt", u"$/p/sub/b/c.txt"},
         {p + "/sub/c.txt", u"$/p/sub/c.txt"},
@@ -46,9 +46,9 @@ TEST_F(VssPaths, TheDeepestWorkingFolderWins)
         {p + "x/y.txt", u"$/q/y.txt"},
     };
     for (const auto& row : rows) {
-        CString spec;
-        EXPECT_EQ(Adaptor().SpecFromWorkingFolders(CString::FromUtf8(row.local), spec), 1) << row.local;
-        EXPECT_EQ(spec, row.spec) << row.local;
+        CString ssPath;
+        EXPECT_EQ(Adaptor().SsPathFromWorkingFolders(CString::FromUtf8(row.local), ssPath), 1) << row.local;
+        EXPECT_EQ(ssPath, row.ssPath) << row.local;
     }
 }
 
@@ -106,5 +106,5 @@ TEST(VssPathLists, RemoveDuplicatesKeepsTheFirstOfEach)
     EXPECT_EQ(paths[1], u"/b");
     EXPECT_EQ(paths[2], u"/c");
     EXPECT_EQ(paths[3], u"/A");
-    EXPECT_EQ(CLumvcsProc::MakeProjectSpec(u"/w/p"), u"$/p");
+    EXPECT_EQ(CLumvcsProc::MakeProjectSsPath(u"/w/p"), u"$/p");
 }
