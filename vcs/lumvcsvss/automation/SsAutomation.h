@@ -15,6 +15,7 @@
 #include "platform/com/OleAuto.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace lumvss {
 

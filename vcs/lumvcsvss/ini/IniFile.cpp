@@ -1,6 +1,7 @@
 // Reading and rewriting INI files, line by line, in the file's encoding.
 #include "ini/IniFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <optional>

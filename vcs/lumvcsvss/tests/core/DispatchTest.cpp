@@ -4,6 +4,7 @@
 
 #include "core/VssCommands.h"
 
+#include <iterator>
 #include <set>
 #include <sys/stat.h>
 
