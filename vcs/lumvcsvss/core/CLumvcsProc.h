@@ -68,6 +68,7 @@ public:
     virtual int CheckOut(CStringArray& paths, CString& message);
     virtual int CheckIn(CStringArray& paths, CString& message, int quiet);
     virtual int UndoCheckOut(CStringArray& paths, CString& message);
+    virtual int RemoveFromSourceControl(CStringArray& paths, CString& message);
     virtual int IsCheckedOutToMe(const CString& path);
     virtual int NeedsCheckOut(const CString& path);
     virtual int IsUnderControl(const CString& path);

@@ -245,6 +245,48 @@ int CLumvcsProc::UndoCheckOut(CStringArray& paths, CString& message)
     return RunListCourse(course, paths, message, CString()) == 1 ? 1 : 0;
 }
 
+int CLumvcsProc::RemoveFromSourceControl(CStringArray& paths, CString& message)
+{
+    if (!EnsureConnected())
+        return 0;
+    for (INT_PTR i = paths.GetSize() - 1; i >= 0; --i)
+        if (!IsItem(paths[i], nullptr) || !IsInProject(paths[i]))
+            paths.RemoveAt(i);
+    VssSelection selection;
+    selection.command = kCmdRemove;
+    selection.paths.Copy(paths);
+    if (!m_runSelection || m_runSelection(selection) != IDOK)
+        return 0;
+    paths.Copy(selection.paths);
+    // The result is that of the last path handled.
+    int result = 1;
+    for (INT_PTR i = 0; i < paths.GetSize(); ++i) {
+        result = 0;
+        message.Empty();
+        const CString ssPath = LocalToSsPath(paths[i]);
+        ComRef<IVSSItem> item;
+        if (ssPath.IsEmpty() || !m_database) {
+            GetComErrorText(message);
+            continue;
+        }
+        Bstr name(ssPath);
+        if (m_database->get_VSSItem(name.Get(), 0, item.Out()) != S_OK) {
+            GetComErrorText(message);
+            return 0;
+        }
+        if (!item) {
+            GetComErrorText(message);
+            continue;
+        }
+        if (item->put_Deleted(-1) != S_OK)
+            GetComErrorText(message);
+        else
+            result = 1;
+    }
+    m_projectUnderControl = IsUnderControl(ControlFilePath());
+    return result;
+}
+
 int CLumvcsProc::RefreshStatus(const CString& path, uint32_t* statusWord)
 {
     if (!m_connected || !statusWord)
@@ -284,6 +326,9 @@ int CLumvcsProc::Execute(int command, CStringArray& paths)
         RemoveDuplicates(paths);
         return UndoCheckOut(paths, message);
     case kCmdDifference: return 0;  // the comparison is not offered yet
+    case kCmdRemove:
+        RemoveDuplicates(paths);
+        return RemoveFromSourceControl(paths, message);
     case kCmdRefresh: return 1;
     case kCmdChangeDatabase: return ChangeDatabase();
     default: return 0;

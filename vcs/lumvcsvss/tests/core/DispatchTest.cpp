@@ -259,3 +259,24 @@ TEST_F(VssItems, GetLatestAndUndoCheckOut)
     EXPECT_EQ(store.ReadFile("w/p/b.txt"), "one\n");
     EXPECT_EQ(vsspeer::LiveObjects(), 1);
 }
+
+TEST_F(VssItems, RemoveMarksOnlyTheCheckedPathDeleted)
+{
+    LogIn();
+    Item("a.txt");
+    Item("b.txt");
+    Adaptor().SetSelectionRunner([this](VssSelection& selection) {
+        EXPECT_EQ(selection.paths.GetSize(), 2);
+        selection.paths.RemoveAll();
+        selection.paths.Add(Path("b.txt"));  // a unchecked by hand
+        return IDOK;
+    });
+    CStringArray paths;
+    paths.Add(Path("a.txt"));
+    paths.Add(Path("b.txt"));
+    EXPECT_EQ(Adaptor().Execute(kCmdRemove, paths), 1);
+    EXPECT_FALSE(vsspeer::FindItem(u"$/p/a.txt")->deleted);
+    EXPECT_TRUE(vsspeer::FindItem(u"$/p/b.txt")->deleted);
+    EXPECT_EQ(Adaptor().IsItem(Path("b.txt"), nullptr), 0);
+    EXPECT_EQ(vsspeer::LiveObjects(), 1);
+}
