@@ -62,7 +62,7 @@ public:
     virtual HRESULT Unused13() = 0;
     virtual HRESULT Unused14() = 0;
     virtual HRESULT get_Name(BSTR* name) = 0;  // 15
-    virtual HRESULT Unused16() = 0;
+    virtual HRESULT put_Name(BSTR name) = 0;   // 16
     virtual HRESULT Unused17() = 0;
     virtual HRESULT Unused18() = 0;
     virtual HRESULT Unused19() = 0;

@@ -79,6 +79,10 @@ public:
     // The status word of a project file: 0 (word unchanged) before a login.
     int RefreshStatus(const CString& path, uint32_t* statusWord);
     int Execute(int command, CStringArray& paths);
+    // Renames the item of the old path to the new path's name; 0 only when
+    // a path holds no folder, no database is open or the old path has no
+    // SourceSafe path.
+    int FileRename(const CString& oldPath, const CString& newPath);
     // Whether a file named as the path's last part lies anywhere under the
     // folder.
     static int FindFileInFolder(const CString& folder, const CString& path);

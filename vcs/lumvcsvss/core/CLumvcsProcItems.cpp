@@ -5,6 +5,7 @@
 #include "core/VssCommands.h"
 
 #include "lumdesignmodel/util/TiMessages.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/window/MessageBox.h"
 
 #include <algorithm>
@@ -285,6 +286,27 @@ int CLumvcsProc::RemoveFromSourceControl(CStringArray& paths, CString& message)
     }
     m_projectUnderControl = IsUnderControl(ControlFilePath());
     return result;
+}
+
+int CLumvcsProc::FileRename(const CString& oldPath, const CString& newPath)
+{
+    if (oldPath.Find(u'/') < 0 || newPath.Find(u'/') < 0 || !m_database)
+        return 0;
+    const CString ssPath = LocalToSsPath(oldPath);
+    if (ssPath.IsEmpty())
+        return 0;
+    Bstr name(ssPath);
+    ComRef<IVSSItem> item;
+    if (m_database->get_VSSItem(name.Get(), 0, item.Out()) == S_OK && item) {
+        Bstr renamed(newPath.Mid(newPath.ReverseFind(u'/') + 1));
+        item->put_Name(renamed.Get());
+    }
+    // A failed rename leaves nothing to tell: the IDE renames the file
+    // all the same.
+    IErrorInfo* left = nullptr;
+    if (GetErrorInfo(0, &left) == S_OK && left)
+        left->Release();
+    return 1;
 }
 
 int CLumvcsProc::RefreshStatus(const CString& path, uint32_t* statusWord)

@@ -280,3 +280,17 @@ TEST_F(VssItems, RemoveMarksOnlyTheCheckedPathDeleted)
     EXPECT_EQ(Adaptor().IsItem(Path("b.txt"), nullptr), 0);
     EXPECT_EQ(vsspeer::LiveObjects(), 1);
 }
+
+TEST_F(VssItems, FileRenameRenamesTheItem)
+{
+    EXPECT_EQ(Adaptor().FileRename(Path("a.txt"), Path("b.txt")), 0);  // no database yet
+    LogIn();
+    Item("a.txt");
+    EXPECT_EQ(Adaptor().FileRename(Path("a.txt"), Path("b.txt")), 1);
+    EXPECT_EQ(vsspeer::FindItem(u"$/p/a.txt"), nullptr);
+    ASSERT_NE(vsspeer::FindItem(u"$/p/b.txt"), nullptr);
+    EXPECT_EQ(Adaptor().FileRename(u"a.txt", Path("c.txt")), 0);
+    EXPECT_EQ(Adaptor().FileRename(Path("none.txt"), Path("c.txt")), 1);  // no item: nothing to do
+    EXPECT_EQ(Adaptor().FileRename(u"/elsewhere/a.txt", Path("c.txt")), 0);
+    EXPECT_EQ(vsspeer::LiveObjects(), 1);
+}

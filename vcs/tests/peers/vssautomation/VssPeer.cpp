@@ -304,7 +304,6 @@ public:
     HRESULT Unused10() override { return E_NOTIMPL; }
     HRESULT Unused13() override { return E_NOTIMPL; }
     HRESULT Unused14() override { return E_NOTIMPL; }
-    HRESULT Unused16() override { return E_NOTIMPL; }
     HRESULT Unused17() override { return E_NOTIMPL; }
     HRESULT Unused18() override { return E_NOTIMPL; }
     HRESULT Unused19() override { return E_NOTIMPL; }
@@ -336,6 +335,19 @@ public:
         if (SUCCEEDED(hr))
             *name = Give(item->path.substr(item->path.rfind(u'/') + 1));
         return hr;
+    }
+    HRESULT put_Name(BSTR name) override
+    {
+        PeerItem* item = nullptr;
+        HRESULT hr = Begin(u"Name=", {Text(name)}, item);
+        if (FAILED(hr))
+            return hr;
+        const std::u16string renamed = m_path.substr(0, m_path.rfind(u'/') + 1) + Text(name);
+        if (Text(name).empty() || Text(name).find(u'/') != std::u16string::npos || FindItem(renamed))
+            return Fail(u"Cannot rename " + m_path + u" to " + Text(name));
+        item->path = renamed;
+        m_path = renamed;
+        return S_OK;
     }
     HRESULT Get(BSTR* localPath, int32_t flags) override
     {
