@@ -22,7 +22,12 @@ int CLumvcsProc::LookUpItem(const CString& path, ComRef<IVSSItem>& item)
     if (ssPath.IsEmpty() || !m_database)
         return 0;
     Bstr name(ssPath);
-    return m_database->get_VSSItem(name.Get(), 0, item.Out()) == S_OK && item ? 1 : 0;
+    if (m_database->get_VSSItem(name.Get(), 0, item.Out()) == S_OK && item)
+        return 1;
+    // "Not an item" is an answer here, not an error: its error object must
+    // not be read as the text of a later failure.
+    SetErrorInfo(0, nullptr);
+    return 0;
 }
 
 int CLumvcsProc::IsItem(const CString& path, void*)

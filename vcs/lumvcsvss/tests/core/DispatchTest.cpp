@@ -4,6 +4,8 @@
 
 #include "core/VssCommands.h"
 
+#include "platform/com/ErrorInfo.h"
+
 #include <iterator>
 #include <set>
 #include <sys/stat.h>
@@ -130,6 +132,8 @@ TEST_F(VssItems, StatusWords)
         EXPECT_EQ(word, uint32_t(row.code) * 65537u) << row.name;
     }
     EXPECT_EQ(vsspeer::LiveObjects(), 1);  // the database alone
+    IErrorInfo* left = nullptr;
+    EXPECT_EQ(GetErrorInfo(0, &left), S_FALSE);  // "new.txt is no item" left no error behind
 }
 
 TEST_F(VssItems, ExecuteChecksOutEachPathOnceInOrder)
