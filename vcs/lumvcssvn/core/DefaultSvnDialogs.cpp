@@ -1,11 +1,26 @@
-// The dialogs the adaptor has until its own are built (SvnDialogs.h).
+// The adaptor's own dialogs (SvnDialogs.h).
 #include "core/SvnDialogs.h"
 
+#include "core/CSvnProc.h"
+#include "dialogs/repository/CDlgAuth.h"
 #include "progress/CDlgProgress.h"
 
 #include "lumdesignmodel/util/TiMessages.h"
 
 namespace lumvcssvn {
+
+int DefaultSvnDialogs::Authenticate(const CString& url, AuthAnswer& answer)
+{
+    CDlgAuth dialog(m_owner.SavedLogins(), m_owner.LastRepository());
+    dialog.m_fields.url = url;
+    if (dialog.DoModal() != IDOK)
+        return IDCANCEL;
+    answer.url = dialog.m_fields.url;
+    answer.userName = dialog.m_fields.userName;
+    answer.password = dialog.m_fields.password;
+    answer.save = dialog.m_save != 0;
+    return IDOK;
+}
 
 int DefaultSvnDialogs::Progress(const SvnSession& session, const ProgressInputs& inputs)
 {
