@@ -3,6 +3,7 @@
 
 #include "core/CSvnProc.h"
 #include "dialogs/repository/CDlgAuth.h"
+#include "dialogs/repository/RepositoryDialogs.h"
 #include "progress/CDlgProgress.h"
 
 #include "lumdesignmodel/util/TiMessages.h"
@@ -19,6 +20,19 @@ int DefaultSvnDialogs::Authenticate(const CString& url, AuthAnswer& answer)
     answer.userName = dialog.m_fields.userName;
     answer.password = dialog.m_fields.password;
     answer.save = dialog.m_save != 0;
+    return IDOK;
+}
+
+int DefaultSvnDialogs::Import(const CString& repositoryRoot, ImportAnswer& answer)
+{
+    const RepositoryContext context{m_owner.RepositoryRoot(), m_owner.LastRepository(), m_owner.ProjectFolder()};
+    CDlgImport dialog(context, m_owner.SavedLogins());
+    dialog.m_url = repositoryRoot;
+    if (dialog.DoModal() != IDOK)
+        return IDCANCEL;
+    answer.url = dialog.m_url;
+    answer.message = dialog.m_message;
+    answer.includeIgnored = dialog.m_includeIgnored != 0;
     return IDOK;
 }
 

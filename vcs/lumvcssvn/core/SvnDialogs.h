@@ -68,7 +68,7 @@ class DefaultSvnDialogs : public SvnDialogs {
 public:
     explicit DefaultSvnDialogs(CSvnProc& owner) : m_owner(owner) {}
     int Authenticate(const CString& url, AuthAnswer& answer) override;
-    int Import(const CString&, ImportAnswer&) override { return IDCANCEL; }
+    int Import(const CString& repositoryRoot, ImportAnswer& answer) override;
     int Lock(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }
     int Unlock(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }
     int Add(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }

@@ -2,7 +2,7 @@
 // the export guard. Only IsQdSCMAdaptor and CreateAdaptor work without it;
 // every other export answers 0 while there is none.
 #include "core/CSvnProc.h"
-#include "dialogs/repository/CDlgAuth.h"
+#include "dialogs/repository/RepositoryDialogs.h"
 #include "progress/CDlgProgress.h"
 #include "resources/SvnResources.h"
 
@@ -27,7 +27,7 @@ void RegisterResources(HINSTANCE module)
 {
     lumvcssvn::RegisterSvnResources(module);
     lumvcssvn::RegisterProgressDialog(module);
-    lumvcssvn::RegisterAuthDialog(module);
+    lumvcssvn::RegisterRepositoryDialogs(module);
     const lumvcssvn::StripBytes strip = lumvcssvn::FindStrip(lumvcssvn::kToolBarStripId);
     TiAddResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId, strip.data, strip.size);
 }

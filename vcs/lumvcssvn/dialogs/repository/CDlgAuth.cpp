@@ -3,41 +3,11 @@
 
 #include "dialogs/repository/DialogCommon.h"
 
-#include "lummfc/resource/DialogTemplate.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
 namespace lumvcssvn {
-
-namespace {
-
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-
-}  // namespace
-
-void RegisterAuthDialog(HINSTANCE module)
-{
-    DialogTemplate t;
-    t.caption = u"Authentication";
-    t.style = kDialogStyle;
-    t.cx = 260;
-    t.cy = 112;
-    t.items = {
-        {WC_STATICW, -1, u"Requests a username and a password", 7, 7, 246, 10, WS_VISIBLE | SS_CENTER},
-        {WC_STATICW, -1, u"Username:", 7, 24, 56, 10, WS_VISIBLE},
-        {WC_EDITW, kAuthUserId, u"", 66, 22, 187, 13, kEdit},
-        {WC_STATICW, -1, u"Password:", 7, 42, 56, 10, WS_VISIBLE},
-        {WC_EDITW, kAuthPasswordId, u"", 66, 40, 187, 13, kEdit | ES_PASSWORD},
-        {WC_STATICW, -1, u"Repository:", 7, 60, 56, 10, WS_VISIBLE},
-        {WC_COMBOBOXW, kAuthUrlId, u"", 66, 58, 187, 100, WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN
-                                                              | CBS_AUTOHSCROLL},
-        {WC_BUTTONW, kAuthSaveId, u"Save authentication", 66, 76, 187, 10, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
-        {WC_BUTTONW, IDOK, u"OK", 139, 93, 55, 14, kDialogPush | BS_DEFPUSHBUTTON},
-        {WC_BUTTONW, IDCANCEL, u"Cancel", 198, 93, 55, 14, kDialogPush},
-    };
-    lummfc::RegisterDialogTemplate(module, kAuthDialogId, t);
-}
 
 LUM_BEGIN_MESSAGE_MAP(CDlgAuth, CDialog)
     LUM_ON_CONTROL(CBN_SELCHANGE, kAuthUrlId, OnSelectEntry)

@@ -19,6 +19,7 @@ inline constexpr int kAuthPasswordId = 21039;
 inline constexpr int kAuthUrlId = 21040;
 inline constexpr int kAuthSaveId = 21041;
 
+// Registered with the other repository dialogs (RegisterRepositoryDialogs).
 void RegisterAuthDialog(HINSTANCE module);
 
 class CDlgAuth : public CDialog {

@@ -40,6 +40,9 @@ AuthField CheckAuth(const AuthFields& typed);
 // Checkout and export: the URL shown, the first non-empty of the given
 // one, the repository root and the last repository.
 CString InitialRepositoryUrl(const CString& url, const RepositoryContext& context);
+// The depth list's choices, in list order.
+inline constexpr const char16_t* kDepthTexts[] = {u"Fully recursive", u"Immediate children, including folders",
+                                                   u"Only file children", u"Only this item"};
 // The depth value of a position of the depth list (3 down to 0).
 int DepthOfPosition(int position);
 // The question before checking out or exporting into the folder; empty

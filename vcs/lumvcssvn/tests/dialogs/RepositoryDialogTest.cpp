@@ -1,15 +1,19 @@
 // The repository dialogs: their rules as tables, and the authentication
 // dialog headless, alone and as the adaptor's login against svnserve.
 #include "dialogs/repository/CDlgAuth.h"
+#include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/repository/RepositoryRules.h"
 
 #include "CoreFixture.h"
 
 #include "vcs/common/auth/CRepositoryAuthList.h"
 
+#include "lumdesignmodel/util/TiPrompter.h"
+#include "lummfc/controls/CListCtrl.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
@@ -150,7 +154,7 @@ struct AuthSeen {
 TEST(SvnAuthDialog, OpensFillsChoosesAndChecksItsFields)
 {
     headless::Reset();
-    RegisterAuthDialog(nullptr);
+    RegisterRepositoryDialogs(nullptr);
     const CRepositoryAuthList logins = TwoLogins();
     {
         CDlgAuth dialog(logins, u"");
@@ -215,6 +219,269 @@ TEST(SvnAuthDialog, OpensFillsChoosesAndChecksItsFields)
     }
 }
 
+// Takes the dialogs' message boxes: records them and answers from a list.
+class BoxScript : public TiPrompter {
+public:
+    struct Shown {
+        CString text;
+        CString caption;
+        UINT style;
+        bool ownerOpen;
+    };
+    BoxScript() : m_previous(TiSetPrompter(this)) {}
+    ~BoxScript() { TiSetPrompter(m_previous); }
+    BoxScript(const BoxScript&) = delete;
+    BoxScript& operator=(const BoxScript&) = delete;
+
+    bool LoadAppString(int, CString&) override { return false; }
+    bool GetAppName(CString&) override { return false; }
+    int Ask(HWND owner, const CString& text, const CString& caption, UINT style) override
+    {
+        shown.push_back({text, caption, style, ::IsWindowVisible(owner) != FALSE});
+        const int answer = answers.empty() ? IDOK : answers.front();
+        if (!answers.empty())
+            answers.erase(answers.begin());
+        return answer;
+    }
+    void AskWithList(const CString&, const Cy_XStrArray&, const CString&, UINT) override {}
+    void TellPlain(const CString&) override {}
+    bool EditText(CString&, const CString&) override { return false; }
+    int ChooseFolder(HWND, const Cy_XString&, Cy_XString&) override { return 0; }
+    int ChooseFilePath(const Cy_XString&, const Cy_XString&, const Cy_XString&, Cy_XString&, int, int) override
+    {
+        return 0;
+    }
+
+    std::vector<Shown> shown;
+    std::vector<int> answers;
+
+private:
+    TiPrompter* m_previous;
+};
+
+bool Enabled(HWND dialog, int id)
+{
+    return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE;
+}
+
+void Press(HWND dialog, int id)
+{
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(::GetDlgItem(dialog, id)));
+}
+
+// Runs the dialog with the script; its DoModal result. With
+// LUMVCSSVN_DIALOG_PNG set to a folder, the dialog's picture as it opened
+// goes there, named by its caption.
+template <class Dialog>
+INT_PTR RunWith(Dialog& dialog, const std::function<void(HWND)>& script)
+{
+    headless::ScriptWhenBlocked([&] {
+        if (const char* folder = std::getenv("LUMVCSSVN_DIALOG_PNG")) {
+            CString caption;
+            dialog.GetWindowText(caption);
+            headless::Image image;
+            if (headless::GetComposedImage(dialog.GetSafeHwnd(), &image))
+                headless::SaveImagePng(image, std::string(folder) + "/" + caption.ToUtf8() + ".png");
+        }
+        script(dialog.GetSafeHwnd());
+    });
+    return dialog.DoModal();
+}
+
+TEST(SvnRepositoryDialogs, CheckoutAsksBeforeAFolderHoldingFiles)
+{
+    headless::Reset();
+    RegisterRepositoryDialogs(nullptr);
+    svntest::ScratchFolder scratch;
+    svntest::WriteFile(scratch / "README", "x");
+    const CString folder = CString::FromUtf8(scratch.Path());
+    const CRepositoryAuthList logins = TwoLogins();
+    BoxScript boxes;
+    boxes.answers = {IDNO, IDYES};
+    CDlgCheckout dialog({u"svn://h/root", u"svn://h/last", u""}, logins);
+    CString url;
+    int depthRows = 0;
+    int depthShown = -1;
+    CString depthText;
+    bool openAfterNo = false;
+    const INT_PTR result = RunWith(dialog, [&](HWND window) {
+        url = ItemText(window, kRepositoryUrlId);
+        const HWND depth = ::GetDlgItem(window, kCheckoutDepthId);
+        depthRows = int(::SendMessageW(depth, CB_GETCOUNT, 0, 0));
+        depthShown = int(::SendMessageW(depth, CB_GETCURSEL, 0, 0));
+        depthText = ItemText(window, kCheckoutDepthId);
+        ::SendMessageW(depth, CB_SETCURSEL, 2, 0);
+        ::SetDlgItemTextW(window, kCheckoutFolderId, folder.GetString());
+        ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+        openAfterNo = ::IsWindowVisible(window) != FALSE;
+        ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(url, u"svn://h/root");
+    EXPECT_EQ(depthRows, 4);
+    EXPECT_EQ(depthShown, 0);
+    EXPECT_EQ(depthText, u"Fully recursive");
+    EXPECT_TRUE(openAfterNo);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text,
+              u"The target folder is not empty! Are you sure you want to checkout into that folder?\n\"" + folder + u"\"");
+    EXPECT_EQ(boxes.shown[0].style, 52u);
+    EXPECT_EQ(boxes.shown[0].caption, u"SVN - lumetra studio");
+    EXPECT_EQ(dialog.m_folder, folder);
+    EXPECT_EQ(dialog.m_depth, 1);
+    EXPECT_EQ(dialog.m_url, u"svn://h/root");
+}
+
+TEST(SvnRepositoryDialogs, ExportProposesTheProjectFolderAndImportNamesTheProject)
+{
+    headless::Reset();
+    RegisterRepositoryDialogs(nullptr);
+    const RepositoryContext context{u"", u"svn://h/last", u"/nowhere/at/all/Shop"};
+    {
+        CDlgExport dialog(context);
+        CString url;
+        CString folder;
+        bool okAtStart = false;
+        bool okCleared = true;
+        CString afterCancel;
+        CString afterChoice;
+        RunWith(dialog, [&](HWND window) {
+            url = ItemText(window, kRepositoryUrlId);
+            folder = ItemText(window, kExportFolderId);
+            okAtStart = Enabled(window, IDOK);
+            // The folder chooser: cancelled keeps the edit's text; a
+            // choice comes without its trailing "/".
+            headless::CancelFileDialog();
+            Press(window, kExportBrowseFolderId);
+            afterCancel = ItemText(window, kExportFolderId);
+            headless::AnswerFileDialog({u"/tmp/chosen/"});
+            Press(window, kExportBrowseFolderId);
+            afterChoice = ItemText(window, kExportFolderId);
+            ::SetDlgItemTextW(window, kExportFolderId, u"");
+            okCleared = Enabled(window, IDOK);
+            ::SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_EQ(url, u"svn://h/last");
+        EXPECT_EQ(folder, u"/nowhere/at/all/Shop");
+        EXPECT_TRUE(okAtStart);
+        EXPECT_FALSE(okCleared);
+        EXPECT_EQ(afterCancel, u"/nowhere/at/all/Shop");
+        EXPECT_EQ(afterChoice, u"/tmp/chosen");
+        const auto shown = headless::FileDialogsShown();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(CString(shown[0].title.c_str()), u"Folder Selection");
+    }
+    {
+        const CRepositoryAuthList logins = TwoLogins();
+        CDlgImport dialog(context, logins);
+        std::vector<CString> picked;
+        dialog.m_pickUrl = [&](CWnd*, CString& url) {
+            picked.push_back(url);
+            url = u"svn://h/r/";
+            return true;
+        };
+        int listed = 0;
+        const INT_PTR result = RunWith(dialog, [&](HWND window) {
+            listed = int(::SendDlgItemMessageW(window, kRepositoryUrlId, CB_GETCOUNT, 0, 0));
+            Press(window, kRepositoryBrowseUrlId);  // no URL: nothing
+            ::SetDlgItemTextW(window, kRepositoryUrlId, u"svn://h/start");
+            Press(window, kRepositoryBrowseUrlId);
+            ::SetDlgItemTextW(window, kImportMessageId, u"first\r\nimport");
+            ::CheckDlgButton(window, kIncludeIgnoredId, BST_CHECKED);
+            ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(listed, 2);
+        EXPECT_EQ(picked, std::vector<CString>{u"svn://h/start"});
+        EXPECT_EQ(dialog.m_url, u"svn://h/r/Shop");
+        EXPECT_EQ(dialog.m_message, u"first\r\nimport");
+        EXPECT_EQ(dialog.m_includeIgnored, 1);
+    }
+}
+
+TEST(SvnRepositoryDialogs, NewNamesStayOneComponentAndSaveAsRefusesExistingNames)
+{
+    headless::Reset();
+    RegisterRepositoryDialogs(nullptr);
+    {
+        CDlgCreateRepository dialog;
+        bool okAtStart = true;
+        bool okTyped = false;
+        bool openAfterDotDot = false;
+        const INT_PTR result = RunWith(dialog, [&](HWND window) {
+            okAtStart = Enabled(window, IDOK);
+            for (const char16_t* refused : {u"..", u"a/b", u"."}) {
+                ::SetDlgItemTextW(window, kNewNameId, refused);
+                ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+            }
+            openAfterDotDot = ::IsWindowVisible(window) && ::GetDlgCtrlID(::GetFocus()) == kNewNameId;
+            ::SetDlgItemTextW(window, kNewNameId, u"branches");
+            okTyped = Enabled(window, IDOK);
+            ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_FALSE(okAtStart);
+        EXPECT_TRUE(okTyped);
+        EXPECT_TRUE(openAfterDotDot);
+        EXPECT_EQ(dialog.m_name, u"branches");
+    }
+    {
+        CDlgDeleteRepository dialog;
+        dialog.m_url = u"svn://h/r/trunk/a.txt";
+        CString text;
+        const INT_PTR result = RunWith(dialog, [&](HWND window) {
+            text = ItemText(window, kDeleteTextId);
+            ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(text, u"Delete a.txt");
+        EXPECT_EQ(dialog.m_message, u"");
+    }
+    {
+        BoxScript boxes;
+        CDlgSaveAs dialog;
+        dialog.m_name = u"a.txt";
+        dialog.m_existing = {u"a.txt", u"b.txt"};
+        std::vector<bool> okStates;
+        int rows = 0;
+        CString column;
+        int columnWidth = 0;
+        bool openAfterExisting = false;
+        const INT_PTR result = RunWith(dialog, [&](HWND window) {
+            const HWND list = ::GetDlgItem(window, kSaveAsListId);
+            CListCtrl* control = static_cast<CListCtrl*>(CWnd::FromHandle(list));
+            rows = control->GetItemCount();
+            LVCOLUMNW header{};
+            char16_t text[64] = {};
+            header.mask = LVCF_TEXT | LVCF_WIDTH;
+            header.pszText = text;
+            header.cchTextMax = 64;
+            control->GetColumn(0, &header);
+            column = text;
+            columnWidth = header.cx;
+            okStates.push_back(Enabled(window, IDOK));
+            for (const char16_t* typed : {u"A.TXT", u"B.txt"}) {
+                ::SetDlgItemTextW(window, kSaveAsNameId, typed);
+                okStates.push_back(Enabled(window, IDOK));
+            }
+            ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+            openAfterExisting = ::IsWindowVisible(window) != FALSE;
+            ::SetDlgItemTextW(window, kSaveAsNameId, u"c.txt");
+            ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(rows, 2);
+        EXPECT_EQ(column, u"File List");
+        EXPECT_EQ(columnWidth, 500);
+        EXPECT_EQ(okStates, (std::vector<bool>{false, false, true}));
+        EXPECT_TRUE(openAfterExisting);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, u"The file is already exist.\n\"B.txt\"");
+        EXPECT_EQ(boxes.shown[0].style, 16u);
+        EXPECT_EQ(dialog.m_name, u"c.txt");
+    }
+}
+
 class SvnAuthLoginTest : public svntest::CoreTest {};
 
 // The adaptor's own dialogs: the login typed into the authentication
@@ -222,7 +489,7 @@ class SvnAuthLoginTest : public svntest::CoreTest {};
 TEST_F(SvnAuthLoginTest, TheTypedLoginIsTriedAndSaved)
 {
     headless::Reset();
-    RegisterAuthDialog(nullptr);
+    RegisterRepositoryDialogs(nullptr);
     svntest::Server server(m_scratch);
     ASSERT_TRUE(server.Running());
     const CString url = CString::FromUtf8(server.Url());
