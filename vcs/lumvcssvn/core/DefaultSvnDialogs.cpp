@@ -4,6 +4,7 @@
 #include "core/CSvnProc.h"
 #include "dialogs/repository/CDlgAuth.h"
 #include "dialogs/repository/RepositoryDialogs.h"
+#include "dialogs/workingcopy/FileListDialogs.h"
 #include "progress/CDlgProgress.h"
 
 #include "lumdesignmodel/util/TiMessages.h"
@@ -34,6 +35,58 @@ int DefaultSvnDialogs::Import(const CString& repositoryRoot, ImportAnswer& answe
     answer.message = dialog.m_message;
     answer.includeIgnored = dialog.m_includeIgnored != 0;
     return IDOK;
+}
+
+namespace {
+
+// Runs a list dialog over the paths; IDOK with the kept paths.
+template <class Dialog>
+int RunList(Dialog& dialog, const std::vector<CString>& paths, PathsAnswer& answer)
+{
+    dialog.m_paths = paths;
+    if (dialog.DoModal() != IDOK)
+        return IDCANCEL;
+    answer.paths = dialog.m_paths;
+    return IDOK;
+}
+
+}  // namespace
+
+int DefaultSvnDialogs::Add(const std::vector<CString>& paths, PathsAnswer& answer)
+{
+    CDlgAdd dialog(m_owner.Session(), m_owner.ProjectFolder());
+    return RunList(dialog, paths, answer);
+}
+
+int DefaultSvnDialogs::Commit(const std::vector<CString>& paths, int closing, PathsAnswer& answer)
+{
+    CDlgCommit dialog(m_owner.Session(), m_owner.ProjectFolder(), m_owner.RepositoryRoot());
+    dialog.m_keepLocks = answer.keepLocks ? 1 : 0;
+    dialog.m_autoClose = closing;
+    const int result = RunList(dialog, paths, answer);
+    answer.message = dialog.m_message;
+    answer.keepLocks = dialog.m_keepLocks != 0;
+    return result;
+}
+
+int DefaultSvnDialogs::Lock(const std::vector<CString>& paths, PathsAnswer& answer)
+{
+    CDlgLock dialog(m_owner.Session(), m_owner.ProjectFolder());
+    const int result = RunList(dialog, paths, answer);
+    answer.message = dialog.m_message;
+    return result;
+}
+
+int DefaultSvnDialogs::Unlock(const std::vector<CString>& paths, PathsAnswer& answer)
+{
+    CDlgUnlock dialog(m_owner.Session(), m_owner.ProjectFolder());
+    return RunList(dialog, paths, answer);
+}
+
+int DefaultSvnDialogs::Revert(const std::vector<CString>& paths, PathsAnswer& answer)
+{
+    CDlgRevert dialog(m_owner.Session(), m_owner.ProjectFolder());
+    return RunList(dialog, paths, answer);
 }
 
 int DefaultSvnDialogs::Progress(const SvnSession& session, const ProgressInputs& inputs)

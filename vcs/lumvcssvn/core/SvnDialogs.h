@@ -69,12 +69,12 @@ public:
     explicit DefaultSvnDialogs(CSvnProc& owner) : m_owner(owner) {}
     int Authenticate(const CString& url, AuthAnswer& answer) override;
     int Import(const CString& repositoryRoot, ImportAnswer& answer) override;
-    int Lock(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }
-    int Unlock(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }
-    int Add(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }
+    int Lock(const std::vector<CString>& paths, PathsAnswer& answer) override;
+    int Unlock(const std::vector<CString>& paths, PathsAnswer& answer) override;
+    int Add(const std::vector<CString>& paths, PathsAnswer& answer) override;
     int Delete(const CString&, PathsAnswer&) override { return IDCANCEL; }
-    int Commit(const std::vector<CString>&, int, PathsAnswer&) override { return IDCANCEL; }
-    int Revert(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }
+    int Commit(const std::vector<CString>& paths, int closing, PathsAnswer& answer) override;
+    int Revert(const std::vector<CString>& paths, PathsAnswer& answer) override;
     void ShowLog(const CString&) override {}
     void Browse(const CString&) override {}
     int Progress(const SvnSession& session, const ProgressInputs& inputs) override;

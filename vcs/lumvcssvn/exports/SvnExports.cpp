@@ -3,6 +3,7 @@
 // every other export answers 0 while there is none.
 #include "core/CSvnProc.h"
 #include "dialogs/repository/RepositoryDialogs.h"
+#include "dialogs/workingcopy/FileListDialogs.h"
 #include "progress/CDlgProgress.h"
 #include "resources/SvnResources.h"
 
@@ -28,6 +29,7 @@ void RegisterResources(HINSTANCE module)
     lumvcssvn::RegisterSvnResources(module);
     lumvcssvn::RegisterProgressDialog(module);
     lumvcssvn::RegisterRepositoryDialogs(module);
+    lumvcssvn::RegisterWorkingCopyDialogs(module);
     const lumvcssvn::StripBytes strip = lumvcssvn::FindStrip(lumvcssvn::kToolBarStripId);
     TiAddResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId, strip.data, strip.size);
 }

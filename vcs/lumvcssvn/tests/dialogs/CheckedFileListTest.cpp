@@ -2,10 +2,21 @@
 // repository: which rows each dialog's source gives, the select-all box,
 // and the paths OK hands back.
 #include "dialogs/workingcopy/CheckedFileList.h"
+#include "dialogs/workingcopy/FileListDialogs.h"
 
 #include "SvnFixture.h"
 
+#include "lummfc/dialog/DialogManager.h"
+#include "lummfc/window/CWnd.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinUser.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
 
 #include <algorithm>
 #include <filesystem>
@@ -104,6 +115,98 @@ TEST_F(SvnCheckedFileList, EachDialogsSourceGivesItsRows)
         FillUnlockRows(list, {Wc("sub/c.js"), Wc("../elsewhere.txt"), Wc("escape/x.txt"), CString(u"/etc/passwd")});
         EXPECT_EQ(Rows(list), std::vector<std::string>{"sub/c.js"});
     }
+}
+
+namespace headless = plat::headless;
+
+CString ControlText(HWND dialog, int id)
+{
+    CString text;
+    CWnd::FromHandle(::GetDlgItem(dialog, id))->GetWindowText(text);
+    return text;
+}
+
+// The commit dialog headless over the working copy: its rows and
+// counter, "Keep locks", the select-all box, and OK with nothing checked.
+TEST_F(SvnCheckedFileList, CommitDialogListsTheChangesAndHandsBackTheChecked)
+{
+    headless::Reset();
+    RegisterWorkingCopyDialogs(nullptr);
+    CDlgCommit dialog(m_session, Wc(), u"file:///repo");
+    dialog.m_paths = {Wc()};
+    int rows = 0;
+    CString counter;
+    CString url;
+    bool keepEnabled = true;
+    UINT selectAll = 0;
+    UINT afterRowClick = 0;
+    UINT afterBoxClick = 0;
+    CString counterAfter;
+    const std::function<void()> afterClick = [&] {
+        const HWND window = dialog.GetSafeHwnd();
+        afterRowClick = ::IsDlgButtonChecked(window, kSelectAllId);
+        counterAfter = ControlText(window, kCommitCounterId);
+        // The box in its third state, clicked: all rows go one way.
+        const LPARAM box = LPARAM(::GetDlgItem(window, kSelectAllId));
+        ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(kSelectAllId, BN_CLICKED), box);
+        afterBoxClick = ::IsDlgButtonChecked(window, kSelectAllId);
+        if (afterBoxClick == BST_CHECKED)
+            ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(kSelectAllId, BN_CLICKED), box);
+        ::SetDlgItemTextW(window, kCommitMessageId, u"orders: entry");
+        ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+    };
+    headless::ScriptWhenBlocked([&] {
+        const HWND window = dialog.GetSafeHwnd();
+        const HWND list = ::GetDlgItem(window, kCommitListId);
+        CListCtrl* control = static_cast<CListCtrl*>(CWnd::FromHandle(list));
+        rows = control->GetItemCount();
+        counter = ControlText(window, kCommitCounterId);
+        url = ControlText(window, kCommitUrlId);
+        keepEnabled = ::IsWindowEnabled(::GetDlgItem(window, kKeepLocksId)) != FALSE;
+        selectAll = ::IsDlgButtonChecked(window, kSelectAllId);
+        if (const char* picture = std::getenv("LUMVCSSVN_COMMIT_PNG")) {
+            headless::Image image;
+            if (headless::GetComposedImage(window, &image))
+                headless::SaveImagePng(image, picture);
+        }
+        // A click on the first row's check box: the rows differ.
+        RECT item{};
+        control->GetItemRect(0, &item, LVIR_BOUNDS);
+        POINT at{12, (item.top + item.bottom) / 2};
+        ::ClientToScreen(list, &at);
+        headless::Click(at.x, at.y);
+        headless::ScriptWhenBlocked(afterClick);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(counter, u"4 files selected, 4 files total");
+    EXPECT_EQ(url, u"file:///repo");
+    EXPECT_FALSE(keepEnabled);
+    EXPECT_EQ(selectAll, UINT(BST_CHECKED));
+    EXPECT_EQ(afterRowClick, UINT(BST_INDETERMINATE));
+    EXPECT_EQ(counterAfter, u"3 files selected, 4 files total");
+    EXPECT_NE(afterBoxClick, UINT(BST_INDETERMINATE));
+    EXPECT_TRUE(dialog.m_paths.empty());
+    EXPECT_EQ(dialog.m_message, u"orders: entry");
+    EXPECT_EQ(dialog.m_keepLocks, 0);
+}
+
+TEST_F(SvnCheckedFileList, CommitDialogWithNothingToCommitClosesByItself)
+{
+    headless::Reset();
+    RegisterWorkingCopyDialogs(nullptr);
+    const std::string clean = m_repository.Checkout("clean");
+    CDlgCommit dialog(m_session, CString::FromUtf8(clean), u"");
+    dialog.m_paths = {CString::FromUtf8(clean)};
+    dialog.m_autoClose = 1;
+    bool shown = false;
+    headless::ScriptWhenBlocked([&] {
+        shown = true;
+        ::SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(dialog.m_paths.empty());
 }
 
 TEST(SvnCheckedFileListRows, SelectAllFollowsTheRowsAndOkHandsBackTheChecked)
