@@ -5,6 +5,7 @@
 #include "dialogs/repository/CDlgAuth.h"
 #include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/workingcopy/FileListDialogs.h"
+#include "dialogs/workingcopy/ItemDialogs.h"
 #include "progress/CDlgProgress.h"
 
 #include "lumdesignmodel/util/TiMessages.h"
@@ -87,6 +88,17 @@ int DefaultSvnDialogs::Revert(const std::vector<CString>& paths, PathsAnswer& an
 {
     CDlgRevert dialog(m_owner.Session(), m_owner.ProjectFolder());
     return RunList(dialog, paths, answer);
+}
+
+int DefaultSvnDialogs::Delete(const CString& path, PathsAnswer& answer)
+{
+    CDlgDelete dialog(m_owner.ProjectFolder());
+    dialog.m_item = path;
+    if (dialog.DoModal() != IDOK)
+        return IDCANCEL;
+    answer.paths = {dialog.m_item};
+    answer.keepLocal = dialog.m_keepLocal != 0;
+    return IDOK;
 }
 
 int DefaultSvnDialogs::Progress(const SvnSession& session, const ProgressInputs& inputs)

@@ -72,7 +72,7 @@ public:
     int Lock(const std::vector<CString>& paths, PathsAnswer& answer) override;
     int Unlock(const std::vector<CString>& paths, PathsAnswer& answer) override;
     int Add(const std::vector<CString>& paths, PathsAnswer& answer) override;
-    int Delete(const CString&, PathsAnswer&) override { return IDCANCEL; }
+    int Delete(const CString& path, PathsAnswer& answer) override;
     int Commit(const std::vector<CString>& paths, int closing, PathsAnswer& answer) override;
     int Revert(const std::vector<CString>& paths, PathsAnswer& answer) override;
     void ShowLog(const CString&) override {}

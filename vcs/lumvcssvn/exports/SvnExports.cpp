@@ -4,6 +4,7 @@
 #include "core/CSvnProc.h"
 #include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/workingcopy/FileListDialogs.h"
+#include "dialogs/workingcopy/ItemDialogs.h"
 #include "progress/CDlgProgress.h"
 #include "resources/SvnResources.h"
 
@@ -30,6 +31,7 @@ void RegisterResources(HINSTANCE module)
     lumvcssvn::RegisterProgressDialog(module);
     lumvcssvn::RegisterRepositoryDialogs(module);
     lumvcssvn::RegisterWorkingCopyDialogs(module);
+    lumvcssvn::RegisterItemDialogs(module);
     const lumvcssvn::StripBytes strip = lumvcssvn::FindStrip(lumvcssvn::kToolBarStripId);
     TiAddResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId, strip.data, strip.size);
 }

@@ -4,11 +4,11 @@
 #include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/repository/RepositoryRules.h"
 
+#include "BoxScript.h"
 #include "CoreFixture.h"
 
 #include "vcs/common/auth/CRepositoryAuthList.h"
 
-#include "lumdesignmodel/util/TiPrompter.h"
 #include "lummfc/controls/CListCtrl.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/window/CWnd.h"
@@ -219,46 +219,6 @@ TEST(SvnAuthDialog, OpensFillsChoosesAndChecksItsFields)
     }
 }
 
-// Takes the dialogs' message boxes: records them and answers from a list.
-class BoxScript : public TiPrompter {
-public:
-    struct Shown {
-        CString text;
-        CString caption;
-        UINT style;
-        bool ownerOpen;
-    };
-    BoxScript() : m_previous(TiSetPrompter(this)) {}
-    ~BoxScript() { TiSetPrompter(m_previous); }
-    BoxScript(const BoxScript&) = delete;
-    BoxScript& operator=(const BoxScript&) = delete;
-
-    bool LoadAppString(int, CString&) override { return false; }
-    bool GetAppName(CString&) override { return false; }
-    int Ask(HWND owner, const CString& text, const CString& caption, UINT style) override
-    {
-        shown.push_back({text, caption, style, ::IsWindowVisible(owner) != FALSE});
-        const int answer = answers.empty() ? IDOK : answers.front();
-        if (!answers.empty())
-            answers.erase(answers.begin());
-        return answer;
-    }
-    void AskWithList(const CString&, const Cy_XStrArray&, const CString&, UINT) override {}
-    void TellPlain(const CString&) override {}
-    bool EditText(CString&, const CString&) override { return false; }
-    int ChooseFolder(HWND, const Cy_XString&, Cy_XString&) override { return 0; }
-    int ChooseFilePath(const Cy_XString&, const Cy_XString&, const Cy_XString&, Cy_XString&, int, int) override
-    {
-        return 0;
-    }
-
-    std::vector<Shown> shown;
-    std::vector<int> answers;
-
-private:
-    TiPrompter* m_previous;
-};
-
 bool Enabled(HWND dialog, int id)
 {
     return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE;
@@ -296,7 +256,7 @@ TEST(SvnRepositoryDialogs, CheckoutAsksBeforeAFolderHoldingFiles)
     svntest::WriteFile(scratch / "README", "x");
     const CString folder = CString::FromUtf8(scratch.Path());
     const CRepositoryAuthList logins = TwoLogins();
-    BoxScript boxes;
+    svntest::BoxScript boxes;
     boxes.answers = {IDNO, IDYES};
     CDlgCheckout dialog({u"svn://h/root", u"svn://h/last", u""}, logins);
     CString url;
@@ -438,7 +398,7 @@ TEST(SvnRepositoryDialogs, NewNamesStayOneComponentAndSaveAsRefusesExistingNames
         EXPECT_EQ(dialog.m_message, u"");
     }
     {
-        BoxScript boxes;
+        svntest::BoxScript boxes;
         CDlgSaveAs dialog;
         dialog.m_name = u"a.txt";
         dialog.m_existing = {u"a.txt", u"b.txt"};
