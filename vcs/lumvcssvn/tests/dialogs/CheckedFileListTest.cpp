@@ -142,11 +142,33 @@ TEST_F(SvnCheckedFileList, CommitDialogListsTheChangesAndHandsBackTheChecked)
     UINT afterRowClick = 0;
     UINT afterBoxClick = 0;
     CString counterAfter;
+    UINT afterOutsideClick = 0;
+    int selectedAfterOutside = -1;
+    std::function<void()> afterOutside;
     const std::function<void()> afterClick = [&] {
         const HWND window = dialog.GetSafeHwnd();
         afterRowClick = ::IsDlgButtonChecked(window, kSelectAllId);
         counterAfter = ControlText(window, kCommitCounterId);
-        // The box in its third state, clicked: all rows go one way.
+        // Select-all checked again, then a click on the second row's
+        // name: the selection moves, the boxes stay.
+        ::CheckDlgButton(window, kSelectAllId, BST_CHECKED);
+        const HWND list = ::GetDlgItem(window, kCommitListId);
+        CListCtrl* control = static_cast<CListCtrl*>(CWnd::FromHandle(list));
+        RECT item{};
+        control->GetItemRect(1, &item, LVIR_BOUNDS);
+        POINT at{60, (item.top + item.bottom) / 2};
+        ::ClientToScreen(list, &at);
+        headless::Click(at.x, at.y);
+        headless::ScriptWhenBlocked(afterOutside);
+    };
+    afterOutside = [&] {
+        const HWND window = dialog.GetSafeHwnd();
+        const HWND list = ::GetDlgItem(window, kCommitListId);
+        selectedAfterOutside = static_cast<CListCtrl*>(CWnd::FromHandle(list))->GetNextItem(-1, LVNI_SELECTED);
+        afterOutsideClick = ::IsDlgButtonChecked(window, kSelectAllId);
+        // The box clicked on into its third state: the rows are cleared
+        // and the box follows them.
+        ::CheckDlgButton(window, kSelectAllId, BST_INDETERMINATE);
         const LPARAM box = LPARAM(::GetDlgItem(window, kSelectAllId));
         ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(kSelectAllId, BN_CLICKED), box);
         afterBoxClick = ::IsDlgButtonChecked(window, kSelectAllId);
@@ -185,6 +207,8 @@ TEST_F(SvnCheckedFileList, CommitDialogListsTheChangesAndHandsBackTheChecked)
     EXPECT_EQ(selectAll, UINT(BST_CHECKED));
     EXPECT_EQ(afterRowClick, UINT(BST_INDETERMINATE));
     EXPECT_EQ(counterAfter, u"3 files selected, 4 files total");
+    EXPECT_EQ(selectedAfterOutside, 1);
+    EXPECT_EQ(afterOutsideClick, UINT(BST_CHECKED));
     EXPECT_NE(afterBoxClick, UINT(BST_INDETERMINATE));
     EXPECT_TRUE(dialog.m_paths.empty());
     EXPECT_EQ(dialog.m_message, u"orders: entry");
