@@ -24,6 +24,7 @@
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/ContentsAssembly.h"
 #include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv)
     lumide::InstallTextViews();
     lumide::InstallCssViews();
     lumide::InstallDebuggerPanes();
+    lumide::InstallDatasetContentsPane();
     // The boxes the IDE asks with are drawn by the framework and answered
     // by the user.
     lummfc::InstallMessageBoxFace();

@@ -179,6 +179,7 @@ int32_t Cy_ScriptModule::SetScriptInfo(const Cy_XString& name, const char* text,
 {
     m_name = name;
     m_compiled = 0;
+    ForgetPlainLocals();
     if (!text)
         length = 0;
     else if (length < 0)

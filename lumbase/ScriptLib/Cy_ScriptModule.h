@@ -188,7 +188,11 @@ public:
     }
     // From now on the locals stay after a run (eval text ran in one, and
     // may have made a function that reads them).
-    void KeepLocalsAfterRun() const { m_localsEndWithRun.store(0, std::memory_order_relaxed); }
+    void KeepLocalsAfterRun() const
+    {
+        m_localsEndWithRun.store(0, std::memory_order_relaxed);
+        m_slotLocals.store(-1, std::memory_order_relaxed);
+    }
     // Whether every declared local starts a run empty, with no attribute (no
     // function declared in the body, no constant, no class): binding a run
     // then only places the arguments. Worked out when first asked after the
@@ -209,6 +213,17 @@ public:
     {
         const int8_t known = m_localsFitFrame.load(std::memory_order_relaxed);
         return known >= 0 ? known != 0 : WorkOutLocalsFitFrame();
+    }
+    // How many locals a run of this body as its function's main body keeps
+    // in its frame's slots, or -2 when such a run keeps them in a table
+    // whatever the function (LocalsFitFrame, DeclaredLocalsArePlain and
+    // LocalsEndWithRun, no names added late, few enough locals): worked out
+    // when first asked after any of them changed (WorkOutSlotLocalCount,
+    // defined with the interpreter).
+    int SlotLocalCount() const
+    {
+        const int8_t known = m_slotLocals.load(std::memory_order_relaxed);
+        return known != -1 ? known : WorkOutSlotLocalCount();
     }
     Cy_ExprOpList& GetOpList() { return m_ops; }
     const Cy_ExprOpList& GetOpList() const { return m_ops; }
@@ -236,8 +251,13 @@ private:
     bool WorkOutLocalsEndWithRun() const;
     bool WorkOutDeclaredLocalsArePlain() const;
     bool WorkOutLocalsFitFrame() const;
+    int WorkOutSlotLocalCount() const;
     // The declarations changed: DeclaredLocalsArePlain asks them again.
-    void ForgetPlainLocals() { m_plainLocals.store(-1, std::memory_order_relaxed); }
+    void ForgetPlainLocals()
+    {
+        m_plainLocals.store(-1, std::memory_order_relaxed);
+        m_slotLocals.store(-1, std::memory_order_relaxed);
+    }
     // Binds one table entry from index on to owner (shared with eval).
     int32_t RegisterEntries(Cy_Object* owner, int first, Cy_JFunctionObject* running, bool fromEval);
 
@@ -255,6 +275,7 @@ private:
     mutable std::atomic<int8_t> m_localsEndWithRun{-1};  // -1 not yet worked out
     mutable std::atomic<int8_t> m_plainLocals{-1};       // -1 not yet worked out
     mutable std::atomic<int8_t> m_localsFitFrame{-1};    // -1 not yet worked out
+    mutable std::atomic<int8_t> m_slotLocals{-1};        // -1 not yet worked out
     Cy_ExprOpList m_ops;
     Cy_VariableArray m_locals;
     Cy_Object* m_moduleContext = nullptr;

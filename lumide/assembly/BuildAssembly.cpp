@@ -9,6 +9,7 @@
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/build/core/CQDGenerateManager.h"
+#include "lumide/typedef/dialogs/CDlgShowJSON.h"
 #include "lumide/build/ui/CDlgCompressJsPath.h"
 #include "lumide/build/ui/CDlgDeployWizard.h"
 #include "lumide/build/ui/CDlgExportProject.h"
@@ -280,8 +281,11 @@ public:
         pane->SaveItem(found);
         return !IsUnsaved(path);
     }
-    // The JSON viewer is not part of the IDE yet: nothing is shown.
-    void ShowJson(const std::string&, const std::string&) override {}
+    void ShowJson(const std::string& title, const std::string& text) override
+    {
+        CDlgShowJSON viewer(title, text, GetMainFrame());
+        (void)viewer.DoModal();
+    }
     std::vector<std::string> ModuleList() override
     {
         CBarProject* pane = Pane();

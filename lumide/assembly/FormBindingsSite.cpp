@@ -9,6 +9,7 @@
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumide/assembly/AnimationAssembly.h"
+#include "lumide/assembly/ContentsAssembly.h"
 #include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
@@ -96,6 +97,22 @@ const project::CQDTreeModel* FrameBinding::ProjectTree()
 bool FrameBinding::AskAnimationTrigger(Cy_Object* component, Cy_Object* animation, Cy_XString& trigger)
 {
     return AskFrameAnimationTrigger(component, animation, trigger);
+}
+
+bool FrameBinding::AskInnerBinding(Cy_Object* component, Cy_Object* dataset,
+                                   std::vector<std::pair<Cy_XString, Cy_XString>>& pairs)
+{
+    return RunInnerBindDialog(component, dataset, pairs);
+}
+
+_xmlNode* FrameBinding::RunBindItemEditor(const formbindings::BindItemEditorRequest& request)
+{
+    return lumide::RunBindItemEditor(request);
+}
+
+bool FrameBinding::EditDatasetContents(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result)
+{
+    return RunContentsEditor(component, element, dataset, result);
 }
 
 }  // namespace lumide

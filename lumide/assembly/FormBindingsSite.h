@@ -2,9 +2,8 @@
 // (their type codes and column lists) and pseudo state, the default
 // screen's global datasets and the project explorer's tree, read from the
 // frame at each ask, and the animation trigger question over the frame.
-// The inner-binding dialog, the bind item editor and the dataset contents
-// editor keep the answers of none until the IDE has them, so those asks
-// answer as cancelled.
+// The inner-binding dialog, the bind item editor and the contents editor
+// of a component's inner dataset run over the frame (ContentsAssembly.h).
 #pragma once
 
 #include "lumide/core/BindingSite.h"
@@ -19,6 +18,10 @@ public:
     Cy_XString CurrentPseudo() override;
     const project::CQDTreeModel* ProjectTree() override;
     bool AskAnimationTrigger(Cy_Object* component, Cy_Object* animation, Cy_XString& trigger) override;
+    bool AskInnerBinding(Cy_Object* component, Cy_Object* dataset,
+                         std::vector<std::pair<Cy_XString, Cy_XString>>& pairs) override;
+    _xmlNode* RunBindItemEditor(const formbindings::BindItemEditorRequest& request) override;
+    bool EditDatasetContents(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result) override;
 };
 
 }  // namespace lumide

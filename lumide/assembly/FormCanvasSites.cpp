@@ -3,6 +3,7 @@
 
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumide/assembly/ContentsAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/CMainFrame.h"
@@ -58,6 +59,7 @@ public:
         if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetOpenPort() != nullptr)
             frame->GetOpenPort()->AddOutputLine(CString::FromUtf8(line.GetString() ? line.GetString() : ""));
     }
+    bool EditEllipticalArc(std::array<int, 5>& values) override { return RunEllipticalArcDialog(values); }
 };
 
 class FrameComponentImages : public ComponentImageSite {

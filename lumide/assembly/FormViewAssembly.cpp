@@ -41,6 +41,7 @@
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/contents/ui/DlgEditPosition.h"
+#include "lumide/assembly/ContentsAssembly.h"
 #include "lumide/contents/ui/DlgEditSplitter.h"
 #include "lumide/contents/ui/DlgEditTextContents.h"
 #include "lumide/contents/ui/gridctse/DlgEditGridCtse.h"
@@ -720,9 +721,10 @@ public:
 
 // The contents editors' end where the IDE has them: the grid and splitter
 // contents editors over the main frame, the property pane's setter and
-// items button, the dataset contents pane, the frame's file opening. The
-// chart's formats dialog, the inner-dataset editor and the project pane's
-// SQL editors keep the answers of none, so they answer as cancelled.
+// items button, the dataset contents pane, the frame's file opening and
+// the chart contents editor (ContentsAssembly.h). The inner-dataset
+// editor keeps the canvas's own road; the project pane's SQL editors keep
+// the answers of none, so they answer as cancelled.
 class FrameContentsEditors : public lumide::ContentsEditorSite {
 public:
     bool EditGrid(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
@@ -754,6 +756,10 @@ public:
         formats = Cy_XString(dialog.GetContentsText().c_str());
         return true;
     }
+    bool EditChart(const lumide::formedits::ContentsEditorRequest& request, Cy_XString& formats) override
+    {
+        return lumide::RunChartEditor(request, formats);
+    }
     // Written into the pending undo group of the canvas whose form holds
     // the item, then an undo point: one step, as a row edit is.
     bool SetProperty(CTiObject* item, const char* property, const Cy_XString& value) override
@@ -783,6 +789,7 @@ public:
         if (CXTPPropertyGridInplaceButton* button = buttons != nullptr ? buttons->Find(100) : nullptr)
             row->OnInplaceButtonDown(button);
     }
+    void ShowDatasetItem(Cy_Object* dataset) override { lumide::ShowDatasetInContentsPane(dataset); }
     void ShowDatasetContentsPane() override
     {
         if (CMainFrame* frame = GetMainFrame())

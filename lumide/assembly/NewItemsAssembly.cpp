@@ -3,6 +3,8 @@
 #include "lumide/assembly/NewItemsAssembly.h"
 
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/TypedefAssembly.h"
+#include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/project/CQDOptionsFileItem.h"
@@ -141,7 +143,10 @@ int IdeNewFormHost::AskMakeFormService()
                          u"Confirm", MB_OKCANCEL | MB_ICONQUESTION);
 }
 
-int IdeNewFormHost::EditTypeDefinitionServices() { return IDCANCEL; }
+int IdeNewFormHost::EditTypeDefinitionServices()
+{
+    return RunTypeDefinitionEditor(CDlgTypeDefinition::kServicesTab);
+}
 
 _xmlNode* IdeNewFormHost::ActiveApplication()
 {

@@ -13,6 +13,8 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/reports/ReportListener.h"
 #include "lumide/assembly/StylePaneAssembly.h"
+#include "lumide/assembly/TypedefAssembly.h"
+#include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
 
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
@@ -84,6 +86,12 @@ void PaneViewHost::SetFollowingPanesReadOnly(int on)
 OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
 {
     CMainFrame* frame = GetMainFrame();
+    // The editor is a modal dialog over the project's own type definition,
+    // not a view of a path.
+    if (frame != nullptr && request.kind == OpenKind::TypeDefinitionEditor) {
+        (void)RunTypeDefinitionEditor(CDlgTypeDefinition::kObjectsTab);
+        return OpenResult::OpenedOtherView;
+    }
     if (frame == nullptr || request.path.empty())
         return OpenResult::Failed;
     const Cy_XString path(request.path.c_str());

@@ -2,6 +2,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/ContentsAssembly.h"
 #include "lumide/assembly/ExplorerObjectPanes.h"
 #include "lumide/assembly/PaneExplorerBar.h"
 #include "lumide/assembly/PaneProjectPort.h"
@@ -78,6 +79,7 @@ public:
         if (explorer.IsBound())
             GetModel().SetServiceLoadOption(explorer.projectloadtype);
         GetModel().SetRecoverChooser(&m_recoverList);
+        GetModel().SetServicePrompts(&m_servicePrompts);
     }
     ~AssembledProjectPane() override
     {
@@ -86,6 +88,7 @@ public:
         GetModel().CloseProject(false);
         GetModel().SetDesignTools(nullptr);
         GetModel().SetRecoverChooser(nullptr);
+        GetModel().SetServicePrompts(nullptr);
         SetHost(nullptr);
     }
 
@@ -153,6 +156,7 @@ private:
     ExplorerCommandOwner m_commands{*this};
     HWND m_frame = nullptr;
     lumide::AutoRecoverList m_recoverList;
+    lumide::FrameServicePrompts m_servicePrompts;
     lumide::ExplorerObjectPanes m_panes;
     // The frame's project hooks, and the explorer toolbar's service
     // groups made again as a project opens or closes.

@@ -4,6 +4,7 @@
 
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
+#include "lumide/assembly/RenameAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/base/IdeState.h"
 #include "lumide/core/FormViewsSite.h"
@@ -27,6 +28,12 @@
 #include "lumide/themes/CQDThemeManager.h"
 #include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/toolbars/components/CQDCompToolBar.h"
+#include "lumide/rename/dialogs/CDlgRename.h"
+#include "lumide/typedef/dialogs/CDlgEditSvcUrl.h"
+#include "lumide/typedef/model/CQDServiceFolderOp.h"
+#include "lumide/typedef/dialogs/CDlgShowJSON.h"
+#include "lumide/typedef/dialogs/CDlgTDDeleteInfo.h"
+#include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumdesignmodel/project/CTiFile.h"
@@ -35,6 +42,7 @@
 #include "lumdesignmodel/project/CTiProjectItem.h"
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumdesignmodel/util/TiMessages.h"
+#include "lummfc/dialog/CFileDialog.h"
 #include "platform/window/MessageBox.h"
 
 #include <fstream>
@@ -503,6 +511,63 @@ std::unique_ptr<FrameTypedefHost> MakeFrameTypedefHost(TypedefDialogs& dialogs)
     if (frame == nullptr || model == nullptr)
         return nullptr;
     return std::make_unique<FrameTypedefHost>(*frame, *model, dialogs);
+}
+
+bool IdeTypedefDialogs::ChooseModuleFile(const std::string& folder, std::string& path)
+{
+    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                        u"Module Files (*.json)|*.json||", GetMainFrame());
+    const CString title(u"Choose a Module:");
+    const CString start = CString::FromUtf8(folder);
+    chooser.m_ofn.lpstrTitle = title;
+    chooser.m_ofn.lpstrInitialDir = start;
+    if (chooser.DoModal() != IDOK)
+        return false;
+    path = chooser.GetPathName().ToUtf8();
+    return true;
+}
+
+bool IdeTypedefDialogs::ConfirmDeletedIds(const std::vector<std::pair<std::string, std::vector<std::string>>>& uses,
+                                          std::vector<std::string>& kept)
+{
+    CDlgTDDeleteInfo dialog(uses, CWnd::FromHandle(::GetActiveWindow()));
+    if (dialog.DoModal() != IDOK)
+        return false;
+    kept = dialog.Kept();
+    return true;
+}
+
+int IdeTypedefDialogs::AskServiceUrlChange(const CQDServiceFolderOp& operation)
+{
+    CDlgEditSvcUrl dialog(operation, CWnd::FromHandle(::GetActiveWindow()));
+    return dialog.DoModal() == IDOK ? dialog.Choice() : CQDServiceFolderOp::kUseOnly;
+}
+
+void IdeTypedefDialogs::ShowJson(const std::string& title, const std::string& text)
+{
+    CDlgShowJSON viewer(title, text, GetMainFrame());
+    (void)viewer.DoModal();
+}
+
+void IdeTypedefDialogs::RunRename()
+{
+    std::unique_ptr<FrameRenameHost> host = MakeFrameRenameHost();
+    if (host == nullptr)
+        return;
+    // Over the editor that saved, which is the active window then.
+    HWND active = ::GetActiveWindow();
+    CDlgRename dialog(*host, active != nullptr ? CWnd::FromHandle(active) : GetMainFrame());
+    (void)dialog.DoModal();
+}
+
+int RunTypeDefinitionEditor(int tab)
+{
+    IdeTypedefDialogs dialogs;
+    std::unique_ptr<FrameTypedefHost> host = MakeFrameTypedefHost(dialogs);
+    std::unique_ptr<CQDTypedefEdit> edit = host ? host->OpenEditor() : nullptr;
+    CDlgTypeDefinition dialog(edit.get(), GetMainFrame());
+    dialog.SetInitialTab(tab);
+    return int(dialog.DoModal());
 }
 
 }  // namespace lumide

@@ -116,4 +116,23 @@ private:
 // without either.
 std::unique_ptr<FrameTypedefHost> MakeFrameTypedefHost(TypedefDialogs& dialogs);
 
+// The editor's own windows in the IDE: the module chooser, the delete
+// confirmation, the service URL question, the module file viewer and the
+// rename window.
+class IdeTypedefDialogs : public TypedefDialogs {
+public:
+    bool ChooseModuleFile(const std::string& folder, std::string& path) override;
+    bool ConfirmDeletedIds(const std::vector<std::pair<std::string, std::vector<std::string>>>& uses,
+                           std::vector<std::string>& kept) override;
+    int AskServiceUrlChange(const CQDServiceFolderOp& operation) override;
+    void ShowJson(const std::string& title, const std::string& text) override;
+    void RunRename() override;
+};
+
+// The type-definition editor over the open project's type definition, run
+// modally on the tab given (1 Objects from the project tree, 2 Services
+// from the wizards); IDOK or IDCANCEL. Without a loaded type definition
+// it opens without pages.
+int RunTypeDefinitionEditor(int tab);
+
 }  // namespace lumide

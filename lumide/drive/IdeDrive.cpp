@@ -97,6 +97,7 @@
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/ContentsAssembly.h"
 #include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormViewAssembly.h"
 #include "lumide/assembly/OutputAssembly.h"
@@ -759,6 +760,7 @@ int main(int argc, char** argv)
     lumide::InstallTextViews();
     lumide::InstallCssViews();
     lumide::InstallDebuggerPanes();
+    lumide::InstallDatasetContentsPane();
     lummfc::InstallMessageBoxFace();
     PrintedBoxFace boxes(plat::GetMessageBoxFace());
     plat::SetMessageBoxFace(&boxes);

@@ -241,7 +241,9 @@ TEST_F(ElementSetterTest, ABurstOfSettersEndsAtTheLastValueOfEachInTheirOrder)
     EXPECT_EQ((Cy_Rect{499, 998, 510, 1010}), a->GetBoundRect());
     EXPECT_EQ(99, a->GetOpacity());
     EXPECT_EQ((Cy_Rect{7, 499, 506, 504}), b->GetBoundRect());
-    EXPECT_EQ(0, CySGReceiverRefs(Cy_WindowHandleManager::Find(std::stoi(window))));
+    // The pre-render thread gives its batch's releases back at the batch's
+    // end, just after the fence it ran: the count reaches zero then.
+    EXPECT_EQ(0, CySGWaitReceiverFree(Cy_WindowHandleManager::Find(std::stoi(window)), 10000));
 }
 
 TEST_F(ElementSetterTest, AMessageToTheWindowHandsOverWhatAScriptRunPosted)

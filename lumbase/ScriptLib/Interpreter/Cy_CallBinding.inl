@@ -289,15 +289,14 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
 
 [[gnu::always_inline]] inline int32_t Machine::Bind(const Cy_Variant* args, int count, bool spent, bool mainBody)
 {
+    int localCount = 0;
     if (mainBody && count >= 0 && !m_f.evalFlag && !m_debug && m_function != m_thread.constructing &&
-        m_module.LocalsFitFrame() && m_module.DeclaredLocalsArePlain() && m_module.LocalsEndWithRun() &&
-        !m_module.NamesAddedLate()) {
-        const int localCount = CountOf(m_module.GetLocalVariables());
+        (localCount = m_module.SlotLocalCount()) >= 0) {
         // Read from the list itself: the handle's count is a virtual call.
         const Cy_XStrArrayObject* const params = m_function->GetMainParams().Get();
         const int paramCount = params ? params->Cy_XStrArrayBase::GetCount() : 0;
         // Parameters are the body's first locals.
-        if (localCount <= Frame::kFrameSlots && paramCount <= localCount)
+        if (paramCount <= localCount)
             return BindSlots(args, count, spent, localCount, paramCount);
     }
     m_which = mainBody ? 1 : m_function->BodyOf(&m_module);

@@ -222,6 +222,16 @@ bool Cy_ScriptModule::WorkOutLocalsEndWithRun() const
     return known != 0;
 }
 
+int Cy_ScriptModule::WorkOutSlotLocalCount() const
+{
+    const int count = CountOf(GetLocalVariables());
+    const bool fits = LocalsFitFrame() && DeclaredLocalsArePlain() && LocalsEndWithRun() && !NamesAddedLate() &&
+                      count <= Frame::kFrameSlots;
+    const int8_t known = fits ? int8_t(count) : int8_t(-2);
+    m_slotLocals.store(known, std::memory_order_relaxed);
+    return known;
+}
+
 bool Cy_ScriptModule::WorkOutLocalsFitFrame() const
 {
     // Nothing may keep a reference into the slots past the run or reach

@@ -57,6 +57,7 @@ public:
 
     BindItemModel(ContentsHost& host, CTiFDLItem* form, Mode mode);
 
+    bool CreateMode() const { return m_mode == Create; }
     void SetComponents(std::vector<BindComponent> components) { m_components = std::move(components); }
     void SetDatasets(std::vector<BindDataset> datasets) { m_datasets = std::move(datasets); }
     // Create mode: the classes offered (by default, on Open, the visible

@@ -440,6 +440,7 @@ std::string ChartFormatsModel::RenameFormat(const std::string& name)
     const std::vector<std::string> ids = FormatIds();
     if (std::find(ids.begin(), ids.end(), name) != ids.end()) {
         message = "ID '" + name + "' is already exist.";
+        m_host.Beep();
         m_host.ShowMessage(message, "Error", 0x10);
         return message;
     }

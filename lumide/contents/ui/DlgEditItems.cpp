@@ -55,7 +55,7 @@ BOOL CDlgEditItems::OnInitDialog()
     m_wndGrid.SetPropertySort(xtpGridSortCategorized);
     if (m_pPaneGrid)
         m_wndGrid.SetModeFlag(m_pPaneGrid);
-    m_wndList.SetListEditStyle(u" Splitter Item", 32);
+    m_wndList.SetListEditStyle(ListTitle(), 32);
     m_wndList.Initialize(true);
     if (m_wndSplit.Create(WS_CHILD | WS_VISIBLE | 8, CRect(place.left - 3, place.top, place.left, place.bottom), this,
                           lumide::kIdItemsSplitBar)) {

@@ -44,6 +44,8 @@ public:
     // One edited grid row written: false when refused.
     virtual bool ApplyItemValue(CXTPPropertyGridItem* row);
     virtual void RecalcPanes();
+    // The list's title.
+    virtual const char16_t* ListTitle() const { return u" Splitter Item"; }
 
     CLumcodeeditListBox m_wndList;
     CTiPropGrid m_wndGrid;

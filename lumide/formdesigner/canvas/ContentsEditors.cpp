@@ -284,7 +284,7 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
     if (target->IsInstanceOf("Dataset")) {
         if (!CyObjectAs<Cy_NormalDataset>(item->GetObject()))
             return 0;
-        site.ShowDatasetItem(target);
+        // The double-click's handler shows it in the dataset pane.
         (void)SendMessage(QDFORM_MSG_INVDBLCLKD, reinterpret_cast<WPARAM>(target), 0);
         return 1;
     }
@@ -333,6 +333,8 @@ LRESULT CQDFormCtrl::OnInvObjectDoubleClicked(WPARAM wParam, LPARAM)
     if (object->IsInstanceOf("Animation") || object->IsInstanceOf("CompositeAnimation"))
         return 0;
     if (CyObjectAs<Cy_NormalDataset>(object)) {
+        // The pane shows the dataset double-clicked.
+        site.ShowDatasetItem(object);
         if (!site.IsDatasetContentsFocused())
             site.ShowDatasetContentsPane();
         return 0;

@@ -111,7 +111,8 @@ TEST_F(FormBindingsSite, TheSiteAnswersFromTheFramesPanes)
 {
     lumide::BindingSite& site = view->GetBindingSite();
     EXPECT_EQ(&canvas->GetBindingSite(), &site) << "the view gives its canvas its site";
-    // No dialogs of these kinds in the IDE yet: they answer as cancelled.
+    // Without a component, a dataset or a form these dialogs answer as
+    // cancelled before they show.
     std::vector<std::pair<Cy_XString, Cy_XString>> pairs;
     EXPECT_FALSE(site.AskInnerBinding(nullptr, nullptr, pairs));
     EXPECT_EQ(site.RunBindItemEditor(fb::BindItemEditorRequest()), nullptr);

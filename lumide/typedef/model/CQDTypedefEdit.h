@@ -45,6 +45,8 @@ public:
     // The window's caption.
     std::string Title() const;
 
+    // The IDE the editor and its add dialogs ask.
+    TypedefHost& Host() { return m_host; }
     CQDTDModules& Modules() { return m_modules; }
     CQDTDObjects& Objects() { return m_objects; }
     CQDTDServices& Services() { return m_services; }

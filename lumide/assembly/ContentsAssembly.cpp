@@ -1,0 +1,257 @@
+// The contents editors' dialogs over the main frame (ContentsAssembly.h).
+#include "lumide/assembly/ContentsAssembly.h"
+
+#include "lumide/assembly/FormCanvasSites.h"
+#include "lumide/contents/core/ContentsHost.h"
+#include "lumide/contents/core/SaveXmlDocText.h"
+#include "lumide/contents/ui/DatasetContentsView.h"
+#include "lumide/contents/ui/DlgCtse.h"
+#include "lumide/contents/ui/DlgEditBindItem.h"
+#include "lumide/contents/ui/DlgEditChart.h"
+#include "lumide/contents/ui/DlgSmallContents.h"
+#include "lumide/formdesigner/bindings/DatasetBinding.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/canvas/ContentsEditors.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
+#include "lumide/frame/CMainFrame.h"
+#include "lumide/panes/CQDPaneManager.h"
+#include "lumide/resources/ContentsEditorResources.h"
+
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumdata/Cy_ColInfo.h"
+#include "lumdata/Cy_Dataset.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignmodel/project/CTiFDLItem.h"
+
+#include <libxml/tree.h>
+
+#include <memory>
+
+namespace lumide {
+
+namespace {
+
+std::string ContentsText(const Cy_XString& text) { return text.GetString() ? text.GetString() : ""; }
+
+// A copy of an element kept until the next call of the same dialog.
+class KeptElement {
+public:
+    _xmlNode* Keep(_xmlNode* element)
+    {
+        m_doc.reset();
+        if (!element)
+            return nullptr;
+        m_doc.reset(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+        _xmlNode* copy = m_doc ? xmlDocCopyNode(element, m_doc.get(), 1) : nullptr;
+        if (!copy)
+            return nullptr;
+        xmlDocSetRootElement(m_doc.get(), copy);
+        return copy;
+    }
+
+private:
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> m_doc{nullptr, xmlFreeDoc};
+};
+
+// The design form of the open form view that shows the form.
+Cy_PIDFormBase* DesignFormOf(CTiFDLItem* form)
+{
+    for (CFormDesignView* view : CFormDesignView::OpenViews())
+        if (view->GetFDLItem() == form && view->GetCanvasHost() != nullptr)
+            return view->GetCanvasHost()->GetDesignForm();
+    return nullptr;
+}
+
+// What the bind item editor asks of the IDE: the default screen's engine
+// and the design surface of the form, where create mode makes its
+// components.
+class BindEditorHost : public contents::ContentsHost {
+public:
+    explicit BindEditorHost(CTiFDLItem* form) : m_form(DesignFormOf(form)) {}
+    Cy_PlatformGlobal* DesignGlobal() override { return FrameCanvasSites().engine.PlatformGlobal(Cy_XString("")); }
+    Cy_PIDFormBase* DesignForm() override { return m_form; }
+    Cy_Object* CreateComponent(const std::string& classId, Cy_Object* container, int x, int y) override
+    {
+        return m_form ? m_form->CreateComponent(Cy_XString(classId.c_str()), x, y, container) : nullptr;
+    }
+
+private:
+    Cy_PIDFormBase* m_form;
+};
+
+std::vector<contents::BindDataset> BindDatasets(const formbindings::NamedObjects& datasets)
+{
+    std::vector<contents::BindDataset> out;
+    for (const auto& [name, object] : datasets) {
+        contents::BindDataset entry{ContentsText(name), {}};
+        if (auto* dataset = dynamic_cast<Cy_Dataset*>(object)) {
+            for (int i = 0; i < dataset->GetRawColCount(); ++i)
+                if (const Cy_ColInfo* column = dataset->GetRawColInfo(i))
+                    entry.columns.push_back(ContentsText(column->GetId()));
+            const Cy_VariableArray& constants = dataset->GetConsts();
+            for (int i = 0; i < constants.GetCount(); ++i)
+                entry.columns.push_back(ContentsText(constants.GetAt(i)->name));
+        }
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+constexpr UINT kDatasetContentsPaneId = 3918;
+
+// The canvas of the open form view whose form holds the dataset's item.
+CQDFormCtrl* CanvasOfItem(CTiObject* item)
+{
+    for (CFormDesignView* view : CFormDesignView::OpenViews())
+        if (CTiFDLItem* form = view->GetFDLItem(); form && item && item->GetObject() &&
+                                                   form->FindObjectItem(item->GetObject()) == item)
+            return view->GetCanvasHost();
+    return nullptr;
+}
+
+// The pane's view answers through the canvas of the form that holds the
+// attached dataset: its pending undo group and undo point; the frame
+// hears the editing mode.
+class FrameDatasetSite : public DatasetViewSite {
+public:
+    CDatasetContentsView* view = nullptr;
+    CTiUndoItem* UndoGroup() override
+    {
+        CQDFormCtrl* canvas = view ? CanvasOfItem(view->GetTargetObject()) : nullptr;
+        return canvas ? canvas->GetPendingUndo() : nullptr;
+    }
+    void CloseUndoStep() override
+    {
+        if (CQDFormCtrl* canvas = view ? CanvasOfItem(view->GetTargetObject()) : nullptr)
+            (void)canvas->SendMessage(QDFORM_MSG_UNDOPOINT);
+    }
+    void SetDatasetEditMode(int mode) override
+    {
+        if (CMainFrame* frame = GetMainFrame())
+            frame->SetDatasetEditMode(mode);
+    }
+};
+
+struct DatasetPaneSite {
+    FrameDatasetSite site;
+};
+
+// Until the dataset pane itself is built, the view is the pane.
+class AssembledDatasetPane : private DatasetPaneSite, public CDatasetContentsView {
+public:
+    AssembledDatasetPane() : CDatasetContentsView(site) { site.view = this; }
+};
+
+}  // namespace
+
+void InstallDatasetContentsPane()
+{
+    RegisterContentsEditorResources();
+    RegisterPaneFactory(kDatasetContentsPaneId,
+                        [](const PaneInfo&) -> std::unique_ptr<CWnd> { return std::make_unique<AssembledDatasetPane>(); });
+}
+
+void RemoveDatasetContentsPane() { RemovePaneFactory(kDatasetContentsPaneId); }
+
+void ShowDatasetInContentsPane(Cy_Object* dataset)
+{
+    CMainFrame* frame = GetMainFrame();
+    CWnd* pane = frame ? frame->m_paneManager.GetPaneWindow(kDatasetContentsPaneId) : nullptr;
+    auto* view = dynamic_cast<CDatasetContentsView*>(pane);
+    if (!view || !dataset)
+        return;
+    for (CFormDesignView* form : CFormDesignView::OpenViews())
+        if (CTiObject* item = form->GetFDLItem() ? form->GetFDLItem()->FindObjectItem(dataset) : nullptr) {
+            view->SetModeFlag(0);
+            (void)view->AttachObject(item, 1);
+            return;
+        }
+}
+
+_xmlNode* RunBindItemEditor(const formbindings::BindItemEditorRequest& request)
+{
+    static KeptElement kept;
+    // Without a form there is no Bind to edit.
+    if (!request.form || !request.form->GetNode())
+        return nullptr;
+    BindEditorHost host(request.form);
+    CDlgEditBindItem dialog(GetMainFrame(), host, request.form,
+                            request.createMode ? contents::BindItemModel::Create : contents::BindItemModel::Edit);
+    std::vector<contents::BindComponent> components;
+    for (const auto& [name, object] : request.objects) {
+        CTiObject* item = request.form && object ? request.form->FindObjectItem(object) : nullptr;
+        const Cy_XString dotted = item ? item->GetDottedID() : Cy_XString(object ? object->GetName() : "");
+        components.push_back({ContentsText(name), object, ContentsText(dotted)});
+    }
+    dialog.Model().SetComponents(std::move(components));
+    dialog.Model().SetDatasets(BindDatasets(request.datasets));
+    if (request.createMode)
+        dialog.Model().SetCreatePoint(request.container, request.x, request.y);
+    dialog.SetPresets(ContentsText(request.componentPath), "", ContentsText(request.dataset), ContentsText(request.column));
+    if (dialog.DoModal() != IDOK)
+        return nullptr;
+    return kept.Keep(dialog.GetRootNode());
+}
+
+bool RunInnerBindDialog(Cy_Object* component, Cy_Object* dataset, std::vector<std::pair<Cy_XString, Cy_XString>>& pairs)
+{
+    CDlgBindInner dialog(GetMainFrame());
+    dialog.m_pComponent = component;
+    dialog.m_pDataset = dataset;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    pairs.clear();
+    for (const auto& [name, value] : dialog.m_pairs)
+        pairs.emplace_back(Cy_XString(name.c_str()), Cy_XString(value.c_str()));
+    return true;
+}
+
+bool RunContentsEditor(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result)
+{
+    static KeptElement kept;
+    CDlgCtse dialog(GetMainFrame());
+    dialog.SetTarget(component, element);
+    dialog.SetContentsNode(dataset);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    result = kept.Keep(dialog.GetResult());
+    return result != nullptr;
+}
+
+bool RunChartEditor(const formedits::ContentsEditorRequest& request, Cy_XString& formats)
+{
+    CDlgEditChart dialog(GetMainFrame(), FrameCanvasSites().engine.PlatformGlobal(Cy_XString("")), request.component);
+    dialog.SetDesignObject(request.item);
+    dialog.SetFormatsText(contents::SaveXmlDocText(request.formats));
+    dialog.SetFormatId(ContentsText(request.formatId));
+    dialog.SetReadOnly(request.readOnly ? 1 : 0);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    formats = Cy_XString(dialog.GetFormatsText().c_str());
+    return true;
+}
+
+bool RunEllipticalArcDialog(std::array<int, 5>& values)
+{
+    CDlgEditEarc dialog(GetMainFrame());
+    dialog.m_values = {values[0], values[1], values[2], values[3], values[4]};
+    if (dialog.DoModal() != IDOK)
+        return false;
+    const contents::ArcValues& v = dialog.m_values;
+    values = {v.rx, v.ry, v.rotation, v.largeArc, v.sweep};
+    return true;
+}
+
+bool FrameServicePrompts::ChooseDisplayText(_xmlNode* columnInfo, std::string& text)
+{
+    CDlgBsDispText dialog(GetMainFrame());
+    dialog.m_pColumnInfo = columnInfo;
+    dialog.m_strDispText = text;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    text = dialog.m_strDispText;
+    return true;
+}
+
+}  // namespace lumide

@@ -1,0 +1,302 @@
+"""The Harvest adaptor in the IDE, headless, against our own stand-in of the
+Harvest clients: a copy of the orders sample whose items the peer's store
+holds, opened by the driver with Harvest as the tool and HARVESTHOME at the
+peer and the login saved without its password in the dialog.
+"Harvest/New Broker Connection" from the menu bar takes the typed password
+and the project choice; "Harvest/Refresh Status" builds
+HarvestInfo.qd and the tree shows the checked-in icon; once the store marks
+forms/entry.jfdl reserved, the context menu's refresh shows the checked-out
+icon; "Launch Harvest" starts the peer's workbench. The peer's log equals
+the committed one.
+
+The same road by real X input on GTK is HarvestInTheIdeOnGtk.
+
+    test_harvest_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SAVE_SETTINGS PEER [CLASS]
+"""
+import json
+import os
+import re
+import shutil
+import stat
+import subprocess
+import sys
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "lumide", "tests", "build", "ui"))
+from ide_scratch import Scratch  # noqa: E402
+# The picture helpers of the Subversion adaptor's road.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "lumvcssvn", "tests", "ide"))
+import test_svn_drive as svn_drive  # noqa: E402
+
+DRIVE = SAMPLE = ADAPTOR = SAVE_SETTINGS = PEER = None
+REFERENCE = os.path.join(HERE, "..", "reference")
+
+# The status strip's glyphs are white on dark ink, the same for every
+# cell: the cells are told apart by the ink's shape.
+WHITE, INK = (255, 255, 255), (40, 40, 40)
+
+
+def read_png(path):
+    sys.path.insert(0, os.path.join(SAMPLE, "..", "tests"))
+    from test_ide_designer_paint import read_png as read  # noqa: E402
+    return read(path)
+
+
+def rect_of(out, name):
+    found = re.search(re.escape(name) + r"=(-?\d+),(-?\d+),(-?\d+),(-?\d+)", out)
+    return tuple(int(v) for v in found.groups()) if found else None
+
+
+class HarvestInTheIde(unittest.TestCase):
+    def setUp(self):
+        self.scratch = Scratch(SAMPLE, "lum-harvest-drive-")
+        folder = self.scratch.folder
+        self.adaptors = os.path.join(folder, "adaptors")
+        os.makedirs(self.adaptors)
+        shutil.copy(ADAPTOR, self.adaptors)
+        self.home = os.path.join(folder, "harvest")
+        subprocess.run(["/usr/bin/python3", PEER, "install", self.home], check=True)
+        with open(os.path.join(self.home, "peer.json"), "w") as file:
+            json.dump({"user": "u", "password": "p w"}, file)
+        self.store(self.items_sql())
+        self.store("INSERT INTO HARREPOSITORY VALUES (10, 'Repo');"
+                   "INSERT INTO HARREPINVIEW VALUES (10, 40);"
+                   "INSERT INTO HARENVIRONMENT VALUES (20, 'Orders', 30, 'Y');"
+                   "INSERT INTO HARVIEW VALUES (40, 20, 'Dev View', 'Working', 30);"
+                   "INSERT INTO HARSTATE VALUES (50, 20, 'Development', 40);"
+                   "INSERT INTO HARPACKAGE VALUES (60, 20, 50, 'PKG 1', 40);"
+                   "INSERT INTO harstateprocess VALUES (70, 50, 'Check Out for Update', 'CheckOutProcess', 2, 0, 0),"
+                   " (71, 50, 'Check In Items', 'CheckInProcess', 3, 0, 0);"
+                   "INSERT INTO harstateprocessaccess VALUES (70, 50, 1, 'Y'), (71, 50, 1, 'Y');"
+                   "INSERT INTO haruser VALUES (1, 'u');"
+                   "INSERT INTO harusersingroup VALUES (1, 1);")
+        self.scratch.env["HARVESTHOME"] = self.home
+        self.scratch.env["XDG_CACHE_HOME"] = os.path.join(folder, "cache")
+        first = subprocess.run([DRIVE, "settle", "quit"], env=self.scratch.env, capture_output=True, text=True,
+                               timeout=120)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        config = os.path.join(self.scratch.home, ".config/lumetra/14/lumetra_configure.xml")
+        with open(config) as file:
+            text = file.read()
+        with open(config, "w") as file:
+            file.write(text.replace('<SourceControl type=""/>', '<SourceControl type="Harvest"/>'))
+        subprocess.run([SAVE_SETTINGS, "User=u", "Password=p w", "Pw Saved=FALSE", "Broker Name=B", "Working Dir=" + folder, "Project=Orders",
+                        "State=Development", "Package=PKG 1", "CheckinProc=Check In Items",
+                        "CheckoutProc=Check Out for Update"], env=self.scratch.env, check=True)
+
+    def tearDown(self):
+        self.scratch.remove()
+
+    def store(self, sql):
+        subprocess.run(["/usr/bin/python3", PEER, "sql", self.home, sql], check=True)
+
+    def items_sql(self):
+        """Repo (1) / start (2) / the sample's folders and files, each file
+        at version 0, checked in."""
+        rows, names, versions = ["(1, 0, 'Repo', 0, 10)", "(2, 1, 'start', 0, 10)"], [], []
+        ids = {self.scratch.app: 2}
+        next_id = 3
+        self.ids = {}
+        for root, folders, files in os.walk(self.scratch.app):
+            folders.sort()
+            for name in sorted(folders) + sorted(files):
+                path = os.path.join(root, name)
+                kind = 0 if name in folders else 1
+                rows.append("(%d, %d, '%s', %d, 10)" % (next_id, ids[root], name.replace("'", "''"), kind))
+                names.append("(%d, %d, '%s')" % (next_id + 100000, next_id, name.replace("'", "''")))
+                versions.append("(%d, %d, %d, 0, 'N', NULL)" % (next_id + 200000, next_id, next_id + 100000))
+                if kind == 0:
+                    ids[path] = next_id
+                self.ids[os.path.relpath(path, self.scratch.app)] = next_id
+                next_id += 1
+        return ("INSERT INTO HARITEMS VALUES %s; INSERT INTO HARITEMNAME VALUES %s; "
+                "INSERT INTO HARVERSIONS VALUES %s;" % (", ".join(rows), ", ".join(names), ", ".join(versions)))
+
+    @staticmethod
+    def wait_for_file(path):
+        deadline = time.monotonic() + 120
+        while not os.path.exists(path) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        time.sleep(0.2)
+
+    def test_connect_refresh_change_launch(self):
+        app = self.scratch.app
+        pictures = self.scratch.folder
+        forms = "tree:Project 'start'/Form"
+        entry = forms + "/entry"
+        changed = os.path.join(self.scratch.folder, "changed")
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", "menu:Harvest", "settle", "click", "menu:Harvest/New Broker Connection", "settle",
+             "dialogpng", os.path.join(pictures, "login.png"),
+             "click", "dialog:7006", "type", "p w", "click", "dialog:7002", "settle",
+             "dialogpng", os.path.join(pictures, "project.png"), "click", "dialog:7015", "settle",
+             "click", forms, "key", "RIGHT", "settle", "click", "tree:Project 'start'", "settle",
+             "click", "menu:Harvest", "settle", "click", "menu:Harvest/Refresh Status", "settle",
+             "png", os.path.join(pictures, "refreshed.png"), "rect", "frame", "rect", "tree:Project 'start'", "rect", entry,
+             "rect", forms + "/help", "wait", changed,
+             "rclick", entry, "settle", "click", "menu:Harvest", "settle", "click", "menu:Harvest/Refresh Status",
+             "settle", "png", os.path.join(pictures, "changed.png"),
+             "command", "39010", "settle", "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.wait_for_file(os.path.join(pictures, "refreshed.png"))
+        # Reserved on the server, and writable here as a check-out leaves it.
+        self.store("UPDATE HARVERSIONS SET VERSIONSTATUS = 'R' WHERE ITEMOBJID = %d;" % self.ids["forms/entry.jfdl"])
+        path = os.path.join(app, "forms", "entry.jfdl")
+        os.chmod(path, os.stat(path).st_mode | stat.S_IWUSR)
+        with open(changed, "w"):
+            pass
+        stdout, stderr = drive.communicate(timeout=180)
+        keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
+        for name in ("login", "project", "refreshed", "changed"):
+            if keep and os.path.exists(os.path.join(pictures, name + ".png")):
+                shutil.copy(os.path.join(pictures, name + ".png"), os.path.join(keep, name + ".png"))
+        if keep:
+            for made in (os.path.join(app, "HarvestInfo.qd"), os.path.join(self.home, "peer.log")):
+                if os.path.exists(made):
+                    shutil.copy(made, keep)
+            with open(os.path.join(keep, "stdout.txt"), "w") as file:
+                file.write(stdout + stderr)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        info = os.path.join(app, "HarvestInfo.qd")
+        self.assertTrue(os.path.exists(info))
+        with open(info, "rb") as file:
+            self.assertEqual(file.read(3), b"\xef\xbb\xbf")
+
+        origin = rect_of(stdout, "frame")
+
+        def cell_left_of(picture, rect):
+            """The icon's ink left of an item (the strip's dark square and
+            the white glyph on it), as rows of "#" (ink), "o" (glyph) and
+            "." (anything else)."""
+            width, height, size, rows = read_png(os.path.join(pictures, picture))
+            left, top = rect[0] - origin[0], rect[1] - origin[1]
+            found = []
+            for y in range(max(top, 0), min(top + 17, height)):
+                line = ""
+                for x in range(max(left - 24, 0), min(left, width)):
+                    pixel = tuple(rows[y][x * size:x * size + 3])
+                    line += "#" if pixel == INK else "."
+                found.append(line)
+            return "\n".join(found)
+
+        entry_in = cell_left_of("refreshed.png", rect_of(stdout, entry))
+        help_in = cell_left_of("refreshed.png", rect_of(stdout, forms + "/help"))
+        entry_out = cell_left_of("changed.png", rect_of(stdout, entry))
+        self.assertIn("#", entry_in)
+        self.assertEqual(entry_in, help_in)        # both checked in: N
+        self.assertIn("#", entry_out)
+        self.assertNotEqual(entry_out, entry_in)   # checked out now: R
+
+        # The peer's runs, the scratch folder written as <scratch> and the
+        # test's own folder (the workbench's) as <here>.
+        with open(os.path.join(self.home, "peer.log"), encoding="utf-8") as file:
+            log = file.read().replace(self.scratch.folder, "<scratch>").replace(
+                '"cwd": "%s"' % os.getcwd(), '"cwd": "<here>"')
+        reference = os.path.join(REFERENCE, "ide-peer.log")
+        if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+            with open(reference, "w", encoding="utf-8") as file:
+                file.write(log)
+        with open(reference, encoding="utf-8") as file:
+            self.assertEqual(log, file.read())
+        self.assertIn('"client": "workbench"', log)
+
+        # The tree's part with the icons against its reference (the bundled
+        # fonts); LUM_UPDATE_REFERENCES=1 writes the references anew.
+        root = rect_of(stdout, "tree:Project 'start'")
+        left, top = max(root[0] - origin[0] - 24, 0), root[1] - origin[1]
+        for picture in ("refreshed", "changed"):
+            rows = svn_drive.tree_rows(os.path.join(pictures, picture + ".png"), left, top, 200, 190)
+            reference = os.path.join(REFERENCE, "tree-" + picture + ".png")
+            if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+                svn_drive.write_png(reference, 200, 190, rows)
+            made = os.path.join(self.scratch.folder, "tree-" + picture + ".png")
+            svn_drive.write_png(made, 200, 190, rows)
+            _, _, size, expected = read_png(reference)
+            self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                             "%s differs from %s" % (made, reference))
+
+
+# The host runs its loop this long for the X input of one step.
+WINDOW = ["run", "2500", "settle"]
+
+
+class HarvestInTheIdeOnGtk(HarvestInTheIde):
+    """The road by real X input (xdotool) on the GTK back end, at the
+    rectangles the driver prints: the broker connection from the menu bar
+    with the password typed and both dialogs' OK, the project's root, Harvest/Refresh Status. The
+    tree's part then equals the headless run's reference."""
+
+    def test_connect_refresh_change_launch(self):
+        pass
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
+                         "needs an X display, xdotool and ImageMagick (run it under xvfb-run)")
+    def test_the_road_by_x_input(self):
+        app = self.scratch.app
+        forms = "tree:Project 'start'/Form"
+        root_name = "tree:Project 'start'"
+        environment = dict(self.scratch.env)
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"),
+                  "settle", "click", forms, "key", "RIGHT", "settle", "rect", "frame", "rect", root_name,
+                  "rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/New Broker Connection"] + WINDOW +
+                 ["rect", "dialog:7006"] + WINDOW + ["rect", "dialog:7002"] + WINDOW + ["rect", "dialog:7015"] + WINDOW + ["rect", root_name] + WINDOW +
+                 ["rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/Refresh Status"] + WINDOW +
+                 WINDOW + ["quit"])
+        host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        screen = os.path.join(self.scratch.folder, "screen.png")
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                if not line.startswith(name + "="):
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:] if host.poll() is not None else ""))
+                return tuple(int(v) for v in line[len(name) + 1:].split(","))
+
+            frame, root = rect("frame"), rect(root_name)
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/New Broker Connection")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7006")))
+            svn_drive.xdotool("type", "p w")
+            time.sleep(0.4)
+            svn_drive.click(*svn_drive.centre(rect("dialog:7002")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7015")))
+            svn_drive.click(*svn_drive.centre(rect(root_name)))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/Refresh Status")))
+            time.sleep(1.0)
+            subprocess.run(["import", "-window", "root", screen], timeout=60, check=True)
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+            errors = host.stderr.read()
+            host.stdout.close()
+            host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.assertTrue(os.path.exists(os.path.join(app, "HarvestInfo.qd")))
+        converted = os.path.join(self.scratch.folder, "screen-rgb.png")
+        subprocess.run(["convert", screen, "-depth", "8", "PNG24:" + converted], timeout=60, check=True)
+        left, top = max(root[0] - 24, frame[0]), root[1]
+        rows = svn_drive.tree_rows(converted, left, top, 200, 190)
+        made = os.path.join(self.scratch.folder, "tree-gtk.png")
+        svn_drive.write_png(made, 200, 190, rows)
+        keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
+        if keep:
+            shutil.copy(made, keep)
+            shutil.copy(screen, keep)
+        _, _, size, expected = read_png(os.path.join(REFERENCE, "tree-refreshed.png"))
+        self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                         "%s differs from the headless reference" % made)
+
+
+if __name__ == "__main__":
+    DRIVE, SAMPLE, ADAPTOR, SAVE_SETTINGS, PEER = (os.path.abspath(a) for a in sys.argv[1:6])
+    svn_drive.SAMPLE = SAMPLE
+    # A class name after them runs that class alone.
+    unittest.main(argv=sys.argv[:1] + sys.argv[6:7])
