@@ -11,9 +11,6 @@ namespace lumvcssvn {
 
 namespace {
 
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kMessageEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN
-                               | ES_AUTOVSCROLL;
 constexpr DWORD kUrlCombo = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 constexpr DWORD kCheck = WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr DWORD kGroup = WS_VISIBLE | BS_GROUPBOX;
@@ -48,9 +45,9 @@ void RegisterAuthDialog(HINSTANCE module)
     t.items = {
         {WC_STATICW, -1, u"Requests a username and a password", 7, 7, 246, 10, WS_VISIBLE | SS_CENTER},
         {WC_STATICW, -1, u"Username:", 7, 24, 56, 10, WS_VISIBLE},
-        {WC_EDITW, kAuthUserId, u"", 66, 22, 187, 13, kEdit},
+        {WC_EDITW, kAuthUserId, u"", 66, 22, 187, 13, kDialogEdit},
         {WC_STATICW, -1, u"Password:", 7, 42, 56, 10, WS_VISIBLE},
-        {WC_EDITW, kAuthPasswordId, u"", 66, 40, 187, 13, kEdit | ES_PASSWORD},
+        {WC_EDITW, kAuthPasswordId, u"", 66, 40, 187, 13, kDialogEdit | ES_PASSWORD},
         {WC_STATICW, -1, u"Repository:", 7, 60, 56, 10, WS_VISIBLE},
         {WC_COMBOBOXW, kAuthUrlId, u"", 66, 58, 187, 100, WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN
                                                               | CBS_AUTOHSCROLL},
@@ -72,7 +69,7 @@ void RegisterRepositoryDialogs(HINSTANCE module)
         {WC_COMBOBOXW, kRepositoryUrlId, u"", 14, 30, 246, 100, kUrlCombo},
         {WC_BUTTONW, kRepositoryBrowseUrlId, u"...", 264, 30, 22, 13, kDialogPush},
         {WC_STATICW, -1, u"Checkout directory:", 14, 48, 120, 9, WS_VISIBLE},
-        {WC_EDITW, kCheckoutFolderId, u"", 14, 59, 246, 13, kEdit},
+        {WC_EDITW, kCheckoutFolderId, u"", 14, 59, 246, 13, kDialogEdit},
         {WC_BUTTONW, kCheckoutBrowseFolderId, u"...", 264, 59, 22, 13, kDialogPush},
         {WC_BUTTONW, 21001, u"Checkout Depth", 7, 83, 286, 30, kGroup},
         {WC_COMBOBOXW, kCheckoutDepthId, u"", 14, 95, 272, 80, WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
@@ -88,7 +85,7 @@ void RegisterRepositoryDialogs(HINSTANCE module)
         {WC_COMBOBOXW, kRepositoryUrlId, u"", 14, 30, 246, 100, kUrlCombo},
         {WC_BUTTONW, kRepositoryBrowseUrlId, u"...", 264, 30, 22, 13, kDialogPush},
         {WC_BUTTONW, -1, u"Import message", 7, 53, 286, 74, kGroup},
-        {WC_EDITW, kImportMessageId, u"", 14, 65, 272, 55, kMessageEdit},
+        {WC_EDITW, kImportMessageId, u"", 14, 65, 272, 55, kDialogMessageEdit},
         {WC_BUTTONW, kIncludeIgnoredId, u"Include ignored files", 7, 133, 140, 10, kCheck},
     };
     AddOkCancel(import);
@@ -101,7 +98,7 @@ void RegisterRepositoryDialogs(HINSTANCE module)
         {WC_COMBOBOXW, kRepositoryUrlId, u"", 14, 30, 246, 100, kUrlCombo},
         {WC_BUTTONW, kRepositoryBrowseUrlId, u"...", 264, 30, 22, 13, kDialogPush},
         {WC_STATICW, -1, u"Export directory:", 14, 48, 120, 9, WS_VISIBLE},
-        {WC_EDITW, kExportFolderId, u"", 14, 59, 246, 13, kEdit},
+        {WC_EDITW, kExportFolderId, u"", 14, 59, 246, 13, kDialogEdit},
         {WC_BUTTONW, kExportBrowseFolderId, u"...", 264, 59, 22, 13, kDialogPush},
         {WC_BUTTONW, kOmitExternalsId, u"Omit externals", 7, 86, 140, 10, kCheck},
     };
@@ -111,7 +108,7 @@ void RegisterRepositoryDialogs(HINSTANCE module)
     DialogTemplate create = Dialog(u"Create Folder", 220, 54);
     create.items = {
         {WC_STATICW, -1, u"New name:", 7, 9, 44, 9, WS_VISIBLE},
-        {WC_EDITW, kNewNameId, u"", 54, 7, 159, 13, kEdit},
+        {WC_EDITW, kNewNameId, u"", 54, 7, 159, 13, kDialogEdit},
     };
     AddOkCancel(create);
     lummfc::RegisterDialogTemplate(module, kCreateRepositoryDialogId, create);
@@ -120,7 +117,7 @@ void RegisterRepositoryDialogs(HINSTANCE module)
     remove.items = {
         {WC_STATICW, kDeleteTextId, u"Delete", 7, 7, 246, 9, WS_VISIBLE},
         {WC_BUTTONW, -1, u"Message", 7, 20, 246, 72, kGroup},
-        {WC_EDITW, kDeleteMessageId, u"", 14, 32, 232, 53, kMessageEdit},
+        {WC_EDITW, kDeleteMessageId, u"", 14, 32, 232, 53, kDialogMessageEdit},
     };
     AddOkCancel(remove);
     lummfc::RegisterDialogTemplate(module, kDeleteRepositoryDialogId, remove);
@@ -128,7 +125,7 @@ void RegisterRepositoryDialogs(HINSTANCE module)
     DialogTemplate saveAs = Dialog(u"Save as", 260, 170);
     saveAs.items = {
         {WC_STATICW, -1, u"File name:", 7, 9, 44, 9, WS_VISIBLE},
-        {WC_EDITW, kSaveAsNameId, u"", 54, 7, 199, 13, kEdit},
+        {WC_EDITW, kSaveAsNameId, u"", 54, 7, 199, 13, kDialogEdit},
         {WC_BUTTONW, -1, u"", 7, 24, 246, 116, kGroup},
         {WC_LISTVIEWW, kSaveAsListId, u"", 14, 34, 232, 100,
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS},

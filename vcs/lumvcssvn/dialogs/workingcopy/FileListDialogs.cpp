@@ -13,8 +13,6 @@ namespace lumvcssvn {
 namespace {
 
 constexpr DWORD kListStyle = WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
-constexpr DWORD kMessageEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN
-                               | ES_AUTOVSCROLL;
 constexpr DWORD kSelectAll = WS_VISIBLE | WS_TABSTOP | BS_AUTO3STATE;
 
 void Register(HINSTANCE module, UINT id, const char16_t* caption, short cx, short cy,
@@ -42,7 +40,7 @@ void RegisterWorkingCopyDialogs(HINSTANCE module)
              {{WC_STATICW, -1, u"Commit to:", 7, 7, 44, 9, WS_VISIBLE},
               {WC_STATICW, kCommitUrlId, u"", 54, 7, 259, 9, WS_VISIBLE},
               {WC_BUTTONW, 21016, u"Message:", 7, 20, 306, 70, WS_VISIBLE | BS_GROUPBOX},
-              {WC_EDITW, kCommitMessageId, u"", 14, 32, 292, 51, kMessageEdit},
+              {WC_EDITW, kCommitMessageId, u"", 14, 32, 292, 51, kDialogMessageEdit},
               {WC_BUTTONW, 21018, u"Changes made (double-click on file for diff):", 7, 94, 306, 160,
                WS_VISIBLE | BS_GROUPBOX},
               {WC_LISTVIEWW, kCommitListId, u"", 14, 106, 292, 128, kListStyle},
@@ -51,7 +49,7 @@ void RegisterWorkingCopyDialogs(HINSTANCE module)
     Register(module, kLockDialogId, u"Lock Files", 320, 230,
              {{WC_STATICW, -1, u"Enter a message describing why you are locking the file(s).", 7, 7, 306, 9,
                WS_VISIBLE},
-              {WC_EDITW, kLockMessageId, u"", 7, 19, 306, 50, kMessageEdit},
+              {WC_EDITW, kLockMessageId, u"", 7, 19, 306, 50, kDialogMessageEdit},
               {WC_LISTVIEWW, kLockListId, u"", 7, 74, 306, 127, kListStyle}});
     Register(module, kUnlockDialogId, u"Unlock", 300, 180,
              {{WC_LISTVIEWW, kUnlockListId, u"", 7, 7, 286, 144, kListStyle}});

@@ -18,7 +18,6 @@ namespace lumvcssvn {
 
 namespace {
 
-constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 
 bool ExistsLocally(const CString& path)
 {
@@ -44,7 +43,7 @@ void RegisterItemDialogs(HINSTANCE module)
     remove.cy = 64;
     remove.items = {
         {WC_STATICW, -1, u"Item:", 7, 9, 30, 9, WS_VISIBLE},
-        {WC_EDITW, kDeleteItemId, u"", 40, 7, 233, 13, kEdit},
+        {WC_EDITW, kDeleteItemId, u"", 40, 7, 233, 13, kDialogEdit},
         {WC_BUTTONW, kKeepLocalId, u"Keep local item from working copy", 40, 24, 200, 10,
          WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
         {WC_BUTTONW, IDOK, u"OK", 156, 43, 55, 14, kDialogPush | BS_DEFPUSHBUTTON},
@@ -59,7 +58,7 @@ void RegisterItemDialogs(HINSTANCE module)
     rename.cy = 50;
     rename.items = {
         {WC_STATICW, -1, u"New name:", 7, 9, 44, 9, WS_VISIBLE},
-        {WC_EDITW, kRenameNameId, u"", 54, 7, 179, 13, kEdit},
+        {WC_EDITW, kRenameNameId, u"", 54, 7, 179, 13, kDialogEdit},
         {WC_BUTTONW, IDOK, u"OK", 116, 29, 55, 14, kDialogPush | BS_DEFPUSHBUTTON},
         {WC_BUTTONW, IDCANCEL, u"Cancel", 178, 29, 55, 14, kDialogPush},
     };
