@@ -1,4 +1,4 @@
-// The dialogs' shared pieces of behaviour (DialogCommon.h).
+// What the adaptor's dialogs share (DialogCommon.h).
 #include "dialogs/repository/DialogCommon.h"
 
 #include "lumdesignkit/util/TiWindowHelpers.h"

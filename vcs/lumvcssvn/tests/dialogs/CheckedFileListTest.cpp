@@ -9,6 +9,7 @@
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
