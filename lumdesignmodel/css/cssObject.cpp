@@ -143,6 +143,14 @@ int cssObject::RemoveAttribute(const CString& name)
     return 0;
 }
 
+int cssObject::RemoveAttributeAt(int index)
+{
+    if (index < 0 || index >= GetAttributeCount())
+        return 0;
+    m_attributes.erase(m_attributes.begin() + index);
+    return 1;
+}
+
 CString cssObject::ToString() const
 {
     std::u16string out;

@@ -29,6 +29,9 @@ public:
     // one is not valid; with `layout` it takes its neighbour's layout.
     int AddAttribute(const cssAttribute& attribute, int layout);
     int RemoveAttribute(const CString& name);
+    // The declaration at `index` (of GetAttribute's range); 1, or 0 when
+    // there is none there.
+    int RemoveAttributeAt(int index);
     CString ToString() const;
     void Clear();
     void GetLastError(CString& error) const { error = m_lastError; }

@@ -122,7 +122,9 @@ class CssViewDrive(unittest.TestCase):
                  # The pane's background row of the Button rule.
                  "click", "property:background", "settle", "key", "ctrl+a", "type", "#00ff00", "key", "ENTER",
                  "settle", "png", self.picture("pane"),
-                 "click", "editor", "key", "ctrl+END", "type", "\nShape { background: #ff00ff; }\n", "settle",
+                 # The typed "{" writes the block's body, the caret on
+                 # its tab line.
+                 "click", "editor", "key", "ctrl+END", "type", "\nShape {", "type", "background: #ff00ff;", "settle",
                  "key", "ctrl+s", "settle", "quit"]
         run = self.drive(steps)
         self.assertEqual(run.returncode, 0, run.stderr[-3000:])
@@ -146,7 +148,7 @@ class CssViewDrive(unittest.TestCase):
             self.assertEqual(pixel(step, Q), rgb(at_q), step)
 
         lines[BUTTON_LINE] = "\tbackground: #00ff00ff;"
-        expected = b"\xef\xbb\xbf" + "\n".join(lines).encode() + b"\nShape { background: #ff00ff; }\n"
+        expected = b"\xef\xbb\xbf" + "\n".join(lines).encode() + b"\nShape {\n\tbackground: #ff00ff;\n}\n"
         with open(self.sheet, "rb") as file:
             saved = file.read()
         self.assertEqual(saved, expected)
@@ -155,7 +157,8 @@ class CssViewDrive(unittest.TestCase):
     @unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),
                          "needs LUM_X_INPUT=1, an X display and xdotool")
     def test_x_input_saves_the_headless_bytes(self):
-        typed = "Shape { background: #ff00ff; }"
+        # The "{" brings the block's closing brace.
+        typed = "Shape {background: #ff00ff;"
         opening = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"]
         run = self.drive(opening + ["dblclick", "tree:orders.css", "settle", "click", "csstree:Button", "settle",
                                     "click", "editor", "key", "ctrl+END", "key", "ENTER", "type", typed, "key", "ENTER",

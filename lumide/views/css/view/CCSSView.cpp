@@ -445,6 +445,10 @@ BOOL CCSSView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (header != nullptr && header->idFrom == kTreeId) {
         if (header->code == TVN_SELCHANGED)
             ShowItemPreview(GetSelectedItem(), true);
+        if (header->code == TVN_ENDLABELEDITW) {
+            *pResult = EndLabelEdit(*reinterpret_cast<NMTVDISPINFOW*>(lParam)) ? TRUE : FALSE;
+            return TRUE;
+        }
         return CQDView::OnNotify(wParam, lParam, pResult);
     }
     LRESULT ignored = 0;
@@ -467,6 +471,9 @@ BOOL CCSSView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         KillTimer(kEditTimer);
         m_pending.Record(notify->position);
         SetTimer(kEditTimer, kEditPauseMs);
+        break;
+    case codeedit::kNotifyCharAdded:
+        OfferCompletion();
         break;
     case codeedit::kNotifyBraceFollowUp:
         m_edit.OnEditorNotify(wParam, lParam);
@@ -499,6 +506,8 @@ BOOL CCSSView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* p
             Site().PrintEditorText(m_edit, GetFilePath());
         return TRUE;
     }
+    if (OnSelectorCommand(nID, nCode, pExtra) || OnAssistCommand(nID, nCode))
+        return TRUE;
     if (m_edit.GetSafeHwnd() != nullptr && m_edit.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CQDView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

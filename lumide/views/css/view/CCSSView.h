@@ -107,6 +107,17 @@ public:
     // and caret kept.
     void RewriteEditorText();
 
+    // The selector commands of the tree's menu and the "CSS Selector"
+    // toolbar.
+    static constexpr UINT kCmdGoToSource = 34536;
+    static constexpr UINT kCmdDeleteSelector = 32953;
+    static constexpr UINT kCmdRenameSelector = 32954;
+    static constexpr UINT kCmdCompressAll = 34614;
+    static constexpr UINT kCmdUncompress = 34616;
+    // Selects the rule's text in the editor; false (the caret stays) when
+    // no text of the editor belongs to it.
+    bool GoToSource(const cssObject* rule);
+
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
@@ -132,6 +143,18 @@ private:
     void ReportError(const CString& error);
     void FollowCaret();
     void InsertWindowItems(lumide::css::CssTreeItem* item, HTREEITEM parent);
+    // CCSSViewCommands.cpp
+    bool OnSelectorCommand(UINT id, int code, void* extra);
+    void DeleteSelectedItem();
+    void CompressAllRules();
+    void UncompressSelected();
+    bool EndLabelEdit(const NMTVDISPINFOW& info);
+    // The completion list, or the block's body, for the character just
+    // typed; and the editor commands the view adapts to style sheets.
+    void OfferCompletion();
+    bool OnAssistCommand(UINT id, int code);
+    // The sheet caught up with the editor before a command edits it.
+    void CommitPendingEdit();
     // The editor's text in UTF-16 with each unit's byte position.
     void ReadEditorText();
     int UnitOf(int bytePos) const;

@@ -8,6 +8,7 @@
 // engine).
 #pragma once
 
+#include "lumdesignmodel/util/TiMessages.h"
 #include "lumstrings/strings/CString.h"
 
 #include <string>
@@ -67,6 +68,8 @@ public:
     virtual Cy_Object* PropertyPaneObject() { return nullptr; }
     // The style property pane shows the object when it is open.
     virtual void ShowInStylePane(Cy_Object*) {}
+    // A question for the user; the answer's button id.
+    virtual int Ask(const CString& text, const char16_t* title, UINT style) { return MsgBox(text, title, style); }
     // The catalogue's comment on a property of a type ("" for none).
     virtual CString PropertyComment(const CString& /*type*/, const CString& /*property*/) { return CString(); }
 };

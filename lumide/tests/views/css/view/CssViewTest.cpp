@@ -17,6 +17,9 @@
 #include "lumide/views/base/ViewRules.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
 #include "lumide/views/css/view/CssViewSite.h"
+#include "lumcodeedit/assist/MemberList.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
+#include "platform/window/MessageBox.h"
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,6 +84,13 @@ public:
     std::vector<UINT> routed;
     bool explorerFocused = false;
     void ShowRule(CQDView*, cssObject* rule) override { shownRules.push_back(rule); }
+    int Ask(const CString& text, const char16_t* title, UINT style) override
+    {
+        asked.push_back(text.ToUtf8() + "|" + CString(title).ToUtf8() + "|" + std::to_string(style));
+        return answer;
+    }
+    std::vector<std::string> asked;
+    int answer = IDNO;
 
     Cy_PlatformGlobal* global = nullptr;
     std::string folder;
@@ -365,10 +376,11 @@ TEST_F(CssView, SavesUtf8WithItsMarkAndQueuesAProjectSheet)
     const std::filesystem::path path = Write("f.css", "Button { color: red; }\n");
     CCSSView* view = Open(path);
     ASSERT_NE(view, nullptr);
-    Type(view, 0, 0, u"Edit {}\n");
+    // The typed "{" brings the block's body.
+    Type(view, 0, 0, u"Edit {");
     host.calls.clear();
     ASSERT_TRUE(view->SaveToFile(CString::FromUtf8(path.c_str()), TRUE));
-    EXPECT_EQ(Read(path), "\xEF\xBB\xBF" "Edit {}\nButton { color: red; }\n");
+    EXPECT_EQ(Read(path), "\xEF\xBB\xBF" "Edit {\n\t\n}\nButton { color: red; }\n");
     EXPECT_FALSE(view->IsModified());
     const std::string queued = "queue " + path.string() + " 0 0";
     EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), queued), host.calls.end());
@@ -530,4 +542,153 @@ TEST_F(CssView, PrintAndSaveFollowWhereTheyBelong)
     view->GetDocument()->OnCmdMsg(57603, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(Read(path), "\xEF\xBB\xBF Button {}\n");
     EXPECT_EQ(host.site.routed, (std::vector<UINT>{57603}));
+}
+
+// The selector commands from the tree: Delete asks and takes the rules of
+// the item and below; Compress All and a rename change only their rules'
+// bytes; Go to Source selects the rule's selector, past a mention of it in
+// another rule's comment. After each the editor's text is the sheet's.
+TEST_F(CssView, SelectorCommandsEditTheSheetAndTheText)
+{
+    const std::string sheet = "Form { background: #00ff00; }\nDiv { x:; }\nDiv Edit, Div Button { a:1; }\n"
+                              "Span { /* Div Edit */ b:2; }\n";
+    CCSSView* view = Open(Write("commands.css", sheet));
+    ASSERT_NE(view, nullptr);
+    auto command = [&](UINT id) { view->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0); Pump(); };
+    auto sheetText = [&] {
+        CString out;
+        view->GetSheet().SaveCSS(out);
+        return out.ToUtf8();
+    };
+
+    // Go to Source on "Div Edit": the comment in Span's block is passed over.
+    CssTreeItem* div = Top(view, 1);
+    ASSERT_EQ("Div", div->GetText().ToUtf8());
+    view->SelectItem(div->FindChild(CString(u"Edit")));
+    Pump();
+    command(CCSSView::kCmdGoToSource);
+    const int from = view->GetEditor(0)->GetSelStart(), to = view->GetEditor(0)->GetSelEnd();
+    EXPECT_EQ(int(sheet.find("Div Edit,")), from);
+    EXPECT_EQ(from + 8, to);
+
+    // A rename of Edit below Div, as the tree's label edit ends.
+    std::u16string label = u"Static";
+    NMTVDISPINFOW info{};
+    info.hdr.idFrom = CCSSView::kTreeId;
+    info.hdr.code = TVN_ENDLABELEDITW;
+    info.item.hItem = view->GetTreeWindowItem(div->FindChild(CString(u"Edit")));
+    info.item.pszText = label.data();
+    EXPECT_EQ(FALSE, view->SendMessage(WM_NOTIFY, CCSSView::kTreeId, reinterpret_cast<LPARAM>(&info)));
+    const std::string renamed = "Form { background: #00ff00; }\nDiv { x:; }\nDiv Static, Div Button { a:1; }\n"
+                                "Span { /* Div Edit */ b:2; }\n";
+    EXPECT_EQ(renamed, Text(view));
+    EXPECT_EQ(renamed, sheetText());
+    EXPECT_EQ("Static", CString(view->GetTreeCtrl().GetItemText(info.item.hItem)).ToUtf8());
+
+    command(CCSSView::kCmdCompressAll);
+    const std::string compressed = "Form { background: #00ff00; }\nDiv { }\nDiv Static, Div Button { a:1; }\n"
+                                   "Span { /* Div Edit */ b:2; }\n";
+    EXPECT_EQ(compressed, Text(view));
+
+    // Delete asks first; only Yes deletes.
+    view->SelectItem(Top(view, 1));
+    Pump();
+    host.site.answer = IDNO;
+    command(CCSSView::kCmdDeleteSelector);
+    ASSERT_EQ(1u, host.site.asked.size());
+    EXPECT_EQ("Are you sure you want to delete the selectors(s)?|Confirm|35", host.site.asked[0]);
+    EXPECT_EQ(compressed, Text(view));
+    host.site.answer = IDYES;
+    command(CCSSView::kCmdDeleteSelector);
+    const std::string left = "Form { background: #00ff00; }\nSpan { /* Div Edit */ b:2; }\n";
+    EXPECT_EQ(left, Text(view));
+    EXPECT_EQ(left, sheetText());
+    ASSERT_EQ(2, view->GetSelectorTree().GetRoot()->GetChildCount());
+
+    // Deleting Form sets the preview form's style back to a white one.
+    view->SelectItem(Top(view, 0));
+    Pump();
+    Cy_Variant background;
+    (void)static_cast<Cy_Object*>(view->GetPreviewForm())
+        ->SetProperty(Cy_XString("style"), Cy_Variant(Cy_XString("background: #00ff00;")));
+    GetObjStyleProperty(view->GetPreviewForm(), "background", background, nullptr);
+    EXPECT_EQ(std::string("#00ff00ff"), background.ToString().GetString());
+    command(CCSSView::kCmdDeleteSelector);
+    EXPECT_EQ("Span { /* Div Edit */ b:2; }\n", Text(view));
+    GetObjStyleProperty(view->GetPreviewForm(), "background", background, nullptr);
+    EXPECT_EQ(std::string("#ffffffff"), background.ToString().GetString());
+
+    // The root: every rule goes, the tree holds the root alone.
+    view->SelectItem(view->GetSelectorTree().GetRoot());
+    Pump();
+    command(CCSSView::kCmdDeleteSelector);
+    EXPECT_EQ("", Text(view));
+    EXPECT_EQ(0, view->GetSelectorTree().GetRoot()->GetChildCount());
+    EXPECT_EQ(1u, view->GetTreeCtrl().GetCount());
+}
+
+// Uncompress lists the selected component's style properties in name
+// order: a value the rule had stays, the others are empty, and a name the
+// component does not style is dropped.
+TEST_F(CssView, UncompressListsTheComponentsStyleProperties)
+{
+    const std::string head = "Form { background: #ffffff; }\n";
+    CCSSView* view = Open(Write("uncompress.css", head + "Button { color: #ff0000; nothing: 1; }\n"));
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 1));
+    Pump();
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(CCSSView::kCmdUncompress, 0), 0);
+    Pump();
+    const std::string text = Text(view);
+    ASSERT_EQ(0u, text.find(head + "Button {\n\t"));
+    EXPECT_NE(std::string::npos, text.find("\tcolor\t: #ff0000;"));
+    EXPECT_NE(std::string::npos, text.find("\tbackground\t: ;"));
+    EXPECT_EQ(std::string::npos, text.find("nothing"));
+    // Names in byte order.
+    std::vector<std::string> names;
+    for (size_t at = text.find("\n\t"); at != std::string::npos; at = text.find("\n\t", at + 1))
+        names.push_back(text.substr(at + 2, text.find('\t', at + 2) - at - 2));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_GT(names.size(), 3u);
+    CString saved;
+    view->GetSheet().SaveCSS(saved);
+    EXPECT_EQ(text, saved.ToUtf8());
+}
+
+// Typing "{" after a selector writes the block's body with the caret on
+// its tab line; "/" without a selection is a slash.
+TEST_F(CssView, TypingAnOpenBraceWritesTheBlock)
+{
+    CCSSView* view = Open(Write("brace.css", "Button {}\n"));
+    ASSERT_NE(view, nullptr);
+    Type(view, 10, 0, u"Edit{");
+    EXPECT_EQ("Button {}\nEdit{\n\t\n}\n", Text(view));
+    EXPECT_EQ(17, view->GetEditor(0)->GetCurrentPos());
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(32919, 0), 0);
+    EXPECT_EQ("Button {}\nEdit{\n\t/\n}\n", Text(view));
+    EXPECT_EQ(18, view->GetEditor(0)->GetCurrentPos());
+}
+
+// The lists come from the engine's classes: type names at a line's start,
+// a Button's pseudo states after ":" ("enabled" once), nothing in a
+// comment.
+TEST_F(CssView, TypingOffersTheEnginesNames)
+{
+    const std::string sheet = "Edit {}\n\n/* note */\nCombo {}\n";
+    CCSSView* view = Open(Write("assist.css", sheet));
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    Type(view, 8, 0, u"B");
+    codeedit::MemberListView list = codeedit::DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"Button"), list.rows.end());
+    Type(view, 9, 0, u"utton:");
+    list = codeedit::DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    EXPECT_EQ(1, std::count(list.rows.begin(), list.rows.end(), u"enabled"));
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"focused"), list.rows.end());
+    plat::headless::Characters(u"\x1b");
+    Pump();
+    Type(view, int(sheet.find("note")) + 7, 0, u"B");
+    EXPECT_FALSE(codeedit::DescribeMemberList(edit).shown);
 }

@@ -1,0 +1,241 @@
+// CCSSView's selector commands: each edits the sheet and its tree through
+// CssSelectorCommands, then prints the editor's text again from the sheet
+// and shows the tree again where its items changed.
+#include "lumide/views/css/view/CCSSView.h"
+
+#include "lumbase/object/Cy_Object.h"
+#include "lumbase/object/Cy_ObjectMap.h"
+#include "lumbase/value/Cy_Variant.h"
+#include "lumdesignmodel/css/cssObject.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumcodeedit/CodeEditMessages.h"
+#include "lumide/views/css/CssAssist.h"
+#include "lumide/views/css/CssSelectorCommands.h"
+#include "lumide/views/css/preview/CKestrelixPreviewForm.h"
+#include "lumide/views/css/view/CssEngineAssist.h"
+#include "lumide/views/css/view/CssViewSite.h"
+#include "platform/window/MessageBox.h"
+
+#include <algorithm>
+
+using lumide::css::CssTreeItem;
+
+namespace {
+
+// The rows the completion list shows.
+constexpr int kMemberListRows = 10;
+constexpr UINT kCmdCommentSelection = 32919;
+constexpr UINT kCmdToggleBreakpoint = 32107;
+constexpr UINT kCmdBreakpointAll = 32108;
+
+// String 16526.
+constexpr const char16_t* kConfirmDeleteText = u"Are you sure you want to delete %s?";
+
+// The style properties an object's rule may list: those the property
+// view and the style view both show.
+std::vector<CString> StylePropertyNames(Cy_Object* object)
+{
+    std::vector<CString> names;
+    if (object == nullptr)
+        return names;
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    for (int i = 0, count = CyObjMapCount(map); i < count; ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (row != nullptr && row->item.name != nullptr && isVisibleProp(&row, false) && isVisibleStyleProp(&row, true))
+            names.push_back(CString::FromUtf8(row->item.name));
+    }
+    return names;
+}
+
+}  // namespace
+
+void CCSSView::UncompressSelected()
+{
+    CssTreeItem* item = GetSelectedItem();
+    if (item == nullptr || item->GetRule() == nullptr)
+        return;
+    CommitPendingEdit();
+    cssObject* rule = item->GetRule();
+    lumide::css::Uncompress(rule, StylePropertyNames(GetItemObject(item)));
+    RewriteEditorText();
+    RefreshSelectionPreview(false);
+    (void)GoToSource(rule);
+}
+
+void CCSSView::CommitPendingEdit()
+{
+    KillTimer(kEditTimer);
+    m_pending.Commit(false);
+}
+
+bool CCSSView::GoToSource(const cssObject* rule)
+{
+    if (m_edit.GetSafeHwnd() == nullptr)
+        return false;
+    ReadEditorText();
+    int from = 0, length = 0;
+    if (!lumide::css::SourceOfRule(m_sheet, m_tree, m_text, rule, from, length))
+        return false;
+    const int start = m_byteOf[static_cast<size_t>(from)];
+    const int end = m_byteOf[static_cast<size_t>(from + length)];
+    const int line = m_edit.GetLineFromPosition(start);
+    const int top = m_edit.GetTop();
+    if (line < top || line > top + m_edit.LinesOnScreen())
+        m_edit.ScrollToLine(std::max(0, line - 1));
+    m_edit.SetSel(start, end);
+    m_edit.SetFocus();
+    return true;
+}
+
+void CCSSView::DeleteSelectedItem()
+{
+    CssTreeItem* item = GetSelectedItem();
+    if (item == nullptr)
+        return;
+    CString question;
+    question.Format(kConfirmDeleteText, u"the selectors(s)");
+    if (Site().Ask(question, u"Confirm", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
+        return;
+    CommitPendingEdit();
+    // The tree is built again: no item, window item or pending edit may
+    // keep a removed rule.
+    m_pending.Clear();
+    const bool blankForm = lumide::css::DeleteSelectorItem(m_sheet, m_tree, item);
+    RebuildTreeWindow();
+    if (blankForm) {
+        if (CKestrelixPreviewForm* form = GetPreviewForm())
+            (void)static_cast<Cy_Object*>(form)->SetProperty(
+                Cy_XString("style"), Cy_Variant(Cy_XString(CString(lumide::css::kBlankFormStyle).ToUtf8().c_str())));
+    }
+    RewriteEditorText();
+    RefreshSelectionPreview(true);
+}
+
+void CCSSView::CompressAllRules()
+{
+    CommitPendingEdit();
+    lumide::css::CompressAll(m_tree);
+    RewriteEditorText();
+    RefreshSelectionPreview(false);
+    if (CssTreeItem* item = GetSelectedItem())
+        (void)GoToSource(item->GetRule());
+}
+
+bool CCSSView::EndLabelEdit(const NMTVDISPINFOW& info)
+{
+    // A cancelled edit has no text.
+    if (info.item.pszText == nullptr)
+        return false;
+    auto* item = reinterpret_cast<CssTreeItem*>(info.item.lParam);
+    if (item == nullptr && info.item.hItem != nullptr)
+        item = reinterpret_cast<CssTreeItem*>(m_treeCtrl.GetItemData(info.item.hItem));
+    if (item == nullptr || item == m_tree.GetRoot() || IsReadOnly())
+        return false;
+    CommitPendingEdit();
+    if (!lumide::css::RenameSelectorItem(m_tree, item, CString(info.item.pszText)))
+        return false;
+    RewriteEditorText();
+    // The label is set here; the control's own update is refused.
+    if (HTREEITEM window = GetTreeWindowItem(item))
+        m_treeCtrl.SetItemText(window, item->GetText().GetString());
+    return false;
+}
+
+bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
+{
+    if (id != kCmdGoToSource && id != kCmdDeleteSelector && id != kCmdRenameSelector && id != kCmdCompressAll &&
+        id != kCmdUncompress)
+        return false;
+    CssTreeItem* selected = GetSelectedItem();
+    const bool writable = !IsReadOnly();
+    const bool notRoot = selected != nullptr && selected != m_tree.GetRoot();
+    bool enabled = false;
+    switch (id) {
+    case kCmdGoToSource:
+        enabled = notRoot;
+        break;
+    case kCmdDeleteSelector:
+        enabled = writable && selected != nullptr;
+        break;
+    case kCmdRenameSelector:
+        enabled = writable && notRoot;
+        break;
+    case kCmdCompressAll:
+        enabled = writable;
+        break;
+    case kCmdUncompress:
+        enabled = writable && notRoot && selected->GetRule() != nullptr;
+        break;
+    default:
+        break;
+    }
+    if (code == CN_UPDATE_COMMAND_UI) {
+        if (extra != nullptr)
+            static_cast<CCmdUI*>(extra)->Enable(enabled ? TRUE : FALSE);
+        return true;
+    }
+    if (code != CN_COMMAND)
+        return false;
+    if (!enabled)
+        return true;
+    switch (id) {
+    case kCmdGoToSource:
+        CommitPendingEdit();
+        (void)GoToSource(selected->GetRule());
+        break;
+    case kCmdDeleteSelector:
+        DeleteSelectedItem();
+        break;
+    case kCmdRenameSelector:
+        if (HTREEITEM window = GetTreeWindowItem(selected))
+            m_treeCtrl.EditLabel(window);
+        break;
+    case kCmdCompressAll:
+        CompressAllRules();
+        break;
+    case kCmdUncompress:
+        UncompressSelected();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void CCSSView::OfferCompletion()
+{
+    ReadEditorText();
+    const int caretByte = m_edit.GetCurrentPos();
+    const bool inComment = m_edit.IsCommentArea(caretByte, u"", kCssLexer) != FALSE;
+    lumide::css::CssEngineAssistSource source(Site().DesignGlobal());
+    const lumide::css::CssAssistOffer offer = lumide::css::AssistTyping(source, m_text, UnitOf(caretByte), inComment);
+    if (!offer.insert.IsEmpty()) {
+        // The body is ASCII: a unit is a byte.
+        m_edit.InsertText(caretByte, offer.insert.GetString());
+        m_edit.SetSel(caretByte + 2, caretByte + 2);
+        return;
+    }
+    if (!offer.show)
+        return;
+    m_edit.ClearMemberString();
+    m_edit.AddMemberString(offer.list.GetString(), u"", kMemberListRows);
+    m_edit.SendMessage(WM_COMMAND, MAKEWPARAM(codeedit::kCommandListMembers, 1), 0);
+}
+
+bool CCSSView::OnAssistCommand(UINT id, int code)
+{
+    if (m_edit.GetSafeHwnd() == nullptr)
+        return false;
+    if (id == kCmdToggleBreakpoint || id == kCmdBreakpointAll)
+        return true;
+    if (id == codeedit::kCommandListMembers && code == CN_COMMAND)
+        m_edit.ClearMemberString();
+    // "/" comments the selection; without one it is a slash.
+    if (id == kCmdCommentSelection && code == CN_COMMAND && !m_edit.HasSelection()) {
+        const int caret = m_edit.GetCurrentPos();
+        m_edit.InsertText(caret, u"/");
+        m_edit.SetSel(caret + 1, caret + 1);
+        return true;
+    }
+    return false;
+}
