@@ -6,6 +6,24 @@ namespace lumvcssvn {
 
 namespace {
 
+// Whether a changed-path line ("M /trunk/a.js", a copy with " (from
+// …)" after it) names the key path (lower case, no leading "/"): the
+// line's path is the key or ends in "/" and the key, so "a.js" is not
+// "/trunk/ba.js".
+bool NamesKeyPath(const CString& line, const CString& key)
+{
+    if (key.IsEmpty())
+        return false;
+    CString path = line.Mid(1);
+    path.Trim();
+    const int from = path.Find(u" (from ");
+    if (from >= 0)
+        path = path.Left(from);
+    path.MakeLower();
+    path.TrimLeft(u'/');
+    return path == key || (path.GetLength() > key.GetLength() && path.Right(key.GetLength() + 1) == u"/" + key);
+}
+
 std::vector<CString> SplitLines(const CString& text)
 {
     std::vector<CString> lines;
@@ -59,6 +77,7 @@ int LogEntry::Read(const CString& entry)
 
     CString key = keyPath;
     key.MakeLower();
+    key.TrimLeft(u'/');
     size_t index = 2;
     changedPaths.clear();
     action.Empty();
@@ -68,9 +87,7 @@ int LogEntry::Read(const CString& entry)
         if (path.IsEmpty())
             break;
         changedPaths.push_back(path);
-        CString lower = path;
-        lower.MakeLower();
-        if (lower.Find(key.GetString()) >= 0)
+        if (NamesKeyPath(path, key))
             action = GetLogActionText(path.Left(1));
     }
     message.Empty();

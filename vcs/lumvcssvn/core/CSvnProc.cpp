@@ -44,7 +44,7 @@ CString FindSvnClient()
 CSvnProc::CSvnProc(std::unique_ptr<SvnDialogs> dialogs) : m_dialogs(std::move(dialogs))
 {
     if (!m_dialogs)
-        m_dialogs = std::make_unique<DefaultSvnDialogs>();
+        m_dialogs = std::make_unique<DefaultSvnDialogs>(*this);
     m_session.svnPath = FindSvnClient();
     LoadSettings();
     m_icons = std::make_unique<StatusIcons>();

@@ -116,6 +116,7 @@ public:
     const SvnSession& Session() const { return m_session; }
     const CString& RepositoryRoot() const { return m_repositoryRoot; }
     const CString& LastRepository() const { return m_lastRepository; }
+    const CString& ProjectFolder() const { return m_projectFolder; }
     CRepositoryAuthList& SavedLogins() { return m_savedLogins; }
     SvnDialogs& Dialogs() { return *m_dialogs; }
 

@@ -321,7 +321,8 @@ int CSvnProc::CountFilesInFolder(const CString& folder, const CString& pattern)
     DIR* listing = ::opendir(path.empty() ? "." : path.c_str());
     if (!listing)
         return -1;
-    const std::string glob = pattern.ToUtf8();
+    // "*.*" matches every name, a dot or not, as the adaptor's callers mean it.
+    const std::string glob = pattern == u"*.*" ? std::string("*") : pattern.ToUtf8();
     int count = 0;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
@@ -329,7 +330,7 @@ int CSvnProc::CountFilesInFolder(const CString& folder, const CString& pattern)
             continue;
         struct stat info {};
         const std::string full = path + (path.empty() || path.back() == '/' ? "" : "/") + name;
-        if (::stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode))
             ++count;
     }
     ::closedir(listing);

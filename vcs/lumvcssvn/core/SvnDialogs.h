@@ -13,6 +13,8 @@
 
 namespace lumvcssvn {
 
+class CSvnProc;
+
 // The authentication dialog's fields.
 struct AuthAnswer {
     CString url;
@@ -60,22 +62,26 @@ public:
 // The adaptor's caption of every message.
 inline constexpr const char16_t* kSvnCaption = u"SVN - lumetra studio";
 
-// Until the other dialogs are built: message boxes and the progress dialog;
-// every other dialog answers Cancel.
+// The adaptor's own dialogs over the values of its adaptor object; a
+// dialog not yet built answers Cancel.
 class DefaultSvnDialogs : public SvnDialogs {
 public:
-    int Authenticate(const CString&, AuthAnswer&) override { return IDCANCEL; }
-    int Import(const CString&, ImportAnswer&) override { return IDCANCEL; }
-    int Lock(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }
-    int Unlock(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }
-    int Add(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }
-    int Delete(const CString&, PathsAnswer&) override { return IDCANCEL; }
-    int Commit(const std::vector<CString>&, int, PathsAnswer&) override { return IDCANCEL; }
-    int Revert(const std::vector<CString>&, PathsAnswer&) override { return IDCANCEL; }
+    explicit DefaultSvnDialogs(CSvnProc& owner) : m_owner(owner) {}
+    int Authenticate(const CString& url, AuthAnswer& answer) override;
+    int Import(const CString& repositoryRoot, ImportAnswer& answer) override;
+    int Lock(const std::vector<CString>& paths, PathsAnswer& answer) override;
+    int Unlock(const std::vector<CString>& paths, PathsAnswer& answer) override;
+    int Add(const std::vector<CString>& paths, PathsAnswer& answer) override;
+    int Delete(const CString& path, PathsAnswer& answer) override;
+    int Commit(const std::vector<CString>& paths, int closing, PathsAnswer& answer) override;
+    int Revert(const std::vector<CString>& paths, PathsAnswer& answer) override;
     void ShowLog(const CString&) override {}
     void Browse(const CString&) override {}
     int Progress(const SvnSession& session, const ProgressInputs& inputs) override;
     int Message(const CString& text, UINT style) override;
+
+private:
+    CSvnProc& m_owner;
 };
 
 }  // namespace lumvcssvn

@@ -2,6 +2,9 @@
 // the export guard. Only IsQdSCMAdaptor and CreateAdaptor work without it;
 // every other export answers 0 while there is none.
 #include "core/CSvnProc.h"
+#include "dialogs/repository/RepositoryDialogs.h"
+#include "dialogs/workingcopy/FileListDialogs.h"
+#include "dialogs/workingcopy/ItemDialogs.h"
 #include "progress/CDlgProgress.h"
 #include "resources/SvnResources.h"
 
@@ -26,6 +29,9 @@ void RegisterResources(HINSTANCE module)
 {
     lumvcssvn::RegisterSvnResources(module);
     lumvcssvn::RegisterProgressDialog(module);
+    lumvcssvn::RegisterRepositoryDialogs(module);
+    lumvcssvn::RegisterWorkingCopyDialogs(module);
+    lumvcssvn::RegisterItemDialogs(module);
     const lumvcssvn::StripBytes strip = lumvcssvn::FindStrip(lumvcssvn::kToolBarStripId);
     TiAddResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId, strip.data, strip.size);
 }

@@ -1,8 +1,12 @@
 // Hunts for crashes, hangs and reads out of range in the readers of the
 // client's output: a status line, info's labelled lines, the log's split
-// into entries and each entry's fields, over any text (UTF-8, malformed
+// into entries and each entry's fields, the log dialog's loading and the
+// browser's listing rows,
+// over any text (UTF-8, malformed
 // bytes included). Each entry must come out shorter than the text.
 #include "commands/Command.h"
+#include "dialogs/browser/BrowserModel.h"
+#include "dialogs/log/LogModel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,5 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)read.Read(entry);
     }
     (void)lumvcssvn::GetLogActionText(text);
+    lumvcssvn::LogModel model;
+    model.Read(text.Left(8), lumvcssvn::LogCommand::SplitEntries(text));
+    (void)model.StatusText(1);
+    for (const lumvcssvn::LogEntry& entry : model.Entries())
+        (void)lumvcssvn::ChangedPathRows(entry);
+    // Every row's name comes from its own line.
+    const std::vector<lumvcssvn::BrowserRow> rows = lumvcssvn::ReadListing(lines);
+    if (rows.size() > lines.size())
+        std::abort();
+    for (const lumvcssvn::BrowserRow& row : rows) {
+        if (row.name.IsEmpty() || row.name == u"." || row.name.GetLength() > text.GetLength())
+            std::abort();
+    }
     return 0;
 }

@@ -110,6 +110,26 @@ TEST(SvnReading, LogEntryFields)
     EXPECT_EQ(entry.changedPaths, (std::vector<CString>{u"A /trunk/a.js", u"M /trunk/a.js", u"D /trunk/b.js"}));
     EXPECT_EQ(entry.message, u"first\r\nsecond");
 
+    // The key path is the line's whole path, or its end after a "/".
+    const CString head = u"r5 | u | 2027-01-02 10:00:00 +0000 (Sat, 02 Jan 2027) | 1 line\nChanged paths:\n";
+    struct Case {
+        const char16_t* key;
+        const char16_t* lines;
+        const char16_t* action;
+    };
+    const Case cases[] = {
+        {u"a.js", u"   M /trunk/ba.js\n", u""},
+        {u"/a.js", u"   M /trunk/a.jsx\n", u""},
+        {u"a.js", u"   M /trunk/ba.js\n   D /trunk/a.js\n", u"Deleted"},
+        {u"/trunk/b.js", u"   A /trunk/b.js (from /trunk/a.js:4)\n", u"Added"},
+        {u"/trunk/a.js", u"   A /trunk/b.js (from /trunk/a.js:4)\n", u""},
+    };
+    for (const Case& c : cases) {
+        LogEntry keyed(c.key);
+        ASSERT_EQ(keyed.Read(head + c.lines + u"\nmessage"), 1) << CString(c.key).ToUtf8();
+        EXPECT_EQ(keyed.action, c.action) << CString(c.lines).ToUtf8();
+    }
+
     LogEntry plain(u"/a.js");
     EXPECT_EQ(plain.Read(u"r3 | u | 2027-01-02 10:00:00 +0000 (Sat, 02 Jan 2027) | 1 line\n\nmessage"), 0);
     EXPECT_EQ(plain.Read(u"r3 | u"), 0);
