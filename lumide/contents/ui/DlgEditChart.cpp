@@ -361,52 +361,29 @@ void CDlgEditChart::OnFormatTabChanged(NMHDR*, LRESULT* result)
     *result = 0;
 }
 
-void CDlgEditChart::MoveMainTabs(int dy)
+lumide::contents::SourcePageRoad CDlgEditChart::PageRoad()
 {
-    CRect place;
-    m_wndMainTabs.GetWindowRect(&place);
-    ScreenToClient(&place);
-    place.top += dy;
-    m_wndMainTabs.MoveWindow(&place);
-    SetResize(kIdSplitterPageTabs, m_wndMainTabs.GetSafeHwnd(), CXTPResizePoint(0, 0), CXTPResizePoint(1, 1));
-    m_wndMainTabs.RecalcLayout();
+    return {*this,
+            m_wndFormatTabs,
+            m_wndMainTabs,
+            m_wndSource,
+            kIdSplitterPageTabs,
+            kSourcePage,
+            [this] {
+                std::string text;
+                WithPagesReleased([&] { text = m_model.EnterSource(); });
+                return text;
+            },
+            [this](const std::string& text) {
+                bool left = false;
+                WithPagesReleased([&] { left = m_model.LeaveSource(text); });
+                return left;
+            },
+            [this] { WithPagesReleased([&] { (void)m_model.SelectFormat(m_model.CurrentFormat()); }); },
+            [this] { SyncFormatTabs(); }};
 }
 
-void CDlgEditChart::ChangePage(int page)
-{
-    CRect tab;
-    const int h = m_wndFormatTabs.GetItemCount() > 0 && m_wndFormatTabs.GetItemRect(0, &tab) ? tab.Height() : 0;
-    if (page == kSourcePage) {
-        if (m_nPage != kSourcePage) {
-            std::string text;
-            WithPagesReleased([&] { text = m_model.EnterSource(); });
-            const int caret = m_wndSource.GetCurrentPos();
-            m_wndSource.SetTextUtf8(text);
-            m_wndSource.SetCurrentPos(caret);
-            m_wndSource.ClearUndoBuffer();
-            m_wndSource.SetSavePoint();
-            MoveMainTabs(-h);
-        }
-        (void)m_wndMainTabs.SetActiveView(kSourcePage);
-        m_wndSource.SetFocus();
-        m_nPage = kSourcePage;
-        return;
-    }
-    if (m_nPage == kSourcePage) {
-        // A text that does not parse keeps the Source page.
-        (void)m_wndMainTabs.SetActiveView(kSourcePage);
-        bool left = false;
-        WithPagesReleased([&] { left = m_model.LeaveSource(m_wndSource.GetTextUtf8()); });
-        if (!left)
-            return;
-        MoveMainTabs(h);
-        SyncFormatTabs();
-    } else {
-        WithPagesReleased([&] { (void)m_model.SelectFormat(m_model.CurrentFormat()); });
-    }
-    (void)m_wndMainTabs.SetActiveView(page);
-    m_nPage = page;
-}
+void CDlgEditChart::ChangePage(int page) { lumide::contents::ChangeContentsPage(PageRoad(), m_nPage, page); }
 
 void CDlgEditChart::OnMainTabChanged(NMHDR*, LRESULT* result)
 {

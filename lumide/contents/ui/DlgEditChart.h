@@ -16,6 +16,7 @@
 #include "lumide/contents/core/ChartFormatsModel.h"
 #include "lumide/contents/core/ContentsHost.h"
 #include "lumide/contents/ui/DlgEditItems.h"
+#include "lumide/contents/ui/SourcePageRoad.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
 
@@ -124,7 +125,7 @@ private:
     void SyncFormatTabs();
     template <typename Change>
     void WithPagesReleased(Change change);
-    void MoveMainTabs(int dy);
+    lumide::contents::SourcePageRoad PageRoad();
 
     lumide::contents::ChartFormatsModel m_model;
     CTiObject* m_pDesignObject = nullptr;

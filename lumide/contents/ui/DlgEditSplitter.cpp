@@ -137,53 +137,29 @@ void CDlgEditSplitter::OnFormatTabChanged(NMHDR*, LRESULT* result)
     *result = 0;
 }
 
-void CDlgEditSplitter::MovePageTabs(int dy)
+lumide::contents::SourcePageRoad CDlgEditSplitter::PageRoad()
 {
-    CRect place;
-    m_wndPageTabs.GetWindowRect(&place);
-    ScreenToClient(&place);
-    place.top += dy;
-    m_wndPageTabs.MoveWindow(&place);
-    // The anchors keep the new place when the dialog is resized.
-    SetResize(kIdSplitterPageTabs, m_wndPageTabs.GetSafeHwnd(), CXTPResizePoint(0, 0), CXTPResizePoint(1, 1));
-    m_wndPageTabs.RecalcLayout();
+    return {*this,
+            m_wndFormatTabs,
+            m_wndPageTabs,
+            m_wndSource,
+            kIdSplitterPageTabs,
+            kSourcePage,
+            [this] {
+                std::string text;
+                WithItemsReleased([&] { text = m_model.EnterSource(); });
+                return text;
+            },
+            [this](const std::string& text) {
+                bool left = false;
+                WithItemsReleased([&] { left = m_model.LeaveSource(text); });
+                return left;
+            },
+            [this] { WithItemsReleased([&] { m_model.LoadItems(); }); },
+            [this] { SyncFormatTabs(); }};
 }
 
-void CDlgEditSplitter::ChangePage(int page)
-{
-    CRect tab;
-    const int h = m_wndFormatTabs.GetItemCount() > 0 && m_wndFormatTabs.GetItemRect(0, &tab) ? tab.Height() : 0;
-    if (page == kSourcePage) {
-        if (m_nPage != kSourcePage) {
-            std::string text;
-            WithItemsReleased([&] { text = m_model.EnterSource(); });
-            const int caret = m_wndSource.GetCurrentPos();
-            m_wndSource.SetTextUtf8(text);
-            m_wndSource.SetCurrentPos(caret);
-            m_wndSource.ClearUndoBuffer();
-            m_wndSource.SetSavePoint();
-            MovePageTabs(-h);
-        }
-        (void)m_wndPageTabs.SetActiveView(kSourcePage);
-        m_wndSource.SetFocus();
-        m_nPage = kSourcePage;
-        return;
-    }
-    if (m_nPage == kSourcePage) {
-        // A text that does not parse keeps the user on the Source page.
-        (void)m_wndPageTabs.SetActiveView(kSourcePage);
-        bool left = false;
-        WithItemsReleased([&] { left = m_model.LeaveSource(m_wndSource.GetTextUtf8()); });
-        if (!left)
-            return;
-        MovePageTabs(h);
-        SyncFormatTabs();
-    } else {
-        WithItemsReleased([&] { m_model.LoadItems(); });
-    }
-    (void)m_wndPageTabs.SetActiveView(page);
-    m_nPage = page;
-}
+void CDlgEditSplitter::ChangePage(int page) { lumide::contents::ChangeContentsPage(PageRoad(), m_nPage, page); }
 
 void CDlgEditSplitter::OnPageTabChanged(NMHDR*, LRESULT* result)
 {

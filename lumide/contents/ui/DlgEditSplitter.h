@@ -16,6 +16,7 @@
 #include "lumide/contents/core/ContentsHost.h"
 #include "lumide/contents/core/splitter/SplitterContentsModel.h"
 #include "lumide/contents/ui/DlgEditItems.h"
+#include "lumide/contents/ui/SourcePageRoad.h"
 #include "lumide/controls/tab/QdTabCtrl.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
 
@@ -86,7 +87,7 @@ private:
     template <typename Change>
     void WithItemsReleased(Change change);
     void ShowFormatMenu(CPoint client, UINT message);
-    void MovePageTabs(int dy);
+    lumide::contents::SourcePageRoad PageRoad();
 
     lumide::contents::SplitterContentsModel m_model;
     CTiObject* m_pDesignObject = nullptr;
