@@ -24,14 +24,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The bench's only dialog: the login, any user for file://.
-class BenchDialogs : public lumvcssvn::DefaultSvnDialogs {
+// The bench's only dialog is the login, any user for file://; the status
+// reads it times open no other.
+class BenchDialogs : public lumvcssvn::SvnDialogs {
 public:
     int Authenticate(const CString& url, lumvcssvn::AuthAnswer& answer) override
     {
         answer = {url, u"bench", u"bench", false};
         return IDOK;
     }
+    int Import(const CString&, lumvcssvn::ImportAnswer&) override { return IDCANCEL; }
+    int Lock(const std::vector<CString>&, lumvcssvn::PathsAnswer&) override { return IDCANCEL; }
+    int Unlock(const std::vector<CString>&, lumvcssvn::PathsAnswer&) override { return IDCANCEL; }
+    int Add(const std::vector<CString>&, lumvcssvn::PathsAnswer&) override { return IDCANCEL; }
+    int Delete(const CString&, lumvcssvn::PathsAnswer&) override { return IDCANCEL; }
+    int Commit(const std::vector<CString>&, int, lumvcssvn::PathsAnswer&) override { return IDCANCEL; }
+    int Revert(const std::vector<CString>&, lumvcssvn::PathsAnswer&) override { return IDCANCEL; }
+    void ShowLog(const CString&) override {}
+    void Browse(const CString&) override {}
+    int Progress(const lumvcssvn::SvnSession&, const lumvcssvn::ProgressInputs&) override { return 0; }
     int Message(const CString&, UINT) override { return IDOK; }
 };
 
