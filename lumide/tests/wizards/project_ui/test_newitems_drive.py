@@ -43,8 +43,8 @@ class NewItemsByTheDriver(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.scratch, ignore_errors=True)
 
-    def drive(self, steps, boxes=False):
-        run = subprocess.run([DRIVE, "size", "0,0,1280,1000", "settle"] + steps + ["quit"], cwd=self.scratch,
+    def drive(self, steps, boxes=False, close=("quit",)):
+        run = subprocess.run([DRIVE, "size", "0,0,1280,1000", "settle"] + steps + list(close), cwd=self.scratch,
                              env=self.env, capture_output=True, text=True, timeout=240)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         if not boxes:
@@ -152,8 +152,8 @@ class NewItemsByTheDriver(unittest.TestCase):
 
         # The explorer's Add > Property on the new script; then a new style
         # sheet registered in the form, which is not open: the
-        # form gains the sheet's reference and is saved at the question
-        # as the IDE closes.
+        # form gains the sheet's reference and is saved by Yes in the
+        # save-all list as the IDE closes.
         script = "tree:Project 'App1'/Base/main"
         lines = self.drive(["open", project_file, "settle",
                             "answer", "ok", "click", script, "settle", "rclick", script, "settle",
@@ -165,8 +165,8 @@ class NewItemsByTheDriver(unittest.TestCase):
                             "command", "34607", "settle", "rect", "dialog:title",
                             "click", "dialog:1144", "type", "blue", "click", "dialog:1", "settle", "title",
                             "command", "33274", "settle", "rect", "dialog:title",
-                            "click", "dialog:1144", "type", "data", "click", "dialog:1", "settle", "title",
-                            "answer", "yes"], boxes=True)
+                            "click", "dialog:1144", "type", "data", "click", "dialog:1", "settle", "title"],
+                           boxes=True, close=("quit", "rect", "dialog:title", "click", "dialog:1"))
         # Add Property on the script, which declares no class, says so and
         # opens the script.
         self.assertIn("box: Message: Property can not be added. because the file is not userobject.", lines)
