@@ -29,13 +29,7 @@ constexpr int kSelectorImages = 8;
 // The comment catalogue's kind of a property's comment.
 constexpr int kPropertyComment = 2;
 
-CBarProperty* PropertyPane()
-{
-    CMainFrame* frame = GetMainFrame();
-    return frame != nullptr
-               ? dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId))
-               : nullptr;
-}
+CBarProperty* PropertyPane() { return lumide::MainFramePropertyPane(); }
 
 class FrameCssSite : public lumide::css::CssViewSite {
 public:

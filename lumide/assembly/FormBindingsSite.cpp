@@ -21,13 +21,7 @@ namespace lumide {
 
 namespace {
 
-CBarProperty* BindingPropertyPane()
-{
-    CMainFrame* frame = GetMainFrame();
-    return frame != nullptr
-               ? dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId))
-               : nullptr;
-}
+CBarProperty* BindingPropertyPane() { return lumide::MainFramePropertyPane(); }
 
 CTiPropGridItem* BindingRow(const char* name)
 {

@@ -144,13 +144,7 @@ public:
     std::optional<Cy_PlatformGlobal*> DefaultGlobal() override { return FormEngineOf(Cy_XString()); }
 };
 
-CBarProperty* FormPropertyPane()
-{
-    CMainFrame* frame = GetMainFrame();
-    return frame != nullptr
-               ? dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId))
-               : nullptr;
-}
+CBarProperty* FormPropertyPane() { return lumide::MainFramePropertyPane(); }
 
 void ShowEngineObject(CFormDesignView* view, Cy_Object* object);
 

@@ -47,12 +47,7 @@ namespace {
 
 constexpr UINT kQueryPaneId = 3919;
 
-CBarProperty* FramePropertyPane()
-{
-    CMainFrame* frame = GetMainFrame();
-    return frame != nullptr ? dynamic_cast<CBarProperty*>(frame->m_paneManager.GetPaneWindow(project::kPropertyPaneId))
-                            : nullptr;
-}
+CBarProperty* FramePropertyPane() { return MainFramePropertyPane(); }
 
 }  // namespace
 

@@ -221,6 +221,12 @@ CBarProperty* FramePropertyPane(CMainFrame& frame)
     return dynamic_cast<CBarProperty*>(frame.m_paneManager.GetPaneWindow(project::kPropertyPaneId));
 }
 
+CBarProperty* MainFramePropertyPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? FramePropertyPane(*frame) : nullptr;
+}
+
 project::CBarProjectModel* FrameProjectModel()
 {
     CMainFrame* frame = GetMainFrame();

@@ -40,6 +40,8 @@ void RemoveProjectPane();
 CBarProject* FrameProjectPane(CMainFrame& frame);
 // The frame's property pane; null before its pane is made.
 CBarProperty* FramePropertyPane(CMainFrame& frame);
+// That of the process's main frame; null without the frame or its pane.
+CBarProperty* MainFramePropertyPane();
 // The model of the process's main frame's project pane; null without the
 // frame or its pane.
 project::CBarProjectModel* FrameProjectModel();

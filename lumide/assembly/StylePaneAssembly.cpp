@@ -29,13 +29,7 @@ using lumide::style::kStylePaneId;
 
 class FrameStyleSite : public lumide::style::StylePaneSite {
 public:
-    CBarProperty* PropertyPane() override
-    {
-        CMainFrame* frame = GetMainFrame();
-        return frame != nullptr ? dynamic_cast<CBarProperty*>(
-                                      frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId))
-                                : nullptr;
-    }
+    CBarProperty* PropertyPane() override { return lumide::MainFramePropertyPane(); }
     bool HasActiveView() override
     {
         CMainFrame* frame = GetMainFrame();

@@ -201,10 +201,7 @@ public:
 
     int GetSelectedStatus() override
     {
-        CMainFrame* frame = GetMainFrame();
-        auto* pane = frame != nullptr ? dynamic_cast<CBarProperty*>(
-                                            frame->m_paneManager.GetPaneWindow(lumide::project::kPropertyPaneId))
-                                      : nullptr;
+        CBarProperty* pane = lumide::MainFramePropertyPane();
         if (pane == nullptr)
             return 0;
         const int code = Cy_CSSObject::GetPseudoCode(pane->GetGrid().m_strPseudo.ToUtf8().c_str());
