@@ -69,8 +69,7 @@ protected:
             DispatchMessageW(&msg);
     }
     // Waits until the pre-render thread has run what was queued for the
-    // window of handle. The bound only ends a hung thread: a full run under
-    // the sanitizers on a loaded machine took past ten seconds for a burst.
+    // window of handle.
     static bool Drain(int32_t windowHandle)
     {
         Cy_Window* window = Cy_WindowHandleManager::Find(windowHandle);
@@ -79,7 +78,7 @@ protected:
         plat::Event done(false, false);
         if (Cy_SGCommand::RequestToPreRander(new Fence(window, done)) != 0)
             return false;
-        return done.Wait(60000) == plat::WAIT_OBJECT_0;
+        return done.Wait(10000) == plat::WAIT_OBJECT_0;
     }
     std::string Js(const std::string& text)
     {
