@@ -114,6 +114,10 @@ public:
     static constexpr UINT kCmdRenameSelector = 32954;
     static constexpr UINT kCmdCompressAll = 34614;
     static constexpr UINT kCmdUncompress = 34616;
+    static constexpr UINT kCmdNewSelector = 32973;
+    static constexpr UINT kCmdAddDescendant = 32967;
+    static constexpr UINT kCmdAddChild = 32968;
+    static constexpr UINT kCmdAddAdjacent = 32969;
     // Selects the rule's text in the editor; false (the caret stays) when
     // no text of the editor belongs to it.
     bool GoToSource(const cssObject* rule);
@@ -148,6 +152,10 @@ private:
     void DeleteSelectedItem();
     void CompressAllRules();
     void UncompressSelected();
+    // The new selector dialog in its mode over the selected item, and the
+    // rules of the selectors it returns.
+    void AddSelectors(UINT id);
+    bool AcceptsChildSelectors(const lumide::css::CssTreeItem* item) const;
     bool EndLabelEdit(const NMTVDISPINFOW& info);
     // The completion list, or the block's body, for the character just
     // typed; and the editor commands the view adapts to style sheets.

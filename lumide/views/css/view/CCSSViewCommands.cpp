@@ -6,12 +6,15 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignmodel/css/cssObject.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumide/views/css/CssAssist.h"
+#include "lumide/views/css/CssNewSelector.h"
 #include "lumide/views/css/CssSelectorCommands.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
+#include "lumide/views/css/view/CDlgCSSNewSelector.h"
 #include "lumide/views/css/view/CssEngineAssist.h"
 #include "lumide/views/css/view/CssViewSite.h"
 #include "platform/window/MessageBox.h"
@@ -48,6 +51,66 @@ std::vector<CString> StylePropertyNames(Cy_Object* object)
 }
 
 }  // namespace
+
+bool CCSSView::AcceptsChildSelectors(const CssTreeItem* item) const
+{
+    // A child selector goes at most three levels below the root.
+    int ancestors = 0;
+    for (const CssTreeItem* up = item != nullptr ? item->GetParent() : nullptr; up != nullptr; up = up->GetParent())
+        ++ancestors;
+    Cy_Object* object = GetItemObject(item);
+    if (object == nullptr || ancestors > 3)
+        return false;
+    if (dynamic_cast<Cy_FormBase*>(object) != nullptr)
+        return true;
+    const CString type = CString::FromUtf8(object->GetTypeName() != nullptr ? object->GetTypeName() : "");
+    if (type.CompareNoCase(u"Div") == 0 || type.CompareNoCase(u"Tab") == 0)
+        return true;
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    for (int i = 0, count = CyObjMapCount(map); i < count; ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        Cy_Variant value;
+        if (row != nullptr && row->item.name != nullptr && (row->info.flags & 0xC000) != 0 &&
+            object->GetProperty(Cy_XString(row->item.name), value) == 0)
+            return true;
+    }
+    return false;
+}
+
+void CCSSView::AddSelectors(UINT id)
+{
+    using lumide::css::NewSelectorMode;
+    CssTreeItem* selected = GetSelectedItem();
+    const NewSelectorMode mode = id == kCmdNewSelector    ? NewSelectorMode::New
+                                 : id == kCmdAddDescendant ? NewSelectorMode::Descendant
+                                                           : NewSelectorMode::SubControl;
+    CommitPendingEdit();
+    CDlgCSSNewSelector dialog(Site().DesignGlobal(), this);
+    dialog.SetMode(mode);
+    if (mode != NewSelectorMode::New && selected != nullptr)
+        dialog.SetBase(GetItemObject(selected), lumide::css::NewSelectorBaseText(selected->GetRule(), mode));
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::vector<CString> properties;
+    if (!dialog.GetTypeName().IsEmpty())
+        (void)lumide::css::CssEngineAssistSource(Site().DesignGlobal()).StyleProperties(dialog.GetTypeName(), properties);
+    const std::vector<cssObject*> added =
+        lumide::css::AddNewSelectorRules(m_sheet, m_tree, dialog.GetSelectors(), properties);
+    if (added.empty())
+        return;
+    // The tree's windows are made again from the tree: the selection and,
+    // for the Add commands, its expansion come back.
+    RebuildTreeWindow();
+    if (mode != NewSelectorMode::New && selected != nullptr) {
+        SelectItem(selected);
+        if (HTREEITEM window = GetTreeWindowItem(selected))
+            m_treeCtrl.Expand(window, TVE_EXPAND);
+    }
+    RewriteEditorText();
+    Site().ShowRule(this, selected != nullptr ? selected->GetRule() : nullptr);
+    if (mode == NewSelectorMode::New)
+        (void)GoToSource(added.back());
+}
 
 void CCSSView::UncompressSelected()
 {
@@ -144,7 +207,8 @@ bool CCSSView::EndLabelEdit(const NMTVDISPINFOW& info)
 bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
 {
     if (id != kCmdGoToSource && id != kCmdDeleteSelector && id != kCmdRenameSelector && id != kCmdCompressAll &&
-        id != kCmdUncompress)
+        id != kCmdUncompress && id != kCmdNewSelector && id != kCmdAddDescendant && id != kCmdAddChild &&
+        id != kCmdAddAdjacent)
         return false;
     CssTreeItem* selected = GetSelectedItem();
     const bool writable = !IsReadOnly();
@@ -164,7 +228,15 @@ bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
         enabled = writable;
         break;
     case kCmdUncompress:
+    case kCmdAddDescendant:
+    case kCmdAddAdjacent:
         enabled = writable && notRoot && selected->GetRule() != nullptr;
+        break;
+    case kCmdNewSelector:
+        enabled = writable && m_tree.GetRoot() != nullptr;
+        break;
+    case kCmdAddChild:
+        enabled = writable && notRoot && selected->GetRule() != nullptr && AcceptsChildSelectors(selected);
         break;
     default:
         break;
@@ -195,6 +267,11 @@ bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
         break;
     case kCmdUncompress:
         UncompressSelected();
+        break;
+    case kCmdNewSelector:
+    case kCmdAddDescendant:
+    case kCmdAddChild:
+        AddSelectors(id);
         break;
     default:
         break;
