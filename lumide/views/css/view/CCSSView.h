@@ -118,6 +118,10 @@ public:
     static constexpr UINT kCmdAddDescendant = 32967;
     static constexpr UINT kCmdAddChild = 32968;
     static constexpr UINT kCmdAddAdjacent = 32969;
+    static constexpr UINT kCmdExpandSelector = 32955;
+    static constexpr UINT kCmdCollapseSelector = 32956;
+    // The tree's context menu (its first popup).
+    static constexpr UINT kSelectorMenuId = 185;
     // Selects the rule's text in the editor; false (the caret stays) when
     // no text of the editor belongs to it.
     bool GoToSource(const cssObject* rule);
@@ -131,6 +135,7 @@ protected:
     void OnTimer(UINT_PTR id);
     void OnDestroy();
     void OnDisabledCheck();
+    void OnContextMenu(CWnd* window, CPoint point);
     LRESULT OnAskModified(WPARAM, LPARAM);
     LRESULT OnPropertyEdited(WPARAM, LPARAM);
     LRESULT OnPropertyDescription(WPARAM, LPARAM);
@@ -156,6 +161,9 @@ private:
     // rules of the selectors it returns.
     void AddSelectors(UINT id);
     bool AcceptsChildSelectors(const lumide::css::CssTreeItem* item) const;
+    // Menu 185's popup at a screen point; the tree's right click leaves
+    // out Add Adjacent and Add Descendant, the Apps key keeps them.
+    void TrackSelectorMenu(CPoint screen, bool trimmed);
     bool EndLabelEdit(const NMTVDISPINFOW& info);
     // The completion list, or the block's body, for the character just
     // typed; and the editor commands the view adapts to style sheets.

@@ -17,9 +17,15 @@
 #include "lumide/views/css/view/CDlgCSSNewSelector.h"
 #include "lumide/views/css/view/CssEngineAssist.h"
 #include "lumide/views/css/view/CssViewSite.h"
+#include "lummfc/controls/CMenu.h"
+#include "lummfc/resource/MenuTable.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "platform/window/MessageBox.h"
 
 #include <algorithm>
+#include <iterator>
+#include <mutex>
 
 using lumide::css::CssTreeItem;
 
@@ -50,7 +56,68 @@ std::vector<CString> StylePropertyNames(Cy_Object* object)
     return names;
 }
 
+const MENUTABLEROW kSelectorMenu[] = {
+    {MF_POPUP, 0, u"_Selector_"},
+    {0, CCSSView::kCmdGoToSource, u"Go to &Source"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, CCSSView::kCmdNewSelector, u"&New Selector"},
+    {0, CCSSView::kCmdAddDescendant, u"Add &Descendant Selector"},
+    {0, CCSSView::kCmdAddChild, u"Add &Child Selector"},
+    {0, CCSSView::kCmdAddAdjacent, u"Add &Adjacent Selector"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, CCSSView::kCmdDeleteSelector, u"&Delete\tDel"},
+    {0, CCSSView::kCmdRenameSelector, u"&Rename"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, CCSSView::kCmdCompressAll, u"Co&mpress All"},
+    {0, CCSSView::kCmdUncompress, u"&Uncompress"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, CCSSView::kCmdExpandSelector, u"&Expand"},
+    {0, CCSSView::kCmdCollapseSelector, u"C&ollapse"},
+};
+
+void RegisterSelectorMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), int(CCSSView::kSelectorMenuId), kSelectorMenu,
+                                  int(std::size(kSelectorMenu)));
+    });
+}
+
 }  // namespace
+
+void CCSSView::TrackSelectorMenu(CPoint screen, bool trimmed)
+{
+    RegisterSelectorMenu();
+    CMenu menu;
+    if (!menu.LoadMenu(kSelectorMenuId))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0)) {
+        if (trimmed) {
+            (void)popup->DeleteMenu(kCmdAddAdjacent, MF_BYCOMMAND);
+            (void)popup->DeleteMenu(kCmdAddDescendant, MF_BYCOMMAND);
+        }
+        // Owned by the frame the view sits in, which routes the chosen
+        // command (and each item's enabling) back to the active view.
+        CWnd* owner = this;
+        while ((owner->GetStyle() & WS_CHILD) != 0 && owner->GetParent() != nullptr)
+            owner = owner->GetParent();
+        (void)CXTPCommandBars::TrackPopupMenu(popup, 0, screen.x, screen.y, owner);
+    }
+    menu.DestroyMenu();
+}
+
+void CCSSView::OnContextMenu(CWnd* window, CPoint point)
+{
+    if (window == nullptr || window->GetSafeHwnd() != m_treeCtrl.GetSafeHwnd())
+        return;
+    if (point.x == -1 && point.y == -1) {
+        CRect rect;
+        m_treeCtrl.GetWindowRect(&rect);
+        point = rect.TopLeft();
+    }
+    TrackSelectorMenu(point, true);
+}
 
 bool CCSSView::AcceptsChildSelectors(const CssTreeItem* item) const
 {
@@ -208,7 +275,7 @@ bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
 {
     if (id != kCmdGoToSource && id != kCmdDeleteSelector && id != kCmdRenameSelector && id != kCmdCompressAll &&
         id != kCmdUncompress && id != kCmdNewSelector && id != kCmdAddDescendant && id != kCmdAddChild &&
-        id != kCmdAddAdjacent)
+        id != kCmdAddAdjacent && id != kCmdExpandSelector && id != kCmdCollapseSelector)
         return false;
     CssTreeItem* selected = GetSelectedItem();
     const bool writable = !IsReadOnly();
@@ -237,6 +304,13 @@ bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
         break;
     case kCmdAddChild:
         enabled = writable && notRoot && selected->GetRule() != nullptr && AcceptsChildSelectors(selected);
+        break;
+    case kCmdExpandSelector:
+    case kCmdCollapseSelector:
+        if (HTREEITEM window = selected != nullptr ? GetTreeWindowItem(selected) : nullptr) {
+            const bool expanded = (m_treeCtrl.GetItemState(window, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+            enabled = selected->GetChildCount() > 0 && (id == kCmdExpandSelector) != expanded;
+        }
         break;
     default:
         break;
@@ -272,6 +346,10 @@ bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
     case kCmdAddDescendant:
     case kCmdAddChild:
         AddSelectors(id);
+        break;
+    case kCmdExpandSelector:
+    case kCmdCollapseSelector:
+        m_treeCtrl.Expand(GetTreeWindowItem(selected), id == kCmdExpandSelector ? TVE_EXPAND : TVE_COLLAPSE);
         break;
     default:
         break;

@@ -29,6 +29,9 @@
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignmodel/css/cssAttribute.h"
 #include "lummfc/app/CWinApp.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
@@ -900,4 +903,61 @@ TEST_F(CssView, TheNewSelectorDialogChecksTheIdAndSwallowsTheSpaceKey)
     TiSetPrompter(before);
     EXPECT_EQ(std::vector<std::string>{"Number cannot be used as a first character.|Error|16"}, prompter.asked);
     EXPECT_NE(std::string::npos, Text(view).find("\n\nButton#btn1\n{\n"));
+}
+
+// The tree's menu: a right click shows menu 185 without Add Adjacent and
+// Add Descendant, the Apps key with them, each item enabled as its
+// command; a chosen item runs in the view. The Delete key asks to delete.
+TEST_F(CssView, TheTreesMenuAndKeysReachTheSelectorCommands)
+{
+    CCSSView* view = Open(Write("menu.css", "Div { x:; }\nDiv Button { y:1; }\n"));
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 0));
+    Pump();
+    // Each open popup as "id" or "id-" (disabled), separators left out.
+    std::vector<std::vector<std::string>> shown;
+    auto look = [&](UINT key) {
+        plat::headless::ScriptWhenBlocked([&shown, key] {
+            std::vector<std::string> items;
+            if (CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup())
+                for (int i = 0; i < popup->GetControlCount(); ++i)
+                    if (CXTPControl* control = popup->GetControl(i); control != nullptr && control->GetID() != 0)
+                        items.push_back(std::to_string(control->GetID()) + (control->GetEnabled() ? "" : "-"));
+            shown.push_back(items);
+            (void)plat::headless::KeyDown(key);
+            (void)plat::headless::KeyUp(key);
+        });
+    };
+    CRect tree;
+    view->GetTreeCtrl().GetWindowRect(&tree);
+    look(VK_ESCAPE);
+    view->SendMessage(WM_CONTEXTMENU, WPARAM(view->GetTreeCtrl().GetSafeHwnd()), MAKELPARAM(tree.left + 5, tree.top + 5));
+    Pump();
+    view->GetTreeCtrl().SetFocus();
+    look(VK_ESCAPE);
+    ASSERT_TRUE(plat::headless::KeyDown(VK_APPS));
+    Pump();
+    ASSERT_EQ(2u, shown.size());
+    // A Div takes child selectors; Div has a child and is collapsed.
+    EXPECT_EQ((std::vector<std::string>{"34536", "32973", "32968", "32953", "32954", "34614", "34616", "32955",
+                                        "32956-"}),
+              shown[0]);
+    EXPECT_EQ((std::vector<std::string>{"34536", "32973", "32967", "32968", "32969", "32953", "32954", "34614",
+                                        "34616", "32955", "32956-"}),
+              shown[1]);
+
+    // Compress All chosen from the menu by its key, "m".
+    plat::headless::ScriptWhenBlocked([] {
+        (void)plat::headless::KeyDown('M');
+        (void)plat::headless::KeyUp('M');
+    });
+    view->SendMessage(WM_CONTEXTMENU, WPARAM(view->GetTreeCtrl().GetSafeHwnd()), MAKELPARAM(tree.left + 5, tree.top + 5));
+    Pump();
+    EXPECT_EQ("Div { }\nDiv Button { y:1; }\n", Text(view));
+
+    view->GetTreeCtrl().SetFocus();
+    host.site.answer = IDNO;
+    ASSERT_TRUE(plat::headless::KeyDown(VK_DELETE));
+    Pump();
+    EXPECT_EQ((std::vector<std::string>{"Are you sure you want to delete the selectors(s)?|Confirm|35"}), host.site.asked);
 }
