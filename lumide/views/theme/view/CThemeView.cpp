@@ -42,7 +42,13 @@ LUM_END_MESSAGE_MAP()
 
 CThemeView::CThemeView() = default;
 
-CThemeView::~CThemeView() = default;
+CThemeView::~CThemeView()
+{
+    // A tied CSS view that outlives the theme (closed by another road)
+    // lets go of it.
+    for (CQDView* view : ChildViews())
+        static_cast<CCSSView*>(view)->AttachToTheme(nullptr);
+}
 
 lumide::theme::ThemeViewSite& CThemeView::Site() const
 {
