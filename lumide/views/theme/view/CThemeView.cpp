@@ -14,6 +14,10 @@
 #include "platform/window/MessageBox.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <filesystem>
 #include <system_error>
 
@@ -61,7 +65,7 @@ void CThemeView::InitControls()
     if (m_tree.GetSafeHwnd() != nullptr || GetSafeHwnd() == nullptr)
         return;
     m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                      TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP,
+                      TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP | TVS_EDITLABELS,
                   CRect(0, 0, 0, 0), this, kTreeId);
     m_tree.InitControl();
     m_tree.EnableMultiSelect(TRUE);
@@ -69,15 +73,15 @@ void CThemeView::InitControls()
         m_preview.SetDlgCtrlID(int(kPreviewId));
         m_preview.ShowWindow(SW_SHOW);
     }
-    // The editing commands of the tree are not offered yet: their buttons
-    // stay disabled.
+    // Inserting files is not offered yet: its button stays disabled.
     const struct {
         UINT id;
         const char16_t* text;
     } buttons[] = {{kInsertId, u"Insert"}, {kDeleteId, u"Delete"}, {kNewFolderId, u"New Folder"},
                    {kNewCssId, u"New CSS"}};
     for (size_t i = 0; i < std::size(buttons); ++i)
-        m_buttons[i].Create(buttons[i].text, WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON,
+        m_buttons[i].Create(buttons[i].text,
+                            WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | (buttons[i].id == kInsertId ? WS_DISABLED : 0),
                             CRect(0, 0, kButtonWidth, kButtonHeight), this, buttons[i].id);
     LayOut();
 }
@@ -158,19 +162,28 @@ bool CThemeView::LoadTheme()
     bool hasExtern = false;
     m_records.clear();
     m_tree.DeleteAllItems();
-    m_items = lumide::theme::LoadThemeItems(work, site.ExternFolderOf(path), m_inThemeFolder, hasExtern);
-    InsertItems(m_items, TVI_ROOT);
+    InsertItems(lumide::theme::LoadThemeItems(work, site.ExternFolderOf(path), m_inThemeFolder, hasExtern), TVI_ROOT);
     return true;
 }
 
-void CThemeView::InsertItems(std::vector<ThemeItem>& items, HTREEITEM parent)
+HTREEITEM CThemeView::InsertItem(const ThemeItem& item, HTREEITEM parent)
 {
-    for (ThemeItem& item : items) {
-        HTREEITEM made = m_tree.InsertItem(Wide(item.name).GetString(), parent, TVI_LAST);
+    HTREEITEM made = m_tree.InsertItem(Wide(item.name).GetString(), parent, TVI_LAST);
+    if (made == nullptr)
+        return nullptr;
+    ThemeItem& record = m_records[made];
+    record = item;
+    record.children.clear();
+    m_tree.SetMark(made, item.kind == ThemeItemKind::Resource && !m_inThemeFolder ? item.mark : lumide::theme::kNoMark);
+    return made;
+}
+
+void CThemeView::InsertItems(const std::vector<ThemeItem>& items, HTREEITEM parent)
+{
+    for (const ThemeItem& item : items) {
+        HTREEITEM made = InsertItem(item, parent);
         if (made == nullptr)
             return;
-        m_records[made] = &item;
-        m_tree.SetMark(made, item.kind == ThemeItemKind::Resource ? item.mark : lumide::theme::kNoMark);
         InsertItems(item.children, made);
     }
     if (parent != TVI_ROOT)
@@ -180,22 +193,43 @@ void CThemeView::InsertItems(std::vector<ThemeItem>& items, HTREEITEM parent)
 ThemeItem* CThemeView::ItemOf(HTREEITEM item) const
 {
     const auto found = m_records.find(item);
-    return found != m_records.end() ? found->second : nullptr;
+    return found != m_records.end() ? const_cast<ThemeItem*>(&found->second) : nullptr;
 }
 
 HTREEITEM CThemeView::FindItem(const std::string& path) const
 {
     for (const auto& [window, item] : m_records)
-        if (item->path == path)
+        if (item.path == path)
             return window;
     return nullptr;
 }
 
-void CThemeView::ReadMarks()
+std::vector<ThemeItem> CThemeView::TreeItems(HTREEITEM parent) const
 {
-    for (const auto& [window, item] : m_records)
-        if (item->kind == ThemeItemKind::Resource)
-            item->mark = m_tree.GetMark(window);
+    std::vector<ThemeItem> items;
+    for (HTREEITEM child = m_tree.GetChildItem(parent); child != nullptr; child = m_tree.GetNextSiblingItem(child)) {
+        const ThemeItem* record = ItemOf(child);
+        if (record == nullptr)
+            continue;
+        ThemeItem item = *record;
+        if (item.kind == ThemeItemKind::Resource)
+            item.mark = m_tree.GetMark(child);
+        item.children = TreeItems(child);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void CThemeView::TakeBack(const std::vector<ThemeItem>& items)
+{
+    for (const ThemeItem& item : items) {
+        if (HTREEITEM window = FindItem(item.path); window != nullptr && item.kind == ThemeItemKind::Resource) {
+            m_records[window].isExtern = item.isExtern;
+            m_records[window].mark = item.mark;
+            m_tree.SetMark(window, item.mark);
+        }
+        TakeBack(item.children);
+    }
 }
 
 void CThemeView::SetExternState(bool packed)
@@ -234,6 +268,7 @@ void CThemeView::ShowSelection()
     if (item == nullptr)
         return;
     const bool mainSheet = item->kind == ThemeItemKind::StyleSheet && lumide::theme::IsMainStyleSheet(item->name);
+    ::EnableWindow(m_buttons[1].GetSafeHwnd(), mainSheet ? FALSE : TRUE);
     if (item->kind == ThemeItemKind::Folder || mainSheet || m_preview.GetSafeHwnd() == nullptr)
         return;
     // An empty packed copy: the extern file is the one to show.
@@ -325,13 +360,11 @@ BOOL CThemeView::SaveToFile(const CString& target, BOOL)
     // A theme is saved only as one of the open project.
     if (GetTreeItem() == nullptr || m_workFolder.empty())
         return FALSE;
-    ReadMarks();
+    std::vector<ThemeItem> items = TreeItems(TVI_ROOT);
     lumide::theme::ThemeSaveResult result =
-        lumide::theme::SaveTheme(m_items, m_workFolder, site.ExternFolderOf(path), path);
+        lumide::theme::SaveTheme(items, m_workFolder, site.ExternFolderOf(path), path);
     // Marks a move could not make true are back as they were.
-    for (const auto& [window, item] : m_records)
-        if (item->kind == ThemeItemKind::Resource)
-            m_tree.SetMark(window, item->mark);
+    TakeBack(items);
     for (const std::string& message : result.messages)
         (void)site.Ask(Wide(message), u"Error", MB_OK | MB_ICONERROR);
     for (const std::string& line : result.outputLines)
@@ -361,8 +394,221 @@ BOOL CThemeView::OnCloseView()
     return CQDView::OnCloseView();
 }
 
+HTREEITEM CThemeView::TargetFolder(std::string& path) const
+{
+    path = m_workFolder;
+    HTREEITEM caret = m_tree.GetSelectedCount() > 0 ? m_tree.GetSelectedItem() : nullptr;
+    const ThemeItem* record = ItemOf(caret);
+    if (record == nullptr)
+        return TVI_ROOT;
+    if (record->kind == ThemeItemKind::Folder) {
+        path = record->path;
+        return caret;
+    }
+    HTREEITEM parent = m_tree.GetParentItem(caret);
+    if (const ThemeItem* folder = ItemOf(parent)) {
+        path = folder->path;
+        return parent;
+    }
+    return TVI_ROOT;
+}
+
+void CThemeView::SelectAlone(HTREEITEM item)
+{
+    m_tree.EnableMultiSelect(FALSE);
+    m_tree.SelectItem(item);
+    m_tree.EnableMultiSelect(TRUE);
+    m_tree.EnsureVisible(item);
+}
+
+void CThemeView::NewFolder()
+{
+    std::string folder;
+    HTREEITEM parent = TargetFolder(folder);
+    const std::string name = lumide::theme::NextFreeName(folder, "NewFolder", "");
+    const std::string path = lumide::theme::ChildPathInside(m_workFolder, folder, name);
+    std::error_code error;
+    if (path.empty() || !fs::create_directory(path, error))
+        return;
+    ThemeItem item;
+    item.name = name;
+    item.path = path;
+    item.kind = ThemeItemKind::Folder;
+    item.madeFolder = true;
+    if (HTREEITEM made = InsertItem(item, parent)) {
+        SelectAlone(made);
+        SetModified(TRUE);
+    }
+}
+
+void CThemeView::NewStyleSheet()
+{
+    std::string folder;
+    HTREEITEM parent = TargetFolder(folder);
+    const std::string name = lumide::theme::NextFreeName(folder, "NewCSS", ".css");
+    const std::string path = lumide::theme::ChildPathInside(m_workFolder, folder, name);
+    if (path.empty())
+        return;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        (void)Site().Ask(Wide("Cannot create file.\n\"" + path + "\""), u"Error", MB_OK | MB_ICONERROR);
+        return;
+    }
+    file.close();
+    ThemeItem item;
+    item.name = name;
+    item.path = path;
+    item.kind = ThemeItemKind::StyleSheet;
+    if (HTREEITEM made = InsertItem(item, parent)) {
+        SelectAlone(made);
+        SetModified(TRUE);
+    }
+}
+
+void CThemeView::ForgetItem(HTREEITEM item)
+{
+    for (HTREEITEM child = m_tree.GetChildItem(item); child != nullptr; child = m_tree.GetNextSiblingItem(child))
+        ForgetItem(child);
+    m_records.erase(item);
+}
+
+bool CThemeView::RemoveItem(HTREEITEM item)
+{
+    const ThemeItem* record = ItemOf(item);
+    if (record == nullptr)
+        return false;
+    std::error_code error;
+    if (record->kind == ThemeItemKind::Folder) {
+        // A folder that cannot go keeps its item and its children.
+        if (fs::remove_all(record->path, error) == static_cast<std::uintmax_t>(-1) || error)
+            return false;
+    } else {
+        // A view of the file goes first.
+        for (CQDView* view : ChildViews())
+            if (view->GetFilePath().ToUtf8() == record->path)
+                if (CFrameWnd* frame = view->GetParentFrame())
+                    frame->DestroyWindow();
+        if (!fs::remove(record->path, error)) {
+            Site().AddOutputLine(0, Wide("Fail to delete file : \"" + record->name + "\""));
+            return false;
+        }
+    }
+    ForgetItem(item);
+    m_tree.DeleteItem(item);
+    return true;
+}
+
+void CThemeView::RemoveSelected()
+{
+    // Children before their parents, so that each item is removed once.
+    std::vector<HTREEITEM> chosen;
+    std::function<void(HTREEITEM)> collect = [&](HTREEITEM parent) {
+        for (HTREEITEM child = m_tree.GetChildItem(parent); child != nullptr; child = m_tree.GetNextSiblingItem(child)) {
+            collect(child);
+            if (m_tree.IsSelected(child))
+                chosen.push_back(child);
+        }
+    };
+    collect(TVI_ROOT);
+    bool removed = false;
+    for (HTREEITEM item : chosen)
+        if (m_records.count(item) != 0)
+            removed = RemoveItem(item) || removed;
+    if (removed)
+        SetModified(TRUE);
+}
+
+void CThemeView::RenamePaths(HTREEITEM item, const std::string& from, const std::string& to)
+{
+    for (HTREEITEM child = m_tree.GetChildItem(item); child != nullptr; child = m_tree.GetNextSiblingItem(child)) {
+        if (ThemeItem* record = ItemOf(child); record != nullptr && record->path.compare(0, from.size(), from) == 0)
+            record->path = to + record->path.substr(from.size());
+        RenamePaths(child, from, to);
+    }
+}
+
+bool CThemeView::EndLabelEdit(const NMTVDISPINFOW& info)
+{
+    HTREEITEM item = info.item.hItem;
+    ThemeItem* record = ItemOf(item);
+    if (record == nullptr)
+        return false;
+    const std::string typed = info.item.pszText != nullptr ? CString(info.item.pszText).ToUtf8() : std::string();
+    // Refused or cancelled: the label shows the item's name again.
+    auto refuse = [&](const std::string& line) {
+        if (!line.empty())
+            Site().AddOutputLine(0, Wide(line));
+        m_tree.SetItemText(item, Wide(record->name).GetString());
+        return false;
+    };
+    if (typed.empty() || typed == record->name)
+        return refuse(std::string());
+    const std::string folder = fs::path(record->path).parent_path().string();
+    const std::string path = lumide::theme::ChildPathInside(m_workFolder, folder, typed);
+    if (path.empty())
+        return refuse("Fail to rename. \"" + typed + "\" is no name in the theme.");
+    if (record->kind != ThemeItemKind::Folder) {
+        const std::string refusal = lumide::theme::RefusedExtensionChange(record->name, typed);
+        if (!refusal.empty())
+            return refuse(refusal);
+    }
+    std::error_code error;
+    if (fs::exists(path, error) && !fs::equivalent(path, record->path, error))
+        return refuse("Fail to rename. " + std::string(std::strerror(EEXIST)));
+    fs::rename(record->path, path, error);
+    if (error)
+        return refuse("Fail to rename. " + error.message());
+    const std::string old = record->path;
+    record->path = path;
+    record->name = typed;
+    m_tree.SetItemText(item, Wide(typed).GetString());
+    RenamePaths(item, old + "/", path + "/");
+    SetModified(TRUE);
+    return false;
+}
+
 BOOL CThemeView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (nCode == CN_COMMAND && pHandlerInfo == nullptr) {
+        // The buttons.
+        switch (nID) {
+        case kNewFolderId:
+            NewFolder();
+            return TRUE;
+        case kNewCssId:
+            NewStyleSheet();
+            return TRUE;
+        case kDeleteId:
+            RemoveSelected();
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    if (nID == kCmdNewFolder || nID == kCmdNewCss || nID == kCmdRemove || nID == kCmdRename) {
+        const UINT selected = m_tree.GetSafeHwnd() != nullptr ? m_tree.GetSelectedCount() : 0;
+        const ThemeItem* caret = selected == 1 ? ItemOf(m_tree.GetSelectedItem()) : nullptr;
+        bool enabled = nID == kCmdRemove ? selected > 0 : selected == 1;
+        if (nID == kCmdRename)
+            enabled = enabled && caret != nullptr &&
+                      !(caret->kind == ThemeItemKind::StyleSheet && lumide::theme::IsMainStyleSheet(caret->name));
+        if (nCode == CN_UPDATE_COMMAND_UI) {
+            if (pExtra != nullptr)
+                static_cast<CCmdUI*>(pExtra)->Enable(enabled ? TRUE : FALSE);
+            return TRUE;
+        }
+        if (nCode == CN_COMMAND) {
+            if (enabled && nID == kCmdNewFolder)
+                NewFolder();
+            else if (enabled && nID == kCmdNewCss)
+                NewStyleSheet();
+            else if (enabled && nID == kCmdRemove)
+                RemoveSelected();
+            else if (enabled && nID == kCmdRename)
+                m_tree.EditLabel(m_tree.GetSelectedItem());
+            return TRUE;
+        }
+    }
     if (nID == kCmdEdit || nID == kCmdSetExtern || nID == kCmdUnsetExtern) {
         const bool oneSheet = m_tree.GetSelectedCount() == 1 && ItemOf(m_tree.GetSelectedItem()) != nullptr &&
                               ItemOf(m_tree.GetSelectedItem())->kind == ThemeItemKind::StyleSheet;
@@ -390,6 +636,24 @@ BOOL CThemeView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (header != nullptr && header->idFrom == kTreeId) {
         if (header->code == TVN_SELCHANGED)
             ShowSelection();
+        if (header->code == TVN_BEGINLABELEDITW) {
+            // One item at a time, never the main sheet, never a file a
+            // view has open.
+            const ThemeItem* record = ItemOf(reinterpret_cast<const NMTVDISPINFOW*>(lParam)->item.hItem);
+            bool refused = m_tree.GetSelectedCount() != 1 || record == nullptr ||
+                           (record->kind == ThemeItemKind::StyleSheet && lumide::theme::IsMainStyleSheet(record->name));
+            for (CQDView* view : ChildViews())
+                if (!refused && view->GetFilePath().ToUtf8() == record->path) {
+                    Site().AddOutputLine(0, Wide("Fail to rename on editing : \"" + record->path + "\""));
+                    refused = true;
+                }
+            *pResult = refused ? TRUE : FALSE;
+            return TRUE;
+        }
+        if (header->code == TVN_ENDLABELEDITW) {
+            *pResult = EndLabelEdit(*reinterpret_cast<const NMTVDISPINFOW*>(lParam)) ? TRUE : FALSE;
+            return TRUE;
+        }
         if (header->code == NM_DBLCLK) {
             EditSelected();
             *pResult = 0;
@@ -401,11 +665,25 @@ BOOL CThemeView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 BOOL CThemeView::PreTranslateMessage(MSG* msg)
 {
+    // The tree's own keys; a label being edited keeps its keys.
     if (msg != nullptr && msg->message == WM_KEYDOWN && m_tree.GetSafeHwnd() != nullptr &&
-        (msg->hwnd == m_tree.GetSafeHwnd() || ::IsChild(m_tree.GetSafeHwnd(), msg->hwnd))) {
-        if (msg->wParam == VK_RETURN) {
+        msg->hwnd == m_tree.GetSafeHwnd()) {
+        switch (msg->wParam) {
+        case VK_RETURN:
             EditSelected();
             return TRUE;
+        case VK_DELETE:
+            RemoveSelected();
+            return TRUE;
+        case VK_F7:
+            NewFolder();
+            return TRUE;
+        case VK_F2:
+            if (m_tree.GetSelectedCount() == 1)
+                m_tree.EditLabel(m_tree.GetSelectedItem());
+            return TRUE;
+        default:
+            break;
         }
         // Space: the first selected resource file decides for all.
         if (msg->wParam == VK_SPACE && !m_inThemeFolder) {

@@ -41,6 +41,10 @@ public:
     static constexpr UINT kCmdEdit = 34520;
     static constexpr UINT kCmdSetExtern = 34702;
     static constexpr UINT kCmdUnsetExtern = 34701;
+    static constexpr UINT kCmdNewFolder = 34521;
+    static constexpr UINT kCmdNewCss = 34525;
+    static constexpr UINT kCmdRemove = 34523;
+    static constexpr UINT kCmdRename = 34527;
     static constexpr int kItemType = 49;
 
     CThemeView();
@@ -85,10 +89,23 @@ protected:
 private:
     lumide::theme::ThemeViewSite& Site() const;
     void LayOut();
-    void InsertItems(std::vector<lumide::theme::ThemeItem>& items, HTREEITEM parent);
+    HTREEITEM InsertItem(const lumide::theme::ThemeItem& item, HTREEITEM parent);
+    void InsertItems(const std::vector<lumide::theme::ThemeItem>& items, HTREEITEM parent);
     lumide::theme::ThemeItem* ItemOf(HTREEITEM item) const;
-    // The tree's marks into the items.
-    void ReadMarks();
+    // The tree as items in outline order, each with its mark.
+    std::vector<lumide::theme::ThemeItem> TreeItems(HTREEITEM parent) const;
+    void TakeBack(const std::vector<lumide::theme::ThemeItem>& items);
+    // The folder New Folder, New CSS and Insert put their item in: the
+    // caret folder, the caret item's folder or the work folder (TVI_ROOT).
+    HTREEITEM TargetFolder(std::string& path) const;
+    void SelectAlone(HTREEITEM item);
+    void NewFolder();
+    void NewStyleSheet();
+    void RemoveSelected();
+    bool RemoveItem(HTREEITEM item);
+    void ForgetItem(HTREEITEM item);
+    bool EndLabelEdit(const NMTVDISPINFOW& info);
+    void RenamePaths(HTREEITEM item, const std::string& from, const std::string& to);
     void ShowSelection();
     // The tied CSS views still open, oldest first.
     std::vector<CQDView*> ChildViews() const;
@@ -98,7 +115,7 @@ private:
     CButton m_buttons[4];
     std::string m_workFolder;
     bool m_inThemeFolder = false;
-    std::vector<lumide::theme::ThemeItem> m_items;
-    std::unordered_map<HTREEITEM, lumide::theme::ThemeItem*> m_records;
+    // Each tree item's record (its children are the tree's).
+    std::unordered_map<HTREEITEM, lumide::theme::ThemeItem> m_records;
     std::vector<HWND> m_children;
 };

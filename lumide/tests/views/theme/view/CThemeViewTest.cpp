@@ -256,4 +256,87 @@ TEST_F(ThemeView, AStyleSheetOpensTiedToTheThemeAndClosesWithIt)
     EXPECT_FALSE(::IsWindow(childWindow));
 }
 
+NMTVDISPINFOW LabelEdit(HTREEITEM item, UINT code, char16_t* text)
+{
+    NMTVDISPINFOW info{};
+    info.hdr.idFrom = CThemeView::kTreeId;
+    info.hdr.code = code;
+    info.item.hItem = item;
+    info.item.pszText = reinterpret_cast<LPWSTR>(text);
+    return info;
+}
+
+// New Folder and New CSS take the next free name in the target folder;
+// a rename stays inside its folder and on its side of the style-sheet
+// boundary, and the main sheet keeps its name; Remove takes a folder with
+// its files.
+TEST_F(ThemeView, TheTreesCommandsEditTheWorkFolder)
+{
+    CThemeView* view = Open(MakePackage(scene.root / "app"));
+    ASSERT_NE(view, nullptr);
+    CThemeTreeCtrl& tree = view->GetTreeCtrl();
+    const fs::path work = view->GetWorkFolder();
+    auto command = [&](UINT id) {
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+        Pump();
+    };
+    command(CThemeView::kNewFolderId);
+    tree.SelectItem(nullptr);
+    command(CThemeView::kNewFolderId);
+    EXPECT_TRUE(fs::is_directory(work / "NewFolder0"));
+    EXPECT_TRUE(fs::is_directory(work / "NewFolder1"));
+    ASSERT_NE(nullptr, view->FindItem((work / "NewFolder1").string()));
+    EXPECT_TRUE(view->IsModified());
+
+    HTREEITEM a = view->FindItem((work / "images/a.png").string());
+    ASSERT_NE(nullptr, a);
+    tree.SelectItem(a);
+    command(CThemeView::kNewCssId);
+    EXPECT_TRUE(fs::exists(work / "images/NewCSS0.css"));
+    ASSERT_NE(nullptr, view->FindItem((work / "images/NewCSS0.css").string()));
+
+    // Renames, as the label edit ends.
+    tree.SelectItem(a);
+    Pump();
+    const struct {
+        const char16_t* text;
+        const char* label;   // the label afterwards
+        const char* output;  // the output line, "" for none
+    } rows[] = {
+        {u"a.css", "a.png", "0 File to rename. Cannot change file extension non-css to '*.css'."},
+        {u"../out.png", "a.png", "0 Fail to rename. \"../out.png\" is no name in the theme."},
+        {u"", "a.png", ""},
+        {u"c.png", "c.png", ""},
+    };
+    for (const auto& row : rows) {
+        host.site.output.clear();
+        std::u16string text = row.text;
+        NMTVDISPINFOW info = LabelEdit(a, TVN_ENDLABELEDITW, text.data());
+        view->SendMessage(WM_NOTIFY, CThemeView::kTreeId, reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(row.label, CString(tree.GetItemText(a)).ToUtf8()) << row.label;
+        EXPECT_EQ(std::string(row.output).empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{row.output},
+                  host.site.output);
+    }
+    EXPECT_TRUE(fs::exists(work / "images/c.png"));
+    EXPECT_FALSE(fs::exists(work / "images/a.png"));
+    EXPECT_FALSE(fs::exists(scene.root / "app/out.png"));
+    EXPECT_EQ(a, view->FindItem((work / "images/c.png").string()));
+
+    // The main sheet is not renamed.
+    HTREEITEM sheet = view->FindItem((work / "theme.css").string());
+    tree.SelectItem(sheet);
+    Pump();
+    NMTVDISPINFOW begin = LabelEdit(sheet, TVN_BEGINLABELEDITW, nullptr);
+    EXPECT_EQ(TRUE, view->SendMessage(WM_NOTIFY, CThemeView::kTreeId, reinterpret_cast<LPARAM>(&begin)));
+
+    // A folder goes with its files.
+    HTREEITEM images = view->FindItem((work / "images").string());
+    tree.SelectItem(images);
+    Pump();
+    command(CThemeView::kDeleteId);
+    EXPECT_FALSE(fs::exists(work / "images"));
+    EXPECT_EQ(nullptr, view->FindItem((work / "images/c.png").string()));
+}
+
 }  // namespace CThemeViewTest_ns
