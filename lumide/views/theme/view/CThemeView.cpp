@@ -10,7 +10,11 @@
 #include "lumide/views/theme/view/ThemeViewSite.h"
 
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
+#include "lummfc/controls/CMenu.h"
 #include "lummfc/frame/CFrameWnd.h"
+#include "lummfc/resource/MenuTable.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "platform/window/MessageBox.h"
 
 #include <algorithm>
@@ -18,6 +22,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <mutex>
 #include <filesystem>
 #include <system_error>
 
@@ -33,6 +39,27 @@ constexpr int kGap = 5;
 
 CString Wide(const std::string& text) { return CString::FromUtf8(text.c_str()); }
 
+const MENUTABLEROW kThemeMenu[] = {
+    {MF_POPUP, 0, u"_Theme_"},
+    {0, CThemeView::kCmdEdit, u"&Edit"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, CThemeView::kCmdNewFolder, u"&New Folder"},
+    {0, CThemeView::kCmdNewCss, u"New &CSS"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, CThemeView::kCmdInsert, u"&Insert File(s)"},
+    {0, CThemeView::kCmdRemove, u"Re&move File(s)"},
+    {0, CThemeView::kCmdRename, u"&Rename"},
+};
+
+void RegisterThemeMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), int(CThemeView::kThemeMenuId), kThemeMenu,
+                                  int(std::size(kThemeMenu)));
+    });
+}
+
 }  // namespace
 
 LUM_IMPLEMENT_DYNCREATE(CThemeView, CQDView)
@@ -40,6 +67,7 @@ LUM_IMPLEMENT_DYNCREATE(CThemeView, CQDView)
 LUM_BEGIN_MESSAGE_MAP(CThemeView, CQDView)
     LUM_ON_WM_SIZE()
     LUM_ON_WM_TIMER()
+    LUM_ON_WM_CONTEXTMENU()
     LUM_ON_MESSAGE(CThemeTreeCtrl::kMsgMarkChanged, OnMarkChanged)
     LUM_ON_MESSAGE(CThemeView::kMsgAskModified, OnAskModified)
 LUM_END_MESSAGE_MAP()
@@ -413,6 +441,38 @@ HTREEITEM CThemeView::TargetFolder(std::string& path) const
     return TVI_ROOT;
 }
 
+void CThemeView::TrackThemeMenu(CPoint screen, bool withMarks)
+{
+    RegisterThemeMenu();
+    CMenu menu;
+    if (!menu.LoadMenu(kThemeMenuId))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0)) {
+        if (withMarks && !m_inThemeFolder) {
+            (void)popup->AppendMenu(MF_SEPARATOR, 0, nullptr);
+            (void)popup->AppendMenu(MF_STRING, kCmdSetExtern, u"Set Extern");
+            (void)popup->AppendMenu(MF_STRING, kCmdUnsetExtern, u"Unset Extern");
+        }
+        // Owned by the frame the view sits in, which routes the chosen
+        // command (and each entry's enabling) back to the active view.
+        CWnd* owner = this;
+        while ((owner->GetStyle() & WS_CHILD) != 0 && owner->GetParent() != nullptr)
+            owner = owner->GetParent();
+        (void)CXTPCommandBars::TrackPopupMenu(popup, 0, screen.x, screen.y, owner);
+    }
+    menu.DestroyMenu();
+}
+
+void CThemeView::OnContextMenu(CWnd*, CPoint point)
+{
+    if (point.x == -1 && point.y == -1) {
+        CRect rect;
+        m_tree.GetWindowRect(&rect);
+        point = rect.TopLeft();
+    }
+    TrackThemeMenu(point, true);
+}
+
 void CThemeView::SelectAlone(HTREEITEM item)
 {
     m_tree.EnableMultiSelect(FALSE);
@@ -682,6 +742,12 @@ BOOL CThemeView::PreTranslateMessage(MSG* msg)
             if (m_tree.GetSelectedCount() == 1)
                 m_tree.EditLabel(m_tree.GetSelectedItem());
             return TRUE;
+        case VK_APPS: {
+            CPoint at;
+            ::GetCursorPos(&at);
+            TrackThemeMenu(at, false);
+            return TRUE;
+        }
         default:
             break;
         }

@@ -45,6 +45,9 @@ public:
     static constexpr UINT kCmdNewCss = 34525;
     static constexpr UINT kCmdRemove = 34523;
     static constexpr UINT kCmdRename = 34527;
+    static constexpr UINT kCmdInsert = 34522;
+    // The tree's context menu (its first popup).
+    static constexpr UINT kThemeMenuId = 332;
     static constexpr int kItemType = 49;
 
     CThemeView();
@@ -82,6 +85,7 @@ public:
 protected:
     void OnSize(UINT type, int cx, int cy);
     void OnTimer(UINT_PTR id);
+    void OnContextMenu(CWnd* window, CPoint point);
     LRESULT OnMarkChanged(WPARAM, LPARAM);
     LRESULT OnAskModified(WPARAM, LPARAM);
     LUM_DECLARE_MESSAGE_MAP()
@@ -99,6 +103,9 @@ private:
     // caret folder, the caret item's folder or the work folder (TVI_ROOT).
     HTREEITEM TargetFolder(std::string& path) const;
     void SelectAlone(HTREEITEM item);
+    // Menu 332's popup at a screen point; the marks' entries only for a
+    // theme outside the IDE's theme folder and not from the Apps key.
+    void TrackThemeMenu(CPoint screen, bool withMarks);
     void NewFolder();
     void NewStyleSheet();
     void RemoveSelected();

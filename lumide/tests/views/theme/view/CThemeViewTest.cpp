@@ -18,7 +18,11 @@
 
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
 #include "lummfc/app/CWinApp.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>
 
@@ -337,6 +341,34 @@ TEST_F(ThemeView, TheTreesCommandsEditTheWorkFolder)
     command(CThemeView::kDeleteId);
     EXPECT_FALSE(fs::exists(work / "images"));
     EXPECT_EQ(nullptr, view->FindItem((work / "images/c.png").string()));
+}
+
+// The tree's menu: menu 332 with the marks' entries, each enabled as its
+// command; an entry chosen by its key runs in the view.
+TEST_F(ThemeView, TheTreesMenuReachesItsCommands)
+{
+    CThemeView* view = Open(MakePackage(scene.root / "app"));
+    ASSERT_NE(view, nullptr);
+    const fs::path work = view->GetWorkFolder();
+    view->GetTreeCtrl().SelectItem(view->FindItem((work / "images/a.png").string()));
+    Pump();
+    std::vector<std::string> shown;
+    plat::headless::ScriptWhenBlocked([&shown] {
+        if (CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup())
+            for (int i = 0; i < popup->GetControlCount(); ++i)
+                if (CXTPControl* control = popup->GetControl(i); control != nullptr && control->GetID() != 0)
+                    shown.push_back(std::to_string(control->GetID()) + (control->GetEnabled() ? "" : "-"));
+        (void)plat::headless::KeyDown('N');
+        (void)plat::headless::KeyUp('N');
+    });
+    CRect tree;
+    view->GetTreeCtrl().GetWindowRect(&tree);
+    view->SendMessage(WM_CONTEXTMENU, WPARAM(view->GetTreeCtrl().GetSafeHwnd()), MAKELPARAM(tree.left + 5, tree.top + 5));
+    Pump();
+    // Edit is a style sheet's; inserting files is not offered.
+    EXPECT_EQ((std::vector<std::string>{"34520-", "34521", "34525", "34522-", "34523", "34527", "34702", "34701"}),
+              shown);
+    EXPECT_TRUE(fs::is_directory(work / "images/NewFolder0"));
 }
 
 }  // namespace CThemeViewTest_ns
