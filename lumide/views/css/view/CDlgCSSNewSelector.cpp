@@ -19,6 +19,7 @@
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
