@@ -11,6 +11,7 @@
 
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
 #include "lummfc/controls/CMenu.h"
+#include "lummfc/dialog/CFileDialog.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
@@ -38,6 +39,12 @@ constexpr int kButtonWidth = 80;
 constexpr int kGap = 5;
 
 CString Wide(const std::string& text) { return CString::FromUtf8(text.c_str()); }
+
+constexpr char16_t kInsertFilters[] =
+    u"Image or Cascade Style Sheet files (*.bmp, *.jpg, *.jpeg, *.jpe, *.jfif, *.gif, *.png, *.css)|"
+    u"*.bmp;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png;*.css|"
+    u"Image files (*.bmp, *.jpg, *.jpeg, *.jpe, *.jfif, *.gif, *.png)|*.bmp;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.png|"
+    u"Cascade Style Sheet files (*.css)|*.css||";
 
 const MENUTABLEROW kThemeMenu[] = {
     {MF_POPUP, 0, u"_Theme_"},
@@ -101,7 +108,6 @@ void CThemeView::InitControls()
         m_preview.SetDlgCtrlID(int(kPreviewId));
         m_preview.ShowWindow(SW_SHOW);
     }
-    // Inserting files is not offered yet: its button stays disabled.
     const struct {
         UINT id;
         const char16_t* text;
@@ -109,7 +115,7 @@ void CThemeView::InitControls()
                    {kNewCssId, u"New CSS"}};
     for (size_t i = 0; i < std::size(buttons); ++i)
         m_buttons[i].Create(buttons[i].text,
-                            WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | (buttons[i].id == kInsertId ? WS_DISABLED : 0),
+                            WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
                             CRect(0, 0, kButtonWidth, kButtonHeight), this, buttons[i].id);
     LayOut();
 }
@@ -525,6 +531,61 @@ void CThemeView::NewStyleSheet()
     }
 }
 
+void CThemeView::InsertFiles()
+{
+    std::string folder;
+    HTREEITEM parent = TargetFolder(folder);
+    CFileDialog dialog(TRUE, u"*.*", nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_EXPLORER, kInsertFilters,
+                       this);
+    std::vector<char16_t> buffer(20000, 0);
+    dialog.m_ofn.lpstrFile = buffer.data();
+    dialog.m_ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+    dialog.m_ofn.nFilterIndex = 1;
+    const CString title(u"Insert Files");
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() != IDOK)
+        return;
+    lumide::theme::ThemeViewSite& site = Site();
+    std::vector<std::string> refused;
+    m_tree.SelectItem(nullptr);
+    for (POSITION position = dialog.GetStartPosition(); position != nullptr;) {
+        const std::string source = dialog.GetNextPathName(position).ToUtf8();
+        const std::string name = fs::path(source).filename().string();
+        // A name the folder holds already, in any letter case.
+        bool taken = false;
+        for (HTREEITEM child = m_tree.GetChildItem(parent); child != nullptr && !taken;
+             child = m_tree.GetNextSiblingItem(child))
+            taken = CString(m_tree.GetItemText(child)).CompareNoCase(Wide(name)) == 0;
+        if (taken) {
+            refused.push_back(name);
+            continue;
+        }
+        const std::string path = lumide::theme::ChildPathInside(m_workFolder, folder, name);
+        std::error_code error;
+        if (path.empty() || !fs::copy_file(source, path, fs::copy_options::none, error)) {
+            site.AddOutputLine(0, Wide("Fail to insert file : \"" + name + "\" Different root drive"));
+            continue;
+        }
+        ThemeItem item;
+        item.name = name;
+        item.path = path;
+        item.kind = ThemeItemKind::Resource;
+        item.mark = lumide::theme::kPackedMark;
+        if (HTREEITEM made = InsertItem(item, parent))
+            m_tree.SelectItemEx(made, TRUE);
+    }
+    SetModified(TRUE);
+    if (refused.size() == 1) {
+        (void)site.Ask(Wide("The File is already exist. Cannot Insert.\n\"" + refused.front() + "\""), u"Error",
+                       MB_OK | MB_ICONERROR);
+    } else if (!refused.empty()) {
+        std::string text = std::to_string(refused.size()) + " Files are already exist. Cannot Insert.";
+        for (const std::string& name : refused)
+            text += "\n" + name;
+        (void)site.Ask(Wide(text), u"Error", MB_OK | MB_ICONERROR);
+    }
+}
+
 void CThemeView::ForgetItem(HTREEITEM item)
 {
     for (HTREEITEM child = m_tree.GetChildItem(item); child != nullptr; child = m_tree.GetNextSiblingItem(child))
@@ -638,6 +699,9 @@ BOOL CThemeView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         case kNewCssId:
             NewStyleSheet();
             return TRUE;
+        case kInsertId:
+            InsertFiles();
+            return TRUE;
         case kDeleteId:
             RemoveSelected();
             return TRUE;
@@ -645,7 +709,7 @@ BOOL CThemeView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             break;
         }
     }
-    if (nID == kCmdNewFolder || nID == kCmdNewCss || nID == kCmdRemove || nID == kCmdRename) {
+    if (nID == kCmdNewFolder || nID == kCmdNewCss || nID == kCmdRemove || nID == kCmdRename || nID == kCmdInsert) {
         const UINT selected = m_tree.GetSafeHwnd() != nullptr ? m_tree.GetSelectedCount() : 0;
         const ThemeItem* caret = selected == 1 ? ItemOf(m_tree.GetSelectedItem()) : nullptr;
         bool enabled = nID == kCmdRemove ? selected > 0 : selected == 1;
@@ -662,6 +726,8 @@ BOOL CThemeView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
                 NewFolder();
             else if (enabled && nID == kCmdNewCss)
                 NewStyleSheet();
+            else if (enabled && nID == kCmdInsert)
+                InsertFiles();
             else if (enabled && nID == kCmdRemove)
                 RemoveSelected();
             else if (enabled && nID == kCmdRename)
@@ -737,6 +803,9 @@ BOOL CThemeView::PreTranslateMessage(MSG* msg)
             return TRUE;
         case VK_F7:
             NewFolder();
+            return TRUE;
+        case VK_INSERT:
+            InsertFiles();
             return TRUE;
         case VK_F2:
             if (m_tree.GetSelectedCount() == 1)

@@ -108,6 +108,7 @@ private:
     void TrackThemeMenu(CPoint screen, bool withMarks);
     void NewFolder();
     void NewStyleSheet();
+    void InsertFiles();
     void RemoveSelected();
     bool RemoveItem(HTREEITEM item);
     void ForgetItem(HTREEITEM item);

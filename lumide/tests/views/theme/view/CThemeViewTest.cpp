@@ -23,6 +23,7 @@
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,12 @@ public:
     {
         output.push_back(std::to_string(kind) + " " + line.ToUtf8());
     }
+    int Ask(const CString& text, const char16_t* title, UINT style) override
+    {
+        asked.push_back(text.ToUtf8() + "|" + CString(title).ToUtf8() + "|" + std::to_string(style));
+        return IDOK;
+    }
+    std::vector<std::string> asked;
     std::string cache;
     CDocTemplate* cssTemplate = nullptr;
     std::vector<std::string> saved, output;
@@ -272,8 +279,8 @@ NMTVDISPINFOW LabelEdit(HTREEITEM item, UINT code, char16_t* text)
 
 // New Folder and New CSS take the next free name in the target folder;
 // a rename stays inside its folder and on its side of the style-sheet
-// boundary, and the main sheet keeps its name; Remove takes a folder with
-// its files.
+// boundary, and the main sheet keeps its name; Insert refuses a name the
+// folder holds; Remove takes a folder with its files.
 TEST_F(ThemeView, TheTreesCommandsEditTheWorkFolder)
 {
     CThemeView* view = Open(MakePackage(scene.root / "app"));
@@ -334,6 +341,25 @@ TEST_F(ThemeView, TheTreesCommandsEditTheWorkFolder)
     NMTVDISPINFOW begin = LabelEdit(sheet, TVN_BEGINLABELEDITW, nullptr);
     EXPECT_EQ(TRUE, view->SendMessage(WM_NOTIFY, CThemeView::kTreeId, reinterpret_cast<LPARAM>(&begin)));
 
+    // Insert copies what the folder does not hold yet, in any letter
+    // case, packed; the rest is refused and told.
+    const fs::path outside = scene.root / "pick";
+    fs::create_directories(outside);
+    std::ofstream(outside / "x.png", std::ios::binary) << "XX";
+    std::ofstream(outside / "C.PNG", std::ios::binary) << "CC";
+    tree.SelectItem(a);
+    Pump();
+    plat::headless::AnswerFileDialog({CString::FromUtf8((outside / "x.png").c_str()).GetString(),
+                                      CString::FromUtf8((outside / "C.PNG").c_str()).GetString()});
+    command(CThemeView::kInsertId);
+    EXPECT_EQ("XX", Read(work / "images/x.png"));
+    EXPECT_FALSE(fs::exists(work / "images/C.PNG"));
+    HTREEITEM inserted = view->FindItem((work / "images/x.png").string());
+    ASSERT_NE(nullptr, inserted);
+    EXPECT_EQ(lumide::theme::kPackedMark, tree.GetMark(inserted));
+    EXPECT_EQ((std::vector<std::string>{"The File is already exist. Cannot Insert.\n\"C.PNG\"|Error|16"}),
+              host.site.asked);
+
     // A folder goes with its files.
     HTREEITEM images = view->FindItem((work / "images").string());
     tree.SelectItem(images);
@@ -365,8 +391,8 @@ TEST_F(ThemeView, TheTreesMenuReachesItsCommands)
     view->GetTreeCtrl().GetWindowRect(&tree);
     view->SendMessage(WM_CONTEXTMENU, WPARAM(view->GetTreeCtrl().GetSafeHwnd()), MAKELPARAM(tree.left + 5, tree.top + 5));
     Pump();
-    // Edit is a style sheet's; inserting files is not offered.
-    EXPECT_EQ((std::vector<std::string>{"34520-", "34521", "34525", "34522-", "34523", "34527", "34702", "34701"}),
+    // Edit is a style sheet's.
+    EXPECT_EQ((std::vector<std::string>{"34520-", "34521", "34525", "34522", "34523", "34527", "34702", "34701"}),
               shown);
     EXPECT_TRUE(fs::is_directory(work / "images/NewFolder0"));
 }
