@@ -24,6 +24,7 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 using lumide::css::NewSelectorMode;
@@ -203,12 +204,19 @@ void CDlgCSSNewSelector::FillClasses()
     AddElement({CString(kNone), nullptr, nullptr, false});
     if (m_engine == nullptr)
         return;
+    // The view's class list: the engine's classes in byte order of their
+    // names; those the toolbox hides are left out.
     Cy_ClassObjectManager& manager = m_engine->GetClassObjectManager();
+    std::vector<Cy_ClassObjectBase*> classes;
     for (int i = 0; i < manager.GetClassObjectCount(); ++i) {
         Cy_ClassObjectBase* classObject = manager.Find(i);
-        // The classes the toolbox hides are left out.
-        if (classObject == nullptr || IsVisibleObject(classObject) == 0)
-            continue;
+        if (classObject != nullptr && classObject->GetClassName() != nullptr && IsVisibleObject(classObject) != 0)
+            classes.push_back(classObject);
+    }
+    std::sort(classes.begin(), classes.end(), [](const Cy_ClassObjectBase* a, const Cy_ClassObjectBase* b) {
+        return std::strcmp(a->GetClassName(), b->GetClassName()) < 0;
+    });
+    for (Cy_ClassObjectBase* classObject : classes) {
         for (const CString& name : ClassNames(*classObject)) {
             const int row = m_elements.GetItemCount();
             AddElement({name, classObject, nullptr, false});

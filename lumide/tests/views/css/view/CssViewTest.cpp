@@ -809,6 +809,9 @@ TEST_F(CssView, TheNewSelectorDialogComposesForEachCommand)
             const std::vector<std::string> elements = dialog.Rows(dialog->Elements());
             ASSERT_FALSE(elements.empty());
             EXPECT_EQ("(none)", elements[0]);
+            // The classes come in byte order of their names.
+            if (row.command != CCSSView::kCmdAddChild || row.item == 0)
+                EXPECT_TRUE(std::is_sorted(elements.begin() + 1, elements.end())) << row.text;
             EXPECT_TRUE(dialog.Choose(row.element)) << row.text;
             EXPECT_EQ(row.text, dialog.Selector());
             dialog.Press(IDCANCEL);
