@@ -36,6 +36,10 @@ public:
     {
         if (lumide::themes::CQDThemeManager* manager = Manager())
             (void)manager->SetRecentThemeExtern(path, anyExtern ? "true" : "false");
+        // The theme's items show whether files of it live outside (88) or
+        // not (49).
+        if (lumide::project::CBarProjectModel* model = lumide::FrameProjectModel())
+            (void)model->SetThemeItemImages(path.c_str(), anyExtern);
         CMainFrame* frame = GetMainFrame();
         if (frame == nullptr)
             return;
