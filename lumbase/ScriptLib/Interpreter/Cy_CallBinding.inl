@@ -113,10 +113,11 @@ Frame* CallOfEval(const Frame& eval)
 // which passed more than it declares (a callback handed an index it does
 // not name): the extra ones are copied into their slots now, and the
 // arguments object is still made only when asked for. Out of line, as
-// BindArguments.
+// BindArguments. The copies are the only table such a call fills, so the
+// frame's release empties them alone, not every table (EmptyFrameTables):
+// a callback handed an index pays that on every call.
 [[gnu::noinline]] void PendExtraArguments(Frame& frame, const Cy_Variant* args, int count, int taken)
 {
-    frame.tablesUsed = true;
     frame.args.resize(size_t(count));
     for (int k = taken; k < count; ++k)
         frame.args[size_t(k)].SetValue(args[k]);

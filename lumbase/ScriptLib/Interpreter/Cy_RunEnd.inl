@@ -174,6 +174,8 @@ int32_t Machine::Finish()
         EmptyFrameStack(*frame);
     if (frame->tablesUsed)
         EmptyFrameTables(*frame);
+    else if (!frame->args.empty())
+        frame->args.clear();  // extra arguments only (PendExtraArguments)
     if (frame->localsInSlots)
         LetGoOfSlots(*frame);
     frame->callCount = 0;

@@ -139,6 +139,17 @@ TEST(ScriptFrames, ArgumentsAliasTheParametersOfASloppyFunction)
         {"[3, 1, 2].sort(function (x) { return x - arguments[1]; }).join(',');", 0, "1,2,3", 0},
         // Each run of a recursion has its own.
         {"function f(n) { if (n > 0) f(n - 1); arguments[0] = n * 10; return n; }\nf(3) + ',' + f(0);", 0, "30,0", 0},
+        // The copies go with their call, however it ends: the next call on
+        // the same frame, which passes just its parameters, reads its own.
+        {"function f(a) { return a; }\nfunction g(a, b) { return '' + arguments.length + arguments[1]; }\n"
+         "f(1, 2, 3) + ',' + g(4, 5);",
+         0, "1,25", 0},
+        {"function f(a) { throw a; }\nfunction g(a, b) { return '' + arguments.length + arguments[1]; }\n"
+         "var r = ''; try { f(1, {v: 2}, 3); } catch (e) { r = e; }\nr + ',' + g(4, 5);",
+         0, "1,25", CY_E_SCRIPT_THROWN},
+        {"var t = [3, 1, 2].sort(function (x) { return x - arguments[1]; }).join('');\n"
+         "function g(a, b) { return '' + arguments.length + arguments[1] + g.arguments[0]; }\nt + ',' + g(4, 5);",
+         0, "123,254", 0},
         // One kept past its call reads nothing: it showed the frame's
         // arguments, which went with the frame, and a later call leaves it
         // alone.
