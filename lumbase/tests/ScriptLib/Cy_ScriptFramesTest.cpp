@@ -327,6 +327,23 @@ TEST(ScriptFrames, ACallEndsIntoItsCallerWhateverItsEnd)
         {"function g(n) { if (n == 0) throw n; return g(n - 1); }\n"
          "function f() { try { g(20); } finally { return 'finally'; } }\nf();",
          0, "finally", CY_E_SCRIPT_THROWN},
+        // A function a parameter or a local holds: its value, its failure
+        // caught by the caller, a parameter that holds none, a method
+        // taken off its object (no `this` of its own), and a
+        // recursion through a parameter past the frame limit.
+        {"function apply(f, x) { return f(x); }\nfunction sq(v) { return v * v; }\n"
+         "apply(sq, 7) + ',' + apply(function (g) { return g(2) + 1; }, sq);",
+         0, "49,5", 0},
+        {"function call(f) { var w = 'caught '; try { return f(); } catch (e) { return w + e; } }\n"
+         "call(function () { throw 'x'; });",
+         0, "caught x", CY_E_SCRIPT_THROWN},
+        {"function call(f) { return f(); }\ncall(5);", CY_E_SCRIPT_FUNCTION_EXPECTED, "",
+         CY_E_SCRIPT_FUNCTION_EXPECTED},
+        {"var o = {v: 1, m: function () { return this === o; }};\nfunction t() { var m = o.m; return '' + o.m() + m(); }"
+         "\nt();",
+         0, "truefalse", 0},
+        {"function r(f, n) { return f(f, n + 1); }\nr(r, 0);", CY_E_SCRIPT_STACK_OVERFLOW, "",
+         CY_E_SCRIPT_STACK_OVERFLOW},
     });
 }
 
