@@ -203,10 +203,18 @@ class NewItemsByTheDriver(unittest.TestCase):
         generator takes it and the generated application shows the form
         under the runtime, and lumrun draws it from the definition."""
         adl = os.path.join(self.location, "App1.jadl")
+        # A frame's row edited in the explorer's property pane is written
+        # into the application's file by Save All.
+        frame = "tree:Project 'App1'/ADL 'App1'"
+        self.drive(["open", os.path.join(self.location, "App1.jprj"), "settle", "click", frame + "@-8,8", "settle",
+                    "click", frame + "/MainFrame@-8,8", "settle", "click", frame + "/MainFrame/childframe", "settle",
+                    "click", "property:titletext", "settle", "type", "Orders", "key", "ENTER", "settle",
+                    "command", "32774", "settle"])
         with open(adl, "rb") as f:
             text = f.read()
         empty = b'<ChildFrame id="childframe" formurl=""'
         self.assertEqual(text.count(empty), 1, text)
+        self.assertIn(b' closeeffect="" titletext="Orders"/>', text)
         with open(adl, "wb") as f:
             f.write(text.replace(empty, b'<ChildFrame id="childframe" formurl="Base::Form0.jfdl"'))
         out = os.path.join(self.scratch, "generated")
@@ -230,8 +238,9 @@ class NewItemsByTheDriver(unittest.TestCase):
                              capture_output=True, text=True, timeout=120)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertEqual(run.stdout, "png: %s\n" % os.path.join(shots, "mainframe.png"))
-        # The main frame's title bar with the form's title, the form with
-        # the Button "Save" at 100,100, the status bar.
+        # The main frame's title bar with the frame's and the form's
+        # titles, the form with the Button "Save" at 100,100, the status
+        # bar.
         for picture, reference in ((os.path.join(shots, "mainframe.png"), "lumrun.png"), (generated, "lumetra.png")):
             if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
                 shutil.copyfile(picture, os.path.join(FIXTURE, reference))
