@@ -11,7 +11,8 @@ writes it anew). Second run: the IDE opens App1.jprj again, the form opens
 from the explorer, a Button is dragged from the toolbox onto it, "Save"
 typed into its text row and Ctrl+S: the saved form is the fixture's form
 with exactly that Button. A third start shows the form with the Button;
-then, with the form in the application's child frame, the generator takes
+then, with the form chosen for the application's child frame in the
+explorer's property pane, the generator takes
 the project, the generated application starts under the runtime and
 lumrun draws the form (pictures lumrun.png, lumetra.png),
 and a fourth refuses Add Property on the plain script and makes a style
@@ -203,20 +204,18 @@ class NewItemsByTheDriver(unittest.TestCase):
         generator takes it and the generated application shows the form
         under the runtime, and lumrun draws it from the definition."""
         adl = os.path.join(self.location, "App1.jadl")
-        # A frame's row edited in the explorer's property pane is written
-        # into the application's file by Save All.
+        # The child frame's rows edited in the explorer's property pane:
+        # Save All writes them into the application's file.
         frame = "tree:Project 'App1'/ADL 'App1'"
         self.drive(["open", os.path.join(self.location, "App1.jprj"), "settle", "click", frame + "@-8,8", "settle",
                     "click", frame + "/MainFrame@-8,8", "settle", "click", frame + "/MainFrame/childframe", "settle",
+                    "click", "property:formurl", "settle", "type", "Base::Form0.jfdl", "key", "ENTER", "settle",
                     "click", "property:titletext", "settle", "type", "Orders", "key", "ENTER", "settle",
                     "command", "32774", "settle"])
         with open(adl, "rb") as f:
             text = f.read()
-        empty = b'<ChildFrame id="childframe" formurl=""'
-        self.assertEqual(text.count(empty), 1, text)
-        self.assertIn(b' closeeffect="" titletext="Orders"/>', text)
-        with open(adl, "wb") as f:
-            f.write(text.replace(empty, b'<ChildFrame id="childframe" formurl="Base::Form0.jfdl"'))
+        self.assertIn(b'<ChildFrame id="childframe" formurl="Base::Form0.jfdl" showtitlebar="false" '
+                      b'showstatusbar="false" openeffect="" closeeffect="" titletext="Orders"/>', text)
         out = os.path.join(self.scratch, "generated")
         made = subprocess.run([LUMEMIT, "-A", adl, "-O", out], cwd=self.scratch, env=self.env, capture_output=True,
                               text=True, timeout=120)
