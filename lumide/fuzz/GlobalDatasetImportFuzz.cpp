@@ -6,6 +6,7 @@
 // name and take no dataset namespace declaration along.
 #include "lumide/views/globalds/GlobalDatasets.h"
 
+
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdata/Cy_Dataset.h"
 
@@ -30,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     XmlDocPtr doc(CyXmlReadMemory(reinterpret_cast<const char*>(data + 1), int(size - 1), "noname.xml"));
     if (!doc)
         return 0;
-    const ImportWalk walk = WalkImport(xmlDocGetRootElement(doc.get()), shown);
+    // The second byte's low bit refuses every Dataset the check sees.
+    const bool refuse = size > 1 && (data[1] & 1);
+    const ImportWalk walk = WalkImport(xmlDocGetRootElement(doc.get()), shown,
+                                       [refuse](_xmlNode*) { return refuse ? std::string("refused") : std::string(); });
     if (int(walk.accepted.size()) + walk.failures != walk.total)
         std::abort();
     std::vector<std::string> seen = shown;

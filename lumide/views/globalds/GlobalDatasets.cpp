@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <strings.h>
 
 namespace lumide::globalds {
 
@@ -48,8 +49,6 @@ bool EqualNoCase(const std::string& a, const std::string& b)
             return false;
     return true;
 }
-
-const char* NameOf(_xmlNode* node) { return node && node->name ? reinterpret_cast<const char*>(node->name) : ""; }
 
 bool IsDatasetNamespace(const xmlNs* ns)
 {
@@ -127,6 +126,11 @@ std::string MakeUniqueDatasetID(const std::string& id, const std::vector<std::st
         if (!IsIdShown(shown, candidate))
             return candidate;
     }
+}
+
+const char* ElementNameOf(_xmlNode* node)
+{
+    return node && node->name ? reinterpret_cast<const char*>(node->name) : "";
 }
 
 std::string DatasetIdOf(_xmlNode* element)
@@ -246,7 +250,7 @@ std::string ImportWalk::Summary() const
     return line;
 }
 
-ImportWalk WalkImport(_xmlNode* root, std::vector<std::string> shown)
+ImportWalk WalkImport(_xmlNode* root, std::vector<std::string> shown, const DatasetCheck& check)
 {
     ImportWalk walk;
     if (!root)
@@ -255,13 +259,16 @@ ImportWalk WalkImport(_xmlNode* root, std::vector<std::string> shown)
         if (child->type != XML_ELEMENT_NODE)
             continue;
         ++walk.total;
-        if (!IsImportableDatasetName(NameOf(child))) {
+        if (!IsImportableDatasetName(ElementNameOf(child))) {
             ++walk.failures;
             continue;
         }
         std::string id = DatasetIdOf(child);
-        if (id.empty()) {
-            walk.errorLines.push_back(FormatText(kImportFailText, {id, kNoIdReason}));
+        std::string reason = id.empty() ? kEmptyIdReason : "";
+        if (reason.empty() && check && strcasecmp(ElementNameOf(child), "Dataset") == 0)
+            reason = check(child);
+        if (!reason.empty()) {
+            walk.errorLines.push_back(FormatText(kImportFailText, {id, reason}));
             ++walk.failures;
             continue;
         }

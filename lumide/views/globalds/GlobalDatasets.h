@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,8 +45,8 @@ inline constexpr const char* kFailSaveXmlText = "Fail to save xml.\n\"%s\"";
 inline constexpr const char* kSelectDatasetsText = "Select dataset(s).";
 inline constexpr const char* kExportedText = "Export dataset : \"%s\"";
 inline constexpr const char* kImportFailText = "Fail to import '%s'. %s";
+inline constexpr const char* kEmptyIdReason = "Dataset ID is empty.";
 inline constexpr const char* kImportSummaryText = "Import dataset : Success %d, Fail %d, Total %d.";
-inline constexpr const char* kNoIdReason = "The dataset has no id.";
 
 struct XmlDocFree {
     void operator()(_xmlDoc* doc) const;
@@ -64,6 +65,8 @@ bool IsIdShownNoCase(const std::vector<std::string>& shown, const std::string& i
 // "ds01" gives "ds00" when that is free.
 std::string MakeUniqueDatasetID(const std::string& id, const std::vector<std::string>& shown);
 
+// The node's name, "" for none.
+const char* ElementNameOf(_xmlNode* node);
 // The element's "id", "" without one.
 std::string DatasetIdOf(_xmlNode* element);
 // Whether a paste takes an element of this name (exact names).
@@ -114,9 +117,12 @@ struct ImportWalk {
     std::string Summary() const;
 };
 // Every element child of root counts for the total. A child that is no
-// Dataset or FilteredDataset, or has no id, fails; an id the list (or an
-// earlier child) already shows without case becomes MakeUniqueDatasetID of
-// id + "_" ("ds" next to "DS" is "ds_0").
-ImportWalk WalkImport(_xmlNode* root, std::vector<std::string> shown);
+// Dataset or FilteredDataset fails; so do one without an id and a Dataset
+// the contents editor's dataset check refuses, each with an error line. An id the list (or an earlier child) already shows without
+// case becomes MakeUniqueDatasetID of id + "_" ("ds" next to "DS" is
+// "ds_0").
+// The check answers "" for a Dataset it takes, else the reason.
+using DatasetCheck = std::function<std::string(_xmlNode*)>;
+ImportWalk WalkImport(_xmlNode* root, std::vector<std::string> shown, const DatasetCheck& check);
 
 }  // namespace lumide::globalds

@@ -2,6 +2,8 @@
 // exact texts, the two case rules, and the files on disk.
 #include "lumide/views/globalds/GlobalDatasets.h"
 
+#include "lumide/tests/views/globalds/GlobalDatasetTestSite.h"
+
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
@@ -117,18 +119,21 @@ TEST(GlobalDatasetImport, CollisionsFailuresAndTheSummary)
         "<filtereddataset id=\"ds\"/>"
         "<Dataset/>"
         "<Dataset id=\"other\"/>"
+        "<Dataset id=\"twice\"><ColumnInfo><Column id=\"c\"/><Column id=\"c\"/></ColumnInfo></Dataset>"
         "</Any>");
     ASSERT_TRUE(doc);
-    const ImportWalk walk = WalkImport(xmlDocGetRootElement(doc.get()), {"DS"});
+    IdCheckingHost host;
+    const ImportWalk walk = WalkImport(xmlDocGetRootElement(doc.get()), {"DS"}, host.Checker());
     ASSERT_EQ(walk.accepted.size(), 3u);
     EXPECT_EQ(walk.accepted[0].id, "ds_0");
     EXPECT_EQ(walk.accepted[1].id, "ds_1");  // the first import is in the list by then
     EXPECT_EQ(walk.accepted[2].id, "other");
-    EXPECT_EQ(walk.failures, 2);
-    EXPECT_EQ(walk.total, 5);
-    EXPECT_EQ(walk.Summary(), "Import dataset : Success 3, Fail 2, Total 5.");
-    ASSERT_EQ(walk.errorLines.size(), 1u);
-    EXPECT_EQ(walk.errorLines[0], "Fail to import ''. The dataset has no id.");
+    EXPECT_EQ(walk.failures, 3);
+    EXPECT_EQ(walk.total, 6);
+    EXPECT_EQ(walk.Summary(), "Import dataset : Success 3, Fail 3, Total 6.");
+    ASSERT_EQ(walk.errorLines.size(), 2u);
+    EXPECT_EQ(walk.errorLines[0], "Fail to import ''. Dataset ID is empty.");
+    EXPECT_EQ(walk.errorLines[1], "Fail to import 'twice'. Duplicate column ID.");
 }
 
 TEST_F(GlobalDatasetFiles, ReadRefusalsCarryTheExactTexts)
@@ -201,7 +206,8 @@ TEST_F(GlobalDatasetFiles, ExportWritesTheNamespacedRootAndComesBackUnchanged)
     // Imported into an empty list, the datasets serialise as they left.
     ImportFile file = ReadImportFile(path);
     ASSERT_EQ(file.status, ImportFile::Status::Read);
-    const ImportWalk walk = WalkImport(xmlDocGetRootElement(file.doc.get()), {});
+    IdCheckingHost host;
+    const ImportWalk walk = WalkImport(xmlDocGetRootElement(file.doc.get()), {}, host.Checker());
     ASSERT_EQ(walk.accepted.size(), 2u);
     Cy_XmlDoc before, after;
     ASSERT_TRUE(before.CreateLibXml2() && after.CreateLibXml2());
