@@ -26,6 +26,9 @@ class TextViewSite;
 namespace css {
 class CssViewSite;
 }
+namespace globalds {
+class GlobalDatasetViews;
+}
 
 class ViewHost {
 public:
@@ -83,6 +86,9 @@ public:
     // What the CSS views reach of the frame; null gives them the answers
     // of none.
     virtual css::CssViewSite* CssViews() { return nullptr; }
+    // The maker of the global dataset views' sites; null gives them the
+    // answers of none.
+    virtual globalds::GlobalDatasetViews* GlobalDatasetViews() { return nullptr; }
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 
