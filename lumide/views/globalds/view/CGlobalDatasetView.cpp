@@ -493,8 +493,15 @@ BOOL CGlobalDatasetView::PreTranslateMessage(MSG* pMsg)
                 m_contents->SelectAll();
             return TRUE;
         }
-        if (m_contents && m_editor->SelectedObject() != nullptr && m_contents->Translate(pMsg))
-            return TRUE;
+        // The editor hands its host keys (Ctrl+S) back to this view: they
+        // take the view's own road then.
+        if (m_contents && !m_translating && m_editor->SelectedObject() != nullptr) {
+            m_translating = true;
+            const BOOL taken = m_contents->Translate(pMsg);
+            m_translating = false;
+            if (taken)
+                return TRUE;
+        }
     }
     return CQDMDIView::PreTranslateMessage(pMsg);
 }

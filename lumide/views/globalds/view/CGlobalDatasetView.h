@@ -107,4 +107,5 @@ private:
     int m_listWidth = 0;
     bool m_filling = false;
     bool m_sourceEditing = false;
+    bool m_translating = false;
 };
