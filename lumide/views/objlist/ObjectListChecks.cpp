@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 namespace lumide::objlist {
@@ -114,6 +115,87 @@ bool IsIdentifierUsed(_xmlNode* list, int elementType, const std::string& value)
             return true;
     }
     return false;
+}
+
+const char* SectionElementName(int type)
+{
+    switch (type) {
+    case 12: return "Datasets";
+    case 13: return "Dataset";
+    case 15: return "Variables";
+    case 16: return "Variable";
+    case 19: return "Objects";
+    case 31: return "Widgets";
+    case 32: return "Widget";
+    case 35: return "Trays";
+    case 36: return "Tray";
+    case 89: return "ScreenInfo";
+    case 90: return "Screen";
+    default: return "";
+    }
+}
+
+namespace {
+
+const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
+_xmlNode* ChildNamed(_xmlNode* parent, const char* name)
+{
+    for (_xmlNode* child = parent ? xmlFirstElementChild(parent) : nullptr; child; child = xmlNextElementSibling(child))
+        if (xmlStrcmp(child->name, X(name)) == 0)
+            return child;
+    return nullptr;
+}
+
+_xmlNode* FindOrAdd(_xmlNode* parent, const char* name, bool create, bool& created)
+{
+    if (_xmlNode* found = ChildNamed(parent, name))
+        return found;
+    if (!create || !parent)
+        return nullptr;
+    created = true;
+    return xmlNewChild(parent, nullptr, X(name), nullptr);
+}
+
+}  // namespace
+
+SectionLookup FindOrCreateSection(_xmlNode* fileElement, int listType, bool create)
+{
+    SectionLookup lookup;
+    if (!fileElement)
+        return lookup;
+    switch (listType) {
+    case kListDatasets:
+    case kListVariables:
+    case 19:
+        lookup.section = FindOrAdd(fileElement, SectionElementName(listType), create, lookup.created);
+        break;
+    case kListWidgets:
+    case kListTrays:
+        lookup.section = FindOrAdd(FindOrAdd(fileElement, "Layout", create, lookup.created),
+                                   SectionElementName(listType), create, lookup.created);
+        break;
+    case kListScreens: {
+        if ((lookup.section = ChildNamed(fileElement, "ScreenInfo")) != nullptr || !create)
+            break;
+        _xmlNode* adl = fileElement->parent;
+        if (!adl || adl->type != XML_ELEMENT_NODE || xmlStrcmp(adl->name, X("ADL")) != 0)
+            break;
+        xmlChar* version = xmlGetProp(adl, X("version"));
+        const double number = version ? std::atof(reinterpret_cast<const char*>(version)) : 0.0;
+        xmlFree(version);
+        if (number < 1.1) {
+            xmlSetProp(adl, X("version"), X("1.1"));
+            lookup.adlUpgraded = true;
+        }
+        lookup.section = xmlNewChild(fileElement, nullptr, X("ScreenInfo"), nullptr);
+        lookup.created = lookup.section != nullptr;
+        break;
+    }
+    default:
+        break;
+    }
+    return lookup;
 }
 
 }  // namespace lumide::objlist

@@ -58,4 +58,24 @@ bool IsIdentifierColumn(int elementType, const std::string& property);
 // attribute (exactly).
 bool IsIdentifierUsed(_xmlNode* list, int elementType, const std::string& value);
 
+// The element name of a section or element type ("Variables", "Widget");
+// "" for a type no list shows.
+const char* SectionElementName(int type);
+
+// The section element of a list type under the file item's element (an
+// application definition's "Application"): found, or with create made
+// (Datasets, Variables and Objects directly under it, Widgets and Trays
+// under its "Layout", made too when missing; ScreenInfo under it, and
+// only where its parent is an "ADL" element, whose version below 1.1 is
+// raised to 1.1 with the notice kAdlUpgradedText). Null for other types.
+struct SectionLookup {
+    _xmlNode* section = nullptr;
+    bool created = false;
+    bool adlUpgraded = false;
+};
+SectionLookup FindOrCreateSection(_xmlNode* fileElement, int listType, bool create);
+inline constexpr const char* kAdlUpgradedText =
+    "'lumetra razori 14' found the ADL of the previous version and replaced them with the new format "
+    "automatically. New version is not compatible with previous versions : \"%s\"";
+
 }  // namespace lumide::objlist
