@@ -2,6 +2,7 @@
 #include "lumide/assembly/PaneViewHost.h"
 #include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
+#include "lumide/assembly/ObjectListViewAssembly.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/assembly/PaneProjectPort.h"
@@ -150,6 +151,15 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
             object = FrameProjectModel() != nullptr ? FrameProjectModel()->GetTree().GetItemData(request.item) : nullptr;
         return OpenGlobalDatasetViewOn(object) != nullptr ? OpenResult::OpenedOtherView : OpenResult::Failed;
     }
+    case OpenKind::ObjectListView: {
+        FrameOpenPort* port = frame->GetOpenPort();
+        CTiFileItem* file = port != nullptr && request.item != nullptr ? port->GetItemFile(request.item) : nullptr;
+        CTiObject* object = request.object;
+        if (object == nullptr && request.item != nullptr && FrameProjectModel() != nullptr)
+            object = FrameProjectModel()->GetTree().GetItemData(request.item);
+        return OpenObjectListViewOn(file, request.folderType, object) != nullptr ? OpenResult::OpenedOtherView
+                                                                                 : OpenResult::Failed;
+    }
     case OpenKind::CssView:
     case OpenKind::File:
         // By the file's extension, as File > Open opens it.
@@ -162,6 +172,12 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
 HWND PaneViewHost::OpenGlobalDatasetView(CTiFileItem*, CTiObject* dataset)
 {
     CQDView* view = OpenGlobalDatasetViewOn(dataset);
+    return view != nullptr ? view->GetSafeHwnd() : nullptr;
+}
+
+HWND PaneViewHost::OpenObjectListView(CTiFileItem* file, int folderType, CTiObject* object)
+{
+    CQDView* view = OpenObjectListViewOn(file, folderType, object);
     return view != nullptr ? view->GetSafeHwnd() : nullptr;
 }
 

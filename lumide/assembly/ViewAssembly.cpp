@@ -4,6 +4,7 @@
 
 #include "lumide/assembly/CssViewAssembly.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
+#include "lumide/assembly/ObjectListViewAssembly.h"
 
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
@@ -45,6 +46,7 @@ public:
     lumide::views::TextViewSite* TextViews() override { return &lumide::FrameTextViewSite(); }
     lumide::css::CssViewSite* CssViews() override { return &lumide::FrameCssViewSite(); }
     lumide::globalds::GlobalDatasetViews* GlobalDatasetViews() override { return &lumide::FrameGlobalDatasetViews(); }
+    lumide::objlist::ObjectListViews* ObjectListViews() override { return &lumide::FrameObjectListViews(); }
     CTiFileItem* GetTreeFileItem(HTREEITEM item) override
     {
         CBarProjectModel* model = lumide::FrameProjectModel();

@@ -29,6 +29,9 @@ class CssViewSite;
 namespace globalds {
 class GlobalDatasetViews;
 }
+namespace objlist {
+class ObjectListViews;
+}
 
 class ViewHost {
 public:
@@ -89,6 +92,8 @@ public:
     // The maker of the global dataset views' sites; null gives them the
     // answers of none.
     virtual globalds::GlobalDatasetViews* GlobalDatasetViews() { return nullptr; }
+    // The same for the object list views.
+    virtual objlist::ObjectListViews* ObjectListViews() { return nullptr; }
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 

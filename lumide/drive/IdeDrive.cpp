@@ -113,6 +113,7 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
+#include "lumide/assembly/ObjectListViewAssembly.h"
 #include "platform/window/HeadlessScript.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
@@ -781,6 +782,7 @@ int main(int argc, char** argv)
     lumide::InstallTextViews();
     lumide::InstallCssViews();
     lumide::InstallGlobalDatasetViews();
+    lumide::InstallObjectListViews();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     lummfc::InstallMessageBoxFace();
