@@ -112,8 +112,12 @@ public:
     // ---- the section and its items ----
     _xmlNode* ListElement(bool create) override
     {
-        if (m_section != nullptr)
+        // The loader's folders of the global variables file keep no
+        // element: the root stands for them.
+        if (m_section != nullptr && m_section->GetNode() != nullptr)
             return m_section->GetNode();
+        if (m_section != nullptr)
+            return m_file != nullptr ? objlist::FindOrCreateSection(m_file->GetNode(), m_listType, false).section : nullptr;
         CBarProjectModel* model = FrameProjectModel();
         if (m_file == nullptr || model == nullptr)
             return nullptr;

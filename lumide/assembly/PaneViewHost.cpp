@@ -152,11 +152,15 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
         return OpenGlobalDatasetViewOn(object) != nullptr ? OpenResult::OpenedOtherView : OpenResult::Failed;
     }
     case OpenKind::ObjectListView: {
-        FrameOpenPort* port = frame->GetOpenPort();
-        CTiFileItem* file = port != nullptr && request.item != nullptr ? port->GetItemFile(request.item) : nullptr;
+        // The file that holds the section: the nearest file item above.
+        project::CBarProjectModel* model = FrameProjectModel();
+        CTiFileItem* file = nullptr;
+        for (HTREEITEM at = request.item; model != nullptr && at != nullptr && file == nullptr;
+             at = model->GetTree().GetParentItem(at))
+            file = dynamic_cast<CTiFileItem*>(model->GetTree().GetItemData(at));
         CTiObject* object = request.object;
-        if (object == nullptr && request.item != nullptr && FrameProjectModel() != nullptr)
-            object = FrameProjectModel()->GetTree().GetItemData(request.item);
+        if (object == nullptr && request.item != nullptr && model != nullptr)
+            object = model->GetTree().GetItemData(request.item);
         return OpenObjectListViewOn(file, request.folderType, object) != nullptr ? OpenResult::OpenedOtherView
                                                                                  : OpenResult::Failed;
     }

@@ -168,7 +168,9 @@ SectionLookup FindOrCreateSection(_xmlNode* fileElement, int listType, bool crea
     case kListDatasets:
     case kListVariables:
     case 19:
-        lookup.section = FindOrAdd(fileElement, SectionElementName(listType), create, lookup.created);
+        // The global variables file keeps these as children of its root:
+        // their folder stands for the root itself.
+        lookup.section = fileElement;
         break;
     case kListWidgets:
     case kListTrays:

@@ -63,11 +63,13 @@ bool IsIdentifierUsed(_xmlNode* list, int elementType, const std::string& value)
 const char* SectionElementName(int type);
 
 // The section element of a list type under the file item's element (an
-// application definition's "Application"): found, or with create made
-// (Datasets, Variables and Objects directly under it, Widgets and Trays
-// under its "Layout", made too when missing; ScreenInfo under it, and
-// only where its parent is an "ADL" element, whose version below 1.1 is
-// raised to 1.1 with the notice kAdlUpgradedText). Null for other types.
+// application definition's "Application"): found, or with create made.
+// Datasets, variables and other objects are the global variables file's
+// root children, so their section is that element itself; Widgets and
+// Trays lie under its "Layout", made too when missing; ScreenInfo under
+// it, made only where its parent is an "ADL" element, whose version below
+// 1.1 is raised to 1.1 with the notice kAdlUpgradedText. Null for other
+// types.
 struct SectionLookup {
     _xmlNode* section = nullptr;
     bool created = false;

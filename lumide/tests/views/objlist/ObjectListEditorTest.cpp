@@ -91,24 +91,23 @@ _xmlDoc* Parse(const char* text) { return CyXmlReadMemory(text, int(strlen(text)
 
 }  // namespace
 
-TEST(ObjectListEditor, TheFirstAddsMakeTheSectionAndNumberFromZero)
+TEST(ObjectListEditor, AddsNumberFromZeroAndTheLastDeleteTakesTheFolder)
 {
-    RecordingListSite site("<GlobalVariables/>", kListVariables);
+    // Variables are the root's children, after what the file holds.
+    RecordingListSite site("<GlobalVariables><Dataset id=\"Variable0\"/></GlobalVariables>", kListVariables);
     ObjectListEditor editor(site, kListVariables);
-    EXPECT_EQ(site.ListElement(false), nullptr);
     EXPECT_EQ(editor.Add(), 0);
     EXPECT_EQ(editor.Add(), 1);
-    EXPECT_EQ(site.FileText(),
-              "<GlobalVariables><Variables><Variable id=\"Variable0\"/><Variable id=\"Variable1\"/></Variables>"
-              "</GlobalVariables>");
-    EXPECT_EQ(site.log, (Log{"section+", "item+ Variable0", "undo 1 0", "item+ Variable1", "undo 1 1"}));
+    EXPECT_EQ(site.FileText(), "<GlobalVariables><Dataset id=\"Variable0\"/><Variable id=\"Variable1\"/>"
+                               "<Variable id=\"Variable2\"/></GlobalVariables>");
+    EXPECT_EQ(site.log, (Log{"item+ Variable1", "undo 1 1", "item+ Variable2", "undo 1 2"}));
 
     // Deleting every variable takes the Variables item with it.
     site.log.clear();
     EXPECT_EQ(editor.Delete({1, 0}), -1);
-    EXPECT_EQ(site.log, (Log{"engine- Variable1", "undo 2 1", "item- Variable1", "engine- Variable0", "undo 2 0",
-                             "item- Variable0", "point", "section-"}));
-    EXPECT_EQ(site.FileText(), "<GlobalVariables><Variables/></GlobalVariables>");
+    EXPECT_EQ(site.log, (Log{"engine- Variable2", "undo 2 2", "item- Variable2", "engine- Variable1", "undo 2 1",
+                             "item- Variable1", "point", "section-"}));
+    EXPECT_EQ(site.FileText(), "<GlobalVariables><Dataset id=\"Variable0\"/></GlobalVariables>");
 }
 
 TEST(ObjectListEditor, WidgetsAndTraysLiveInsideLayout)

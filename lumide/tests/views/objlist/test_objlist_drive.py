@@ -5,7 +5,11 @@ variables: Insert Variable from the tree's context menu opens the list of
 variables and adds Variable0, Add adds Variable1, the first row deleted
 with Del, the second's id typed anew in its cell, Ctrl+S. The saved
 globals.xml is the sample's bytes (behind the UTF-8 mark the IDE writes)
-with exactly the Variables section added, and xmllint takes it.
+with exactly that variable added, and xmllint takes it. On the GTK back end
+under an X server a user's real input (xdotool, at the rectangles the host
+prints) on a project that has a variable: a double click on the Variables
+item, Add, the new row's id typed anew, Enter, Ctrl+S; the saved bytes are the
+headless run's.
 
     test_objlist_drive.py DRIVE
 """
@@ -14,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -22,7 +27,7 @@ FONTS = os.path.join(HERE, "..", "..", "..", "..", "lumcore", "tests", "fonts", 
 DRIVE = None
 OPEN_VARIABLES = ["rclick", "tree:GlobalVariables", "settle", "click", "menu:Insert GlobalVariables Item", "settle",
                   "click", "menu:Insert GlobalVariables Item/Variable", "settle"]
-VARIABLES = b'  <Variables>\n    <Variable id="total"/>\n  </Variables>\n'
+VARIABLES = b'  <Variable id="total"/>\n'
 
 
 def environment(home):
@@ -65,6 +70,91 @@ class ObjectListDrive(unittest.TestCase):
         self.assertEqual(saved, expected_bytes())
         lint = subprocess.run(["xmllint", "--noout", self.globals], capture_output=True, text=True)
         self.assertEqual(lint.returncode, 0, lint.stderr)
+
+
+    # Only the display entry (LUM_X_INPUT=1) drives the screen.
+    @unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs LUM_X_INPUT=1, an X display and xdotool")
+    def test_x_input_saves_the_headless_bytes(self):
+        with open(self.globals, "rb") as file:
+            original = file.read()
+        end = original.rindex(b"</GlobalVariables>")
+        with_variable = original[:end] + b'  <Variable id="count"/>\n' + original[end:]
+        opening = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
+                   "dblclick", "tree:GlobalVariables", "settle"]
+        with open(self.globals, "wb") as file:
+            file.write(with_variable)
+        env = environment(os.path.join(self.work, "home"))
+        run = subprocess.run([DRIVE] + opening + ["dblclick", "tree:Variables", "settle", "click", "button:Add",
+                                                  "settle", "click", "grid:1,1", "settle", "key", "F2", "settle",
+                                                  "key", "ctrl+a", "type", "total", "key", "ENTER", "settle", "key", "ctrl+s", "settle",
+                                                  "quit"],
+                             cwd=self.work, env=env, capture_output=True, text=True, timeout=280)
+        self.assertEqual(run.returncode, 0, run.stderr[-2000:])
+        with open(self.globals, "rb") as file:
+            headless = file.read()
+        self.assertIn(b'<Variable id="total"/>', headless)
+        with open(self.globals, "wb") as file:
+            file.write(with_variable)
+
+        env.pop("LUM_WINDOW_BACKEND", None)
+        go = [os.path.join(self.work, "go%d" % n) for n in range(4)]
+        host = subprocess.Popen([DRIVE, "--backend", "gtk"] + opening +
+                                ["rect", "tree:Variables", "wait", go[0], "settle",
+                                 "rect", "button:Add", "wait", go[1], "settle",
+                                 "rect", "grid:1,1", "wait", go[2], "settle",
+                                 "wait", go[3], "settle", "quit"],
+                                cwd=self.work, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+        def place(name):
+            while True:
+                line = host.stdout.readline()
+                self.assertTrue(line, "the host ended before " + name)
+                key, _, value = line.strip().partition("=")
+                if key == name:
+                    return tuple(int(v) for v in value.split(","))
+
+        def centre(rect):
+            return str((rect[0] + rect[2]) // 2), str((rect[1] + rect[3]) // 2)
+
+        def xdotool(*words):
+            subprocess.run(["xdotool"] + list(words), check=True, timeout=30)
+
+        try:
+            # Keys go to the window under the pointer (no window manager).
+            x, y = centre(place("tree:Variables"))
+            xdotool("mousemove", x, y)
+            xdotool("click", "--repeat", "2", "--delay", "80", "1")
+            open(go[0], "w").close()
+            x, y = centre(place("button:Add"))
+            xdotool("mousemove", x, y)
+            xdotool("click", "1")
+            open(go[1], "w").close()
+            x, y = centre(place("grid:1,1"))
+            xdotool("mousemove", x, y)
+            xdotool("click", "1")
+            time.sleep(0.3)
+            xdotool("key", "F2")
+            time.sleep(0.3)
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "30", "total")
+            xdotool("key", "Return")
+            time.sleep(0.3)
+            xdotool("key", "ctrl+s")
+            time.sleep(0.5)
+            open(go[2], "w").close()
+            open(go[3], "w").close()
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        with open(self.globals, "rb") as file:
+            self.assertEqual(file.read(), headless)
 
 
 if __name__ == "__main__":
