@@ -4,12 +4,12 @@
 
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/app/StudioTemplates.h"
+#include "lumide/assembly/ButtonIcons.h"
 #include "lumide/contents/core/DatasetSource.h"
 #include "lumide/contents/ui/DatasetContentsView.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/edits/FormClipboard.h"
 #include "lumide/frame/CMainFrame.h"
-#include "lumide/images/CQDImageListArray.h"
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -25,9 +25,6 @@
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
-
-#include <map>
-#include <utility>
 
 namespace lumide {
 
@@ -331,7 +328,7 @@ public:
     {
         // Image lists 15 (the buttons) and 17 (their disabled looks): Add
         // the plus, Delete the cross, Export and Import the arrows up and
-        // down. The icons are made once for the process, as the lists are.
+        // down.
         struct Icon {
             UINT id;
             int image;
@@ -341,20 +338,10 @@ public:
                                           {CGlobalDatasetView::kDeleteId, 2, 47},
                                           {CGlobalDatasetView::kExportId, 3, -1},
                                           {CGlobalDatasetView::kImportId, 4, -1}};
-        static std::map<std::pair<UINT, bool>, HICON> made;
-        const auto key = std::make_pair(id, disabled);
-        if (auto found = made.find(key); found != made.end())
-            return found->second;
-        HICON icon = nullptr;
-        CQDImageListArray* lists = GetImageListArray();
-        for (const Icon& entry : kIcons) {
-            const int image = disabled ? entry.disabledImage : entry.image;
-            CImageList* list = lists != nullptr ? lists->GetImageList(disabled ? 17 : 15) : nullptr;
-            if (entry.id == id && image >= 0 && list != nullptr)
-                icon = list->ExtractIcon(image);
-        }
-        made[key] = icon;
-        return icon;
+        for (const Icon& entry : kIcons)
+            if (entry.id == id)
+                return SharedListIcon(disabled ? 17 : 15, disabled ? entry.disabledImage : entry.image);
+        return nullptr;
     }
     bool RouteToProjectExplorer(UINT id) override
     {

@@ -3,11 +3,11 @@
 #include "lumide/assembly/ObjectListViewAssembly.h"
 
 #include "lumide/app/StudioTemplates.h"
+#include "lumide/assembly/ButtonIcons.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/controls/designobjects/CQdScreenObject.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/CMainFrame.h"
-#include "lumide/images/CQDImageListArray.h"
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -27,8 +27,6 @@
 
 #include <libxml/tree.h>
 
-#include <map>
-#include <utility>
 
 namespace lumide {
 
@@ -283,20 +281,10 @@ public:
         static constexpr Icon kIcons[] = {{CObjectListView::kAddId, 1, 46},
                                           {CObjectListView::kDeleteId, 2, 47},
                                           {CObjectListView::kTemplateId, 0, -1}};
-        static std::map<std::pair<UINT, bool>, HICON> made;
-        const auto key = std::make_pair(id, disabled);
-        if (auto found = made.find(key); found != made.end())
-            return found->second;
-        HICON icon = nullptr;
-        CQDImageListArray* lists = GetImageListArray();
-        for (const Icon& entry : kIcons) {
-            const int image = disabled ? entry.disabledImage : entry.image;
-            CImageList* list = lists != nullptr ? lists->GetImageList(disabled ? 17 : 15) : nullptr;
-            if (entry.id == id && image >= 0 && list != nullptr)
-                icon = list->ExtractIcon(image);
-        }
-        made[key] = icon;
-        return icon;
+        for (const Icon& entry : kIcons)
+            if (entry.id == id)
+                return SharedListIcon(disabled ? 17 : 15, disabled ? entry.disabledImage : entry.image);
+        return nullptr;
     }
     bool RouteToProjectExplorer(UINT id) override
     {
