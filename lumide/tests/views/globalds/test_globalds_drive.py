@@ -23,6 +23,9 @@ import tempfile
 import unittest
 import xml.dom.minidom
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import viewpictures  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
 FIXTURE = os.path.join(HERE, "fixtures", "import.xml")
@@ -83,7 +86,8 @@ class GlobalDatasetDrive(unittest.TestCase):
         exported = os.path.join(self.work, "all")
         shown = os.path.join(self.work, "datasets.png")
         out = self.drive(["settle", "size", "0,0,1280,900", "settle", "open", "first/start.jadl", "settle",
-                          "dblclick", "tree:Datasets", "settle", "png", shown,
+                          "dblclick", "tree:Datasets", "settle", "click", "grid:1,0", "settle",
+                          "rect", "canvas", "png", shown,
                           "click", "button:Add a new Dataset", "settle",
                           "click", "grid:0,0", "key", "ctrl+c", "key", "ctrl+v", "settle",
                           "file", FIXTURE, "click", "button:Import Datasets", "settle",
@@ -92,6 +96,9 @@ class GlobalDatasetDrive(unittest.TestCase):
                           "key", "ctrl+s", "settle", "output",
                           "dblclick", "tree:Project 'start'/Form/entry", "settle", "click", "form", "key", "ctrl+v",
                           "settle", "rect", "object:dsOrders", "key", "ctrl+s", "settle", "quit"])
+        # The sample's datasets listed, the second shown in the editor.
+        viewpictures.expect_reference(self, shown, viewpictures.rect_of(out, "canvas"),
+                                      os.path.join(HERE, "expected", "datasets.png"))
         lines = [line for line in out.splitlines() if line.startswith("output: ")]
         self.assertIn("output: Import dataset : Success 2, Fail 1, Total 3.", lines)
         self.assertIn('output: Export dataset : "%s.xml"' % exported, lines)

@@ -21,6 +21,9 @@ import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import viewpictures  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
 FONTS = os.path.join(HERE, "..", "..", "..", "..", "lumcore", "tests", "fonts", "fonts.conf")
@@ -58,13 +61,16 @@ class ObjectListDrive(unittest.TestCase):
 
     def test_two_variables_added_one_deleted_one_renamed(self):
         steps = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle"] + OPEN_VARIABLES + [
-            "click", "button:Add", "settle", "png", os.path.join(self.work, "two.png"),
+            "click", "button:Add", "settle", "rect", "canvas", "png", os.path.join(self.work, "two.png"),
             "click", "grid:0,1", "click", "button:Del", "settle",
             "click", "grid:0,1", "settle", "key", "F2", "settle", "key", "ctrl+a", "type", "total", "key", "ENTER",
             "settle", "key", "ctrl+s", "settle", "quit"]
         run = subprocess.run([DRIVE] + steps, cwd=self.work, env=environment(os.path.join(self.work, "home")),
                              capture_output=True, text=True, timeout=280)
         self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
+        # Two variables listed, the second's row focused.
+        viewpictures.expect_reference(self, os.path.join(self.work, "two.png"), viewpictures.rect_of(run.stdout, "canvas"),
+                                      os.path.join(HERE, "expected", "variables.png"))
         with open(self.globals, "rb") as file:
             saved = file.read()
         self.assertEqual(saved, expected_bytes())
