@@ -78,6 +78,30 @@ class ObjectListDrive(unittest.TestCase):
         self.assertEqual(lint.returncode, 0, lint.stderr)
 
 
+    def test_a_read_only_file_takes_no_add_or_delete(self):
+        with open(self.globals, "rb") as file:
+            original = file.read()
+        end = original.rindex(b"</GlobalVariables>")
+        with_variable = original[:end] + b'  <Variable id="count"/>\n' + original[end:]
+        with open(self.globals, "wb") as file:
+            file.write(with_variable)
+        os.chmod(self.globals, 0o444)
+        picture = os.path.join(self.work, "read-only.png")
+        steps = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
+                 "dblclick", "tree:GlobalVariables", "settle", "dblclick", "tree:Variables", "settle",
+                 "click", "button:Add", "settle", "click", "grid:0,1", "key", "DELETE", "settle",
+                 "rect", "canvas", "png", picture, "title", "quit"]
+        run = subprocess.run([DRIVE] + steps, cwd=self.work, env=environment(os.path.join(self.work, "home")),
+                             capture_output=True, text=True, timeout=280)
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
+        # Nothing changed: no unsaved mark, no question at the close, the
+        # row still there and the buttons greyed.
+        self.assertIn("title=start - globals.xml [Variables]\n", run.stdout)
+        viewpictures.expect_reference(self, picture, viewpictures.rect_of(run.stdout, "canvas"),
+                                      os.path.join(HERE, "expected", "read-only.png"))
+        with open(self.globals, "rb") as file:
+            self.assertEqual(file.read(), with_variable)
+
     # Only the display entry (LUM_X_INPUT=1) drives the screen.
     @unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),
                          "needs LUM_X_INPUT=1, an X display and xdotool")
