@@ -92,7 +92,8 @@ public:
     HWND Window() override { return m_view.GetSafeHwnd(); }
     void Attach(CTiObject* object) override { (void)m_view.AttachObject(object, 1); }
     CTiObject* Shown() override { return m_view.GetTargetObject(); }
-    void Clear() override { m_view.ClearContents(1); }
+    // Nothing of the outgoing element is read: it may be gone already.
+    void Clear() override { m_view.ClearContents(0); }
     void SetReadOnly(bool on) override { m_view.SetReadOnly(on ? 1 : 0); }
     void Enable(bool on) override { m_view.EnableControls(on ? 1 : 0); }
     void Refresh() override { m_view.ResetAndRefresh(); }

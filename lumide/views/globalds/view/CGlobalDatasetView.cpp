@@ -323,8 +323,14 @@ void CGlobalDatasetView::OnObjectAdded(CTiObject* object, int position)
 
 void CGlobalDatasetView::OnObjectRemoved(CTiObject* object, int position)
 {
-    if (m_editor->OnObjectRemoved(object, position) >= 0)
+    // An undo may have freed the element already: the editor lets go of
+    // it before anything reads it again.
+    if (m_contents && object != nullptr && m_contents->Shown() == object)
+        m_contents->Clear();
+    if (m_editor->OnObjectRemoved(object, position) >= 0) {
         RefillList();
+        ShowSelectionInContents();
+    }
 }
 
 void CGlobalDatasetView::OnObjectChanged(CTiObject* object)
@@ -516,13 +522,17 @@ LRESULT CGlobalDatasetView::OnIsIdUsed(WPARAM, LPARAM lParam)
 
 LRESULT CGlobalDatasetView::OnDatasetRemoving(WPARAM wParam, LPARAM)
 {
-    auto* object = reinterpret_cast<CTiObject*>(wParam);
-    if (object == nullptr)
+    // The view's own deletes name the project object, the project tree's
+    // undo the engine object.
+    const void* named = reinterpret_cast<const void*>(wParam);
+    if (named == nullptr)
         return -1;
-    if (m_contents && m_contents->Shown() == object)
+    CTiObject* shown = m_contents ? m_contents->Shown() : nullptr;
+    if (shown != nullptr && (shown == named || static_cast<const void*>(shown->GetObject()) == named))
         m_contents->Clear();
-    if (m_site)
-        m_site->RemoveFromPropertyPane(object);
+    const int position = m_editor->Find(static_cast<const CTiObject*>(named));
+    if (m_site && position >= 0)
+        m_site->RemoveFromPropertyPane(m_editor->Entries()[size_t(position)].object);
     return 0;
 }
 
