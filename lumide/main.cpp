@@ -33,6 +33,8 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
 #include "lumide/assembly/ThemeViewAssembly.h"
+#include "lumide/assembly/GlobalDatasetViewAssembly.h"
+#include "lumide/assembly/ObjectListViewAssembly.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -150,6 +152,8 @@ int main(int argc, char** argv)
     lumide::InstallTextViews();
     lumide::InstallCssViews();
     lumide::InstallThemeViews();
+    lumide::InstallGlobalDatasetViews();
+    lumide::InstallObjectListViews();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     // The boxes the IDE asks with are drawn by the framework and answered

@@ -1,6 +1,8 @@
 // The project pane's view openers over the main frame (PaneViewHost.h).
 #include "lumide/assembly/PaneViewHost.h"
 #include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
+#include "lumide/assembly/GlobalDatasetViewAssembly.h"
+#include "lumide/assembly/ObjectListViewAssembly.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/assembly/PaneProjectPort.h"
@@ -142,6 +144,26 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
             (void)text->GetPanel()->JumpToFunction(CString::FromUtf8(request.part));
         return OpenResult::OpenedOtherView;
     }
+    case OpenKind::GlobalDatasetView: {
+        FrameOpenPort* port = frame->GetOpenPort();
+        CTiObject* object = request.object;
+        if (object == nullptr && port != nullptr && request.item != nullptr)
+            object = FrameProjectModel() != nullptr ? FrameProjectModel()->GetTree().GetItemData(request.item) : nullptr;
+        return OpenGlobalDatasetViewOn(object) != nullptr ? OpenResult::OpenedOtherView : OpenResult::Failed;
+    }
+    case OpenKind::ObjectListView: {
+        // The file that holds the section: the nearest file item above.
+        project::CBarProjectModel* model = FrameProjectModel();
+        CTiFileItem* file = nullptr;
+        for (HTREEITEM at = request.item; model != nullptr && at != nullptr && file == nullptr;
+             at = model->GetTree().GetParentItem(at))
+            file = dynamic_cast<CTiFileItem*>(model->GetTree().GetItemData(at));
+        CTiObject* object = request.object;
+        if (object == nullptr && request.item != nullptr && model != nullptr)
+            object = model->GetTree().GetItemData(request.item);
+        return OpenObjectListViewOn(file, request.folderType, object) != nullptr ? OpenResult::OpenedOtherView
+                                                                                 : OpenResult::Failed;
+    }
     case OpenKind::CssView:
     case OpenKind::File:
         // By the file's extension, as File > Open opens it.
@@ -149,6 +171,18 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
     default:
         return OpenResult::Failed;
     }
+}
+
+HWND PaneViewHost::OpenGlobalDatasetView(CTiFileItem*, CTiObject* dataset)
+{
+    CQDView* view = OpenGlobalDatasetViewOn(dataset);
+    return view != nullptr ? view->GetSafeHwnd() : nullptr;
+}
+
+HWND PaneViewHost::OpenObjectListView(CTiFileItem* file, int folderType, CTiObject* object)
+{
+    CQDView* view = OpenObjectListViewOn(file, folderType, object);
+    return view != nullptr ? view->GetSafeHwnd() : nullptr;
 }
 
 void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)

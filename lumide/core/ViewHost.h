@@ -29,6 +29,12 @@ class CssViewSite;
 namespace theme {
 class ThemeViewSite;
 }
+namespace globalds {
+class GlobalDatasetViews;
+}
+namespace objlist {
+class ObjectListViews;
+}
 
 class ViewHost {
 public:
@@ -89,6 +95,11 @@ public:
     // What the theme views reach of the frame; null gives them the
     // answers of none.
     virtual theme::ThemeViewSite* ThemeViews() { return nullptr; }
+    // The maker of the global dataset views' sites; null gives them the
+    // answers of none.
+    virtual globalds::GlobalDatasetViews* GlobalDatasetViews() { return nullptr; }
+    // The same for the object list views.
+    virtual objlist::ObjectListViews* ObjectListViews() { return nullptr; }
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 

@@ -19,6 +19,7 @@
 #include "lumide/views/theme/view/CThemeView.h"
 #include "lumide/views/style/pages/StylePageSet.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
+#include "lumdesignkit/controls/button/CTiButtonControl.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -34,6 +35,7 @@
 #include "lumuikit/report/CXTPReportRecord.h"
 #include "lumuikit/report/CXTPReportRecordItem.h"
 #include "lumuikit/report/CXTPReportRow.h"
+#include "lummfc/controls/CListCtrl.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
@@ -670,6 +672,49 @@ bool ReportCellRect(HWND dialog, const std::string& cell, RECT& out)
     return ClientToScreenRect(report->GetSafeHwnd(), rect, out);
 }
 
+// grid:ROW,COL is a cell of the active view's grid: its own list of items
+// when it shows one in report style, else its first shown report control.
+bool ViewGridCellRect(CMainFrame* frame, const std::string& cell, RECT& out)
+{
+    CView* view = ActiveView(frame);
+    if (view == nullptr)
+        return false;
+    for (HWND child = ::GetWindow(view->GetSafeHwnd(), GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandlePermanent(child));
+        if (list == nullptr || !::IsWindowVisible(child))
+            continue;
+        int row = -1, column = -1;
+        char rest = 0;
+        if (std::sscanf(cell.c_str(), "%d,%d%c", &row, &column, &rest) != 2 || row < 0 || row >= list->GetItemCount() ||
+            column < 0)
+            return false;
+        CRect rect;
+        if (!list->GetSubItemRect(row, column, LVIR_LABEL, rect))
+            return false;
+        return ClientToScreenRect(child, rect, out);
+    }
+    return ReportCellRect(view->GetSafeHwnd(), cell, out);
+}
+
+// button:CAPTION is a shown button of the active view by its caption, or
+// by its tooltip when it shows an icon alone.
+bool ViewButtonRect(CMainFrame* frame, const CString& caption, RECT& out)
+{
+    CView* view = ActiveView(frame);
+    for (HWND child = view != nullptr ? ::GetWindow(view->GetSafeHwnd(), GW_CHILD) : nullptr; child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        auto* button = dynamic_cast<CButton*>(CWnd::FromHandlePermanent(child));
+        if (button == nullptr || !::IsWindowVisible(child))
+            continue;
+        CString text;
+        button->GetWindowText(text);
+        auto* icon = dynamic_cast<CTiButtonControl*>(button);
+        if (text == caption || (icon != nullptr && icon->GetTips().GetText() == caption))
+            return ::GetWindowRect(child, &out) != FALSE;
+    }
+    return false;
+}
+
 // dialog:title is the top dialog's caption bar (its whole window when it
 // draws none), dialog:ID its shown control of that id (in a page too), dialog:ID/CAPTION the
 // page tab of that caption in the tab control ID, dialog:ID:ROW the value of
@@ -747,6 +792,10 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return PaneGripRect(frame, CString::FromUtf8(name.substr(5)), out);
     if (name.rfind("tree:", 0) == 0 && name.size() > 5)
         return TreeItemRect(frame, name.substr(5), out);
+    if (name.rfind("grid:", 0) == 0 && name.size() > 5)
+        return ViewGridCellRect(frame, name.substr(5), out);
+    if (name.rfind("button:", 0) == 0 && name.size() > 7)
+        return ViewButtonRect(frame, CString::FromUtf8(name.substr(7)), out);
     if (name.rfind("csstree:", 0) == 0 && name.size() > 8)
         return CssTreeItemRect(frame, name.substr(8), out);
     if (name.rfind("themetree:", 0) == 0 && name.size() > 10)

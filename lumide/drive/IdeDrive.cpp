@@ -48,6 +48,9 @@
 //                        the user chose it, without showing; an answer
 //                        that is none of the box's buttons fails the box
 //                        (it answers 0)
+//   file PATH            the next file dialog the IDE shows takes PATH as
+//                        if the user chose it and OK ("file cancel":
+//                        it is cancelled)
 //   pick R,G,B,A         the next colour a swatch of the Style Property
 //                        Editor asks its picker for is R,G,B,A (each
 //                        0-255), as if the user chose it and OK; a pick
@@ -112,6 +115,9 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
 #include "lumide/assembly/ThemeViewAssembly.h"
+#include "lumide/assembly/GlobalDatasetViewAssembly.h"
+#include "lumide/assembly/ObjectListViewAssembly.h"
+#include "platform/window/HeadlessScript.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/drive/DriveTargets.h"
@@ -588,6 +594,11 @@ void RunStep(const Step& step)
         if (found == nullptr)
             Fail(step, "answer takes yes, no, cancel, ok, abort, retry or ignore");
         g_answers.push_back(found->id);
+    } else if (step.verb == "file") {
+        if (argument == "cancel")
+            plat::headless::CancelFileDialog();
+        else
+            plat::headless::AnswerFileDialog({CString::FromUtf8(argument.c_str()).GetString()});
     } else if (step.verb == "pick") {
         lumide::style::PickedColour colour;
         char rest = 0;
@@ -671,7 +682,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
                  step.verb != "type" &&
                  step.verb != "key" && step.verb != "png" && step.verb != "dialogpng" && step.verb != "run" && step.verb != "size" &&
                  step.verb != "command" && step.verb != "wait" && step.verb != "answer" &&
-                 step.verb != "pick") {
+                 step.verb != "pick" && step.verb != "file") {
             why = "unknown step " + step.verb;
             return false;
         }
@@ -774,6 +785,8 @@ int main(int argc, char** argv)
     lumide::InstallTextViews();
     lumide::InstallCssViews();
     lumide::InstallThemeViews();
+    lumide::InstallGlobalDatasetViews();
+    lumide::InstallObjectListViews();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     lummfc::InstallMessageBoxFace();
