@@ -3,6 +3,9 @@
 
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/views/CQDViewManager.h"
+#include "lumide/views/base/CQDFrameWnd.h"
+#include "lumide/views/base/CQDMDIView.h"
 #include "lummfc/docview/CDocument.h"
 
 namespace lumide {
@@ -17,6 +20,25 @@ void ExplorerObjectPanes::MoveViews(const char* oldPath, const char* newPath)
         if (CString(document.GetPathName()) == from)
             document.SetPathName(to.GetString(), FALSE);
     });
+}
+
+int ExplorerObjectPanes::TellView(const char* ownerPath, int viewKind, int change, CTiObject* object, int position)
+{
+    constexpr int kFrameViewKind = 22;
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr || ownerPath == nullptr || object == nullptr || viewKind != kFrameViewKind)
+        return 0;
+    CQDFrameWnd* shown = frame->m_viewManager.FindViewByPath(CString::FromUtf8(ownerPath), 0, viewKind);
+    auto* view = shown != nullptr ? dynamic_cast<CQDMDIView*>(shown->GetActiveView()) : nullptr;
+    if (view == nullptr)
+        return 0;
+    switch (change) {
+    case 1: view->OnObjectAdded(object, position); break;
+    case 2: view->OnObjectRemoved(object, position); break;
+    case 3: view->OnObjectChanged(object); break;
+    default: break;
+    }
+    return 0;
 }
 
 bool ExplorerObjectPanes::RenameInSourceControl(const char* oldPath, const char* newPath)

@@ -1,8 +1,10 @@
 // What the project explorer's model tells the frame as it renames and
 // removes items: the views that follow a renamed file and the
-// source-control manager's rename and delete. The property pane, the
-// owner views, the screen list and the image pane follow the tree through
-// their own roads, so those calls answer as with no panes.
+// source-control manager's rename and delete, and the open frame view of
+// an application told of the frames added, removed and changed (undo's
+// replays among them). The property pane, the other owner views, the
+// screen list and the image pane follow the tree through their own roads,
+// so those calls answer as with no panes.
 #pragma once
 
 #include "lumide/project/model/ports/ObjectPanes.h"
@@ -15,7 +17,7 @@ public:
     void ClearProperties() override {}
     void ReloadProperties() override {}
     void ShowSelectedItem(HTREEITEM) override {}
-    int TellView(const char*, int, int, CTiObject*, int) override { return 0; }
+    int TellView(const char* ownerPath, int viewKind, int change, CTiObject* object, int position) override;
     // Every open document of the old file takes the new path.
     void MoveViews(const char* oldPath, const char* newPath) override;
     void SaveViewAs(const char*) override {}

@@ -7,6 +7,8 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumide/assembly/ArchiveAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
@@ -141,6 +143,20 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
         if (text != nullptr && text->GetPanel() != nullptr)
             (void)text->GetPanel()->JumpToFunction(CString::FromUtf8(request.part));
         return OpenResult::OpenedOtherView;
+    }
+    case OpenKind::FrameView:
+        return request.object != nullptr && frame->OpenAdlFrameView(request.object) != nullptr
+                   ? OpenResult::OpenedOtherView
+                   : OpenResult::Failed;
+    case OpenKind::ApplicationView: {
+        // An application opens as the frame view on its MainFrame.
+        project::CBarProjectModel* model = FrameProjectModel();
+        HTREEITEM mainFrame = model != nullptr && request.item != nullptr
+                                  ? model->GetTree().GetChildItem(request.item, project::kItemMainFrameFolder, nullptr, 0)
+                                  : nullptr;
+        CTiObject* object = mainFrame != nullptr ? model->GetTree().GetItemData(mainFrame) : nullptr;
+        return object != nullptr && frame->OpenAdlFrameView(object) != nullptr ? OpenResult::OpenedOtherView
+                                                                                : OpenResult::Failed;
     }
     case OpenKind::CssView:
     case OpenKind::File:

@@ -22,6 +22,7 @@ namespace lumide {
 
 namespace views {
 class TextViewSite;
+class AdlViewSite;
 }
 namespace css {
 class CssViewSite;
@@ -83,6 +84,9 @@ public:
     // What the CSS views reach of the frame; null gives them the answers
     // of none.
     virtual css::CssViewSite* CssViews() { return nullptr; }
+    // What the application frame and menu views reach of the project
+    // explorer and the panes; null gives them the answers of none.
+    virtual views::AdlViewSite* AdlViews() { return nullptr; }
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 

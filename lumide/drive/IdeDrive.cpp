@@ -108,6 +108,7 @@
 #include "lumide/views/style/pages/StylePage.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
+#include "lumide/assembly/AdlViewAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
@@ -770,6 +771,7 @@ int main(int argc, char** argv)
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     lumide::InstallCssViews();
+    lumide::InstallAdlViews();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     lummfc::InstallMessageBoxFace();
