@@ -129,6 +129,14 @@ _xmlNode* FrameContents(_xmlNode* frame, bool create)
         return nullptr;
     if (_xmlNode* found = FirstChildElementNamed(frame, holder))
         return found;
+    if (IsFrameSet(type)) {
+        // Written by hand, a set may hold its frames right below it.
+        for (_xmlNode* child = frame->children; child; child = child->next) {
+            const int kind = child->type == XML_ELEMENT_NODE ? FrameTypeOfName(NameOf(child)) : -1;
+            if (kind >= kFrameSet && kind <= kTabFrame)
+                return frame;
+        }
+    }
     return create ? xmlNewChild(frame, nullptr, reinterpret_cast<const xmlChar*>(holder), nullptr) : nullptr;
 }
 

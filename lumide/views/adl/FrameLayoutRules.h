@@ -104,9 +104,11 @@ auto FindTreeItem(const Tree& tree, std::string_view dotted) -> decltype(tree.Ro
     return match;
 }
 
-// The child a frame's frames or pages stand in: "Frames" for a frame set,
-// "TabFramePages" for a TabFrame (names without case); null for other
-// elements or when missing. With create a missing holder is appended.
+// The child a frame's frames or pages stand in: "Frames" for a frame set
+// (the set itself when it holds its frames right below it, as files
+// written by hand may), "TabFramePages" for a TabFrame (names without
+// case); null for other elements or when missing. With create a missing
+// holder is appended.
 _xmlNode* FrameContents(_xmlNode* frame, bool create);
 // The frame element of a dotted id below a MainFrame element (the first
 // part, the MainFrame's own id, is not compared); null when a part is

@@ -261,6 +261,27 @@ TEST_F(AdlFrameView, AddIntoAFrameSetWithoutFramesIsOneUndoStepOfAllThree)
     EXPECT_NE(ViewDump().find("FrameSet1"), std::string::npos);
 }
 
+// Frames written right below their set (no "Frames"): a new one joins
+// them there, and undo takes it out again to the byte.
+TEST_F(AdlFrameView, AddBesideFramesWrittenWithoutTheirHolder)
+{
+    const std::string application =
+        "<ADL version=\"1.2\"><TypeDefinition url=\"td.xml\"/><GlobalVariables url=\"globals.xml\"/>"
+        "<Application id=\"a\"><Layout><MainFrame id=\"MainFrame\"><HFrameSet id=\"desk\">"
+        "<ChildFrame id=\"entry\"/><ChildFrame id=\"list\"/></HFrameSet></MainFrame></Layout>"
+        "</Application></ADL>";
+    ASSERT_TRUE(OpenOn(application, 25, "desk"));
+    const std::string before = Bytes();
+    Command(CAdlFrameView::kAddCommands[4]);
+    const std::string after = Bytes();
+    EXPECT_NE(Compact().find("<HFrameSet id=\"desk\"><ChildFrame id=\"entry\"/><ChildFrame id=\"list\"/>"
+                             "<ChildFrame id=\"ChildFrame0\"/></HFrameSet>"),
+              std::string::npos)
+        << after;
+    ExpectUndoRedo(before, after);
+    EXPECT_EQ(ExplorerDump(), "22 MainFrame\n  25 desk\n    27 entry\n    27 list\n    27 ChildFrame0\n");
+}
+
 TEST_F(AdlFrameView, PagesAddedGetTheirTextAndInsertGoesBeforeTheFocusedFrame)
 {
     ASSERT_TRUE(OpenOn(kApplication, 24, "set"));

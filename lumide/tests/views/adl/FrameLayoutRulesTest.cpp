@@ -149,6 +149,15 @@ TEST(FrameLayoutRules, FrameNodeOfADottedId)
     _xmlNode* set = FindFrameNode(main, "m.v");
     EXPECT_EQ(FrameContents(set, false), set->children);
     xmlFreeDoc(doc);
+    // Frames right below their set: the set holds them itself.
+    const char* direct = "<MainFrame id=\"m\"><HFrameSet id=\"h\"><ChildFrame id=\"a\"/></HFrameSet>"
+                         "<FrameSet id=\"empty\"/></MainFrame>";
+    doc = xmlReadMemory(direct, int(std::strlen(direct)), "m.xml", nullptr, XML_PARSE_NONET);
+    main = xmlDocGetRootElement(doc);
+    EXPECT_EQ(idOf(FindFrameNode(main, "m.h.a")), "a");
+    EXPECT_EQ(FrameContents(main->children, true), main->children);
+    EXPECT_EQ(FrameContents(main->children->next, false), nullptr);
+    xmlFreeDoc(doc);
 }
 
 TEST(FrameLayoutRules, TabIndexIsReadWholeAsA32BitNumber)
