@@ -2,6 +2,8 @@
 #include "lumide/assembly/ExplorerObjectPanes.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/project/pane/CBarProperty.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/views/CQDViewManager.h"
 #include "lumide/views/base/CQDFrameWnd.h"
@@ -20,6 +22,22 @@ void ExplorerObjectPanes::MoveViews(const char* oldPath, const char* newPath)
         if (CString(document.GetPathName()) == from)
             document.SetPathName(to.GetString(), FALSE);
     });
+}
+
+CTiObject* ExplorerObjectPanes::GetShownObject()
+{
+    CBarProperty* pane = MainFramePropertyPane();
+    if (pane == nullptr || pane->GetSafeHwnd() == nullptr)
+        return nullptr;
+    // A view's selection is shown in the grid without being listed.
+    CTiObject* listed = pane->GetShownProjectObject();
+    return listed != nullptr ? listed : pane->GetGrid().m_pTiObject;
+}
+
+void ExplorerObjectPanes::ClearProperties()
+{
+    if (CBarProperty* pane = MainFramePropertyPane(); pane != nullptr && pane->GetSafeHwnd() != nullptr)
+        (void)pane->ClearProperties();
 }
 
 int ExplorerObjectPanes::TellView(const char* ownerPath, int viewKind, int change, CTiObject* object, int position)

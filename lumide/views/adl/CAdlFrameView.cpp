@@ -28,6 +28,8 @@ constexpr int kUndoCreate = 1;
 constexpr int kUndoDelete = 2;
 constexpr int kMaxDepth = 64;
 constexpr UINT kSaveCommand = 57603;
+constexpr UINT kUndoCommand = 57643;
+constexpr UINT kRedoCommand = 57644;
 
 // The buttons' row and widths in pixels (the form's 14 and 41, 45, 66, 45
 // dialog units), right to left from the lower right corner.
@@ -447,6 +449,21 @@ BOOL CAdlFrameView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERIN
 {
     if (nID == kSaveCommand && Site().IsFocusInProjectPane())
         return Site().RouteToProjectPane(nID, nCode, pExtra, pHandlerInfo);
+    // Undo and redo walk the application file's steps, which this view's
+    // edits and the explorer's record alike.
+    if (nID == kUndoCommand || nID == kRedoCommand) {
+        CTiFileItem* file = GetFileItem();
+        const bool possible = file && !IsReadOnly() && (nID == kUndoCommand ? file->CanUndo() : file->CanRedo());
+        if (nCode == CN_UPDATE_COMMAND_UI && pExtra) {
+            static_cast<CCmdUI*>(pExtra)->Enable(possible);
+            return TRUE;
+        }
+        if (nCode == CN_COMMAND) {
+            if (!pHandlerInfo && possible)
+                (void)(nID == kUndoCommand ? file->Undo() : file->Redo());
+            return TRUE;
+        }
+    }
     const bool ours = nID == kAddId || nID == kInsertId || nID == kChangeTypeId || nID == kDeleteId ||
                       nID == kDeleteCommand || IndexIn(kAddCommands, nID) >= 0 ||
                       IndexIn(kInsertCommands, nID) >= 0 || IndexIn(kChangeTypeCommands, nID) >= 0;
