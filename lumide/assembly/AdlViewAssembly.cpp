@@ -11,6 +11,7 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/adl/CAdlFrameView.h"
+#include "lumide/views/adl/CAdlMenuView.h"
 
 #include "lumdesignmodel/project/CTiObject.h"
 
@@ -94,11 +95,13 @@ views::AdlViewSite& FrameAdlViewSite()
 void InstallAdlViews()
 {
     SetTemplateViewClass(134, LUM_RUNTIME_CLASS(CAdlFrameView));
+    SetTemplateViewClass(135, LUM_RUNTIME_CLASS(CAdlMenuView));
 }
 
 void RemoveAdlViews()
 {
     SetTemplateViewClass(134, nullptr);
+    SetTemplateViewClass(135, nullptr);
 }
 
 }  // namespace lumide

@@ -1,5 +1,5 @@
-// The application frame view joined to the shell: template 134 makes
-// CAdlFrameView, and its site (views/adl/AdlViewSite.h) answers from the
+// The application frame and menu views joined to the shell: templates 134
+// and 135 make CAdlFrameView and CAdlMenuView, and their site (views/adl/AdlViewSite.h) answers from the
 // project explorer's model (frames inserted, placed and taken out with
 // their items and engine objects), the property, output and project panes
 // and the project items' image list. The program calls InstallAdlViews

@@ -148,6 +148,10 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
         return request.object != nullptr && frame->OpenAdlFrameView(request.object) != nullptr
                    ? OpenResult::OpenedOtherView
                    : OpenResult::Failed;
+    case OpenKind::ApplicationMenuView:
+        return request.object != nullptr && frame->OpenAdlMenuView(request.object) != nullptr
+                   ? OpenResult::OpenedOtherView
+                   : OpenResult::Failed;
     case OpenKind::ApplicationView: {
         // An application opens as the frame view on its MainFrame.
         project::CBarProjectModel* model = FrameProjectModel();

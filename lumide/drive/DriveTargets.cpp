@@ -15,6 +15,8 @@
 #include "lumide/views/base/CQDView.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
 #include "lumide/views/adl/CAdlFrameView.h"
+#include "lumide/controls/menueditor/CQDMEEmbeddedFrame.h"
+#include "lumide/views/adl/CAdlMenuView.h"
 #include "lumide/views/css/view/CCSSView.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/style/pages/StylePageSet.h"
@@ -718,6 +720,11 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return CssTreeItemRect(frame, name.substr(8), out);
     if (name.rfind("frametree:", 0) == 0 && name.size() > 10)
         return FrameTreeItemRect(frame, name.substr(10), out);
+    if (name == "menu-editor") {
+        // The active menu view's embedded editor frame.
+        auto* view = dynamic_cast<CAdlMenuView*>(ActiveView(frame));
+        return WindowRect(view != nullptr ? view->GetMenuEditor() : nullptr, out);
+    }
     if (name.rfind("preview@", 0) == 0 && name.size() > 8)
         return CssPreviewPointRect(frame, name.substr(8), out);
     if (name.rfind("menu:", 0) == 0 && name.size() > 5)

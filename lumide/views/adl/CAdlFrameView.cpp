@@ -3,6 +3,7 @@
 
 #include "lumide/controls/util/ListUtils.h"
 #include "lumide/core/ViewHost.h"
+#include "lumide/views/adl/AdlViewCommands.h"
 #include "lumide/views/adl/AdlViewSite.h"
 
 #include "lumbase/text/Cy_CompareStr.h"
@@ -27,9 +28,7 @@ constexpr int kUndoAreaFrames = 14;
 constexpr int kUndoCreate = 1;
 constexpr int kUndoDelete = 2;
 constexpr int kMaxDepth = 64;
-constexpr UINT kSaveCommand = 57603;
-constexpr UINT kUndoCommand = 57643;
-constexpr UINT kRedoCommand = 57644;
+constexpr UINT kFrameSaveCommand = 57603;
 
 // The buttons' row and widths in pixels (the form's 14 and 41, 45, 66, 45
 // dialog units), right to left from the lower right corner.
@@ -38,8 +37,6 @@ constexpr int kButtonWidths[] = {62, 68, 99, 68};
 
 constexpr const char16_t* kKindCaptions[] = {u"FrameSet", u"VFrameSet", u"HFrameSet", u"TileFrameSet",
                                              u"ChildFrame"};
-
-lumide::views::AdlViewSite g_noSite;
 
 int IndexIn(const UINT (&ids)[7], UINT id)
 {
@@ -119,8 +116,7 @@ CAdlFrameView::~CAdlFrameView() = default;
 
 lumide::views::AdlViewSite& CAdlFrameView::Site() const
 {
-    lumide::views::AdlViewSite* site = GetViewHost().AdlViews();
-    return site ? *site : g_noSite;
+    return lumide::views::AdlViewSiteOf(*this);
 }
 
 void CAdlFrameView::InitControls()
@@ -447,23 +443,11 @@ void CAdlFrameView::RunCommand(UINT id)
 
 BOOL CAdlFrameView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (nID == kSaveCommand && Site().IsFocusInProjectPane())
+    if (nID == kFrameSaveCommand && Site().IsFocusInProjectPane())
         return Site().RouteToProjectPane(nID, nCode, pExtra, pHandlerInfo);
-    // Undo and redo walk the application file's steps, which this view's
-    // edits and the explorer's record alike.
-    if (nID == kUndoCommand || nID == kRedoCommand) {
-        CTiFileItem* file = GetFileItem();
-        const bool possible = file && !IsReadOnly() && (nID == kUndoCommand ? file->CanUndo() : file->CanRedo());
-        if (nCode == CN_UPDATE_COMMAND_UI && pExtra) {
-            static_cast<CCmdUI*>(pExtra)->Enable(possible);
-            return TRUE;
-        }
-        if (nCode == CN_COMMAND) {
-            if (!pHandlerInfo && possible)
-                (void)(nID == kUndoCommand ? file->Undo() : file->Redo());
-            return TRUE;
-        }
-    }
+    bool undone = false;
+    if (lumide::views::RouteFileUndo(*this, nID, nCode, pExtra, pHandlerInfo, &undone))
+        return TRUE;
     const bool ours = nID == kAddId || nID == kInsertId || nID == kChangeTypeId || nID == kDeleteId ||
                       nID == kDeleteCommand || IndexIn(kAddCommands, nID) >= 0 ||
                       IndexIn(kInsertCommands, nID) >= 0 || IndexIn(kChangeTypeCommands, nID) >= 0;
