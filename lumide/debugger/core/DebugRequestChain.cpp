@@ -37,16 +37,20 @@ DebugRecord* DebugRequestChain::AddValueRow(const std::string& name, const std::
 
 void DebugRequestChain::RemoveChildren(DebugRecord* record)
 {
-    for (const auto& child : record->children)
+    for (const auto& child : record->children) {
+        ForgetPendingWithin(child.get());
         ForgetTableEntriesUnder(child.get());
+    }
+    // An expansion waiting for these members has nothing left to open.
+    if (m_expandingRecord == record)
+        m_expandingRecord = nullptr;
+    if (m_waitingRow == record)
+        m_waitingRow = nullptr;
     record->children.clear();
 }
 
-bool DebugRequestChain::RemoveTopLevel(const DebugRecord* record)
+void DebugRequestChain::ForgetPendingWithin(const DebugRecord* record)
 {
-    const auto found = std::find_if(m_top.begin(), m_top.end(), [record](const auto& top) { return top.get() == record; });
-    if (found == m_top.end())
-        return false;
     const auto within = [record](const DebugRecord* r) {
         for (; r; r = r->parent)
             if (r == record)
@@ -56,6 +60,14 @@ bool DebugRequestChain::RemoveTopLevel(const DebugRecord* record)
     for (DebugRecord** pointer : {&m_expandingRecord, &m_waitingRow, &m_requested})
         if (within(*pointer))
             *pointer = nullptr;
+}
+
+bool DebugRequestChain::RemoveTopLevel(const DebugRecord* record)
+{
+    const auto found = std::find_if(m_top.begin(), m_top.end(), [record](const auto& top) { return top.get() == record; });
+    if (found == m_top.end())
+        return false;
+    ForgetPendingWithin(record);
     ForgetTableEntriesUnder(record);
     m_top.erase(found);
     return true;

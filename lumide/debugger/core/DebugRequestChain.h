@@ -51,6 +51,9 @@ public:
     DebugRequestChain(Mode mode, IDebugRequests& requests) : m_mode(mode), m_requests(requests) {}
 
     DebugRecord* AddValueRow(const std::string& name, const std::string& value, DebugRecord* parent = nullptr);
+    // Removes a record's members; a request pending for any of them, and
+    // an expansion of the record waiting for them, are forgotten, so late
+    // replies land nowhere.
     void RemoveChildren(DebugRecord* record);
     // Removes a top-level record with its members; a request pending for
     // any of them is forgotten. False for a record not at the top level.
@@ -94,6 +97,9 @@ public:
     size_t RequestTableSize() const { return m_table.size(); }
 
 private:
+    // Drops the expanding, waiting and requested rows that are the record
+    // or below it.
+    void ForgetPendingWithin(const DebugRecord* record);
     void ForgetTableEntriesUnder(const DebugRecord* record);
 
     Mode m_mode;

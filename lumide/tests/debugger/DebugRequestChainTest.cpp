@@ -127,3 +127,23 @@ TEST(DebugRequestChain, RemovingARowForgetsItsPendingRequest)
     EXPECT_EQ("", chain.TopLevel()[0]->value);
     EXPECT_EQ((std::vector<std::string>{"watchset a", "watchset b"}), requests.sent);
 }
+
+TEST(DebugRequestChain, RemovingMembersForgetsARequestPendingForOne)
+{
+    // A watch whose expression is edited while one of its members is being
+    // resolved: the member goes, and its late replies must land nowhere.
+    RecordingRequests requests;
+    DebugRequestChain chain(DebugRequestChain::kWatches, requests);
+    DebugRecord* order = chain.AddValueRow("order", "[Object]");
+    chain.AddValueRow("item", "[object]_request:o1#0", order);
+    chain.AddValueRow("", "");
+    ASSERT_TRUE(chain.OnRowExpanding(order));
+    ASSERT_EQ(order->children[0].get(), chain.RequestedRecord());
+    chain.RemoveChildren(order);
+    EXPECT_EQ(nullptr, chain.RequestedRecord());
+    chain.AddMembers(List({{"x", "1"}}));
+    chain.SetRequestType("Dataset");
+    EXPECT_TRUE(order->children.empty());
+    EXPECT_EQ("[Object]", order->value);
+    EXPECT_FALSE(order->expanded) << "the row whose members went is not opened by the stale reply";
+}
