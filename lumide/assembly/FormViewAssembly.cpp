@@ -44,6 +44,8 @@
 #include "lumide/contents/ui/DlgEditPosition.h"
 #include "lumide/assembly/ContentsAssembly.h"
 #include "lumide/assembly/TrayInnerDataset.h"
+#include "lumide/views/adl/CAdlFrameView.h"
+#include "lumide/views/adl/CAdlMenuView.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumide/formdesigner/bindings/InnerDatasets.h"
 #include "lumdesignmodel/project/TiObjectTree.h"
@@ -358,6 +360,14 @@ public:
     HWND GetEditTarget(CTiObject*, bool& projectSide) override
     {
         projectSide = false;
+        // The application's frame and menu views take their objects' edits
+        // as project objects.
+        CWnd* linked = m_pane.GetLinkedView();
+        if ((dynamic_cast<CAdlFrameView*>(linked) != nullptr || dynamic_cast<CAdlMenuView*>(linked) != nullptr) &&
+            linked->GetSafeHwnd() != nullptr) {
+            projectSide = true;
+            return linked->GetSafeHwnd();
+        }
         CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
         if (view == nullptr || view->GetSafeHwnd() == nullptr)
             return nullptr;

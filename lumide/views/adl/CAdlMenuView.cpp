@@ -259,7 +259,16 @@ LRESULT CAdlMenuView::OnMenuChanged(WPARAM, LPARAM)
 LRESULT CAdlMenuView::OnWriteBack(WPARAM, LPARAM)
 {
     m_writePosted = false;
-    return IsReadOnly() ? 0 : WriteBack();
+    if (IsReadOnly())
+        return 0;
+    const int written = WriteBack();
+    // An added item is the editor's current one: the pane shows it, ready
+    // for its caption.
+    CXTPCommandBars* bars = m_editor ? m_editor->GetCommandBars() : nullptr;
+    if (auto* current = bars ? dynamic_cast<CQDMEControlPopup*>(bars->GetDragControl()) : nullptr;
+        current && current != m_selected)
+        Select(current);
+    return written;
 }
 
 int CAdlMenuView::WriteBack()

@@ -7,7 +7,10 @@ the set becomes a VFrameSet, a TabFrame gets two pages. Undone step by
 step back to the save point, Ctrl+S leaves start.jadl the sample's bytes;
 redone and saved, the file is the edited one again and xmllint takes it.
 The context menu's Add > ChildFrame on the desk, picked with the mouse,
-adds a ChildFrame there. On the GTK back end under an X server the same
+adds a ChildFrame there. In the application menu view (an empty
+ApplicationMenu added to the copy) "[Click here To Add]" and the caption
+typed into the property pane make File, and File's own entry Open below
+it; the saved dataset holds both, and xmllint takes the file. On the GTK back end under an X server the same
 right click and pick are real X input (xdotool, at the rectangles the
 host prints), saved with Ctrl+S: the headless run's bytes.
 
@@ -36,6 +39,13 @@ EDITS = ["click", "frametree:mainframe.desk", "settle", "command", "34368", "set
          "click", "frametree:mainframe.desk.TabFrame0", "settle", "command", "34360", "settle"]
 EDIT_COUNT = 6
 SAVE = ["key", "ctrl+s", "settle"]
+# The menu view: "[Click here To Add]" on the empty menu bar, the caption
+# typed into the property pane; File's drop-down opened and its own entry
+# clicked, "Open" typed.
+MENU = ["dblclick", "tree:ADL 'start'/MainFrame/ApplicationMenu", "settle",
+        "click", "menu-editor@40,10", "settle", "click", "property:caption", "settle", "type", "File", "key", "ENTER",
+        "settle", "click", "menu-editor@10,10", "settle", "click", "menu:File/[Click here To Add]", "settle",
+        "click", "property:caption", "settle", "type", "Open", "key", "ENTER", "settle"]
 ADD_CHILD = ["rclick", "frametree:mainframe.desk", "settle", "click", "menu:Add", "settle",
              "click", "menu:Add/ChildFrame", "settle"]
 
@@ -94,6 +104,32 @@ class FrameViewDrive(unittest.TestCase):
             lint = subprocess.run(["xmllint", "--noout", os.path.join(self.work, "app", "start.jadl")],
                                   capture_output=True, text=True, timeout=60)
             self.assertEqual(lint.returncode, 0, lint.stderr)
+
+    def with_menu(self):
+        """The scratch copy's MainFrame gets an empty ApplicationMenu."""
+        start = os.path.join(self.work, "app", "start.jadl")
+        with open(start, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("</HFrameSet>\n", text)
+        text = text.replace("</HFrameSet>\n", '</HFrameSet>\n        <ApplicationMenu id="ApplicationMenu"/>\n')
+        with open(start, "w", encoding="utf-8") as f:
+            f.write(text)
+        with open(start, "rb") as f:
+            return f.read()
+
+    def test_menu_file_open_by_the_mouse_and_the_pane(self):
+        before = self.with_menu()
+        self.drive(OPEN + MENU + SAVE)
+        edited = self.saved()
+        text = edited.decode("utf-8-sig")
+        for line in ('<Dataset id="innerdataset">', '<Col id="captioncolumn">File</Col>',
+                     '<Col id="captioncolumn">Open</Col>', '<Col id="levelcolumn">1</Col>'):
+            self.assertIn(line, text)
+        if shutil.which("xmllint"):
+            lint = subprocess.run(["xmllint", "--noout", os.path.join(self.work, "app", "start.jadl")],
+                                  capture_output=True, text=True, timeout=60)
+            self.assertEqual(lint.returncode, 0, lint.stderr)
+        self.assertTrue(before)
 
     def test_context_menu_add_by_the_mouse(self):
         self.drive(OPEN + ADD_CHILD + SAVE)
