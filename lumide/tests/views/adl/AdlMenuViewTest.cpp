@@ -19,7 +19,12 @@
 
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignmodel/project/CTiObject.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "platform/window/Headless.h"
+#include "platform/window/WindowBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +288,34 @@ TEST_F(AdlMenuView, AHyphenOnAnItemWithSubItemsAsksFirst)
     ASSERT_EQ(boxes.size(), 2u);
     for (const TiBoxAnswer::BoxShown& box : boxes)
         EXPECT_EQ(box.text, u"If you use a hyphen, sub-items can not be used.");
+}
+
+// The item's context menu, its Remove chosen where the popup shows it: the
+// item leaves the menu and the dataset.
+TEST_F(AdlMenuView, RemoveFromTheContextMenu)
+{
+    if (std::string(plat::CurrentWindowBackend().Name()) != "headless")
+        GTEST_SKIP() << "the scripted steps are the headless back end's";
+    ASSERT_TRUE(OpenOn(kThreeItems));
+    CQDMEControlPopup* help = Item({u"Help"});
+    ASSERT_NE(help, nullptr);
+    plat::headless::ScriptWhenBlocked([] {
+        CXTPPopupBar* open = CXTPCommandBars::GetOpenPopup();
+        ASSERT_NE(open, nullptr);
+        CXTPControl* entry = open->GetControls()->FindControl(CAdlMenuView::kRemoveCommand);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(CString(entry->GetCaption()).ToUtf8(), "&Remove");
+        CPoint point = entry->GetRect().CenterPoint();
+        ::ClientToScreen(open->GetSafeHwnd(), &point);
+        (void)plat::headless::MouseMove(point.x, point.y);
+        (void)plat::headless::Click(point.x, point.y);
+    });
+    EXPECT_EQ(view->SendMessage(lumide::menueditor::kViewContextMenu, reinterpret_cast<WPARAM>(help), 1), 0);
+    Pump();
+    EXPECT_EQ(Item({u"Help"}), nullptr);
+    const std::string dataset = Dataset();
+    EXPECT_EQ(dataset.find(">Help<"), std::string::npos) << dataset;
+    EXPECT_NE(dataset.find(">File<"), std::string::npos) << dataset;
 }
 
 TEST_F(AdlMenuView, ReadOnlyEditsNothing)
