@@ -357,7 +357,7 @@ public:
         return true;
     }
 
-    HWND GetEditTarget(CTiObject*, bool& projectSide) override
+    HWND GetEditTarget(CTiObject* object, bool& projectSide) override
     {
         projectSide = false;
         // The application's frame and menu views take their objects' edits
@@ -368,7 +368,16 @@ public:
             projectSide = true;
             return linked->GetSafeHwnd();
         }
+        // What the explorer shows (an application's frame, a global
+        // dataset, a screen ...) while no form view is linked is the
+        // project pane's to write into its file.
         CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
+        CMainFrame* frame = GetMainFrame();
+        CBarProject* explorer = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
+        projectSide = view == nullptr && object != nullptr && object == m_pane.GetShownProjectObject() &&
+                      explorer != nullptr && explorer->GetSafeHwnd() != nullptr;
+        if (projectSide)
+            return explorer->GetSafeHwnd();
         if (view == nullptr || view->GetSafeHwnd() == nullptr)
             return nullptr;
         return view->GetSafeHwnd();
