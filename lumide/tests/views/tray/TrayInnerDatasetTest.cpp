@@ -1,9 +1,9 @@
 // The inner datasets of an application's objects over an opened project
 // with the real design-time engines: an object without an inner-dataset
 // property, or no property name, opens no editor; a tray's popup menu
-// starts the editor from its own Dataset inside the tray, takes the result
-// on OK (its inner dataset and the column properties) and nothing on
-// Cancel; an application menu's Dataset is replaced as one undo step.
+// starts the editor from its own Dataset inside the tray and a Cancel
+// takes nothing; an application menu's Dataset is replaced as one undo
+// step.
 #include "lumide/assembly/TrayInnerDataset.h"
 
 #include "lumide/formdesigner/bindings/InnerDatasets.h"
@@ -82,7 +82,7 @@ TEST_F(TrayInnerDataset, NoEditorWithoutAnInnerDatasetPropertyOrAName)
     EXPECT_EQ(editor.opened, 0);
 }
 
-TEST_F(TrayInnerDataset, ATraysPopupMenuStartsFromItsDatasetAndTakesTheResult)
+TEST_F(TrayInnerDataset, ATraysPopupMenuStartsFromItsOwnDataset)
 {
     ASSERT_TRUE(OpenWith("<Tray id=\"tray\"><TrayPopupMenuItems><PopupMenu id=\"pm1\"><Dataset id=\"innerdataset\">"
                          "<Rows><Row><Col id=\"idcolumn\">a</Col></Row></Rows></Dataset></PopupMenu>"
