@@ -31,6 +31,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
+#include "lumide/assembly/AdlViewAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
 #include "lumide/assembly/ThemeViewAssembly.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv)
     lumide::InstallThemeViews();
     lumide::InstallGlobalDatasetViews();
     lumide::InstallObjectListViews();
+    lumide::InstallAdlViews();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     // The boxes the IDE asks with are drawn by the framework and answered

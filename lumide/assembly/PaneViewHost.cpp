@@ -9,6 +9,8 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumide/assembly/ArchiveAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
@@ -163,6 +165,24 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
             object = model->GetTree().GetItemData(request.item);
         return OpenObjectListViewOn(file, request.folderType, object) != nullptr ? OpenResult::OpenedOtherView
                                                                                  : OpenResult::Failed;
+    }
+    case OpenKind::FrameView:
+        return request.object != nullptr && frame->OpenAdlFrameView(request.object) != nullptr
+                   ? OpenResult::OpenedOtherView
+                   : OpenResult::Failed;
+    case OpenKind::ApplicationMenuView:
+        return request.object != nullptr && frame->OpenAdlMenuView(request.object) != nullptr
+                   ? OpenResult::OpenedOtherView
+                   : OpenResult::Failed;
+    case OpenKind::ApplicationView: {
+        // An application opens as the frame view on its MainFrame.
+        project::CBarProjectModel* model = FrameProjectModel();
+        HTREEITEM mainFrame = model != nullptr && request.item != nullptr
+                                  ? model->GetTree().GetChildItem(request.item, project::kItemMainFrameFolder, nullptr, 0)
+                                  : nullptr;
+        CTiObject* object = mainFrame != nullptr ? model->GetTree().GetItemData(mainFrame) : nullptr;
+        return object != nullptr && frame->OpenAdlFrameView(object) != nullptr ? OpenResult::OpenedOtherView
+                                                                                : OpenResult::Failed;
     }
     case OpenKind::CssView:
     case OpenKind::File:

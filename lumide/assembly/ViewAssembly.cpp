@@ -6,6 +6,7 @@
 #include "lumide/assembly/ThemeViewAssembly.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
 #include "lumide/assembly/ObjectListViewAssembly.h"
+#include "lumide/assembly/AdlViewAssembly.h"
 
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
@@ -49,6 +50,7 @@ public:
     lumide::theme::ThemeViewSite* ThemeViews() override { return &lumide::FrameThemeViewSite(); }
     lumide::globalds::GlobalDatasetViews* GlobalDatasetViews() override { return &lumide::FrameGlobalDatasetViews(); }
     lumide::objlist::ObjectListViews* ObjectListViews() override { return &lumide::FrameObjectListViews(); }
+    lumide::views::AdlViewSite* AdlViews() override { return &lumide::FrameAdlViewSite(); }
     CTiFileItem* GetTreeFileItem(HTREEITEM item) override
     {
         CBarProjectModel* model = lumide::FrameProjectModel();

@@ -22,6 +22,7 @@ namespace lumide {
 
 namespace views {
 class TextViewSite;
+class AdlViewSite;
 }
 namespace css {
 class CssViewSite;
@@ -100,6 +101,9 @@ public:
     virtual globalds::GlobalDatasetViews* GlobalDatasetViews() { return nullptr; }
     // The same for the object list views.
     virtual objlist::ObjectListViews* ObjectListViews() { return nullptr; }
+    // What the application frame and menu views reach of the project
+    // explorer and the panes; null gives them the answers of none.
+    virtual views::AdlViewSite* AdlViews() { return nullptr; }
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 

@@ -14,6 +14,9 @@
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/base/CQDView.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
+#include "lumide/views/adl/CAdlFrameView.h"
+#include "lumide/controls/menueditor/CQDMEEmbeddedFrame.h"
+#include "lumide/views/adl/CAdlMenuView.h"
 #include "lumide/views/css/view/CCSSView.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/theme/view/CThemeView.h"
@@ -257,6 +260,23 @@ bool TreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
         return false;
     HWND shown = tree.IsFilteredVisible() ? tree.GetFilteredTree().GetSafeHwnd() : tree.GetSafeHwnd();
     return ClientToScreenRect(shown, rect, out);
+}
+
+// frametree:ID.ID...: the active frame view's tree item of that dotted id
+// (ids with case); its caption's rectangle.
+bool FrameTreeItemRect(CMainFrame* frame, const std::string& dotted, RECT& out)
+{
+    auto* view = dynamic_cast<CAdlFrameView*>(ActiveView(frame));
+    HTREEITEM item = view != nullptr ? view->FindTreeItem(Cy_XString(dotted.c_str())) : nullptr;
+    if (item == nullptr)
+        return false;
+    CTiTreeCtrlBase& tree = view->GetTree();
+    tree.EnsureVisible(item);
+    tree.UpdateWindow();
+    RECT rect{};
+    if (!tree.GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+        return false;
+    return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
 }
 
 // csstree:PART/PART: the active CSS view's selector item of that path
@@ -800,6 +820,13 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return CssTreeItemRect(frame, name.substr(8), out);
     if (name.rfind("themetree:", 0) == 0 && name.size() > 10)
         return ThemeTreeItemRect(frame, name.substr(10), out);
+    if (name.rfind("frametree:", 0) == 0 && name.size() > 10)
+        return FrameTreeItemRect(frame, name.substr(10), out);
+    if (name == "menu-editor") {
+        // The active menu view's embedded editor frame.
+        auto* view = dynamic_cast<CAdlMenuView*>(ActiveView(frame));
+        return WindowRect(view != nullptr ? view->GetMenuEditor() : nullptr, out);
+    }
     if (name.rfind("preview@", 0) == 0 && name.size() > 8)
         return CssPreviewPointRect(frame, name.substr(8), out);
     if (name.rfind("menu:", 0) == 0 && name.size() > 5)

@@ -113,6 +113,7 @@
 #include "lumide/views/style/pages/StylePage.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
+#include "lumide/assembly/AdlViewAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
 #include "lumide/assembly/ThemeViewAssembly.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
@@ -787,6 +788,7 @@ int main(int argc, char** argv)
     lumide::InstallThemeViews();
     lumide::InstallGlobalDatasetViews();
     lumide::InstallObjectListViews();
+    lumide::InstallAdlViews();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     lummfc::InstallMessageBoxFace();
