@@ -2,6 +2,7 @@
 #include "core/SvnDialogs.h"
 
 #include "core/CSvnProc.h"
+#include "dialogs/log/CDlgLog.h"
 #include "dialogs/repository/CDlgAuth.h"
 #include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/workingcopy/FileListDialogs.h"
@@ -99,6 +100,13 @@ int DefaultSvnDialogs::Delete(const CString& path, PathsAnswer& answer)
     answer.paths = {dialog.m_item};
     answer.keepLocal = dialog.m_keepLocal != 0;
     return IDOK;
+}
+
+void DefaultSvnDialogs::ShowLog(const CString& path)
+{
+    CDlgLog dialog(m_owner);
+    dialog.m_path = path;
+    dialog.DoModal();
 }
 
 int DefaultSvnDialogs::Progress(const SvnSession& session, const ProgressInputs& inputs)

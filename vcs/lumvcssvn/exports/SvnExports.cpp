@@ -2,6 +2,7 @@
 // the export guard. Only IsQdSCMAdaptor and CreateAdaptor work without it;
 // every other export answers 0 while there is none.
 #include "core/CSvnProc.h"
+#include "dialogs/log/CDlgLog.h"
 #include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/workingcopy/FileListDialogs.h"
 #include "dialogs/workingcopy/ItemDialogs.h"
@@ -32,6 +33,7 @@ void RegisterResources(HINSTANCE module)
     lumvcssvn::RegisterRepositoryDialogs(module);
     lumvcssvn::RegisterWorkingCopyDialogs(module);
     lumvcssvn::RegisterItemDialogs(module);
+    lumvcssvn::RegisterLogDialog(module);
     const lumvcssvn::StripBytes strip = lumvcssvn::FindStrip(lumvcssvn::kToolBarStripId);
     TiAddResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId, strip.data, strip.size);
 }
