@@ -2,6 +2,7 @@
 // the export guard. Only IsQdSCMAdaptor and CreateAdaptor work without it;
 // every other export answers 0 while there is none.
 #include "core/CSvnProc.h"
+#include "dialogs/browser/CDlgRepositoryBrowser.h"
 #include "dialogs/log/CDlgLog.h"
 #include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/workingcopy/FileListDialogs.h"
@@ -34,6 +35,7 @@ void RegisterResources(HINSTANCE module)
     lumvcssvn::RegisterWorkingCopyDialogs(module);
     lumvcssvn::RegisterItemDialogs(module);
     lumvcssvn::RegisterLogDialog(module);
+    lumvcssvn::RegisterBrowserDialog(module);
     const lumvcssvn::StripBytes strip = lumvcssvn::FindStrip(lumvcssvn::kToolBarStripId);
     TiAddResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId, strip.data, strip.size);
 }

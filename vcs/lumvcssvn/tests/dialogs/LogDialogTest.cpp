@@ -11,6 +11,7 @@
 #include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lummfc/controls/CListCtrl.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"
@@ -79,9 +80,24 @@ void Select(CListCtrl* list, std::vector<int> rows)
         list->SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
 }
 
+void AskForMenu(HWND dialog)
+{
+    const HWND list = ::GetDlgItem(dialog, kLogRevisionListId);
+    RECT bounds{};
+    ::GetWindowRect(list, &bounds);
+    ::SendMessageW(dialog, WM_CONTEXTMENU, WPARAM(list), MAKELPARAM(bounds.left + 40, bounds.top + 30));
+}
+
+// Whether asking for the menu returned without a popup: one that opened
+// would block with no step to answer it, which ends the test.
+bool NoMenu(HWND dialog)
+{
+    AskForMenu(dialog);
+    return CXTPCommandBars::GetOpenPopup() == nullptr;
+}
+
 // The revision list's context menu: the captions of the popup it tracks,
-// the one named chosen with a click. Empty when no popup opens (a popup
-// with no step to answer it ends the test).
+// the one named chosen with a click.
 std::vector<CString> ContextMenu(HWND dialog, const CString& choose)
 {
     std::vector<CString> captions;
@@ -101,10 +117,7 @@ std::vector<CString> ContextMenu(HWND dialog, const CString& choose)
         }
         headless::Click(at.x, at.y);
     });
-    const HWND list = ::GetDlgItem(dialog, kLogRevisionListId);
-    RECT bounds{};
-    ::GetWindowRect(list, &bounds);
-    ::SendMessageW(dialog, WM_CONTEXTMENU, WPARAM(list), MAKELPARAM(bounds.left + 40, bounds.top + 30));
+    AskForMenu(dialog);
     return captions;
 }
 
@@ -119,7 +132,8 @@ TEST_F(SvnLogDialog, ShowsReloadsAndRunsItsMenus)
 
     CDlgLog dialog(proc);
     dialog.m_path = Wc("copy.js");
-    std::vector<CString> revisions, actions, changed, reloaded, menu1, menu2, menu3;
+    std::vector<CString> revisions, actions, changed, reloaded, menu1, menu2;
+    bool threeHaveNoMenu = false;
     CString status, message, path, reloadedStatus, twoSelected, detailMessage;
     UINT stopBox = 0;
     UINT mergedBox = 0;
@@ -162,7 +176,7 @@ TEST_F(SvnLogDialog, ShowsReloadsAndRunsItsMenus)
         ContextMenu(window, u"Get Revision");
         rowsAfterGet = list->GetItemCount();
         Select(list, {0, 1, 2});
-        menu3 = ContextMenu(window, u"");
+        threeHaveNoMenu = NoMenu(window);
         ::SendMessageW(window, WM_COMMAND, IDOK, 0);
     };
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -183,7 +197,7 @@ TEST_F(SvnLogDialog, ShowsReloadsAndRunsItsMenus)
 
     EXPECT_EQ(menu2, (std::vector<CString>{u"Compare revisions"}));
     EXPECT_EQ(menu1, (std::vector<CString>{u"Get Revision", u"Compare with working copy"}));
-    EXPECT_TRUE(menu3.empty());
+    EXPECT_TRUE(threeHaveNoMenu);
     // Two rows: both revisions; one row: that revision and the working file.
     EXPECT_EQ(svntest::ReadFile(tool + ".args"), m_wc + "/R4_copy.js " + m_wc + "/R3_copy.js\n" + m_wc +
                                                      "/R4_copy.js " + m_wc + "/copy.js\n");
@@ -206,18 +220,20 @@ TEST_F(SvnLogDialog, InUrlModeTheHistoryOfTheUrlHasNoMenu)
     CDlgLog dialog(proc);
     dialog.m_path = CString::FromUtf8(m_repository->Url() + "/copy.js");
     dialog.m_urlMode = 1;
-    std::vector<CString> revisions, actions, menu;
+    std::vector<CString> revisions, actions;
+    bool noMenu = false;
     headless::ScriptWhenBlocked([&] {
         const HWND window = dialog.GetSafeHwnd();
         revisions = Column(List(window, kLogRevisionListId), 0);
         actions = Column(List(window, kLogRevisionListId), 1);
-        menu = ContextMenu(window, u"");
+        Select(List(window, kLogRevisionListId), {0});
+        noMenu = NoMenu(window);
         ::SendMessageW(window, WM_CLOSE, 0, 0);
     });
     dialog.DoModal();
     EXPECT_EQ(revisions, (std::vector<CString>{u"4", u"3"}));
     EXPECT_EQ(actions, (std::vector<CString>{u"Modified", u"Added"}));
-    EXPECT_TRUE(menu.empty());
+    EXPECT_TRUE(noMenu);
     EXPECT_TRUE(dialog.Model().Entries().empty());
 }
 
