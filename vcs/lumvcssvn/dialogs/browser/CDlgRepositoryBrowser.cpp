@@ -205,6 +205,23 @@ void CDlgRepositoryBrowser::FillList(const std::vector<CString>& lines)
         m_list.SetItemText(item, 4, row.date.GetString());
         m_list.SetItemText(item, 5, row.lock.GetString());
     }
+    SizeColumns();
+}
+
+// Each column as wide as its header with room for the sort arrow, or its
+// widest cell, measured in capitals so a later longer name still fits.
+void CDlgRepositoryBrowser::SizeColumns()
+{
+    for (int column = 0; column < int(std::size(kColumns)); ++column) {
+        int width = m_list.GetStringWidth(kColumns[column].title) + 20;
+        for (int row = 0; row < m_list.GetItemCount(); ++row) {
+            CString text = m_list.GetItemText(row, column);
+            text.MakeUpper();
+            const int cell = m_list.GetStringWidth(text.GetString());
+            width = cell > width ? cell : width;
+        }
+        m_list.SetColumnWidth(column, width + 12);
+    }
 }
 
 void CDlgRepositoryBrowser::OnTreeSelection(NMHDR*, LRESULT* result)

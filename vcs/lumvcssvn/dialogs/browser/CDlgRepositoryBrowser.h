@@ -91,6 +91,7 @@ private:
     // the listing fails, which empties the tree.
     bool Load(HTREEITEM item);
     void FillList(const std::vector<CString>& lines);
+    void SizeColumns();
     void Reauthenticate();
     bool FocusIn(int id) const;
     bool AnyFocus() const;

@@ -231,7 +231,7 @@ TEST_F(SvnBrowserDialog, WalksTheRepositoryAndChangesItThroughItsMenus)
     EXPECT_EQ(afterOutside, (std::vector<CString>{u"aaa", u"sub", u"zzz"}));
     EXPECT_EQ(browser.m_url, url);
 
-    // Each change went through the progress dialog with the Part's inputs.
+    // Each change went through the progress dialog with its inputs.
     ASSERT_EQ(m_script.progress.size(), 3u);
     EXPECT_EQ(m_script.progress[0].operation, kOpMkdir);
     EXPECT_EQ(m_script.progress[0].paths, std::vector<CString>{url + u"/sub/made"});
@@ -241,7 +241,7 @@ TEST_F(SvnBrowserDialog, WalksTheRepositoryAndChangesItThroughItsMenus)
     EXPECT_TRUE(m_script.progress[1].withMessage);
     EXPECT_EQ(m_script.progress[2].operation, kOpMove);
     EXPECT_EQ(m_script.progress[2].destination, url + u"/sub/renamed");
-    EXPECT_EQ(Svn("log -q -r HEAD " + svntest::Quote(repo)).find("r9"), std::string::npos);
+    EXPECT_EQ(Svn("ls -R " + svntest::Quote(repo + "/sub")), "c.js\nrenamed/\n");
 }
 
 // Another login made inside the browser lasts until it closes.
