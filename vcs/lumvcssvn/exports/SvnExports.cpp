@@ -36,6 +36,7 @@ void RegisterResources(HINSTANCE module)
     lumvcssvn::RegisterItemDialogs(module);
     lumvcssvn::RegisterLogDialog(module);
     lumvcssvn::RegisterBrowserDialog(module);
+    lumvcssvn::RegisterBrowserImages();
     const lumvcssvn::StripBytes strip = lumvcssvn::FindStrip(lumvcssvn::kToolBarStripId);
     TiAddResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId, strip.data, strip.size);
 }
@@ -43,7 +44,12 @@ void RegisterResources(HINSTANCE module)
 const lumvcs::AdaptorModuleLife g_life(&RegisterResources);
 
 struct StripLife {
-    ~StripLife() { TiRemoveResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId); }
+    ~StripLife()
+    {
+        TiRemoveResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId);
+        TiRemoveResource(kTiResourceBitmap, lumvcssvn::kBrowserItemStripId);
+        TiRemoveResource(kTiResourceBitmap, lumvcssvn::kBrowserMenuStripId);
+    }
 } g_stripLife;
 
 CSvnProc* g_proc = nullptr;

@@ -7,11 +7,16 @@
 #include "dialogs/repository/DialogCommon.h"
 #include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/workingcopy/ItemDialogs.h"
+#include "resources/SvnResources.h"
+
+#include "lumdesignkit/util/TiWindowHelpers.h"
+#include "lumdesignmodel/resources/TiResources.h"
 
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/dialog/CFileDialog.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "platform/window/WinMenu.h"
 #include "platform/window/WinMessages.h"
@@ -30,6 +35,12 @@ constexpr int kFolderMenu = 0;
 constexpr int kFileMenu = 1;
 // The owner's offset when the export dialog opens the browser.
 constexpr int kOffsetFromExport = 10;
+constexpr int kFolderImage = 0;
+constexpr int kFileImage = 1;
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+// The folder menu's entries that show the menu images 0 to 4.
+constexpr UINT kIconCommands[] = {kBrowserCreateFolderId, kBrowserAddFileId, kBrowserAddFolderId, kBrowserExportId,
+                                  kBrowserCheckoutId};
 
 const MENUTABLEROW kBrowserMenus[] = {
     {MF_POPUP, 0, u"FolderMenu"},
@@ -82,6 +93,14 @@ void RegisterBrowserDialog(HINSTANCE module)
     lummfc::RegisterMenuTable(module, int(kBrowserMenuId), kBrowserMenus, int(std::size(kBrowserMenus)));
 }
 
+void RegisterBrowserImages()
+{
+    for (int id : {kBrowserItemStripId, kBrowserMenuStripId}) {
+        const StripBytes strip = FindStrip(id);
+        TiAddResource(kTiResourceBitmap, id, strip.data, strip.size);
+    }
+}
+
 LUM_BEGIN_MESSAGE_MAP(CDlgRepositoryBrowser, CDialog)
     LUM_ON_WM_CONTEXTMENU()
     LUM_ON_BN_CLICKED(kBrowserOpenId, OnOpen)
@@ -131,6 +150,11 @@ BOOL CDlgRepositoryBrowser::OnInitDialog()
     m_tree.SubclassDlgItem(kBrowserTreeId, this);
     m_list.SubclassDlgItem(kBrowserListId, this);
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    if (MakeIcon(m_itemImages, kBrowserItemStripId, kMagenta, 13, 16)) {
+        m_tree.SetImageList(&m_itemImages, TVSIL_NORMAL);
+        m_list.SetImageList(&m_itemImages, LVSIL_SMALL);
+    }
+    MakeIcon(m_menuImages, kBrowserMenuStripId, kMagenta, 16, 16);
     for (int i = 0; i < int(std::size(kColumns)); ++i)
         m_list.InsertColumn(i, kColumns[i].title, kColumns[i].format, 100);
     m_combo.FillFromSavedLogins(m_owner.SavedLogins());
@@ -162,7 +186,7 @@ bool CDlgRepositoryBrowser::Load(HTREEITEM item)
     if (!item) {
         m_tree.DeleteAllItems();
         m_combo.GetWindowText(m_url);
-        item = m_tree.InsertItem(m_url.GetString(), TVI_ROOT, TVI_SORT);
+        item = m_tree.InsertItem(m_url.GetString(), kFolderImage, kFolderImage, TVI_ROOT, TVI_SORT);
         m_current = item;
     }
     ListCommand list(m_owner.Session());
@@ -185,7 +209,7 @@ bool CDlgRepositoryBrowser::Load(HTREEITEM item)
     }
     const ChildrenUpdate update = UpdateChildren(present, lines);
     for (const CString& name : update.inserted)
-        m_tree.InsertItem(name.GetString(), item, TVI_SORT);
+        m_tree.InsertItem(name.GetString(), kFolderImage, kFolderImage, item, TVI_SORT);
     for (size_t index : update.removed)
         m_tree.DeleteItem(children[index]);
     FillList(lines);
@@ -198,7 +222,8 @@ void CDlgRepositoryBrowser::FillList(const std::vector<CString>& lines)
 {
     m_list.DeleteAllItems();
     for (const BrowserRow& row : ReadListing(lines)) {
-        const int item = m_list.InsertItem(m_list.GetItemCount(), row.name.GetString());
+        const int item =
+            m_list.InsertItem(m_list.GetItemCount(), row.name.GetString(), row.folder ? kFolderImage : kFileImage);
         m_list.SetItemText(item, 1, row.revision.GetString());
         m_list.SetItemText(item, 2, row.author.GetString());
         m_list.SetItemText(item, 3, row.size.GetString());
@@ -259,7 +284,7 @@ void CDlgRepositoryBrowser::OnListDoubleClick(NMHDR*, LRESULT* result)
     while (child && m_tree.GetItemText(child).CompareNoCase(name.GetString()) != 0)
         child = m_tree.GetNextSiblingItem(child);
     if (!child)
-        child = m_tree.InsertItem(name.GetString(), m_current, TVI_SORT);
+        child = m_tree.InsertItem(name.GetString(), kFolderImage, kFolderImage, m_current, TVI_SORT);
     Load(child);
     m_tree.Expand(m_current, TVE_EXPAND);
     m_tree.SelectItem(child);
@@ -277,9 +302,12 @@ void CDlgRepositoryBrowser::OnContextMenu(CWnd* window, CPoint point)
         return;
     const HWND at = window->GetSafeHwnd();
     int index = -1;
+    bool icons = false;
     if (at == m_tree.GetSafeHwnd()) {
-        if (m_current && m_current != m_tree.GetRootItem())
+        if (m_current && m_current != m_tree.GetRootItem()) {
             index = kFolderMenu;
+            icons = true;
+        }
     } else if (at == m_list.GetSafeHwnd() && m_list.GetSelectedCount() == 1) {
         index = m_list.GetItemText(SelectedRow(), 3).IsEmpty() ? kFolderMenu : kFileMenu;
     }
@@ -292,9 +320,27 @@ void CDlgRepositoryBrowser::OnContextMenu(CWnd* window, CPoint point)
     CXTPPopupBar* bar = sub ? CXTPPopupBar::CreatePopupBar(nullptr) : nullptr;
     if (!bar)
         return;
-    if (bar->LoadMenu(sub, TRUE))
+    if (bar->LoadMenu(sub, TRUE)) {
+        if (icons)
+            GiveMenuIcons(*bar);
         CXTPCommandBars::TrackPopupMenu(bar, 0, point.x, point.y, this);
+    }
     bar->InternalRelease();
+}
+
+void CDlgRepositoryBrowser::GiveMenuIcons(CXTPPopupBar& bar)
+{
+    for (int i = 0; i < bar.GetControlCount(); ++i) {
+        CXTPControl* control = bar.GetControl(i);
+        for (int icon = 0; icon < int(std::size(kIconCommands)); ++icon) {
+            if (UINT(control->GetID()) != kIconCommands[icon] || icon >= m_menuImages.GetImageCount())
+                continue;
+            if (HICON handle = m_menuImages.ExtractIcon(icon)) {
+                control->SetCustomIcon(handle);
+                ::DestroyIcon(handle);
+            }
+        }
+    }
 }
 
 BOOL CDlgRepositoryBrowser::PreTranslateMessage(MSG* pMsg)

@@ -14,9 +14,12 @@
 
 #include "lummfc/controls/CListCtrl.h"
 #include "lummfc/controls/CTreeCtrl.h"
+#include "lummfc/gdi/CImageList.h"
 #include "lummfc/dialog/CDialog.h"
 
 #include <vector>
+
+class CXTPPopupBar;
 
 namespace lumvcssvn {
 
@@ -46,6 +49,8 @@ enum BrowserCommandId : UINT {
 
 // The template 21004 and the menus 21077 ("FolderMenu", "FileMenu").
 void RegisterBrowserDialog(HINSTANCE module);
+// The item images 6000 and the menu icons 6008 as bitmaps MakeIcon reads.
+void RegisterBrowserImages();
 
 class CDlgRepositoryBrowser : public CDialog {
 public:
@@ -100,12 +105,15 @@ private:
     void ReloadAfterChange(bool treeHadFocus);
     int SelectedRow() const;
     bool PickUrl(CWnd* owner, CString& url);
+    void GiveMenuIcons(CXTPPopupBar& bar);
 
     CSvnProc& m_owner;
     CWnd* m_opener;
     CRepositoryCombo m_combo;
     CTreeCtrl m_tree;
     CListCtrl m_list;
+    CImageList m_itemImages;  // 0 folder, 1 file
+    CImageList m_menuImages;
     HTREEITEM m_current = nullptr;
     bool m_loading = false;
     CString m_keptUser;

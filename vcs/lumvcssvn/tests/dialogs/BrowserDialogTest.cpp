@@ -44,6 +44,7 @@ protected:
         RegisterBrowserDialog(module);
         RegisterRepositoryDialogs(module);
         RegisterItemDialogs(module);
+        RegisterBrowserImages();
     }
 };
 
@@ -117,17 +118,23 @@ bool NoMenu(HWND dialog, int control)
 // The context menu of the control: the captions of the popup it tracks,
 // the one named chosen, then the step for the dialog it opens.
 std::vector<CString> ContextMenu(HWND dialog, int control, const CString& choose,
-                                 std::function<void()> then = {})
+                                 std::function<void()> then = {}, std::vector<CString>* withIcons = nullptr)
 {
     std::vector<CString> captions;
     headless::ScriptWhenBlocked([&] {
         CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup();
         if (!popup)
             return;
+        const char* picture = std::getenv("LUMVCSSVN_BROWSER_MENU_PNG");
+        headless::Image image;
+        if (picture && control == kBrowserTreeId && headless::GetComposedImage(popup->GetSafeHwnd(), &image))
+            headless::SaveImagePng(image, picture);
         POINT at{-1, -1};
         for (int i = 0; i < popup->GetControlCount(); ++i) {
             CXTPControl* item = popup->GetControl(i);
             captions.push_back(item->GetCaption());
+            if (withIcons && item->GetCustomIcon())
+                withIcons->push_back(item->GetCaption());
             if (item->GetCaption() == choose) {
                 const CPoint centre = item->GetRect().CenterPoint();
                 at = {centre.x, centre.y};
@@ -163,6 +170,8 @@ TEST_F(SvnBrowserDialog, WalksTheRepositoryAndChangesItThroughItsMenus)
     CDlgRepositoryBrowser browser(proc);
     browser.m_url = url;
     bool rootHasNoMenu = false;
+    std::vector<CString> withIcons, fileIcons;
+    std::vector<int> treeImages, rowImages;
     std::vector<CString> rootRows, rootChildren, subRows, folderMenu, fileMenu, afterMkdir, afterDelete,
         afterRename, afterOutside;
     CString subUrl, currentAfterRename;
@@ -172,6 +181,19 @@ TEST_F(SvnBrowserDialog, WalksTheRepositoryAndChangesItThroughItsMenus)
         const HTREEITEM root = tree->GetRootItem();
         rootRows = Rows(window);
         rootChildren = Children(window, root);
+        for (int row = 0; row < List(window)->GetItemCount(); ++row) {
+            LVITEMW item{};
+            item.mask = LVIF_IMAGE;
+            item.iItem = row;
+            List(window)->GetItem(&item);
+            rowImages.push_back(item.iImage);
+        }
+        for (HTREEITEM item : {root, tree->GetChildItem(root)}) {
+            int image = -1;
+            int selected = -1;
+            tree->GetItemImage(item, image, selected);
+            treeImages.push_back(image);
+        }
         rootHasNoMenu = NoMenu(window, kBrowserTreeId);
 
         tree->SelectItem(Child(window, root, u"sub"));
@@ -182,11 +204,11 @@ TEST_F(SvnBrowserDialog, WalksTheRepositoryAndChangesItThroughItsMenus)
             if (headless::GetComposedImage(window, &image))
                 headless::SaveImagePng(image, picture);
         }
-        folderMenu = ContextMenu(window, kBrowserTreeId, u"Create Folder", AnswerWith(kNewNameId, u"made"));
+        folderMenu = ContextMenu(window, kBrowserTreeId, u"Create Folder", AnswerWith(kNewNameId, u"made"), &withIcons);
         afterMkdir = Children(window, browser.CurrentFolder());
 
         SelectRow(window, 1);  // "a b.txt", after the folder
-        fileMenu = ContextMenu(window, kBrowserListId, u"Delete", AnswerWith(kDeleteMessageId, u"gone"));
+        fileMenu = ContextMenu(window, kBrowserListId, u"Delete", AnswerWith(kDeleteMessageId, u"gone"), &fileIcons);
         afterDelete = Rows(window);
 
         // The current folder renamed from the tree: its parent is shown.
@@ -221,6 +243,10 @@ TEST_F(SvnBrowserDialog, WalksTheRepositoryAndChangesItThroughItsMenus)
 
     EXPECT_EQ(folderMenu, (std::vector<CString>{u"Show Log", u"Export", u"Checkout", u"Refresh", u"Create Folder",
                                                 u"Add File", u"Add Folder", u"Rename", u"Delete"}));
+    EXPECT_EQ(withIcons, (std::vector<CString>{u"Export", u"Checkout", u"Create Folder", u"Add File", u"Add Folder"}));
+    EXPECT_TRUE(fileIcons.empty());
+    EXPECT_EQ(rowImages, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(treeImages, (std::vector<int>{0, 0}));
     EXPECT_EQ(afterMkdir, std::vector<CString>{u"made"});
     EXPECT_EQ(fileMenu, (std::vector<CString>{u"Show Log", u"Rename", u"Delete", u"Save as"}));
     ASSERT_EQ(afterDelete.size(), 2u);
