@@ -134,6 +134,8 @@ public:
     using CXTPPropertyGrid::ResetContent;
     void ResetContent(bool bReleaseLists, bool bSaveScroll);
     void ClearValues(CXTPPropertyGridItem* pItem);
+    // The sub-rows of the row, each with all below it.
+    void ClearChildValues(CXTPPropertyGridItem* pItem);
     void ClearValues(bool bStyleOnly, bool bSkipItemInformation);
 
     // ---- rows ----
@@ -384,6 +386,11 @@ public:
     // repaint the whole grid.
     bool RefreshShownValues(Cy_Object* pObject, int& result);
     int ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject);
+    // The row of a bind or event grid (or without an object) emptied and
+    // given what the mode shows.
+    int ResetModeValues(CTiPropGridItem* pItem);
+    // A position part's item data: the component's position object.
+    void SetUnitPosition(CTiPropGridItem* pItem);
     // Writes an edited sub-row into the value objects above it; the top
     // row reached, or null.
     CTiPropGridItem* ApplyToParent(CTiPropGridItem* pItem);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -107,15 +108,51 @@ std::pair<int, int> RowsInView(const CXTPPropertyGridView& view)
     return {first, std::max(end, first)};
 }
 
+// A category's rows by caption (the first of a caption, as FindItem
+// answers), indexed once a refresh first looks in the category (found one
+// by one, every row went through its category's rows, which grows with the
+// square of the rows); the keys are the rows' own captions, which a
+// refresh leaves as they are. Which rows were taken, by place.
+struct CategoryRows {
+    const CXTPPropertyGridItem* category = nullptr;
+    std::unordered_map<std::u16string_view, int> byCaption;
+    std::vector<CTiPropGridItem*> rows;
+    std::vector<char> taken;
+
+    void Index(CXTPPropertyGridItem* categoryRow)
+    {
+        category = categoryRow;
+        CXTPPropertyGridItems* children = categoryRow->GetChilds();
+        const int count = children->GetCount();
+        rows.assign(static_cast<size_t>(count), nullptr);
+        taken.assign(static_cast<size_t>(count), 0);
+        byCaption.reserve(static_cast<size_t>(count));
+        for (int r = 0; r < count; ++r)
+            if (auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, children->GetAt(r))) {
+                rows[static_cast<size_t>(r)] = row;
+                byCaption.try_emplace(row->GetCaptionText(), r);
+            }
+    }
+    CTiPropGridItem* Take(std::u16string_view caption)
+    {
+        const auto found = byCaption.find(caption);
+        if (found == byCaption.end())
+            return nullptr;
+        taken[static_cast<size_t>(found->second)] = 1;
+        return rows[static_cast<size_t>(found->second)];
+    }
+    bool Taken(int place) const { return place < static_cast<int>(taken.size()) && taken[static_cast<size_t>(place)]; }
+};
+
 } // namespace
 
-// The refresh sets every row's value twice (cleared, then taken again),
-// and each row would ask for its repaint while paints are held, which
-// repaints the whole view. Most rows of another object of the class show what they
+// Each row would ask for its repaint while paints are held, which repaints
+// the whole view. Most rows of another object of the class show what they
 // showed: the looks of the rows in view are noted before, the rows ask for
 // no repaint meanwhile (any other repaint asked is dropped after), and
-// only the rows whose look changed are repainted. Anything else (rows added or removed, the listing or the
-// sort order changed, a repaint already waiting) leaves the whole repaint.
+// only the rows whose look changed are repainted. Anything else (rows
+// added or removed, the listing or the sort order changed, a repaint
+// already waiting) leaves the whole repaint.
 bool CTiPropGrid::RefreshShownValues(Cy_Object* pObject, int& result)
 {
     CXTPPropertyGridView& view = GetGridView();
@@ -156,7 +193,6 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
         if (Cy_Object* super = GetSuperObject(m_pObject))
             map = &super->GetObjPropertyMap();
     m_bLoading = true;
-    ClearValues(bStyleOnly, bSkipItemInformation);
     // User properties are made again from the item's node below.
     if (!bStyleOnly) {
         CXTPPropertyGridItem*& user = m_aCategories[TI_CATEGORY_USER_PROPERTIES].m_pItem;
@@ -166,23 +202,11 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
     }
     const TiPropRowMode mode = RowMode();
     const bool visual = m_pObject->IsInstanceOf(Cy_VisualObject::_TypeCode());
-    // Each category's rows by caption (the first of a caption, as FindItem
-    // answers), made once: found one by one, every row went through its
-    // category's rows, which grows with the square of the rows.
-    std::unordered_map<const CXTPPropertyGridItem*, std::unordered_map<std::u16string, CTiPropGridItem*>> byCaption;
+    // Each row the class's map reaches takes its value once below, found
+    // in its category's rows by caption; the rows no map row reached are
+    // emptied after.
+    std::vector<CategoryRows> categories(TI_CATEGORY_COUNT);
     std::u16string key;
-    const auto find = [&](CXTPPropertyGridItem* categoryRow, const char* name) -> CTiPropGridItem* {
-        auto [at, made] = byCaption.try_emplace(categoryRow);
-        if (made) {
-            CXTPPropertyGridItems* rows = categoryRow->GetChilds();
-            for (int r = 0; r < rows->GetCount(); ++r)
-                if (auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, rows->GetAt(r)))
-                    at->second.try_emplace(row->GetCaption().str(), row);
-        }
-        CaptionKey(name, key);
-        const auto found = at->second.find(key);
-        return found == at->second.end() ? nullptr : found->second;
-    };
     for (int i = 0; i < CyObjMapCount(*map); ++i) {
         const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*map, i);
         if (!TiPassesRowFilter(row, visual, mode))
@@ -193,17 +217,37 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
         CXTPPropertyGridItem* categoryRow = m_aCategories[category].m_pItem;
         if (!categoryRow || categoryRow == kNeeded)
             continue;
-        CTiPropGridItem* found = find(categoryRow, row->item.name);
+        CategoryRows& rows = categories[static_cast<size_t>(category)];
+        if (!rows.category)
+            rows.Index(categoryRow);
+        CaptionKey(row->item.name, key);
+        CTiPropGridItem* found = rows.Take(key);
         if (!found)
             continue;
-        found->SetValueColor(0, 0);
+        found->MarkValueColor(0, 0);
         ResetValues(found, m_pObject);
     }
+    CTiPropGridItem* id = nullptr;
+    if (CXTPPropertyGridItem* information = m_aCategories[TI_CATEGORY_INFORMATION].m_pItem;
+        !bStyleOnly && information && information != kNeeded)
+        id = static_cast<CTiPropGridItems*>(information->GetChilds())->FindItem(u"id", FALSE);
+    if (id)
+        ResetValues(id, m_pObject);
+    CXTPPropertyGridItems* shown = GetGridView().GetCategories();
+    for (int c = 0; c < shown->GetCount(); ++c) {
+        CXTPPropertyGridItem* category = shown->GetAt(c);
+        if (bStyleOnly && category != m_aCategories[TI_CATEGORY_STYLE].m_pItem)
+            continue;
+        if (bSkipItemInformation && category == m_aCategories[TI_CATEGORY_ITEM_INFORMATION].m_pItem)
+            continue;
+        const auto indexed = std::find_if(categories.begin(), categories.end(),
+                                          [&](const CategoryRows& rows) { return rows.category == category; });
+        CXTPPropertyGridItems* rows = category->GetChilds();
+        for (int r = 0; r < rows->GetCount(); ++r)
+            if (rows->GetAt(r) != id && (indexed == categories.end() || !indexed->Taken(r)))
+                ClearValues(rows->GetAt(r));
+    }
     if (!bStyleOnly) {
-        if (CXTPPropertyGridItem* information = m_aCategories[TI_CATEGORY_INFORMATION].m_pItem;
-            information && information != kNeeded)
-            if (CTiPropGridItem* id = static_cast<CTiPropGridItems*>(information->GetChilds())->FindItem(u"id", FALSE))
-                ResetValues(id, m_pObject);
         AddItemAttributes(m_pObject);
         CXTPPropertyGridItem* user = m_aCategories[TI_CATEGORY_USER_PROPERTIES].m_pItem;
         if (user && user != kNeeded)
@@ -217,15 +261,84 @@ int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)
 {
     if (!pItem)
         return 0;
+    if (m_bBindMode || (m_bEventMode && m_pTiObject) || !pObject)
+        return ResetModeValues(pItem);
     const CString caption = pItem->GetCaption();
-    ClearValues(pItem);
     pItem->SetItemData(0);
+    SetUnitPosition(pItem);
+    if (caption.CompareNoCase(u"id") == 0 && pObject == m_pObject && !pObject->IsInstanceOf(CTiObject::_TypeCode())) {
+        ClearChildValues(pItem);
+        pItem->ResetToValue(XSTR_TO_CSTR(pObject->GetName() ? pObject->GetName() : ""));
+        return 1;
+    }
+    const std::string name = caption.ToUtf8();
+    const _MAP_OBJPROP_INFO* mapRow = CTiObject::FindPropInfo(pObject, name.c_str());
+    if (!mapRow) {
+        ClearValues(pItem);
+        return 1;
+    }
+    Cy_Variant value;
+    CString text;
+    GetPropValueForDisplay(pObject, mapRow, value, text);
+    CString defaultText = pItem->GetDefaultValue();
+    if (mapRow->info.flags & TI_PROP_STYLE) {
+        if (!GetSuperObject(pObject) || !GetSuperObject(pObject)->IsInstanceOf(Cy_VisualObject::_TypeCode())) {
+            ClearValues(pItem);
+            return 0;
+        }
+        if (m_bInitValueMode)
+            defaultText.Empty();
+        ApplyStyleValues(pItem, pObject, mapRow, text, defaultText);
+        pItem->SetDefaultValue(defaultText);
+    } else if (!text.IsEmpty() && m_pTiObject) {
+        pItem->SetDefaultValue(m_bInitValueMode ? CString() : TiDefaultText(mapRow));
+    }
+    Cy_Object* valueObject = ObjectOf(value);
+    // Sub-rows the value object does not refresh are emptied first, as a
+    // colour row sets its opacity row after.
+    const bool partsRefreshed = valueObject && pItem->GetEditType() != CY_VTCOLOR;
+    if (!partsRefreshed)
+        ClearChildValues(pItem);
+    pItem->ResetToValue(text);
+    if (!valueObject)
+        return 1;
+    pItem->SetItemData(reinterpret_cast<DWORD_PTR>(valueObject));
+    if (!partsRefreshed)
+        return 1;
+    const bool unchanged = pItem->GetValue().CompareNoCase(pItem->GetDefaultValue()) == 0;
+    CTiPropGridItems* children = pItem->GetChilds();
+    for (int i = 0; i < children->GetCount(); ++i) {
+        CTiPropGridItem* child = children->GetAt(i);
+        if (!child) {
+            ClearValues(static_cast<CXTPPropertyGridItems*>(children)->GetAt(i));
+            continue;
+        }
+        ResetValues(child, valueObject);
+        if (m_bInitValueMode)
+            child->SetDefaultValue(CString());
+        else if (unchanged)
+            child->SetDefaultValue(child->GetValue());
+    }
+    return 1;
+}
+
+void CTiPropGrid::SetUnitPosition(CTiPropGridItem* pItem)
+{
     // A position part converts its unit through the component's position.
     if (LUM_DYNAMIC_DOWNCAST(CTiPropGridItemEnumUnit, pItem) && m_pObject) {
         Cy_Variant position;
         if (GetObjProperty(m_pObject, "position2", position, "") >= 0 && position.Deref().GetTag() == CY_VT_OBJECT)
             pItem->SetItemData(reinterpret_cast<DWORD_PTR>(position.Deref().ToObject()));
     }
+}
+
+// The bind and event modes' rows, and a row without an object: emptied,
+// then what the mode shows.
+int CTiPropGrid::ResetModeValues(CTiPropGridItem* pItem)
+{
+    ClearValues(pItem);
+    pItem->SetItemData(0);
+    SetUnitPosition(pItem);
     pItem->SetValue(CString());
     if (m_bBindMode) {
         auto* bind = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, pItem);
@@ -235,7 +348,8 @@ int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)
         return 1;
     }
     if (m_bEventMode && m_pTiObject) {
-        const CString handler = XSTR_TO_CSTR(m_pTiObject->GetAttrStr(caption.ToUtf8().c_str()).GetString());
+        const CString handler =
+            XSTR_TO_CSTR(m_pTiObject->GetAttrStr(pItem->GetCaption().ToUtf8().c_str()).GetString());
         SetFunctionList(pItem);
         if (handler.IsEmpty())
             pItem->ResetValue();
@@ -243,50 +357,7 @@ int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)
             pItem->SetValue(handler);
         return 1;
     }
-    if (!pObject)
-        return 0;
-    if (caption.CompareNoCase(u"id") == 0 && pObject == m_pObject && !pObject->IsInstanceOf(CTiObject::_TypeCode())) {
-        pItem->SetValue(XSTR_TO_CSTR(pObject->GetName() ? pObject->GetName() : ""));
-        return 1;
-    }
-    const std::string name = caption.ToUtf8();
-    const _MAP_OBJPROP_INFO* mapRow = CTiObject::FindPropInfo(pObject, name.c_str());
-    if (!mapRow)
-        return 1;
-    Cy_Variant value;
-    CString text;
-    GetPropValueForDisplay(pObject, mapRow, value, text);
-    CString defaultText = pItem->GetDefaultValue();
-    if (mapRow->info.flags & TI_PROP_STYLE) {
-        if (!GetSuperObject(pObject) || !GetSuperObject(pObject)->IsInstanceOf(Cy_VisualObject::_TypeCode()))
-            return 0;
-        if (m_bInitValueMode)
-            defaultText.Empty();
-        ApplyStyleValues(pItem, pObject, mapRow, text, defaultText);
-        pItem->SetDefaultValue(defaultText);
-    } else if (!text.IsEmpty() && m_pTiObject) {
-        pItem->SetDefaultValue(m_bInitValueMode ? CString() : TiDefaultText(mapRow));
-    }
-    pItem->SetValue(text);
-    Cy_Object* valueObject = ObjectOf(value);
-    if (!valueObject)
-        return 1;
-    pItem->SetItemData(reinterpret_cast<DWORD_PTR>(valueObject));
-    if (pItem->GetEditType() == CY_VTCOLOR)
-        return 1;
-    const bool unchanged = pItem->GetValue().CompareNoCase(pItem->GetDefaultValue()) == 0;
-    CTiPropGridItems* children = pItem->GetChilds();
-    for (int i = 0; i < children->GetCount(); ++i) {
-        CTiPropGridItem* child = children->GetAt(i);
-        if (!child)
-            continue;
-        ResetValues(child, valueObject);
-        if (m_bInitValueMode)
-            child->SetDefaultValue(CString());
-        else if (unchanged)
-            child->SetDefaultValue(child->GetValue());
-    }
-    return 1;
+    return 0;
 }
 
 CTiPropGridItem* CTiPropGrid::ApplyToParent(CTiPropGridItem* pItem)

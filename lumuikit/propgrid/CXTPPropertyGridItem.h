@@ -248,6 +248,11 @@ public:
     // The caption's (bValueMetrics FALSE) or the value's metrics: the row's
     // own, made on first ask with bCreate, else the grid's.
     CXTPPropertyGridItemMetrics* GetMetrics(BOOL bValueMetrics, BOOL bCreate = TRUE);
+    // Whether the row has metrics of its own (made by GetMetrics).
+    BOOL HasOwnMetrics(BOOL bValueMetrics) const
+    {
+        return (bValueMetrics ? m_pValueMetrics : m_pCaptionMetrics) != nullptr;
+    }
 
     // ---- the tree ----
     BOOL IsCategory() const { return m_bCategory; }
