@@ -109,23 +109,21 @@ std::pair<int, int> RowsInView(const CXTPPropertyGridView& view)
 }
 
 // A category's rows by caption (the first of a caption, as FindItem
-// answers), indexed once a refresh first looks in the category (found one
-// by one, every row went through its category's rows, which grows with the
-// square of the rows); the keys are the rows' own captions, which a
-// refresh leaves as they are. Which rows were taken, by place.
+// answers), indexed once a plan first looks in the category (found one by
+// one, every row went through its category's rows, which grows with the
+// square of the rows). The keys are the rows' own captions, which planning
+// leaves as they are.
 struct CategoryRows {
-    const CXTPPropertyGridItem* category = nullptr;
     std::unordered_map<std::u16string_view, int> byCaption;
     std::vector<CTiPropGridItem*> rows;
-    std::vector<char> taken;
+    bool indexed = false;
 
     void Index(CXTPPropertyGridItem* categoryRow)
     {
-        category = categoryRow;
+        indexed = true;
         CXTPPropertyGridItems* children = categoryRow->GetChilds();
         const int count = children->GetCount();
         rows.assign(static_cast<size_t>(count), nullptr);
-        taken.assign(static_cast<size_t>(count), 0);
         byCaption.reserve(static_cast<size_t>(count));
         for (int r = 0; r < count; ++r)
             if (auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, children->GetAt(r))) {
@@ -133,18 +131,47 @@ struct CategoryRows {
                 byCaption.try_emplace(row->GetCaptionText(), r);
             }
     }
-    CTiPropGridItem* Take(std::u16string_view caption)
+    int PlaceOf(std::u16string_view caption) const
     {
         const auto found = byCaption.find(caption);
-        if (found == byCaption.end())
-            return nullptr;
-        taken[static_cast<size_t>(found->second)] = 1;
-        return rows[static_cast<size_t>(found->second)];
+        return found == byCaption.end() || !rows[static_cast<size_t>(found->second)] ? -1 : found->second;
     }
-    bool Taken(int place) const { return place < static_cast<int>(taken.size()) && taken[static_cast<size_t>(place)]; }
 };
 
+bool SameMode(const TiPropRowMode& a, const TiPropRowMode& b)
+{
+    return a.hideUnsupported == b.hideUnsupported && a.eventMode == b.eventMode && a.styleMode == b.styleMode &&
+           a.filterStyleRows == b.filterStyleRows && a.bindMode == b.bindMode;
+}
+
 } // namespace
+
+// Which row each row of a class's map refreshes: found by caption once and
+// kept while the map, the row filters and every category it looked in are
+// as they were (a list's edition changes with each row added, removed,
+// moved or renamed in it). Another object of the class then needs no
+// caption lookups at all.
+struct TiRefreshPlan {
+    const _MAP_OBJPROP_INFO* first = nullptr;
+    int count = 0;
+    TiPropRowMode mode;
+    bool visual = false;
+    bool styleOnly = false;
+    struct List {
+        bool looked = false;
+        const CXTPPropertyGridItems* rows = nullptr;
+        uint64_t edition = 0;
+        std::vector<char> taken;
+    };
+    std::vector<List> lists = std::vector<List>(TI_CATEGORY_COUNT);
+    struct Row {
+        int category = 0;
+        int place = 0;
+        CTiPropGridItem* row = nullptr;
+    };
+    std::vector<Row> rows;
+};
+
 
 // Each row would ask for its repaint while paints are held, which repaints
 // the whole view. Most rows of another object of the class show what they
@@ -202,30 +229,13 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
     }
     const TiPropRowMode mode = RowMode();
     const bool visual = m_pObject->IsInstanceOf(Cy_VisualObject::_TypeCode());
-    // Each row the class's map reaches takes its value once below, found
-    // in its category's rows by caption; the rows no map row reached are
-    // emptied after.
-    std::vector<CategoryRows> categories(TI_CATEGORY_COUNT);
-    std::u16string key;
-    for (int i = 0; i < CyObjMapCount(*map); ++i) {
-        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*map, i);
-        if (!TiPassesRowFilter(row, visual, mode))
-            continue;
-        const int category = TiCategoryOfGroup(row->info.category);
-        if (bStyleOnly && category != TI_CATEGORY_STYLE)
-            continue;
-        CXTPPropertyGridItem* categoryRow = m_aCategories[category].m_pItem;
-        if (!categoryRow || categoryRow == kNeeded)
-            continue;
-        CategoryRows& rows = categories[static_cast<size_t>(category)];
-        if (!rows.category)
-            rows.Index(categoryRow);
-        CaptionKey(row->item.name, key);
-        CTiPropGridItem* found = rows.Take(key);
-        if (!found)
-            continue;
-        found->MarkValueColor(0, 0);
-        ResetValues(found, m_pObject);
+    if (!RefreshPlanHolds(*map, mode, visual, bStyleOnly))
+        PlanRefresh(*map, mode, visual, bStyleOnly);
+    // Each row the plan names takes its value once; the rows no map row
+    // reached are emptied after.
+    for (const TiRefreshPlan::Row& planned : m_pRefreshPlan->rows) {
+        planned.row->MarkValueColor(0, 0);
+        ResetValues(planned.row, m_pObject);
     }
     CTiPropGridItem* id = nullptr;
     if (CXTPPropertyGridItem* information = m_aCategories[TI_CATEGORY_INFORMATION].m_pItem;
@@ -240,11 +250,13 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
             continue;
         if (bSkipItemInformation && category == m_aCategories[TI_CATEGORY_ITEM_INFORMATION].m_pItem)
             continue;
-        const auto indexed = std::find_if(categories.begin(), categories.end(),
-                                          [&](const CategoryRows& rows) { return rows.category == category; });
+        const std::vector<char>* taken = nullptr;
+        for (int c = 0; c < TI_CATEGORY_COUNT && !taken; ++c)
+            if (m_aCategories[c].m_pItem == category && m_pRefreshPlan->lists[static_cast<size_t>(c)].looked)
+                taken = &m_pRefreshPlan->lists[static_cast<size_t>(c)].taken;
         CXTPPropertyGridItems* rows = category->GetChilds();
         for (int r = 0; r < rows->GetCount(); ++r)
-            if (rows->GetAt(r) != id && (indexed == categories.end() || !indexed->Taken(r)))
+            if (rows->GetAt(r) != id && !(taken && r < static_cast<int>(taken->size()) && (*taken)[static_cast<size_t>(r)]))
                 ClearValues(rows->GetAt(r));
     }
     if (!bStyleOnly) {
@@ -255,6 +267,66 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
     }
     m_bLoading = false;
     return 1;
+}
+
+bool CTiPropGrid::RefreshPlanHolds(const Cy_ObjectMapPtr& map, const TiPropRowMode& mode, bool visual,
+                                   bool bStyleOnly) const
+{
+    const TiRefreshPlan* plan = m_pRefreshPlan.get();
+    if (!plan || plan->count != CyObjMapCount(map) || (plan->count > 0 && plan->first != CyObjMapPropAt(map, 0)) ||
+        !SameMode(plan->mode, mode) || plan->visual != visual || plan->styleOnly != bStyleOnly)
+        return false;
+    for (int c = 0; c < TI_CATEGORY_COUNT; ++c) {
+        const TiRefreshPlan::List& list = plan->lists[static_cast<size_t>(c)];
+        if (!list.looked)
+            continue;
+        CXTPPropertyGridItem* categoryRow = m_aCategories[c].m_pItem;
+        const CXTPPropertyGridItems* rows = categoryRow && categoryRow != kNeeded ? categoryRow->GetChilds() : nullptr;
+        if (rows != list.rows || (rows && rows->GetEdition() != list.edition))
+            return false;
+    }
+    return true;
+}
+
+void CTiPropGrid::PlanRefresh(const Cy_ObjectMapPtr& map, const TiPropRowMode& mode, bool visual, bool bStyleOnly)
+{
+    auto plan = std::make_shared<TiRefreshPlan>();
+    plan->count = CyObjMapCount(map);
+    plan->first = plan->count > 0 ? CyObjMapPropAt(map, 0) : nullptr;
+    plan->mode = mode;
+    plan->visual = visual;
+    plan->styleOnly = bStyleOnly;
+    std::vector<CategoryRows> categories(TI_CATEGORY_COUNT);
+    std::u16string key;
+    for (int i = 0; i < plan->count; ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (!TiPassesRowFilter(row, visual, mode))
+            continue;
+        const int category = TiCategoryOfGroup(row->info.category);
+        if (bStyleOnly && category != TI_CATEGORY_STYLE)
+            continue;
+        TiRefreshPlan::List& list = plan->lists[static_cast<size_t>(category)];
+        CXTPPropertyGridItem* categoryRow = m_aCategories[category].m_pItem;
+        if (!list.looked) {
+            list.looked = true;
+            if (categoryRow && categoryRow != kNeeded) {
+                list.rows = categoryRow->GetChilds();
+                list.edition = list.rows->GetEdition();
+                list.taken.assign(static_cast<size_t>(list.rows->GetCount()), 0);
+                categories[static_cast<size_t>(category)].Index(categoryRow);
+            }
+        }
+        if (!list.rows)
+            continue;
+        CaptionKey(row->item.name, key);
+        const CategoryRows& rows = categories[static_cast<size_t>(category)];
+        const int place = rows.PlaceOf(key);
+        if (place < 0)
+            continue;
+        list.taken[static_cast<size_t>(place)] = 1;
+        plan->rows.push_back({category, place, rows.rows[static_cast<size_t>(place)]});
+    }
+    m_pRefreshPlan = std::move(plan);
 }
 
 int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)

@@ -531,6 +531,27 @@ TEST_F(CTiPropGridRefresh, LeavesEachRowAsAFillDoes)
     }
 }
 
+// A refresh finds its rows again once rows went or were renamed since the
+// last one: the gone row is not touched (the sanitizer would tell), the
+// renamed one is emptied like any row of no property.
+TEST_F(CTiPropGridRefresh, FindsItsRowsAgainAfterRowsChanged)
+{
+    grid.ShowProperties(form.Find("set"), true, true, false);
+    grid.ShowProperties(form.Find("bare"), true, true, false);
+    grid.ShowProperties(form.Find("set"), true, true, false);
+    const int builds = grid.GetBuildCount();
+    grid.FindItem(CString(u"tooltiptext"), 0)->Remove();
+    grid.FindItem(CString(u"text"), 0)->SetCaption(u"renamed");
+    grid.ShowProperties(form.Find("bare"), true, true, false);
+    grid.ShowProperties(form.Find("set"), true, true, false);
+    ASSERT_EQ(builds, grid.GetBuildCount());
+    EXPECT_EQ(nullptr, grid.FindItem(CString(u"tooltiptext"), 0));
+    ASSERT_NE(nullptr, grid.FindItem(CString(u"renamed"), 0));
+    EXPECT_EQ(CString(), grid.FindItem(CString(u"renamed"), 0)->GetValue());
+    EXPECT_EQ(CString(u"false"), grid.FindItem(CString(u"tabstop"), 0)->GetValue());
+    EXPECT_EQ(CString(u"7"), grid.FindItem(CString(u"taborder"), 0)->GetValue());
+}
+
 TEST_F(CTiPropGridShow, ModeSwitchesRebuildOnlyWhenTheyChangeRows)
 {
     CTiObject* item = form.Item("btn00");
