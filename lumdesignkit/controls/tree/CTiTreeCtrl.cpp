@@ -151,7 +151,7 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, const char* label, int type, _xm
     if (m_bPlainItemData) {
         HTREEITEM item = CTreeCtrl::InsertItem(text ? text : u"", type, type, parent, after);
         if (item)
-            OnItemPlaced(NumberItem(item), parent, label);
+            OnItemInserted(NumberItem(item), parent, label);
         return item;
     }
     // The record goes in with the item, as its data: one message, not two.
@@ -174,7 +174,7 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, const char* label, int type, _xm
     record->dwData = reinterpret_cast<DWORD_PTR>(object);
     if (type == 0)
         SetItemBold(item, TRUE);
-    OnItemPlaced(NumberItem(item), parent, label);
+    OnItemInserted(NumberItem(item), parent, label);
     return item;
 }
 
@@ -779,10 +779,12 @@ void CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent)
         // and the new items, holding none, go.
         RestoreRecords(item, moved);
         CTreeCtrl::DeleteItem(moved);
+        OnItemsLetGo();
         return;
     }
     // The records live on in the new items; the old ones go without freeing.
     CTreeCtrl::DeleteItem(item);
+    OnItemsLetGo();
     OnItemMoved(item, moved);
 }
 

@@ -211,6 +211,16 @@ protected:
     // present label in UTF-8 where the caller has it (an insert of ASCII
     // text), else null.
     virtual void OnItemPlaced(HTREEITEM /*item*/, HTREEITEM /*parent*/, const char* /*label*/) {}
+    // The same for an item just inserted (its handle new, or one whose item
+    // went, heard of or let go); by default OnItemPlaced.
+    virtual void OnItemInserted(HTREEITEM item, HTREEITEM parent, const char* label)
+    {
+        OnItemPlaced(item, parent, label);
+    }
+    // Called when items left the tree unheard of (the old items of a
+    // copying move, the new ones of a move that failed midway): later
+    // inserts may get their handles again.
+    virtual void OnItemsLetGo() {}
     // Called once a move is done, its subtree whole under its new parent:
     // from is the item that was moved (gone by then after a copying move,
     // the item itself after a keeping one), item where it stands now.
