@@ -249,12 +249,21 @@ private:
     HWND m_parent = nullptr;
     // Every record this tree made and has not freed.
     CTiTreeCtrlParts::TiRecordPool<TiTreeItemData> m_records;
-    // The record of each item that holds one: the window's item data as
-    // this tree wrote it, read without asking the window (every record
-    // read would otherwise be a message to it).
-    CTiTreeCtrlParts::TiItemTable m_recordsOfItems;
-    // The numbers of the live items, both ways.
+    // Of each item: its record where it holds one (the window's item data
+    // as this tree wrote it, read without asking the window: every record
+    // read would otherwise be a message to it) and its number, in one slot
+    // (an insert writes both: one table to reach, not two).
+    struct ItemEntry {
+        uintptr_t record = 0;
+        uintptr_t number = 0;
+        bool operator==(const ItemEntry&) const = default;
+    };
+    CTiTreeCtrlParts::TiItemTableOf<ItemEntry> m_entries;
+    // One column of an item's entry (the entry goes once both are 0).
+    void SetEntry(HTREEITEM item, uintptr_t ItemEntry::*column, uintptr_t value);
+    // Every record column emptied, the numbers kept.
+    void ForgetRecords();
+    // The live items by number.
     CTiTreeCtrlParts::TiItemTable m_itemsByNumber;
-    CTiTreeCtrlParts::TiItemTable m_numbersOfItems;
     uint32_t m_nextNumber = 1;
 };
