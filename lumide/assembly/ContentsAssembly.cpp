@@ -132,6 +132,16 @@ public:
         if (CMainFrame* frame = GetMainFrame())
             frame->SetDatasetEditMode(mode);
     }
+    // The main frame's accelerators, as a pane of the frame takes them;
+    // none while a modal dialog has the frame disabled.
+    bool TranslateShortcut(MSG* message) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (!frame || !frame->GetSafeHwnd() || !::IsWindowEnabled(frame->GetSafeHwnd()))
+            return false;
+        HACCEL table = frame->GetDefaultAccelerator();
+        return table && ::TranslateAcceleratorW(frame->GetSafeHwnd(), table, message) != 0;
+    }
 };
 
 struct DatasetPaneSite {

@@ -2,13 +2,27 @@
 """A form dataset's contents edited in the whole IDE, headless, by the
 user's mouse and keys (lumide_drive). On a scratch copy of the sample, a
 double-click on dsCategory among list.jfdl's invisible objects shows it in
-the dataset contents pane: Add Column, Add Row and ZZ typed into the new
-row's first cell, then Ctrl+S; the saved form differs from the sample only
-by the new Column and Row (after the mark EF BB BF). On a fresh copy the
-same edits and three Ctrl+Z on the canvas give the form back byte for byte,
-and closing asks nothing.
+the dataset contents pane.
+
+The short road: Add Column, Add Row and ZZ typed into the new row's first
+cell, then Ctrl+S; the saved form differs from the sample only by the new
+Column and Row (after the mark EF BB BF). On a fresh copy the same edits
+and three Ctrl+Z on the canvas give the form back byte for byte, and
+closing asks nothing.
+
+The whole road, on a pane made wider: a column added, two cells typed,
+two whole rows copied and pasted by Ctrl+C and Ctrl+V (the frame hands
+them back to the focused list), the name column switched to BLOB from its
+drop-down, a column's size edited on the Source tab and applied by going
+back to Contents (the pane asks first). The saved form holds each change;
+the pane's pictures of both tabs are the committed references. Then, on a
+fresh copy, the same road and Edit > Undo once per change give the form
+back byte for byte.
 
     test_ide_dataset_contents.py DRIVE
+
+LUM_UPDATE_REFERENCES=1 writes the pictures anew from this run (look at
+them before committing them).
 """
 import os
 import shutil
@@ -20,6 +34,9 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_ide_drive as designed  # noqa: E402  (the environment)
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIXTURES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "lumide", "tests", "fixtures",
+                        "contents")
 DRIVE = None
 PANE = "pane:Dataset Contents Editor"
 # The Add Column and Add Row buttons, from the pane's caption.
@@ -29,6 +46,47 @@ START = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", 
          "open", "app/forms/list.jfdl", "settle"]
 EDITS = ["dblclick", "object:dsCategory", "settle", "click", ADD_COLUMN, "settle", "click", ADD_ROW, "settle",
          "type", "ZZ", "key", "ENTER", "settle", "click", "frame@700,350", "settle"]
+
+# The whole road: a taller frame and the pane 160 pixels wider, so that
+# every list shows its rows; points from the pane's caption.
+TALL = ["size", "0,0,1280,1300", "settle"]
+WIDE = ["dblclick", "object:dsCategory", "settle", "drag", PANE + "/edge", "by", "-160,0", "settle"]
+
+
+def at(x, y):
+    return "%s@%d,%d" % (PANE, x, y)
+
+
+SOURCE_TAB, CONTENTS_TAB = at(90, 33), at(33, 33)
+CANVAS = ["click", "frame@700,350", "settle"]
+ROAD = [
+    # A column, then a row with two typed cells.
+    ["click", at(305, 197), "settle"],
+    ["click", at(305, 334), "settle", "type", "ZZ", "key", "ENTER", "settle"],
+    ["key", "TAB", "type", "Other", "key", "ENTER", "settle"],
+    # The first two rows by their numbers, copied and pasted at the end.
+    ["click", at(15, 376), "settle", "click", "shift+" + at(15, 396), "settle", "key", "ctrl+c", "settle",
+     "key", "ctrl+v", "settle"],
+    # The name column's type: its drop-down, the last entry.
+    ["click", at(160, 259), "settle", "click", at(219, 259), "settle", "key", "END", "key", "ENTER", "settle"],
+    # Column0's size, 256 on the Source tab's fourth line, made 32; going
+    # back to Contents applies it once the pane's question is answered.
+    ["click", SOURCE_TAB, "settle", "click", at(200, 80), "key", "ctrl+HOME"] + ["key", "DOWN"] * 3 +
+    ["key", "END"] + ["key", "LEFT"] * 3 + ["key", "BACKSPACE"] * 3 + ["type", "32", "settle",
+                                                                      "answer", "yes", "click", CONTENTS_TAB, "settle"],
+]
+UNDO = ["click", "menu:Edit", "settle", "click", "menu:Edit/Undo", "settle"]
+
+
+def pane_picture(frame, grip, path):
+    """The pane's part of the frame's picture, 356 x 500 from its caption."""
+    left, top = grip
+    subprocess.run(["convert", frame, "-crop", "356x500+%d+%d" % (left, top), "+repage", path], check=True,
+                   timeout=60)
+
+
+def pixels(path):
+    return subprocess.run(["convert", path, "rgb:-"], check=True, capture_output=True, timeout=60).stdout
 
 
 class DatasetContentsInTheIde(unittest.TestCase):
@@ -47,10 +105,15 @@ class DatasetContentsInTheIde(unittest.TestCase):
         run = subprocess.run([DRIVE] + START + list(steps) + ["quit"],
                              cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=240)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        return run.stdout
 
     def saved(self):
         with open(self.form, "rb") as file:
             return file.read()
+
+    def restore(self):
+        with open(self.form, "wb") as file:
+            file.write(self.original)
 
     def test_a_column_and_a_typed_row_are_saved(self):
         self.drive(*EDITS, "key", "ctrl+s", "settle")
@@ -65,6 +128,57 @@ class DatasetContentsInTheIde(unittest.TestCase):
     def test_three_undos_give_the_form_back(self):
         self.drive(*EDITS, "key", "ctrl+z", "settle", "key", "ctrl+z", "settle", "key", "ctrl+z", "settle",
                    "key", "ctrl+s", "settle")
+        self.assertEqual(self.saved(), self.original)
+
+    def test_the_whole_road_saves_each_change_and_undo_takes_each_back(self):
+        shots = {name: os.path.join(self.scratch, name + ".png") for name in ("contents", "source")}
+        road = [step for change in ROAD for step in change]
+        output = self.drive(*TALL, *WIDE, *road, "rect", PANE, "png", shots["contents"], "click", SOURCE_TAB,
+                            "settle", "png", shots["source"], "click", CONTENTS_TAB, "settle", *CANVAS,
+                            "key", "ctrl+s", "settle")
+        self.assertIn("box: Confirm: 'dsCategory' has been changed. Do you want to apply?", output)
+        grip = next(tuple(int(v) for v in line.split("=")[1].split(",")[:2]) for line in output.splitlines()
+                    if line.startswith(PANE + "="))
+
+        columns = (b'          <Column id="code" type="STRING" size="2"/>\n'
+                   b'          <Column id="name" type="STRING" size="16"/>\n')
+        rows = (b'          <Row><Col id="code">HW</Col><Col id="name">Hardware</Col></Row>\n'
+                b'          <Row><Col id="code">SW</Col><Col id="name">Software</Col></Row>\n'
+                b'          <Row><Col id="code">SV</Col><Col id="name">Services</Col></Row>\n')
+        self.assertEqual(self.original.count(columns), 1)
+        self.assertEqual(self.original.count(rows), 1)
+        # The names as Base64 once their column is a BLOB; a pasted row
+        # has a Col for every column.
+        saved_columns = (b'          <Column id="code" type="STRING" size="2"/>\n'
+                         b'          <Column id="name" type="BLOB" size="16"/>\n'
+                         b'          <Column id="Column0" type="STRING" size="32"/>\n')
+        saved_rows = (b'          <Row><Col id="code">HW</Col><Col id="name">SGFyZHdhcmU=</Col></Row>\n'
+                      b'          <Row><Col id="code">SW</Col><Col id="name">U29mdHdhcmU=</Col></Row>\n'
+                      b'          <Row><Col id="code">SV</Col><Col id="name">U2VydmljZXM=</Col></Row>\n'
+                      b'          <Row><Col id="code">ZZ</Col><Col id="name">T3RoZXI=</Col></Row>\n'
+                      b'          <Row><Col id="code">HW</Col><Col id="name">SGFyZHdhcmU=</Col><Col id="Column0"/></Row>\n'
+                      b'          <Row><Col id="code">SW</Col><Col id="name">U29mdHdhcmU=</Col><Col id="Column0"/></Row>\n')
+        expected = self.original.replace(columns, saved_columns).replace(rows, saved_rows)
+        self.assertEqual(self.saved(), b"\xef\xbb\xbf" + expected)
+
+        for name, path in shots.items():
+            cropped = os.path.join(self.scratch, "pane-" + name + ".png")
+            pane_picture(path, grip, cropped)
+            reference = os.path.join(FIXTURES, "ide_dataset_%s.png" % name)
+            if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+                shutil.copyfile(cropped, reference)
+            if pixels(cropped) != pixels(reference):
+                kept = os.path.join(tempfile.gettempdir(), "lumide-ide_dataset_%s.png" % name)
+                shutil.copyfile(cropped, kept)
+                self.fail("the pane's %s picture differs from %s (kept as %s)" % (name, reference, kept))
+
+        # A fresh copy and home (the pane's width is remembered): the same road, then Edit > Undo once for each
+        # change the pane recorded; the form is as opened, so closing asks
+        # nothing and the file keeps its bytes.
+        self.restore()
+        self.env = designed.environment(os.path.join(self.scratch, "home-again"))
+        changes = 7
+        self.drive(*TALL, *WIDE, *road, *CANVAS, *UNDO * changes, "key", "ctrl+s", "settle")
         self.assertEqual(self.saved(), self.original)
 
 
