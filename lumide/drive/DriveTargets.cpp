@@ -741,8 +741,16 @@ bool RightClick(POINT at)
            plat::window_input::MouseButtonUp(MouseButton::Right, at);
 }
 
-bool Drag(POINT from, POINT to)
+bool Drag(POINT from, POINT to, bool ctrl)
 {
+    // With Ctrl held from before the press until after the release.
+    constexpr UINT kControl = 0x11;
+    if (ctrl) {
+        if (!plat::window_input::KeyDown(kControl, 0, false))
+            return false;
+        const bool ok = Drag(from, to, false);
+        return plat::window_input::KeyUp(kControl, 0, false) && ok;
+    }
     using plat::window_input::MouseButton;
     if (!plat::window_input::MouseMove(from) || !plat::window_input::MouseButtonDown(MouseButton::Left, from))
         return false;
