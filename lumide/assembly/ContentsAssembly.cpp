@@ -2,6 +2,7 @@
 #include "lumide/assembly/ContentsAssembly.h"
 
 #include "lumide/assembly/FormCanvasSites.h"
+#include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/contents/core/ContentsHost.h"
 #include "lumide/contents/core/SaveXmlDocText.h"
 #include "lumide/contents/ui/DatasetContentsView.h"
@@ -17,12 +18,14 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/panes/CQDPaneManager.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/resources/ContentsEditorResources.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 
 #include <libxml/tree.h>
@@ -75,6 +78,14 @@ public:
     Cy_Object* CreateComponent(const std::string& classId, Cy_Object* container, int x, int y) override
     {
         return m_form ? m_form->CreateComponent(Cy_XString(classId.c_str()), x, y, container) : nullptr;
+    }
+    // Create mode offers the classes of the project's type definition.
+    _xmlNode* TypeDefinitionRoot() override
+    {
+        project::CBarProjectModel* model = FrameProjectModel();
+        CTiTypedefItem* definition = model ? model->GetTypedefItem() : nullptr;
+        Cy_XmlDoc* document = definition ? definition->GetDocument() : nullptr;
+        return document ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
     }
 
 private:
