@@ -722,6 +722,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
     return ComponentRect(frame, name, out);
 }
 
+bool ReleaseCtrl() { return plat::window_input::KeyUp(kControlKey, 0, false); }
+
 bool Click(POINT at, bool shift)
 {
     using plat::window_input::MouseButton;
@@ -743,14 +745,10 @@ bool RightClick(POINT at)
 
 bool Drag(POINT from, POINT to, bool ctrl)
 {
-    // With Ctrl held from before the press until after the release.
-    constexpr UINT kControl = 0x11;
-    if (ctrl) {
-        if (!plat::window_input::KeyDown(kControl, 0, false))
-            return false;
-        const bool ok = Drag(from, to, false);
-        return plat::window_input::KeyUp(kControl, 0, false) && ok;
-    }
+    // Ctrl goes down before the press; the caller lets it go once the drop
+    // was handled (ReleaseCtrl), as a hand still on the key at the drop.
+    if (ctrl && !plat::window_input::KeyDown(kControlKey, 0, false))
+        return false;
     using plat::window_input::MouseButton;
     if (!plat::window_input::MouseMove(from) || !plat::window_input::MouseButtonDown(MouseButton::Left, from))
         return false;

@@ -10,7 +10,8 @@ of the sample:
 - a double-click on list.jfdl's chart opens the chart contents editor; "+"
   adds a format and OK writes it;
 - the Combo's innerdataset row in the property pane opens the contents
-  editor; a row typed there and OK give the Combo an inner dataset.
+  editor; a row typed there and OK give the Combo an inner dataset;
+- the column dropped with Ctrl held opens the editor in create mode.
 
 The dialogs' pictures are the committed references; lumrun runs the saved
 sample and draws its main window with the bound label (a reference
@@ -153,6 +154,13 @@ class ContentsEditorsInTheIde(unittest.TestCase):
         self.drive(*BIND, *OK, *UNDO, *CHART, *ADD_FORMAT, *OK, *UNDO, *COMBO, *COMBO_ROW, *OK, *UNDO)
         for name, path in self.forms.items():
             self.assertEqual(self.read(path), self.originals[name], name)
+
+    def test_a_column_dropped_with_ctrl_held_opens_the_create_mode(self):
+        # Cancel leaves the form as it was: closing asks nothing.
+        output = self.drive(*ENTRY, "drag", "ctrl+tree:entry/Objects/dsCategory/name", "divOrder.edtNote", "settle",
+                            "rect", "dialog:title", "click", "dialog:2", "settle")
+        self.assertIn("dialog:title=Create Component & Bind Item\n", output)
+        self.assertEqual(self.read(self.forms["entry"]), self.originals["entry"])
 
 
 if __name__ == "__main__":
