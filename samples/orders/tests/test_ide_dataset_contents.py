@@ -19,7 +19,11 @@ the pane's pictures of both tabs are the committed references. Then, on a
 fresh copy, the same road and Edit > Undo once per change give the form
 back byte for byte.
 
-    test_ide_dataset_contents.py DRIVE
+On GTK under an X server (xvfb-run): the whole road by the host's own
+input draws the same pictures, and the short road by real X input
+(xdotool) saves the headless run's bytes.
+
+    test_ide_dataset_contents.py DRIVE [CLASS]
 
 LUM_UPDATE_REFERENCES=1 writes the pictures anew from this run (look at
 them before committing them).
@@ -29,10 +33,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_ide_drive as designed  # noqa: E402  (the environment)
+from test_ide_gtk import centre, click, ended, xdotool  # noqa: E402  (X input)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "lumide", "tests", "fixtures",
@@ -89,7 +95,9 @@ def pixels(path):
     return subprocess.run(["convert", path, "rgb:-"], check=True, capture_output=True, timeout=60).stdout
 
 
-class DatasetContentsInTheIde(unittest.TestCase):
+class DatasetSample(unittest.TestCase):
+    """A scratch copy of the sample."""
+
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix="lumide-dataset-")
         shutil.copytree(os.path.join(designed.SAMPLE, "app"), os.path.join(self.scratch, "app"))
@@ -115,6 +123,8 @@ class DatasetContentsInTheIde(unittest.TestCase):
         with open(self.form, "wb") as file:
             file.write(self.original)
 
+
+class DatasetContentsInTheIde(DatasetSample):
     def test_a_column_and_a_typed_row_are_saved(self):
         self.drive(*EDITS, "key", "ctrl+s", "settle")
         name = b'          <Column id="name" type="STRING" size="16"/>\n'
@@ -182,6 +192,79 @@ class DatasetContentsInTheIde(unittest.TestCase):
         self.assertEqual(self.saved(), self.original)
 
 
+class DatasetContentsOnGtk(DatasetSample):
+    """The pane on GTK under an X server (xvfb-run)."""
+
+    def gtk_environment(self):
+        environment = dict(self.env)
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        environment["ASAN_OPTIONS"] = "allocator_may_return_null=1:detect_leaks=0"
+        return environment
+
+    @unittest.skipUnless(os.environ.get("DISPLAY"), "needs an X display (scripts/test.sh runs it under xvfb-run)")
+    def test_the_whole_road_draws_on_gtk_as_headless(self):
+        # The host's own input through the GTK windows: the pane's pictures
+        # of both tabs are the headless references.
+        shots = {name: os.path.join(self.scratch, name + ".png") for name in ("contents", "source")}
+        road = [step for change in ROAD for step in change]
+        steps = START + TALL + WIDE + road + ["rect", PANE, "png", shots["contents"], "click", SOURCE_TAB, "settle",
+                                              "png", shots["source"], "click", CONTENTS_TAB, "settle"] + CANVAS
+        run = subprocess.run([DRIVE, "--backend", "gtk"] + steps + ["key", "ctrl+s", "settle", "quit"],
+                             cwd=self.scratch, env=self.gtk_environment(), capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        grip = next(tuple(int(v) for v in line.split("=")[1].split(",")[:2]) for line in run.stdout.splitlines()
+                    if line.startswith(PANE + "="))
+        for name, path in shots.items():
+            cropped = os.path.join(self.scratch, "gtk-" + name + ".png")
+            pane_picture(path, grip, cropped)
+            self.assertEqual(pixels(cropped), pixels(os.path.join(FIXTURES, "ide_dataset_%s.png" % name)),
+                             "the GTK %s picture differs (it is in %s)" % (name, self.scratch))
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_the_short_road_by_x_input_saves_the_headless_bytes(self):
+        # Headless first, by the host's own input: the bytes to match.
+        self.drive(*EDITS, "key", "ctrl+s", "settle")
+        wanted = self.saved()
+        self.restore()
+
+        # On GTK the host prints where to touch and serves its loop while
+        # xdotool clicks, types and presses there as a user would.
+        window = ["run", "2500", "settle"]
+        steps = ["--backend", "gtk"] + START + ["rect", "object:dsCategory"] + window + ["rect", PANE] + window * 2
+        host = subprocess.Popen([DRIVE] + steps + ["quit"], cwd=self.scratch, env=self.gtk_environment(),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        try:
+            def rect(name):
+                while True:
+                    line = host.stdout.readline()
+                    if not line:
+                        self.fail("the host ended before %s: %s" % (name, host.stderr.read()[-2000:]))
+                    key, _, value = line.strip().partition("=")
+                    if key == name and value.count(",") == 3:
+                        return tuple(int(v) for v in value.split(","))
+
+            xdotool("mousemove", *centre(rect("object:dsCategory")))
+            time.sleep(0.2)
+            xdotool("click", "--repeat", 2, "--delay", 80, 1)
+            time.sleep(0.6)
+            grip = rect(PANE)
+            # The Add Column and Add Row buttons (ADD_COLUMN, ADD_ROW).
+            click(grip[0] + 145, grip[1] + 151)
+            click(grip[0] + 145, grip[1] + 243)
+            xdotool("type", "--delay", "30", "ZZ")
+            xdotool("key", "Return")
+            time.sleep(0.3)
+            click(700, 350)  # the frame's 700,350: the canvas, at the frame's corner 0,0
+            xdotool("key", "ctrl+s")
+            time.sleep(0.5)
+            host.wait(120)
+        finally:
+            code, errors = ended(host)
+        self.assertEqual(code, 0, errors)
+        self.assertEqual(self.saved(), wanted, "the GTK run saved other bytes (the copy is in %s)" % self.scratch)
+
+
 if __name__ == "__main__":
     DRIVE = sys.argv.pop(1)
-    unittest.main()
+    unittest.main(argv=[sys.argv[0]] + sys.argv[1:])
