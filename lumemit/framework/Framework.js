@@ -169,6 +169,18 @@ var application = __least({
     loadCss: function (url) { this._css.push(String(url)); },
     registerScript: __registerScript,
     loadIncludeScript: function () {},
+    // The application's own values, kept: the theme is read by the full
+    // framework, the version and the trace mode by its tools.
+    version: '',
+    tracemode: '',
+    themeid: '',
+    set_version: function (value) { this.version = String(value); },
+    set_tracemode: function (value) { this.tracemode = String(value); },
+    set_themeid: function (value) { this.themeid = String(value); },
+    // The screens the application is laid out for, kept: the least
+    // framework shows each form's first layout whatever the screen.
+    _screeninfo: [],
+    _loadScreenInfo: function (screens) { this._screeninfo = screens || []; },
     createMainFrame: function (name, position, left, top, width, height, right, bottom, parent) {
         this.mainframe = new MainFrame(name, position, left, top, width, height, right, bottom, parent);
         // Scripts name the main frame by its id too.
@@ -331,6 +343,7 @@ function ChildFrame(name, position, left, top, width, height, right, bottom, for
     this.formurl = formurl || '';
     this.titletext = '';
     this.showtitlebar = true;
+    this.showstatusbar = false;
     this.form = null;
     return __least(this, 'ChildFrame');
 }
@@ -338,6 +351,8 @@ __mix(ChildFrame.prototype, {
     set_formurl: function (url) { this.formurl = url; },
     set_titletext: function (text) { this.titletext = text; },
     set_showtitlebar: function (value) { this.showtitlebar = String(value) === 'true'; },
+    // Kept: a child frame of the least framework draws no bars of its own.
+    set_showstatusbar: function (value) { this.showstatusbar = String(value) === 'true'; },
     _open: function (window, width, height) { this._openAt(window, 0, 0, width, height); },
     _openAt: function (window, left, top, width, height) {
         // A frame without a form shows the main frame's own ground.
@@ -363,6 +378,7 @@ __mix(ChildFrame.prototype, {
 function Form() {
     this._is_form = true;
     this.name = '';
+    this.classname = '';
     this.titletext = '';
     this._window = 0;
     this._handle = 0;
@@ -376,6 +392,7 @@ function Form() {
 __mix(Form.prototype, __EventTarget);
 __mix(Form.prototype, {
     set_name: function (name) { this.name = name; },
+    set_classname: function (name) { this.classname = String(name); },
     set_titletext: function (text) { this.titletext = text; },
     _setFormPosition: function (left, top, width, height) {
         if (this._handle && width !== null && height !== null)

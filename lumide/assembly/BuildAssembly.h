@@ -82,6 +82,9 @@ void SourceControlProjectOpened();
 // answers false while source control is not active.
 bool NotifySourceControlRename(const char* oldPath, const char* newPath);
 void NotifySourceControlDelete(const char* path);
+// A file the IDE made: a new form, user object or file, under the service
+// of that prefix (empty, or a prefix no service has: the file alone).
+void NotifySourceControlNew(const char* service, const char* path);
 // Before the project closes; reopening: the explorer reloads it.
 void SourceControlProjectClosing(bool reopening);
 

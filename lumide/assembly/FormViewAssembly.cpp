@@ -318,10 +318,18 @@ public:
         return true;
     }
 
-    HWND GetEditTarget(CTiObject*, bool& projectSide) override
+    HWND GetEditTarget(CTiObject* object, bool& projectSide) override
     {
-        projectSide = false;
+        // What the explorer shows (an application's frame, a global
+        // dataset, a screen ...) while no form view is linked is the
+        // project pane's to write into its file.
         CFormDesignView* view = FormViewOf(m_pane.GetLinkedView());
+        CMainFrame* frame = GetMainFrame();
+        CBarProject* explorer = frame != nullptr ? lumide::FrameProjectPane(*frame) : nullptr;
+        projectSide = view == nullptr && object != nullptr && object == m_pane.GetShownProjectObject() &&
+                      explorer != nullptr && explorer->GetSafeHwnd() != nullptr;
+        if (projectSide)
+            return explorer->GetSafeHwnd();
         if (view == nullptr || view->GetSafeHwnd() == nullptr)
             return nullptr;
         return view->GetSafeHwnd();

@@ -2,6 +2,7 @@
 // (NewItemsAssembly.h).
 #include "lumide/assembly/NewItemsAssembly.h"
 
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/TypedefAssembly.h"
 #include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
@@ -190,7 +191,10 @@ INT_PTR RunNewFormWizard(CMainFrame& frame)
     IdeNewFormHost host(frame);
     wizards::WizardMessages messages;
     CDlgNewFormWizard wizard(host, messages, &frame);
-    return wizard.DoModal();
+    const INT_PTR result = wizard.DoModal();
+    if (result == IDOK)
+        NotifySourceControlNew(wizard.GetServicePrefix().GetString(), wizard.GetFormPath().GetString());
+    return result;
 }
 
 // ---- the new file dialog ---------------------------------------------------
@@ -385,7 +389,10 @@ INT_PTR RunUserObjectDialog(CMainFrame& frame, int mode, UINT bitmap, HTREEITEM 
         const bool fromView = text && text->GetText(viewText);
         dialog.SetScript(path, fromView ? &viewText : nullptr);
     }
-    return dialog.DoModal();
+    const INT_PTR result = dialog.DoModal();
+    if (result == IDOK && mode == CDlgNewTempL::kModeNewUserObject)
+        NotifySourceControlNew(dialog.GetLocation().GetString(), dialog.GetFilePath().GetString());
+    return result;
 }
 
 }  // namespace lumide

@@ -1,5 +1,6 @@
 // The frame's ports answered by the project pane's model (PaneProjectPort.h).
 #include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/frame/CMainFrame.h"
@@ -238,6 +239,11 @@ bool PaneOpenPort::RunNewFiles(int kind, Cy_XString* path, HTREEITEM* item)
 {
     CMainFrame* frame = GetMainFrame();
     return frame != nullptr && RunNewFilesDialog(*frame, kind, path, item);
+}
+
+void PaneOpenPort::AddToSourceControl(const Cy_XString& path)
+{
+    NotifySourceControlNew("", path.GetString());
 }
 
 bool PaneOpenPort::PrepareFormItem(HTREEITEM item)

@@ -77,6 +77,7 @@ public:
     void RunLayoutSet(HTREEITEM item) override;
     // The new file dialog over the main frame.
     bool RunNewFiles(int kind, Cy_XString* path, HTREEITEM* item) override;
+    void AddToSourceControl(const Cy_XString& path) override;
 
 private:
     CBarProject& m_pane;

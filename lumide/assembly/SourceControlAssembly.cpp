@@ -327,6 +327,12 @@ void NotifySourceControlDelete(const char* path)
         manager->NotifyFileDelete(CString::FromUtf8(path));
 }
 
+void NotifySourceControlNew(const char* service, const char* path)
+{
+    if (scm::CQDSourceControlManager* manager = ActiveManager())
+        manager->NotifyFileAdded(service != nullptr ? service : "", path != nullptr ? path : "");
+}
+
 void SourceControlProjectOpened()
 {
     if (scm::CQDSourceControlManager* manager = ActiveManager()) {

@@ -88,7 +88,9 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChildFrame>::properties[17] = {
                                                                                             &g_Unit_Size),
     CyImportedPropRow<&Cy_ChildFrame::get_winlevel, &Cy_ChildFrame::set_winlevel>("winlevel", &g_childFrameWinLevel),
     CyImportedPropRow<&Cy_ChildFrame::get_layered, &Cy_ChildFrame::set_layered>("layered"),
-    CyImportedPropRow<&Cy_ChildFrame::get_formurl, &Cy_ChildFrame::set_formurl>("formurl", nullptr, CyDesignedLook),
+    // The design tools choose its value among the project's forms.
+    CyImportedPropRow<&Cy_ChildFrame::get_formurl, &Cy_ChildFrame::set_formurl>("formurl", nullptr,
+                                                                                {.support = 1, .typeCode = 30}),
     CyImportedPropRow<&Cy_ChildFrame::get_resizable, &Cy_ChildFrame::set_resizable>("resizable"),
     CyImportedPropRow<&Cy_ChildFrame::get_openeffect, &Cy_ChildFrame::set_openeffect>("openeffect"),
     CyImportedPropRow<&Cy_ChildFrame::get_hideeffect, &Cy_ChildFrame::set_hideeffect>("hideeffect"),

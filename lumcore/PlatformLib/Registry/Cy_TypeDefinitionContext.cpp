@@ -316,20 +316,15 @@ int32_t Cy_TypeDefinitionContext::LoadServices(const Cy_XmlNode& node, Cy_Platfo
 
 Cy_XString Cy_TypeDefinitionContext::ComponentFolder(Cy_PlatformGlobal* global)
 {
-    Cy_XString folder;
-    if (global && !global->GetBaseLibPath().IsEmpty()) {
-        folder = global->GetBaseLibPath();
-        const int32_t length = folder.GetLength();
-        if (length > 0 && folder.GetString()[length - 1] != '\\')
-            folder += "\\";
-        folder += "component\\";
-        return folder;
-    }
-    folder = ExecuteFolderPath();
-    const int length = folder.GetLength();
-    if (length == 0 || (folder.GetString()[length - 1] != '\\' && folder.GetString()[length - 1] != '/'))
-        folder += "\\";
-    folder += "lumetra14lib\\component\\";
+    // A base library path written with backslashes ends in one as well as
+    // one written with slashes ends in a slash; what is added is a path of
+    // this system's.
+    const bool hasBase = global && !global->GetBaseLibPath().IsEmpty();
+    Cy_XString folder = hasBase ? global->GetBaseLibPath() : ExecuteFolderPath();
+    const int32_t length = folder.GetLength();
+    if (length > 0 && folder.GetString()[length - 1] != '\\' && folder.GetString()[length - 1] != '/')
+        folder += "/";
+    folder += hasBase ? "component/" : "lumetra14lib/component/";
     return folder;
 }
 

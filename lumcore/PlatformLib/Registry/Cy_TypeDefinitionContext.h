@@ -189,8 +189,8 @@ public:
     int GetUserScriptModuleCount() const { return int(m_scriptModules.size()); }
 
     // The folder module description and object-info files are read from:
-    // the global's base library path followed by "component\", else the
-    // running program's folder followed by "lumetra14lib\component\".
+    // the global's base library path followed by "component/", else the
+    // running program's folder followed by "lumetra14lib/component/".
     static Cy_XString ComponentFolder(Cy_PlatformGlobal* global);
 
 private:

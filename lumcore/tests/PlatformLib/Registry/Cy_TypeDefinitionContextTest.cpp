@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kUnit = "..\\PlatformLib\\Cy_TypeDefinitionContext";
@@ -286,7 +288,7 @@ protected:
     void SetUp() override
     {
         global->SetBaseLibPath(Cy_XString(folder.Path().c_str()));
-        component = folder.Path() + "\\component\\";
+        component = folder.Path() + "/component/";
         folder.Write("component/Desc.json", R"({"objInfo": ["info/a.info", "missing.info"]})");
         folder.Write("component/Plain.json", R"({"objInfo": "undefined"})");
         folder.Write("component/Escape.json", R"({"objInfo": ["../outside.info", "/etc/hostname"]})");
@@ -322,6 +324,30 @@ TEST_F(TypeDefinitionModulesTest, MissingEmptyAndEscapingNamesAreReported)
                              "81000007:1110:" + component + "../outside.info",
                              "81000007:1110:" + component + "/etc/hostname",
                          }));
+}
+
+// The folder is a path of this system: slashes after a base library path
+// whatever it ends in, and the program's own folder without one.
+TEST_F(TypeDefinitionTest, ComponentFolderIsWrittenWithSlashes)
+{
+    char self[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const std::string program(self);
+    const struct {
+        const char* base;
+        std::string folder;
+    } rows[] = {
+        {"", program.substr(0, program.rfind('/') + 1) + "lumetra14lib/component/"},
+        {"/opt/lib", "/opt/lib/component/"},
+        {"/opt/lib/", "/opt/lib/component/"},
+        {"C:\\lib\\", "C:\\lib\\component/"},
+    };
+    for (const auto& row : rows) {
+        global->SetBaseLibPath(Cy_XString(row.base));
+        EXPECT_EQ(std::string(Cy_TypeDefinitionContext::ComponentFolder(global.Get()).GetString()), row.folder)
+            << row.base;
+    }
+    EXPECT_EQ(std::string(Cy_TypeDefinitionContext::ComponentFolder(nullptr).GetString()), rows[0].folder);
 }
 
 TEST_F(TypeDefinitionTest, ModulesSectionWithoutChildrenIsReported)

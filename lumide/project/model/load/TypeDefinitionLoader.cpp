@@ -20,6 +20,8 @@
 #include "lumdesignmodel/util/TiFdlXml.h"
 
 #include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <libxml/tree.h>
 
 #include <string>
@@ -31,6 +33,19 @@ namespace {
 constexpr uint32_t kTypedefOpenFlags = 111;
 constexpr int kCompositeImage = 56;
 constexpr int kComponentImage = 18;
+
+// Replaces the file with the text, keeping its own encoding mark: one read
+// without the UTF-8 mark is written without it (the new project's type
+// definition is), any other with it.
+int ReplaceKeepingMark(const Cy_XString& path, const Cy_XString& text)
+{
+    std::ifstream in(path.GetString(), std::ios::binary);
+    char head[3] = {};
+    const bool unmarked = in.is_open() && !(in.read(head, 3) && std::memcmp(head, "\xEF\xBB\xBF", 3) == 0);
+    if (!unmarked)
+        return CTiFile::ReplaceFile(path, text);
+    return CTiFile::ReplaceFile(path.GetString(), text.GetString(), size_t(text.GetLength()));
+}
 
 int ComponentItemType(const char* type)
 {
@@ -133,7 +148,7 @@ int ProjectLoaders::AddTypedefComponent(const char* id, const char* modulePath, 
     Cy_XString text;
     SaveDOM(m_model.m_typedefItem->GetDocument(), text);
     // Replaced whole: a failed write must not leave the file cut short.
-    if (CTiFile::ReplaceFile(typedefPath, text) != 0) {
+    if (ReplaceKeepingMark(typedefPath, text) != 0) {
         ReportSaveFailure(typedefPath, errno);
         xmlUnlinkNode(element);
         xmlFreeNode(element);

@@ -4,7 +4,8 @@ to the driver), opens a copy of the orders sample, and runs the adaptor's
 Commit from a form's context menu. The adaptor's record shows the project
 told, its files' status read and the command run on the form's file; the
 picture of the frame shows the adaptor's status icons beside the tree's
-items and its popup in the menu bar.
+items and its popup in the menu bar. The explorer's renames, deletes and
+edits and the files the New commands make are told to it.
 
     test_source_control_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY
 """
@@ -144,6 +145,22 @@ class SourceControlInTheIde(unittest.TestCase):
         # One read after the edit's notice, one after the save.
         refreshed = [i for i, line in enumerate(record) if line == 'RefreshStatus("%s", 0) -> 1' % form]
         self.assertEqual(len([i for i in refreshed if i > edits[0]]), 2, refreshed)
+
+    def test_new_items_are_told_to_the_adaptor(self):
+        """A form by the new form wizard, a script by the new file dialog
+        and a user object by its dialog: each new file is told once."""
+        app = self.scratch.app
+        run = subprocess.run(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "command", "32950", "settle", "click", "dialog:1144", "type", "made", "click", "dialog:1", "settle",
+             "command", "33275", "settle", "click", "dialog:1144", "type", "tool", "click", "dialog:1", "settle",
+             "command", "32965", "settle", "click", "dialog:1228", "settle", "type", "D", "key", "ENTER",
+             "key", "DOWN", "click", "dialog:1124", "type", "Card", "click", "dialog:1", "settle", "quit"],
+            env=self.scratch.env, capture_output=True, text=True, timeout=180)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        told = [line for line in self.record() if line.startswith("FileNew")]
+        self.assertEqual(told, ['FileNew("%s") -> 1' % os.path.join(app, "forms", name)
+                                for name in ("made.jfdl", "tool.jjs", "Card.jjs")])
 
 
 if __name__ == "__main__":

@@ -125,8 +125,10 @@ TEST_F(ProjectTypeDefinition, AddedUserComponent)
 
     ASSERT_EQ(model.AddTypedefComponent("calc", (folder + "/Lib/calc.js").c_str(), "Script"), 1);
     ASSERT_EQ(model.AddTypedefComponent("other", (folder + "/other/o.js").c_str(), "Script"), 1);
+    // The file had no encoding mark and is written without one.
     EXPECT_EQ(Read(folder + "/td.xml"),
-              Saved("<TypeDefinition version=\"1.1\">\n"
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+              "<TypeDefinition version=\"1.1\">\n"
                     "  <Components>\n"
                     "    <Component id=\"calc\" type=\"Script\" classname=\"calc\" module=\"Lib::calc.js\" "
                     "version=\"1000\"/>\n"
@@ -136,7 +138,7 @@ TEST_F(ProjectTypeDefinition, AddedUserComponent)
                     "  <Services>\n"
                     "    <Service prefixid=\"Lib\" type=\"jjs\" url=\"./Lib/\"/>\n"
                     "  </Services>\n"
-                    "</TypeDefinition>\n"));
+                    "</TypeDefinition>\n");
     EXPECT_EQ(Dump(TypedefTree()), "1 TypeDefinition\n  4 Components\n    6 calc\n    6 other\n");
     EXPECT_EQ(frame.calls, (std::vector<std::string>{"open script " + folder + "/Lib/calc.js", "image calc",
                                                       "rebuild toolbox", "open script " + folder + "/other/o.js",
@@ -152,6 +154,25 @@ TEST_F(ProjectTypeDefinition, AddedUserComponent)
     EXPECT_EQ(frame.calls.front(), "open form");
     tools.addComponentResult = -1;
     EXPECT_EQ(model.AddTypedefComponent("refused", "", "Script"), 0);
+}
+
+TEST_F(ProjectTypeDefinition, AddedComponentKeepsTheFilesEncodingMark)
+{
+    const std::string body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TypeDefinition version=\"1.1\">"
+                             "<Components/></TypeDefinition>\n";
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "unmarked" : "marked");
+        Write("p/td.xml", mark + body);
+        ASSERT_EQ(model.LoadTypeDefinition("td.xml", root), 1);
+        ASSERT_EQ(model.AddTypedefComponent("calc", "", "Script"), 1);
+        EXPECT_EQ(Read(folder + "/td.xml"), mark + "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                                   "<TypeDefinition version=\"1.1\">\n"
+                                                   "  <Components>\n"
+                                                   "    <Component id=\"calc\" type=\"Script\" classname=\"calc\" "
+                                                   "module=\"\" version=\"1000\"/>\n"
+                                                   "  </Components>\n"
+                                                   "</TypeDefinition>\n");
+    }
 }
 
 TEST_F(ProjectTypeDefinition, AddingWithoutComponentsOrWhenTheWriteFails)

@@ -10,17 +10,23 @@ made must equal the fixture folder byte for byte (LUM_UPDATE_REFERENCES=1
 writes it anew). Second run: the IDE opens App1.jprj again, the form opens
 from the explorer, a Button is dragged from the toolbox onto it, "Save"
 typed into its text row and Ctrl+S: the saved form is the fixture's form
-with exactly that Button. A third start shows the form with the Button,
+with exactly that Button. A third start shows the form with the Button;
+then, with the form chosen for the application's child frame in the
+explorer's property pane, the generator takes
+the project, the generated application starts under the runtime and
+lumrun draws the form (pictures lumrun.png, lumetra.png),
 and a fourth refuses Add Property on the plain script and makes a style
 sheet registered in the form, a theme and an XML file.
 
     test_newitems_drive.py LUMIDE_DRIVE FIXTURE_FOLDER
 """
+import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -30,6 +36,12 @@ import test_newproject_drive as newproject  # noqa: E402
 
 DRIVE = sys.argv[1] if len(sys.argv) > 1 else "lumide_drive"
 FIXTURE = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "..", "..", "fixtures", "wizards", "newitems")
+# The generator, the runner, the runtime under its test driver and the
+# least framework's library, from the build.
+LUMEMIT = os.environ.get("LUMEMIT", "lumemit")
+LUMRUN = os.environ.get("LUMRUN", "lumrun")
+LUMETRA_DRIVER = os.environ.get("LUMETRA_DRIVER", "lumetra_driver")
+LIBRARY = os.environ.get("LUM_LIBRARY", "lumetra14lib")
 MADE = ["Base/Form0.jfdl", "Base/main.jjs", "Base/Customer.jjs", "default_typedef.xml"]
 
 
@@ -150,6 +162,8 @@ class NewItemsByTheDriver(unittest.TestCase):
         lines = self.drive(["open", project_file, "settle", "dblclick", form, "settle", "rect", button.get("id")])
         self.assertTrue(any(line.startswith(button.get("id") + "=") for line in lines), lines)
 
+        self.generate_and_run()
+
         # The explorer's Add > Property on the new script; then a new style
         # sheet registered in the form, which is not open: the
         # form gains the sheet's reference and is saved by Yes in the
@@ -185,6 +199,83 @@ class NewItemsByTheDriver(unittest.TestCase):
         self.assertEqual(self.read("Base/Form0.jfdl"),
                          saved.replace(b"    </Layouts>\n", b'    </Layouts>\n    <Style url="Base::look.css"/>\n'))
 
+    def generate_and_run(self):
+        """The project as made runs: with Form0 in its child frame, the
+        generator takes it and the generated application shows the form
+        under the runtime, and lumrun draws it from the definition."""
+        adl = os.path.join(self.location, "App1.jadl")
+        # The child frame's rows edited in the explorer's property pane:
+        # Save All writes them into the application's file.
+        frame = "tree:Project 'App1'/ADL 'App1'"
+        self.drive(["open", os.path.join(self.location, "App1.jprj"), "settle", "click", frame + "@-8,8", "settle",
+                    "click", frame + "/MainFrame@-8,8", "settle", "click", frame + "/MainFrame/childframe", "settle",
+                    "click", "property:formurl", "settle", "type", "Base::Form0.jfdl", "key", "ENTER", "settle",
+                    "click", "property:titletext", "settle", "type", "Orders", "key", "ENTER", "settle",
+                    "command", "32774", "settle"])
+        with open(adl, "rb") as f:
+            text = f.read()
+        self.assertIn(b'<ChildFrame id="childframe" formurl="Base::Form0.jfdl" showtitlebar="false" '
+                      b'showstatusbar="false" openeffect="" closeeffect="" titletext="Orders"/>', text)
+        out = os.path.join(self.scratch, "generated")
+        made = subprocess.run([LUMEMIT, "-A", adl, "-O", out], cwd=self.scratch, env=self.env, capture_output=True,
+                              text=True, timeout=120)
+        self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
+        # The default type definition's modules name the shipped component
+        # scripts: the standard components' and the grid's.
+        with open(os.path.join(out, "App1", "start.json"), encoding="utf-8-sig") as f:
+            start = json.load(f)
+        self.assertEqual(start["runtime"]["component"],
+                         ["./lumetra14lib/component/%s.js" % name
+                          for name in ("Div", "Button", "Combo", "CheckBox", "Edit", "MaskEdit", "Tab", "Radio",
+                                       "Calendar", "Static", "Grid")])
+        generated = os.path.join(self.scratch, "generated.png")
+        said = self.run_generated(os.path.join(out, "App1", "start.json"), generated)
+        self.assertNotIn("Uncaught", said)
+        self.assertNotIn("not in the least framework", said)
+        shots = os.path.join(self.scratch, "shots")
+        run = subprocess.run([LUMRUN, "--png", shots, "--seconds", "0", adl], cwd=self.scratch, env=self.env,
+                             capture_output=True, text=True, timeout=120)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertEqual(run.stdout, "png: %s\n" % os.path.join(shots, "mainframe.png"))
+        # The main frame's title bar with the frame's and the form's
+        # titles, the form with the Button "Save" at 100,100, the status
+        # bar.
+        for picture, reference in ((os.path.join(shots, "mainframe.png"), "lumrun.png"), (generated, "lumetra.png")):
+            if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+                shutil.copyfile(picture, os.path.join(FIXTURE, reference))
+            with open(picture, "rb") as made_picture, open(os.path.join(FIXTURE, reference), "rb") as expected:
+                self.assertTrue(made_picture.read() == expected.read(), "%s differs from %s" % (picture, reference))
+
+    def run_generated(self, start, picture):
+        """Runs the generated start file under the runtime until its main
+        window's picture is written (the application itself never ends);
+        what it said."""
+        said = os.path.join(self.scratch, "runtime.txt")
+        with open(said, "w") as output:
+            runtime = subprocess.Popen([LUMETRA_DRIVER, "--png", picture, "--", "-K", "app1", "-S", "file://" + start,
+                                        "-FJ", os.path.join(LIBRARY, "framework") + "/",
+                                        "-CJ", os.path.join(LIBRARY, "component") + "/"],
+                                       cwd=self.scratch, env=self.env, stdout=output, stderr=subprocess.STDOUT)
+        try:
+            deadline = time.monotonic() + 90
+            while runtime.poll() is None and time.monotonic() < deadline and not self.written(picture):
+                time.sleep(0.1)
+        finally:
+            runtime.kill()
+            runtime.wait()
+        with open(said) as f:
+            text = f.read()
+        self.assertTrue(self.written(picture), text)
+        return text
+
+    @staticmethod
+    def written(picture):
+        """Whether the PNG is there up to its end chunk."""
+        try:
+            with open(picture, "rb") as f:
+                return f.read().endswith(b"IEND\xaeB`\x82")
+        except OSError:
+            return False
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])
