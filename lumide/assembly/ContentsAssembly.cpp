@@ -21,6 +21,11 @@
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/resources/ContentsEditorResources.h"
 
+#include "lummfc/controls/CMenu.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "platform/window/WinMenu.h"
+
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
@@ -159,10 +164,84 @@ struct DatasetPaneSite {
     FrameDatasetSite site;
 };
 
+// The pane's context menu: the clipboard commands and Delete, and in the
+// rows list Set Null and Set Empty.
+constexpr UINT kCmdCut = 57635, kCmdCopy = 57634, kCmdPaste = 57637, kCmdDelete = 57632;
+constexpr UINT kCmdSetNull = 34680, kCmdSetEmpty = 34681;
+
 // Until the dataset pane itself is built, the view is the pane.
 class AssembledDatasetPane : private DatasetPaneSite, public CDatasetContentsView {
 public:
     AssembledDatasetPane() : CDatasetContentsView(site) { site.view = this; }
+
+    // A right click on a list opens the menu once the list has taken its
+    // press (the row under the pointer focused, a selection kept).
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_RBUTTONUP && GetPaneOfHandle(pMsg->hwnd) <= 2) {
+            POINT at{short(LOWORD(pMsg->lParam)), short(HIWORD(pMsg->lParam))};
+            (void)::ClientToScreen(pMsg->hwnd, &at);
+            return ShowContextMenu(pMsg->hwnd, MAKELPARAM(at.x, at.y)) ? TRUE : FALSE;
+        }
+        return CDatasetContentsView::PreTranslateMessage(pMsg);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CONTEXTMENU && ShowContextMenu(reinterpret_cast<HWND>(wParam), lParam))
+            return 0;
+        return CDatasetContentsView::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    bool ShowContextMenu(HWND clicked, LPARAM at)
+    {
+        const int pane = GetPaneOfHandle(clicked);
+        if (pane > 2)
+            return false;
+        CWnd* list = CWnd::FromHandle(clicked);
+        HMENU menu = ::CreatePopupMenu();
+        if (!menu)
+            return true;
+        (void)::AppendMenuW(menu, MF_STRING, kCmdCut, u"Cu&t");
+        (void)::AppendMenuW(menu, MF_STRING, kCmdCopy, u"&Copy");
+        (void)::AppendMenuW(menu, MF_STRING, kCmdPaste, u"&Paste");
+        (void)::AppendMenuW(menu, MF_STRING, kCmdDelete, u"&Delete");
+        if (pane == 2) {
+            (void)::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            (void)::AppendMenuW(menu, MF_STRING, kCmdSetNull, u"Set &Null");
+            (void)::AppendMenuW(menu, MF_STRING, kCmdSetEmpty, u"Set &Empty");
+        }
+        POINT point{short(LOWORD(at)), short(HIWORD(at))};
+        if (at == LPARAM(-1)) {
+            RECT shown{};
+            list->GetWindowRect(&shown);
+            point = {shown.left, shown.top};
+        }
+        UINT chosen = 0;
+        CMenu wrapped;
+        if (wrapped.Attach(menu)) {
+            CXTPPopupBar* popup = CXTPPopupBar::CreatePopupBar(nullptr);
+            if (popup && popup->LoadMenu(&wrapped, TRUE))
+                chosen = CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, point.x, point.y, this, nullptr);
+            if (popup)
+                popup->InternalRelease();
+            (void)wrapped.Detach();
+        }
+        ::DestroyMenu(menu);
+        list->SetFocus();
+        switch (chosen) {
+        case kCmdCut: CutInFocusedPane(); break;
+        case kCmdCopy: CopyInFocusedPane(); break;
+        case kCmdPaste: PasteInFocusedPane(); break;
+        case kCmdDelete: DeleteInPane(list); break;
+        case kCmdSetNull: SetSelectedCellsUndefined(); break;
+        case kCmdSetEmpty: SetSelectedCellsEmpty(); break;
+        default: break;
+        }
+        return true;
+    }
 };
 
 }  // namespace

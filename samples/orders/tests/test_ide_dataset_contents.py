@@ -15,6 +15,7 @@ two whole rows copied and pasted by Ctrl+C and Ctrl+V (the frame hands
 them back to the focused list), the name column switched to BLOB from its
 drop-down, a column's size edited on the Source tab and applied by going
 back to Contents (the pane asks first). The saved form holds each change;
+Set Null and Set Empty from the rows list's context menu likewise;
 the pane's pictures of both tabs are the committed references. Then, on a
 fresh copy, the same road and Edit > Undo once per change give the form
 back byte for byte.
@@ -189,6 +190,24 @@ class DatasetContentsInTheIde(DatasetSample):
         self.env = designed.environment(os.path.join(self.scratch, "home-again"))
         changes = 7
         self.drive(*TALL, *WIDE, *road, *CANVAS, *UNDO * changes, "key", "ctrl+s", "settle")
+        self.assertEqual(self.saved(), self.original)
+
+    def test_set_null_and_set_empty_from_the_rows_menu(self):
+        # The first row's name made undefined (its Col goes), the second's
+        # empty; one Ctrl+Z each gives the form back.
+        menu = []
+        for row, item in ((376, "Set Null"), (396, "Set Empty")):
+            menu += ["click", at(160, row), "settle", "rclick", at(160, row), "settle", "click", "menu:" + item, "settle"]
+        self.drive(*TALL, *WIDE, *menu, *CANVAS, "key", "ctrl+s", "settle")
+        rows = (b'          <Row><Col id="code">HW</Col><Col id="name">Hardware</Col></Row>\n'
+                b'          <Row><Col id="code">SW</Col><Col id="name">Software</Col></Row>\n')
+        self.assertEqual(self.original.count(rows), 1)
+        changed = (b'          <Row><Col id="code">HW</Col></Row>\n'
+                   b'          <Row><Col id="code">SW</Col><Col id="name"/></Row>\n')
+        self.assertEqual(self.saved(), b"\xef\xbb\xbf" + self.original.replace(rows, changed))
+        self.restore()
+        self.env = designed.environment(os.path.join(self.scratch, "home-again"))
+        self.drive(*TALL, *WIDE, *menu, *CANVAS, *UNDO * 2, "key", "ctrl+s", "settle")
         self.assertEqual(self.saved(), self.original)
 
 
