@@ -72,6 +72,16 @@ Cy_PIDFormBase* DesignFormOf(CTiFDLItem* form)
     return nullptr;
 }
 
+// The root of the open project's type definition: the component classes,
+// and the names an id must not take.
+_xmlNode* ProjectTypeDefinitionRoot()
+{
+    project::CBarProjectModel* model = FrameProjectModel();
+    CTiTypedefItem* definition = model ? model->GetTypedefItem() : nullptr;
+    Cy_XmlDoc* document = definition ? definition->GetDocument() : nullptr;
+    return document ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
+}
+
 // What the bind item editor asks of the IDE: the default screen's engine
 // and the design surface of the form, where create mode makes its
 // components.
@@ -85,13 +95,7 @@ public:
         return m_form ? m_form->CreateComponent(Cy_XString(classId.c_str()), x, y, container) : nullptr;
     }
     // Create mode offers the classes of the project's type definition.
-    _xmlNode* TypeDefinitionRoot() override
-    {
-        project::CBarProjectModel* model = FrameProjectModel();
-        CTiTypedefItem* definition = model ? model->GetTypedefItem() : nullptr;
-        Cy_XmlDoc* document = definition ? definition->GetDocument() : nullptr;
-        return document ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
-    }
+    _xmlNode* TypeDefinitionRoot() override { return ProjectTypeDefinitionRoot(); }
 
 private:
     Cy_PIDFormBase* m_form;
@@ -148,6 +152,8 @@ public:
         if (CMainFrame* frame = GetMainFrame())
             frame->SetDatasetEditMode(mode);
     }
+    // A column's new id is checked against the type definition's names.
+    _xmlNode* TypeDefinitionRoot() override { return ProjectTypeDefinitionRoot(); }
     // The main frame's accelerators, as a pane of the frame takes them;
     // none while a modal dialog has the frame disabled.
     bool TranslateShortcut(MSG* message) override

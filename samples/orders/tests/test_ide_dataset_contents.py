@@ -15,7 +15,8 @@ two whole rows copied and pasted by Ctrl+C and Ctrl+V (the frame hands
 them back to the focused list), the name column switched to BLOB from its
 drop-down, a column's size edited on the Source tab and applied by going
 back to Contents (the pane asks first). The saved form holds each change;
-Set Null and Set Empty from the rows list's context menu likewise;
+Set Null and Set Empty from the rows list's context menu likewise; a
+column renamed to another's id in other case asks first;
 the pane's pictures of both tabs are the committed references. Then, on a
 fresh copy, the same road and Edit > Undo once per change give the form
 back byte for byte.
@@ -209,6 +210,20 @@ class DatasetContentsInTheIde(DatasetSample):
         self.env = designed.environment(os.path.join(self.scratch, "home-again"))
         self.drive(*TALL, *WIDE, *menu, *CANVAS, *UNDO * 2, "key", "ctrl+s", "settle")
         self.assertEqual(self.saved(), self.original)
+
+    def test_a_column_id_differing_only_in_case_asks_first(self):
+        # "name" renamed "CODE": refused once (No), taken the second time
+        # (Yes), the rows' cells following the column.
+        rename = ["click", at(60, 259), "settle", "type", "CODE", "key", "ENTER", "settle"]
+        output = self.drive(*TALL, *WIDE, "answer", "no", *rename, "answer", "yes", *rename, *CANVAS,
+                            "key", "ctrl+s", "settle")
+        question = "box: Confirm: Type with same id but different case exists. Do you want to use the Id?"
+        self.assertEqual(output.count(question), 2, output)
+        expected = self.original.replace(b'<Column id="name" type="STRING" size="16"/>',
+                                         b'<Column id="CODE" type="STRING" size="16"/>')
+        expected = expected.replace(b'<Col id="name">', b'<Col id="CODE">')
+        self.assertEqual(self.original.count(b'<Col id="name">'), 3)
+        self.assertEqual(self.saved(), b"\xef\xbb\xbf" + expected)
 
 
 class DatasetContentsOnGtk(DatasetSample):
