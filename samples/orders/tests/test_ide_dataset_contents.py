@@ -14,12 +14,14 @@ The whole road, on a pane made wider: a column added, two cells typed,
 two whole rows copied and pasted by Ctrl+C and Ctrl+V (the frame hands
 them back to the focused list), the name column switched to BLOB from its
 drop-down, a column's size edited on the Source tab and applied by going
-back to Contents (the pane asks first). The saved form holds each change;
-Set Null and Set Empty from the rows list's context menu likewise; a
-column renamed to another's id in other case asks first;
-the pane's pictures of both tabs are the committed references. Then, on a
+back to Contents (the pane asks first). The saved form holds each change
+and the pane's pictures of both tabs are the committed references; on a
 fresh copy, the same road and Edit > Undo once per change give the form
 back byte for byte.
+
+Besides: Set Null and Set Empty from the rows list's context menu; a
+column renamed to another's id in other case asks first; column widths
+are remembered for each dataset.
 
 On GTK under an X server (xvfb-run): the whole road by the host's own
 input draws the same pictures, and the short road by real X input
@@ -224,6 +226,26 @@ class DatasetContentsInTheIde(DatasetSample):
         expected = expected.replace(b'<Col id="name">', b'<Col id="CODE">')
         self.assertEqual(self.original.count(b'<Col id="name">'), 3)
         self.assertEqual(self.saved(), b"\xef\xbb\xbf" + expected)
+
+    def test_column_widths_are_remembered_for_each_dataset(self):
+        # On entry.jfdl: the rows list's first column made 40 pixels wider
+        # for dsCategory; dsPriority shows its own widths; back on
+        # dsCategory the pane is drawn as right after the drag.
+        shots = {name: os.path.join(self.scratch, name + ".png") for name in ("before", "dragged", "other", "back")}
+        output = self.drive("open", "app/forms/entry.jfdl", "settle", *TALL, *WIDE, "rect", PANE,
+                            "png", shots["before"], "drag", at(127, 355), "by", "40,0", "settle", "png", shots["dragged"],
+                            "dblclick", "object:dsPriority", "settle", "png", shots["other"],
+                            "dblclick", "object:dsCategory", "settle", "png", shots["back"])
+        grip = next(tuple(int(v) for v in line.split("=")[1].split(",")[:2]) for line in output.splitlines()
+                    if line.startswith(PANE + "="))
+        shown = {}
+        for name, path in shots.items():
+            cropped = os.path.join(self.scratch, "pane-" + name + ".png")
+            pane_picture(path, grip, cropped)
+            shown[name] = pixels(cropped)
+        self.assertNotEqual(shown["dragged"], shown["before"], "the drag made the column wider")
+        self.assertNotEqual(shown["other"], shown["dragged"])
+        self.assertEqual(shown["back"], shown["dragged"])
 
 
 class DatasetContentsOnGtk(DatasetSample):
