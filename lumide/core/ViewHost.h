@@ -26,6 +26,9 @@ class TextViewSite;
 namespace css {
 class CssViewSite;
 }
+namespace theme {
+class ThemeViewSite;
+}
 
 class ViewHost {
 public:
@@ -83,6 +86,9 @@ public:
     // What the CSS views reach of the frame; null gives them the answers
     // of none.
     virtual css::CssViewSite* CssViews() { return nullptr; }
+    // What the theme views reach of the frame; null gives them the
+    // answers of none.
+    virtual theme::ThemeViewSite* ThemeViews() { return nullptr; }
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 

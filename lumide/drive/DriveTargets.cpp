@@ -16,6 +16,7 @@
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
 #include "lumide/views/css/view/CCSSView.h"
 #include "lumide/views/style/CBarStyleProperty.h"
+#include "lumide/views/theme/view/CThemeView.h"
 #include "lumide/views/style/pages/StylePageSet.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
@@ -279,6 +280,56 @@ bool CssTreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
     RECT rect{};
     if (!tree.GetItemRect(shown, &rect, TRUE) || rect.right <= rect.left)
         return false;
+    return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
+}
+
+// themetree:PATH: the label of the active theme view's item at PATH
+// ("images/a.png", by labels); themetree:PATH#mark: the item's mark.
+bool ThemeTreeItemRect(CMainFrame* frame, const std::string& name, RECT& out)
+{
+    auto* view = dynamic_cast<CThemeView*>(ActiveView(frame));
+    if (view == nullptr)
+        return false;
+    std::string path = name;
+    const bool mark = path.size() > 5 && path.compare(path.size() - 5, 5, "#mark") == 0;
+    if (mark)
+        path.resize(path.size() - 5);
+    CThemeTreeCtrl& tree = view->GetTreeCtrl();
+    HTREEITEM item = TVI_ROOT;
+    for (const std::string& part : SplitPath(path)) {
+        HTREEITEM child = tree.GetChildItem(item);
+        while (child != nullptr && CString(tree.GetItemText(child)).ToUtf8() != part)
+            child = tree.GetNextSiblingItem(child);
+        if (child == nullptr)
+            return false;
+        item = child;
+    }
+    if (item == TVI_ROOT)
+        return false;
+    tree.EnsureVisible(item);
+    tree.UpdateWindow();
+    RECT rect{};
+    if (!tree.GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+        return false;
+    if (mark) {
+        // The state image left of the label, found as the tree finds it.
+        const int y = (rect.top + rect.bottom) / 2;
+        int left = -1, right = -1;
+        for (int x = rect.left - 1; x >= 0; --x) {
+            UINT where = 0;
+            const bool on = tree.HitTest(CPoint(x, y), &where) == item && (where & TVHT_ONITEMSTATEICON) != 0;
+            if (on && right < 0)
+                right = x + 1;
+            if (on)
+                left = x;
+            else if (right >= 0)
+                break;
+        }
+        if (left < 0)
+            return false;
+        rect.left = left;
+        rect.right = right;
+    }
     return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
 }
 
@@ -698,6 +749,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return TreeItemRect(frame, name.substr(5), out);
     if (name.rfind("csstree:", 0) == 0 && name.size() > 8)
         return CssTreeItemRect(frame, name.substr(8), out);
+    if (name.rfind("themetree:", 0) == 0 && name.size() > 10)
+        return ThemeTreeItemRect(frame, name.substr(10), out);
     if (name.rfind("preview@", 0) == 0 && name.size() > 8)
         return CssPreviewPointRect(frame, name.substr(8), out);
     if (name.rfind("menu:", 0) == 0 && name.size() > 5)

@@ -77,6 +77,8 @@
 // tree:CAPTION/CAPTION... (a project-tree item by the captions shown),
 // csstree:PART/PART... (the active CSS view's selector item by its path
 // below "CSS Document"), preview@X,Y (a point of its preview window),
+// themetree:PATH (the active theme view's item by its labels, "images/a.png"),
+// themetree:PATH#mark (that item's packed/extern mark),
 // menu:CAPTION (a menu-bar item), menu:CAPTION/ITEM/... (an item of the
 // menu open now, deeper drop-downs after it; in a context menu the first
 // caption is the menu's own item), page:NAME (the active form view's page
@@ -110,6 +112,7 @@
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/ThemeViewAssembly.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/drive/DriveTargets.h"
@@ -151,7 +154,7 @@ const char kUsage[] =
     "  wait FILE, answer ANSWER, pick R,G,B,A, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
-    "csstree:PART/..., preview@X,Y,\n"
+    "csstree:PART/..., preview@X,Y, themetree:PATH, themetree:PATH#mark,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
     "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N, object:ID, animation:ID,\n"
     "stylepane:PAGE, stylepane:PAGE/ID, stylepane:PAGE/ID/thumb, stylepane:PAGE/ID/N).\n"
@@ -780,6 +783,7 @@ int main(int argc, char** argv)
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     lumide::InstallCssViews();
+    lumide::InstallThemeViews();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     lummfc::InstallMessageBoxFace();
