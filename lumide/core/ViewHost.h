@@ -26,6 +26,9 @@ class TextViewSite;
 namespace css {
 class CssViewSite;
 }
+namespace database {
+class DatabaseViewSite;
+}
 
 class ViewHost {
 public:
@@ -83,6 +86,8 @@ public:
     // What the CSS views reach of the frame; null gives them the answers
     // of none.
     virtual css::CssViewSite* CssViews() { return nullptr; }
+    // The database view's outside (null: the defaults).
+    virtual database::DatabaseViewSite* DatabaseViews() { return nullptr; }
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 
