@@ -98,7 +98,15 @@ void CDatabaseView::InitControls()
     m_line.Create(u"", WS_CHILD | WS_VISIBLE | SS_ETCHEDHORZ, none, this, kLineId);
     m_create.Create(u"Create", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, none, this, kCmdCreateButton);
     m_drop.Create(u"Drop", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, none, this, kCmdDropButton);
-    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, none, this, kGridId);
+    if (!m_runner)
+        m_runner = std::make_unique<CQDDbRunner>(Site().Output());
+    m_grid = std::make_unique<CBarQueryResult>(m_runner.get(), this);
+    m_grid->Create(CBarQueryResult::kTemplateId, this);
+    DatabaseViewSite& site = Site();
+    m_grid->SetConfirm([&site](const std::string& question) {
+        return site.Ask(question, "Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    });
+    m_grid->ShowWindow(SW_SHOW);
     m_split.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kSplitWidth, 0), this, kSplitId);
     m_split.SetPanes(&m_tree, &m_placeholder);
     m_panel = 4;
@@ -115,7 +123,7 @@ int CDatabaseView::TreeWidth() const
 
 void CDatabaseView::LayOut()
 {
-    if (GetSafeHwnd() == nullptr || m_tree.GetSafeHwnd() == nullptr)
+    if (GetSafeHwnd() == nullptr || m_tree.GetSafeHwnd() == nullptr || !m_grid)
         return;
     CRect client;
     GetClientRect(&client);
@@ -131,7 +139,7 @@ void CDatabaseView::LayOut()
     m_line.MoveWindow(right + kPanelIndent + 1, kTitleHeight, std::max(0, rightWidth - kPanelIndent - 1), 2);
     const int panelTop = kTitleHeight + 3;
     m_placeholder.MoveWindow(right, panelTop, rightWidth, std::max(0, client.Height() - panelTop));
-    m_grid.MoveWindow(right + kPanelIndent, panelTop, std::max(0, rightWidth - kPanelIndent),
+    m_grid->MoveWindow(right + kPanelIndent, panelTop, std::max(0, rightWidth - kPanelIndent),
                       std::max(0, client.Height() - panelTop));
     // Each side keeps at least its margin.
     m_split.SetPanesLimit(kSplitMargin, std::max(kSplitMargin, client.Width() - kSplitMargin));
@@ -191,24 +199,13 @@ void CDatabaseView::SetTitleText(const std::string& text)
 void CDatabaseView::ShowPanel(int panel, const std::string& title)
 {
     m_panel = panel;
-    m_grid.ShowWindow(panel == 4 ? SW_SHOW : SW_HIDE);
+    m_grid->ShowWindow(panel == 4 ? SW_SHOW : SW_HIDE);
     SetTitleText(title + " - " + m_databaseName);
 }
 
 void CDatabaseView::ShowGrid()
 {
-    const GridContent& grid = m_runner->Grid();
-    m_grid.DeleteAllItems();
-    while (m_grid.DeleteColumn(0)) {
-    }
-    for (size_t c = 0; c < grid.columns.size(); ++c)
-        m_grid.InsertColumn(int(c), CString::FromUtf8(grid.columns[c]), LVCFMT_LEFT, 90);
-    for (size_t r = 0; r < grid.cells.size(); ++r) {
-        const auto& row = grid.cells[r];
-        const int at = m_grid.InsertItem(int(r), row.empty() ? CString() : CString::FromUtf8(row[0]));
-        for (size_t c = 1; c < row.size(); ++c)
-            m_grid.SetItemText(at, int(c), CString::FromUtf8(row[c]));
-    }
+    m_grid->ShowContent(m_runner->Grid());
     ShowPanel(4, "");
     SetTitleText(m_runner->Title());
 }

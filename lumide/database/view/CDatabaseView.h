@@ -16,11 +16,11 @@
 #include "lumide/database/model/CQDDbRunner.h"
 #include "lumide/database/view/CQDDatabaseTree.h"
 #include "lumide/database/view/DatabaseViewMenus.h"
+#include "lumide/database/view/CBarQueryResult.h"
 #include "lumide/views/base/CQDMDIView.h"
 
 #include "lumdesignkit/controls/button/CTiButtonControl.h"
 #include "lumdesignkit/controls/splitbar/CTiSplitBar.h"
-#include "lummfc/controls/CListCtrl.h"
 #include "lummfc/controls/CStatic.h"
 
 #include <memory>
@@ -38,7 +38,6 @@ public:
     static constexpr UINT kPlaceholderId = 1911;
     static constexpr UINT kTitleId = 1402;
     static constexpr UINT kLineId = 1760;
-    static constexpr UINT kGridId = 414;
     static constexpr int kSplitWidth = 3;
     static constexpr int kSplitMargin = 100;
     static constexpr int kButtonRow = 28;
@@ -68,7 +67,7 @@ public:
     void MoveSplit(int dx);
 
     CQDDatabaseTree& Tree() { return m_tree; }
-    CListCtrl& Grid() { return m_grid; }
+    CBarQueryResult& Grid() { return *m_grid; }
     CString GetTitleText() const;
     int CurrentPanel() const { return m_panel; }
     // The tree's width, the split bar's left edge.
@@ -100,7 +99,7 @@ private:
     CStatic m_line;
     CTiButtonControl m_create;
     CTiButtonControl m_drop;
-    CListCtrl m_grid;
+    std::unique_ptr<CBarQueryResult> m_grid;
     std::string m_databaseName;
     HTREEITEM m_owner = nullptr;
     int m_panel = -1;

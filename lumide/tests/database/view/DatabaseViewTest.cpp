@@ -273,7 +273,7 @@ TEST_F(DatabaseView, DoubleClicksShowRowsAndGroupsAndFieldsDoNothing)
     CQDDatabaseTree& tree = view->Tree();
     for (auto [type, text] : {std::pair{kItemTables, "Tables"}, std::pair{kItemField, "name"}}) {
         view->OpenTreeItem(Find(tree, type, text));
-        EXPECT_EQ(view->Grid().GetItemCount(), 0) << text;
+        EXPECT_EQ(view->Grid().Grid().GetItemCount(), 0) << text;
         EXPECT_EQ(view->GetTitleText().ToUtf8(), "orders") << text;
     }
     // A table: its rows, each tagged with its rowid (the key column's
@@ -282,16 +282,16 @@ TEST_F(DatabaseView, DoubleClicksShowRowsAndGroupsAndFieldsDoNothing)
     view->OpenTreeItem(Find(tree, kItemTable, "customer"));
     EXPECT_EQ(view->CurrentPanel(), 4);
     EXPECT_EQ(view->GetTitleText().ToUtf8(), "[customer] - orders");
-    EXPECT_EQ(GridText(view->Grid()), "1|Ann|||\n2|O'Brien|||\n");
+    EXPECT_EQ(GridText(view->Grid().Grid()), "1|Ann|||\n2|O'Brien|||\n");
     EXPECT_EQ(view->Runner().Grid().tags, (std::vector<int32_t>{1, 2}));
     view->OpenTreeItem(Find(tree, kItemTable, "order line"));
     EXPECT_EQ(view->GetTitleText().ToUtf8(), "[order line] - orders");
-    EXPECT_EQ(GridText(view->Grid()), "a|3|||\n");
+    EXPECT_EQ(GridText(view->Grid().Grid()), "a|3|||\n");
     // A view: its rows, read-only.
     view->OpenTreeItem(Find(tree, kItemView, "big"));
     EXPECT_EQ(view->GetTitleText().ToUtf8(), "[big] - orders");
     EXPECT_TRUE(view->Runner().Grid().readOnly);
-    EXPECT_EQ(GridText(view->Grid()), "a|3|||\n");
+    EXPECT_EQ(GridText(view->Grid().Grid()), "a|3|||\n");
     // Edit Data on the selected table.
     tree.Select(Find(tree, kItemTable, "customer"), TVGN_CARET);
     view->RunCommand(kCmdEditData);
@@ -374,6 +374,103 @@ TEST_F(DatabaseView, TheSplitBarMovesThePanelsWithinItsLimits)
     EXPECT_EQ(view->TreeWidth(), 100);
     view->MoveSplit(5000);
     EXPECT_EQ(view->TreeWidth(), client.Width() - 100 - 3);
+}
+
+TEST_F(DatabaseView, TheRecordGridAddsInsertsEditsAndDeletesRowsOfTheTable)
+{
+    Make(kSchema);
+    CDatabaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CBarQueryResult& grid = view->Grid();
+    view->OpenTreeItem(Find(view->Tree(), kItemTable, "customer"));
+    for (UINT id : {CBarQueryResult::kAddId, CBarQueryResult::kDeleteId, CBarQueryResult::kInsertId})
+        EXPECT_TRUE(grid.Button(id).IsWindowVisible()) << id;
+    EXPECT_TRUE(grid.Button(CBarQueryResult::kAddId).IsWindowEnabled());
+    EXPECT_FALSE(grid.Button(CBarQueryResult::kInsertId).IsWindowEnabled());
+    EXPECT_TRUE(grid.ContextMenuEntries().empty()) << "Copy only with a selected row";
+
+    grid.SendMessage(WM_COMMAND, CBarQueryResult::kAddId);
+    EXPECT_EQ(grid.PendingRow(), 2);
+    EXPECT_FALSE(grid.Button(CBarQueryResult::kAddId).IsWindowEnabled());
+    EXPECT_TRUE(grid.Button(CBarQueryResult::kInsertId).IsWindowEnabled());
+    EXPECT_EQ(grid.ContextMenuEntries(), (std::vector<std::string>{"Copy"}));
+    // All cells empty: nothing written, the row stays pending.
+    grid.Insert();
+    EXPECT_EQ(grid.PendingRow(), 2);
+    EXPECT_EQ(Read("select count(*) from customer;"), "2\n");
+    // The pending row's edit is written by Insert; a quote goes in as typed.
+    grid.EditCell(2, 1, "Zoe 'Z' O'Hara");
+    EXPECT_EQ(Read("select count(*) from customer;"), "2\n");
+    grid.Insert();
+    EXPECT_EQ(grid.PendingRow(), -1);
+    EXPECT_TRUE(grid.Button(CBarQueryResult::kAddId).IsWindowEnabled());
+    EXPECT_FALSE(grid.Button(CBarQueryResult::kInsertId).IsWindowEnabled());
+    EXPECT_EQ(Read("select id, name from customer order by id;"), "1|Ann\n2|O'Brien\n3|Zoe 'Z' O'Hara\n");
+    EXPECT_EQ(GridText(grid.Grid()), "1|Ann|||\n2|O'Brien|||\n3|Zoe 'Z' O'Hara|||\n");
+
+    // Delete of a pending row only drops it, without the question.
+    grid.Add();
+    grid.Delete();
+    EXPECT_EQ(grid.PendingRow(), -1);
+    EXPECT_EQ(grid.Grid().GetItemCount(), 3);
+    EXPECT_TRUE(host.site.asked.empty());
+    // An edit of a shown row writes at once; an emptied cell is '' not NULL.
+    grid.EditCell(0, 1, "");
+    EXPECT_EQ(Read("select quote(name) from customer where id = 1;"), "''\n");
+    // Two selected rows: one question; No keeps them, Yes deletes both.
+    grid.Grid().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    grid.Grid().SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    grid.SendMessage(WM_COMMAND, CBarQueryResult::kDeleteId);
+    EXPECT_EQ(Read("select count(*) from customer;"), "3\n");
+    host.site.answer = IDYES;
+    grid.Grid().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    grid.Grid().SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    grid.Delete();
+    EXPECT_EQ(host.site.asked,
+              (std::vector<std::string>(2, "Are you sure you want to delete the record(s)?|Confirm|" +
+                                               std::to_string(MB_YESNO | MB_ICONQUESTION))));
+    EXPECT_EQ(Read("select id, name from customer;"), "2|O'Brien\n");
+    EXPECT_EQ(GridText(grid.Grid()), "2|O'Brien|||\n");
+    EXPECT_TRUE(m_output.lines.empty());
+}
+
+TEST_F(DatabaseView, AReadOnlyGridHidesItsButtonsAndChangesNothing)
+{
+    Make(kSchema);
+    CDatabaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->OpenTreeItem(Find(view->Tree(), kItemView, "big"));
+    CBarQueryResult& grid = view->Grid();
+    for (UINT id : {CBarQueryResult::kAddId, CBarQueryResult::kDeleteId, CBarQueryResult::kInsertId})
+        EXPECT_FALSE(grid.Button(id).IsWindowVisible()) << id;
+    CRect pane, list;
+    grid.GetClientRect(&pane);
+    grid.Grid().GetWindowRect(&list);
+    grid.ScreenToClient(&list);
+    EXPECT_EQ(list, pane) << "the grid fills the pane";
+    host.site.answer = IDYES;
+    grid.Grid().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    grid.Add();
+    grid.Delete();
+    grid.EditCell(0, 1, "9");
+    EXPECT_EQ(grid.PendingRow(), -1);
+    EXPECT_TRUE(host.site.asked.empty());
+    EXPECT_EQ(Read("select * from \"order line\";"), "a|3\n");
+    EXPECT_EQ(GridText(grid.Grid()), "a|3|||\n");
+
+    // The frame's result pane, with no database behind it, starts
+    // read-only and shows what it is given.
+    CBarQueryResult pane3920(nullptr, nullptr);
+    ASSERT_TRUE(pane3920.Create(CBarQueryResult::kTemplateId, scene.main));
+    EXPECT_FALSE(pane3920.Button(CBarQueryResult::kAddId).IsWindowVisible());
+    GridContent content;
+    content.columns = {"a", "b"};
+    content.cells = {{"1", "x"}};
+    content.tags = {-1};
+    pane3920.ShowContent(content);
+    pane3920.Add();
+    EXPECT_EQ(GridText(pane3920.Grid()), "1|x|||\n");
+    pane3920.DestroyWindow();
 }
 
 }  // namespace DatabaseViewTest_ns
