@@ -32,6 +32,7 @@
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/PanesAssembly.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv)
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     lumide::InstallCssViews();
+    lumide::InstallDatabaseAndPanes();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     // The boxes the IDE asks with are drawn by the framework and answered

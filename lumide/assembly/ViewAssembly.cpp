@@ -3,6 +3,7 @@
 #include "lumide/assembly/ViewAssembly.h"
 
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/PanesAssembly.h"
 
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
@@ -43,6 +44,7 @@ class AssembledViewHost : public lumide::ViewHost {
 public:
     lumide::views::TextViewSite* TextViews() override { return &lumide::FrameTextViewSite(); }
     lumide::css::CssViewSite* CssViews() override { return &lumide::FrameCssViewSite(); }
+    lumide::database::DatabaseViewSite* DatabaseViews() override { return &lumide::FrameDatabaseViewSite(); }
     CTiFileItem* GetTreeFileItem(HTREEITEM item) override
     {
         CBarProjectModel* model = lumide::FrameProjectModel();

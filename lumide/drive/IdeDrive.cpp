@@ -109,6 +109,7 @@
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/PanesAssembly.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/drive/DriveTargets.h"
@@ -770,6 +771,7 @@ int main(int argc, char** argv)
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     lumide::InstallCssViews();
+    lumide::InstallDatabaseAndPanes();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     lummfc::InstallMessageBoxFace();
