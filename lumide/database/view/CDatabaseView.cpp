@@ -107,6 +107,17 @@ void CDatabaseView::InitControls()
         return site.Ask(question, "Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES;
     });
     m_grid->ShowWindow(SW_SHOW);
+    m_viewEditor = std::make_unique<CDlgViewEdit>(this);
+    m_viewEditor->Create(CDlgViewEdit::kTemplateId, this);
+    m_viewEditor->SetActions(
+        [this](const std::string& sql) {
+            const int run = m_runner->ExecuteBuilt(sql, false);
+            if (run == 0)
+                m_tree.Fill(m_runner->Tree());
+            return run;
+        },
+        [&site](const std::string& text) { (void)site.Ask(text, "Warning", MB_OK | MB_ICONEXCLAMATION); });
+    m_viewEditor->ShowWindow(SW_HIDE);
     m_split.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kSplitWidth, 0), this, kSplitId);
     m_split.SetPanes(&m_tree, &m_placeholder);
     m_panel = 4;
@@ -123,7 +134,7 @@ int CDatabaseView::TreeWidth() const
 
 void CDatabaseView::LayOut()
 {
-    if (GetSafeHwnd() == nullptr || m_tree.GetSafeHwnd() == nullptr || !m_grid)
+    if (GetSafeHwnd() == nullptr || m_tree.GetSafeHwnd() == nullptr || !m_grid || !m_viewEditor)
         return;
     CRect client;
     GetClientRect(&client);
@@ -139,8 +150,9 @@ void CDatabaseView::LayOut()
     m_line.MoveWindow(right + kPanelIndent + 1, kTitleHeight, std::max(0, rightWidth - kPanelIndent - 1), 2);
     const int panelTop = kTitleHeight + 3;
     m_placeholder.MoveWindow(right, panelTop, rightWidth, std::max(0, client.Height() - panelTop));
-    m_grid->MoveWindow(right + kPanelIndent, panelTop, std::max(0, rightWidth - kPanelIndent),
-                      std::max(0, client.Height() - panelTop));
+    for (CWnd* panel : {static_cast<CWnd*>(m_grid.get()), static_cast<CWnd*>(m_viewEditor.get())})
+        panel->MoveWindow(right + kPanelIndent, panelTop, std::max(0, rightWidth - kPanelIndent),
+                          std::max(0, client.Height() - panelTop));
     // Each side keeps at least its margin.
     m_split.SetPanesLimit(kSplitMargin, std::max(kSplitMargin, client.Width() - kSplitMargin));
 }
@@ -200,6 +212,7 @@ void CDatabaseView::ShowPanel(int panel, const std::string& title)
 {
     m_panel = panel;
     m_grid->ShowWindow(panel == 4 ? SW_SHOW : SW_HIDE);
+    m_viewEditor->ShowWindow(panel == 3 ? SW_SHOW : SW_HIDE);
     SetTitleText(title + " - " + m_databaseName);
 }
 
@@ -267,6 +280,17 @@ void CDatabaseView::RunCommand(UINT id)
     case kCmdEditData:
         if (type == kItemTable)
             OpenTreeItem(item);
+        break;
+    case kCmdCreateView:
+        ShowPanel(3, "Create View");
+        m_viewEditor->ResetEditor(true);
+        break;
+    case kCmdEditView:
+        if (type != kItemView)
+            break;
+        ShowPanel(3, "Show Info");
+        m_viewEditor->ResetEditor(false);
+        m_viewEditor->ShowViewInfo(Utf8(m_tree.GetItemText(item)), m_runner->GetConnection());
         break;
     case kCmdRefresh:
         if (m_runner)

@@ -10,10 +10,12 @@
 //   1831 the Create menu; 1833 and 34652-34655 drop after the question;
 //   34646 and a double click on a table: the table's rows, editable; a
 //   double click on a view: its rows, read-only; on the root: the
-//   database again; 34657 the database again (an empty tree only clears).
+//   database again; 34657 the database again (an empty tree only clears);
+//   34635 the view editor, cleared; 34645 on a view: its stored text.
 #pragma once
 
 #include "lumide/database/model/CQDDbRunner.h"
+#include "lumide/database/view/CDlgViewEdit.h"
 #include "lumide/database/view/CQDDatabaseTree.h"
 #include "lumide/database/view/DatabaseViewMenus.h"
 #include "lumide/database/view/CBarQueryResult.h"
@@ -68,6 +70,7 @@ public:
 
     CQDDatabaseTree& Tree() { return m_tree; }
     CBarQueryResult& Grid() { return *m_grid; }
+    CDlgViewEdit& ViewEditor() { return *m_viewEditor; }
     CString GetTitleText() const;
     int CurrentPanel() const { return m_panel; }
     // The tree's width, the split bar's left edge.
@@ -100,6 +103,7 @@ private:
     CTiButtonControl m_create;
     CTiButtonControl m_drop;
     std::unique_ptr<CBarQueryResult> m_grid;
+    std::unique_ptr<CDlgViewEdit> m_viewEditor;
     std::string m_databaseName;
     HTREEITEM m_owner = nullptr;
     int m_panel = -1;

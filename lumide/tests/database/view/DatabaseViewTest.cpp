@@ -473,4 +473,59 @@ TEST_F(DatabaseView, AReadOnlyGridHidesItsButtonsAndChangesNothing)
     pane3920.DestroyWindow();
 }
 
+TEST_F(DatabaseView, TheViewEditorCreatesAViewAndShowsAStoredOne)
+{
+    Make(kSchema);
+    CDatabaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CDlgViewEdit& editor = view->ViewEditor();
+    view->RunCommand(kCmdCreateView);
+    EXPECT_EQ(view->CurrentPanel(), 3);
+    EXPECT_TRUE(editor.IsWindowVisible());
+    EXPECT_FALSE(view->Grid().IsWindowVisible());
+    EXPECT_EQ(view->GetTitleText().ToUtf8(), "Create View - orders");
+    EXPECT_TRUE(editor.NameEdit().IsWindowEnabled());
+
+    // TEMP and TEMPORARY exclude each other.
+    auto click = [&](int id) {
+        editor.Check(id).SetCheck(BST_CHECKED);
+        editor.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    };
+    click(CDlgViewEdit::kTempId);
+    click(CDlgViewEdit::kTemporaryId);
+    EXPECT_EQ(editor.Check(CDlgViewEdit::kTempId).GetCheck(), BST_UNCHECKED);
+    click(CDlgViewEdit::kTempId);
+    EXPECT_EQ(editor.Check(CDlgViewEdit::kTemporaryId).GetCheck(), BST_UNCHECKED);
+
+    // Empty inputs warn and run nothing.
+    editor.OnExecuteSQL();
+    editor.NameEdit().SetWindowText(u"cheap");
+    editor.OnExecuteSQL();
+    EXPECT_EQ(host.site.asked, (std::vector<std::string>{
+                                   "'View Name' is empty.|Warning|" + std::to_string(MB_OK | MB_ICONEXCLAMATION),
+                                   "Select statement is empty.|Warning|" + std::to_string(MB_OK | MB_ICONEXCLAMATION)}));
+    EXPECT_TRUE(m_output.lines.empty());
+    // A statement the database refuses: reported, nothing more.
+    editor.SelectEditor().SetTextUtf8("selec 1");
+    editor.SendMessage(WM_COMMAND, CDlgViewEdit::kExecuteId, 0);
+    EXPECT_EQ(m_output.lines, (std::vector<std::string>{"\".\\DatabaseView\", near \"selec\": syntax error (1)"}));
+    m_output.lines.clear();
+    editor.SelectEditor().SetTextUtf8("select name from customer where id < 2");
+    editor.SendMessage(WM_COMMAND, CDlgViewEdit::kExecuteId, 0);
+    EXPECT_EQ(m_output.lines, (std::vector<std::string>{"Command has been completed."}));
+    EXPECT_NE(Find(view->Tree(), kItemView, "cheap"), nullptr) << "the tree is read again";
+    EXPECT_EQ(Read("select * from cheap;"), "Ann\n");
+
+    // Show Info on a view: its stored text, the inputs disabled.
+    view->Tree().Select(Find(view->Tree(), kItemView, "cheap"), TVGN_CARET);
+    view->RunCommand(kCmdEditView);
+    EXPECT_EQ(view->GetTitleText().ToUtf8(), "Show Info - orders");
+    EXPECT_EQ(editor.SelectEditor().GetTextUtf8(), "CREATE VIEW cheap AS select name from customer where id < 2");
+    EXPECT_FALSE(editor.NameEdit().IsWindowEnabled());
+    EXPECT_TRUE(editor.SelectEditor().GetReadOnly());
+    view->GetParentFrame()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    controlscenes::ExpectShownReference(view->GetParentFrame()->GetSafeHwnd(), "view/view-info");
+}
+
 }  // namespace DatabaseViewTest_ns
