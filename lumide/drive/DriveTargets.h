@@ -27,7 +27,9 @@ namespace lumide::drive {
 // menu the first caption is its own item: "menu:SVN/Update"), by captions without their mnemonic marks, a
 // page tab of the active form view ("page:Source"; Design, Source,
 // Script), a docking pane's tab or, alone in its group, its caption
-// ("pane:Output") or the splitter along the inner edge of its docked
+// ("pane:Output"), an item of the active frame view's tree by its dotted
+// id ("frametree:MainFrame.FrameSet0"), the active menu view's editor
+// frame ("menu-editor"), or the splitter along the inner edge of its docked
 // strip ("pane:Output/edge"), or a component of the active form view by its id
 // ("form" the form itself), or in the topmost modal dialog a control by
 // its id ("dialog:1453"), a page tab of its tab control ("dialog:12/General")
