@@ -196,6 +196,24 @@ TEST_F(DatabaseView, AnEmptyDatabaseShowsOnlyTheRootAndCommandsOnEmptySpaceOffer
     }
 }
 
+TEST_F(DatabaseView, WithoutAConnectionTheTreeStaysEmptyAndCommandsDoNothing)
+{
+    Make("create table t(a);");
+    CDocument* document = templ->OpenDocumentFile(CString::FromUtf8(m_path).GetString());
+    ASSERT_NE(document, nullptr);
+    auto* view = dynamic_cast<CDatabaseView*>(static_cast<CQDDocument*>(document)->GetView());
+    ASSERT_NE(view, nullptr);
+    view->InitialiseView(QDViewOpenArgs());
+    for (UINT id : {kCmdRefresh, kCmdDropButton, kCmdEditData, kCmdEditView})
+        view->RunCommand(id);
+    view->ShowContextMenu(CPoint(5, 5));
+    EXPECT_EQ(Lines(view->Tree()), "");
+    EXPECT_EQ(view->GetConnection(), nullptr);
+    EXPECT_TRUE(host.site.menus.empty()) << "no caret item, no menu";
+    EXPECT_TRUE(host.site.asked.empty());
+    EXPECT_TRUE(m_output.lines.empty());
+}
+
 TEST_F(DatabaseView, TheSchemaTreeAndATablesMenu)
 {
     Make(kSchema);
