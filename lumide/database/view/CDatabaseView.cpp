@@ -118,6 +118,19 @@ void CDatabaseView::InitControls()
         },
         [&site](const std::string& text) { (void)site.Ask(text, "Warning", MB_OK | MB_ICONEXCLAMATION); });
     m_viewEditor->ShowWindow(SW_HIDE);
+    m_triggerEditor = std::make_unique<CDlgTriggerEdit>(this);
+    m_triggerEditor->Create(CDlgTriggerEdit::kTemplateId, this);
+    m_triggerEditor->SetActions(
+        [this](const std::string& sql) {
+            const int run = m_runner->ExecuteBuilt(sql, false);
+            if (run == 0)
+                m_tree.Fill(m_runner->Tree());
+            return run;
+        },
+        [&site](const std::string& text) { (void)site.Ask(text, "Warning", MB_OK | MB_ICONEXCLAMATION); },
+        [this] { return SchemaNames(); }, [this] { return GetConnection(); },
+        [&site](const std::string& line) { site.Output().AddLine(kLineError, line); });
+    m_triggerEditor->ShowWindow(SW_HIDE);
     m_split.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kSplitWidth, 0), this, kSplitId);
     m_split.SetPanes(&m_tree, &m_placeholder);
     m_panel = 4;
@@ -134,7 +147,7 @@ int CDatabaseView::TreeWidth() const
 
 void CDatabaseView::LayOut()
 {
-    if (GetSafeHwnd() == nullptr || m_tree.GetSafeHwnd() == nullptr || !m_grid || !m_viewEditor)
+    if (GetSafeHwnd() == nullptr || m_tree.GetSafeHwnd() == nullptr || !m_grid || !m_viewEditor || !m_triggerEditor)
         return;
     CRect client;
     GetClientRect(&client);
@@ -150,7 +163,8 @@ void CDatabaseView::LayOut()
     m_line.MoveWindow(right + kPanelIndent + 1, kTitleHeight, std::max(0, rightWidth - kPanelIndent - 1), 2);
     const int panelTop = kTitleHeight + 3;
     m_placeholder.MoveWindow(right, panelTop, rightWidth, std::max(0, client.Height() - panelTop));
-    for (CWnd* panel : {static_cast<CWnd*>(m_grid.get()), static_cast<CWnd*>(m_viewEditor.get())})
+    for (CWnd* panel : {static_cast<CWnd*>(m_grid.get()), static_cast<CWnd*>(m_viewEditor.get()),
+                        static_cast<CWnd*>(m_triggerEditor.get())})
         panel->MoveWindow(right + kPanelIndent, panelTop, std::max(0, rightWidth - kPanelIndent),
                           std::max(0, client.Height() - panelTop));
     // Each side keeps at least its margin.
@@ -213,6 +227,7 @@ void CDatabaseView::ShowPanel(int panel, const std::string& title)
     m_panel = panel;
     m_grid->ShowWindow(panel == 4 ? SW_SHOW : SW_HIDE);
     m_viewEditor->ShowWindow(panel == 3 ? SW_SHOW : SW_HIDE);
+    m_triggerEditor->ShowWindow(panel == 2 ? SW_SHOW : SW_HIDE);
     SetTitleText(title + " - " + m_databaseName);
 }
 
@@ -224,6 +239,19 @@ void CDatabaseView::ShowGrid()
 }
 
 // ---- commands ----
+
+std::vector<std::string> CDatabaseView::SchemaNames() const
+{
+    std::vector<std::string> names;
+    if (!m_runner)
+        return names;
+    for (const DbTreeItem& group : m_runner->Tree().children)
+        if (group.type == kItemTables || group.type == kItemViews)
+            for (const DbTreeItem& item : group.children)
+                names.push_back(item.text);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 void CDatabaseView::OpenTreeItem(HTREEITEM item)
 {
@@ -281,6 +309,23 @@ void CDatabaseView::RunCommand(UINT id)
         if (type == kItemTable)
             OpenTreeItem(item);
         break;
+    case kCmdCreateTrigger:
+        ShowPanel(2, "Create Trigger");
+        m_triggerEditor->ResetEditor(true);
+        break;
+    case kCmdEditTrigger: {
+        if (type != kItemTrigger)
+            break;
+        // The trigger's table: its nearest table ancestor.
+        HTREEITEM table = m_tree.GetParentItem(item);
+        while (table != nullptr && m_tree.GetItemType(table) != kItemTable)
+            table = m_tree.GetParentItem(table);
+        ShowPanel(2, "Show Info");
+        m_triggerEditor->ResetEditor(false);
+        if (table != nullptr)
+            m_triggerEditor->ShowTriggerInfo(Utf8(m_tree.GetItemText(table)), Utf8(m_tree.GetItemText(item)));
+        break;
+    }
     case kCmdCreateView:
         ShowPanel(3, "Create View");
         m_viewEditor->ResetEditor(true);

@@ -11,10 +11,12 @@
 //   34646 and a double click on a table: the table's rows, editable; a
 //   double click on a view: its rows, read-only; on the root: the
 //   database again; 34657 the database again (an empty tree only clears);
-//   34635 the view editor, cleared; 34645 on a view: its stored text.
+//   34633 and 34635 the trigger and view editors, cleared; 34644 on a
+//   trigger and 34645 on a view: the stored text.
 #pragma once
 
 #include "lumide/database/model/CQDDbRunner.h"
+#include "lumide/database/view/CDlgTriggerEdit.h"
 #include "lumide/database/view/CDlgViewEdit.h"
 #include "lumide/database/view/CQDDatabaseTree.h"
 #include "lumide/database/view/DatabaseViewMenus.h"
@@ -27,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lumide::database {
 class DatabaseViewSite;
@@ -71,6 +74,7 @@ public:
     CQDDatabaseTree& Tree() { return m_tree; }
     CBarQueryResult& Grid() { return *m_grid; }
     CDlgViewEdit& ViewEditor() { return *m_viewEditor; }
+    CDlgTriggerEdit& TriggerEditor() { return *m_triggerEditor; }
     CString GetTitleText() const;
     int CurrentPanel() const { return m_panel; }
     // The tree's width, the split bar's left edge.
@@ -93,6 +97,8 @@ private:
     void ShowPanel(int panel, const std::string& title);
     void Drop();
     void SetTitleText(const std::string& text);
+    // The tables' and views' names, sorted.
+    std::vector<std::string> SchemaNames() const;
 
     std::unique_ptr<lumide::database::CQDDbRunner> m_runner;
     CQDDatabaseTree m_tree;
@@ -104,6 +110,7 @@ private:
     CTiButtonControl m_drop;
     std::unique_ptr<CBarQueryResult> m_grid;
     std::unique_ptr<CDlgViewEdit> m_viewEditor;
+    std::unique_ptr<CDlgTriggerEdit> m_triggerEditor;
     std::string m_databaseName;
     HTREEITEM m_owner = nullptr;
     int m_panel = -1;

@@ -23,8 +23,9 @@ DialogTemplate ViewEditTemplate()
     t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD;
     t.fontName = u"MS Shell Dlg";
     t.pointSize = 8;
-    t.cx = 320;
-    t.cy = 200;
+    // As wide and high as the controls laid out below.
+    t.cx = 284;
+    t.cy = 182;
     return t;
 }
 

@@ -546,4 +546,80 @@ TEST_F(DatabaseView, TheViewEditorCreatesAViewAndShowsAStoredOne)
     controlscenes::ExpectShownReference(view->GetParentFrame()->GetSafeHwnd(), "view/view-info");
 }
 
+TEST_F(DatabaseView, TheTriggerEditorEnablesByEventAndConditionAndCreatesATrigger)
+{
+    Make(kSchema);
+    CDatabaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CDlgTriggerEdit& editor = view->TriggerEditor();
+    view->RunCommand(kCmdCreateTrigger);
+    EXPECT_EQ(view->CurrentPanel(), 2);
+    EXPECT_TRUE(editor.IsWindowVisible());
+    EXPECT_EQ(view->GetTitleText().ToUtf8(), "Create Trigger - orders");
+    EXPECT_EQ(editor.Body().GetTextUtf8(), "BEGIN\n\nEND ");
+    CComboBox& target = editor.List(CDlgTriggerEdit::kTargetId);
+    ASSERT_EQ(target.GetCount(), 4);
+    EXPECT_EQ(target.GetLBText(0).ToUtf8(), "big");
+    EXPECT_EQ(target.GetLBText(3).ToUtf8(), "order line");
+    auto enabled = [&] {
+        std::string out;
+        for (CWnd* control : {static_cast<CWnd*>(&editor.Columns(false)), static_cast<CWnd*>(&editor.Columns(true)),
+                              &editor.Button(CDlgTriggerEdit::kMoveRightId),
+                              &editor.Button(CDlgTriggerEdit::kMoveLeftId), static_cast<CWnd*>(&editor.ExpressionEdit())})
+            out += control->IsWindowEnabled() ? "1" : "0";
+        return out;
+    };
+    EXPECT_EQ(enabled(), "00000");
+    auto choose = [&](int id, int index) {
+        editor.List(id).SetCurSel(index);
+        editor.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0);
+    };
+    choose(CDlgTriggerEdit::kTargetId, 1);  // customer
+    choose(CDlgTriggerEdit::kEventId, 3);   // UPDATE OF
+    EXPECT_EQ(enabled(), "11110");
+    ASSERT_EQ(editor.Columns(false).GetItemCount(), 2);
+    // A column moved right and back returns to the end.
+    editor.Columns(false).SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    editor.SendMessage(WM_COMMAND, CDlgTriggerEdit::kMoveRightId, 0);
+    EXPECT_EQ(editor.Columns(true).GetItemText(0, 0).ToUtf8(), "id");
+    editor.Columns(true).SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    editor.MoveColumns(false);
+    EXPECT_EQ(editor.Columns(false).GetItemText(1, 0).ToUtf8(), "id");
+    editor.Columns(false).SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    editor.MoveColumns(true);
+    EXPECT_EQ(editor.Columns(true).GetItemText(0, 0).ToUtf8(), "name");
+    // Another event discards the chosen columns.
+    choose(CDlgTriggerEdit::kEventId, 2);
+    EXPECT_EQ(enabled(), "00000");
+    EXPECT_EQ(editor.Columns(true).GetItemCount(), 0);
+    choose(CDlgTriggerEdit::kConditionId, 1);  // WHEN
+    EXPECT_EQ(enabled(), "00001");
+
+    // No name: the warning, nothing run.
+    editor.OnExecuteSQL();
+    EXPECT_EQ(host.site.asked, (std::vector<std::string>{"'Trigger Name' is empty.|Warning|" +
+                                                         std::to_string(MB_OK | MB_ICONEXCLAMATION)}));
+    editor.NameEdit().SetWindowText(u"tr_name");
+    choose(CDlgTriggerEdit::kTimingId, 2);  // BEFORE
+    editor.ExpressionEdit().SetWindowText(u"new.name <> ''");
+    editor.Body().SetTextUtf8("BEGIN select 1; END");
+    editor.SendMessage(WM_COMMAND, CDlgTriggerEdit::kExecuteId, 0);
+    EXPECT_EQ(m_output.lines, (std::vector<std::string>{"Command has been completed."}));
+    EXPECT_NE(Find(view->Tree(), kItemTrigger, "tr_name"), nullptr);
+    EXPECT_EQ(Read("select sql from sqlite_master where name = 'tr_name';"),
+              "CREATE TRIGGER tr_name BEFORE UPDATE ON customer WHEN new.name <> '' \nBEGIN select 1; END\n");
+
+    // Show Info: only the body filled, everything disabled.
+    view->Tree().Select(Find(view->Tree(), kItemTrigger, "tr_qty"), TVGN_CARET);
+    view->RunCommand(kCmdEditTrigger);
+    EXPECT_EQ(view->GetTitleText().ToUtf8(), "Show Info - orders");
+    EXPECT_EQ(editor.Body().GetTextUtf8(), "CREATE TRIGGER tr_qty after insert on \"order line\" begin select 1; end");
+    EXPECT_EQ(editor.List(CDlgTriggerEdit::kEventId).GetCurSel(), -1);
+    EXPECT_FALSE(editor.NameEdit().IsWindowEnabled());
+    EXPECT_TRUE(editor.Body().GetReadOnly());
+    view->GetParentFrame()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    controlscenes::ExpectShownReference(view->GetParentFrame()->GetSafeHwnd(), "view/trigger-info");
+}
+
 }  // namespace DatabaseViewTest_ns
