@@ -110,23 +110,13 @@ void CDatabaseView::InitControls()
     m_viewEditor = std::make_unique<CDlgViewEdit>(this);
     m_viewEditor->Create(CDlgViewEdit::kTemplateId, this);
     m_viewEditor->SetActions(
-        [this](const std::string& sql) {
-            const int run = m_runner->ExecuteBuilt(sql, false);
-            if (run == 0)
-                m_tree.Fill(m_runner->Tree());
-            return run;
-        },
+        [this](const std::string& sql) { return RunBuilt(sql); },
         [&site](const std::string& text) { (void)site.Ask(text, "Warning", MB_OK | MB_ICONEXCLAMATION); });
     m_viewEditor->ShowWindow(SW_HIDE);
     m_triggerEditor = std::make_unique<CDlgTriggerEdit>(this);
     m_triggerEditor->Create(CDlgTriggerEdit::kTemplateId, this);
     m_triggerEditor->SetActions(
-        [this](const std::string& sql) {
-            const int run = m_runner->ExecuteBuilt(sql, false);
-            if (run == 0)
-                m_tree.Fill(m_runner->Tree());
-            return run;
-        },
+        [this](const std::string& sql) { return RunBuilt(sql); },
         [&site](const std::string& text) { (void)site.Ask(text, "Warning", MB_OK | MB_ICONEXCLAMATION); },
         [this] { return SchemaNames(); }, [this] { return GetConnection(); },
         [&site](const std::string& line) { site.Output().AddLine(kLineError, line); });
@@ -239,6 +229,14 @@ void CDatabaseView::ShowGrid()
 }
 
 // ---- commands ----
+
+int CDatabaseView::RunBuilt(const std::string& sql)
+{
+    const int run = m_runner->ExecuteBuilt(sql, false);
+    if (run == 0)
+        m_tree.Fill(m_runner->Tree());
+    return run;
+}
 
 std::vector<std::string> CDatabaseView::SchemaNames() const
 {

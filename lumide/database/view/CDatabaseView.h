@@ -97,6 +97,8 @@ private:
     void ShowPanel(int panel, const std::string& title);
     void Drop();
     void SetTitleText(const std::string& text);
+    // An editor's statement run; the tree read again when it ran.
+    int RunBuilt(const std::string& sql);
     // The tables' and views' names, sorted.
     std::vector<std::string> SchemaNames() const;
 
