@@ -529,11 +529,13 @@ void CDlgRepositoryBrowser::OnAddFile()
     const CString file = dialog.GetPathName();
     if (file.IsEmpty())
         return;
+    // The client copies only versioned items, so a file from the disk is
+    // imported under its own name into the folder.
     ProgressInputs inputs;
-    inputs.operation = kOpCopy;
+    inputs.operation = kOpImport;
     inputs.paths = {file};
-    inputs.destination = ItemUrl(m_current);
-    inputs.withMessage = true;
+    inputs.importUrl = ItemUrl(m_current) + u"/" + EncodeUrlName(file.Mid(file.ReverseFind(u'/') + 1));
+    inputs.includeIgnored = true;
     if (Run(inputs))
         ReloadAfterChange(false);
 }
@@ -545,10 +547,12 @@ void CDlgRepositoryBrowser::OnAddFolder()
     const CString folder = BrowseForFolder();
     if (folder.IsEmpty())
         return;
+    // The client imports a folder's contents: the URL names the new folder
+    // so they do not spill into the current one.
     ProgressInputs inputs;
     inputs.operation = kOpImport;
     inputs.paths = {folder};
-    inputs.importUrl = ItemUrl(m_current);
+    inputs.importUrl = ItemUrl(m_current) + u"/" + EncodeUrlName(folder.Mid(folder.ReverseFind(u'/') + 1));
     inputs.includeIgnored = true;
     if (Run(inputs))
         ReloadAfterChange(false);

@@ -20,6 +20,7 @@
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -268,6 +269,62 @@ TEST_F(SvnBrowserDialog, WalksTheRepositoryAndChangesItThroughItsMenus)
     EXPECT_EQ(m_script.progress[2].operation, kOpMove);
     EXPECT_EQ(m_script.progress[2].destination, url + u"/sub/renamed");
     EXPECT_EQ(Svn("ls -R " + svntest::Quote(repo + "/sub")), "c.js\nrenamed/\n");
+}
+
+// The file menu's Save as and the folder menu's additions from the
+// local disk: each through the progress dialog, the folder reloaded.
+TEST_F(SvnBrowserDialog, SavesAsAndAddsLocalFilesAndFolders)
+{
+    CSvnProc& proc = OpenProject(m_wc, m_repository->Url());
+    const CString url = CString::FromUtf8(m_repository->Url());
+    const std::string local = m_scratch / "local";
+    svntest::WriteFile(local + "/folder/inner.js", "inner\n");
+    svntest::WriteFile(local + "/single.js", "single\n");
+
+    CDlgRepositoryBrowser browser(proc);
+    browser.m_url = url;
+    std::vector<CString> afterSaveAs, afterAddFile, afterAddFolder, menu;
+    headless::ScriptWhenBlocked([&] {
+        const HWND window = browser.GetSafeHwnd();
+        CTreeCtrl* tree = Tree(window);
+        tree->SelectItem(Child(window, tree->GetRootItem(), u"sub"));
+        SelectRow(window, 0);  // c.js
+        menu = ContextMenu(window, kBrowserListId, u"Save as", AnswerWith(kSaveAsNameId, u"copy.js"));
+        afterSaveAs = Rows(window);
+
+        ::SetFocus(tree->GetSafeHwnd());
+        headless::AnswerFileDialog({CString::FromUtf8(local + "/single.js").GetString()});
+        ::SendMessageW(window, WM_COMMAND, kBrowserAddFileId, 0);
+        afterAddFile = Rows(window);
+        headless::AnswerFileDialog({CString::FromUtf8(local + "/folder").GetString()});
+        ::SendMessageW(window, WM_COMMAND, kBrowserAddFolderId, 0);
+        afterAddFolder = Children(window, browser.CurrentFolder());
+        ::SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(browser.DoModal(), IDCANCEL);
+
+    EXPECT_EQ(menu, (std::vector<CString>{u"Show Log", u"Rename", u"Delete", u"Save as"}));
+    ASSERT_EQ(afterSaveAs.size(), 2u);
+    EXPECT_EQ(afterSaveAs[0].Left(afterSaveAs[0].Find(u'|')), u"c.js");
+    EXPECT_EQ(afterSaveAs[1].Left(afterSaveAs[1].Find(u'|')), u"copy.js");
+    ASSERT_EQ(afterAddFile.size(), 3u);
+    EXPECT_EQ(afterAddFile[2].Left(afterAddFile[2].Find(u'|')), u"single.js");
+    EXPECT_EQ(afterAddFolder, std::vector<CString>{u"folder"});
+
+    ASSERT_EQ(m_script.progress.size(), 3u);
+    EXPECT_EQ(m_script.progress[0].operation, kOpCopy);
+    EXPECT_EQ(m_script.progress[0].paths, std::vector<CString>{url + u"/sub/c.js"});
+    EXPECT_EQ(m_script.progress[0].destination, url + u"/sub/copy.js");
+    // A file from the disk is imported: the client copies only versioned
+    // items.
+    EXPECT_EQ(m_script.progress[1].operation, kOpImport);
+    EXPECT_EQ(m_script.progress[1].importUrl, url + u"/sub/single.js");
+    EXPECT_EQ(m_script.progress[2].operation, kOpImport);
+    // The folder itself is added, not its contents beside the files.
+    EXPECT_EQ(m_script.progress[2].importUrl, url + u"/sub/folder");
+    EXPECT_TRUE(m_script.progress[2].includeIgnored);
+    EXPECT_EQ(Svn("cat " + svntest::Quote(m_repository->Url() + "/sub/folder/inner.js")), "inner\n");
+    EXPECT_EQ(Svn("cat " + svntest::Quote(m_repository->Url() + "/sub/single.js")), "single\n");
 }
 
 // Another login made inside the browser lasts until it closes.
