@@ -6,6 +6,8 @@
 // offset from the export dialog and the login put back as it closes.
 #include "dialogs/browser/CDlgRepositoryBrowser.h"
 
+#include "dialogs/log/CDlgLog.h"
+
 #include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/workingcopy/ItemDialogs.h"
 
@@ -46,6 +48,7 @@ protected:
         RegisterRepositoryDialogs(module);
         RegisterItemDialogs(module);
         RegisterBrowserImages();
+        RegisterLogDialog(module);
     }
 };
 
@@ -325,6 +328,60 @@ TEST_F(SvnBrowserDialog, SavesAsAndAddsLocalFilesAndFolders)
     EXPECT_TRUE(m_script.progress[2].includeIgnored);
     EXPECT_EQ(Svn("cat " + svntest::Quote(m_repository->Url() + "/sub/folder/inner.js")), "inner\n");
     EXPECT_EQ(Svn("cat " + svntest::Quote(m_repository->Url() + "/sub/single.js")), "single\n");
+}
+
+// A double click on a folder row opens it in the tree, F5 lists the
+// current folder again and Show Log on a file row shows the URL's
+// history.
+TEST_F(SvnBrowserDialog, OpensFoldersReloadsAndShowsAFilesLog)
+{
+    CSvnProc& proc = OpenProject(m_wc, m_repository->Url());
+    const CString url = CString::FromUtf8(m_repository->Url());
+    CDlgRepositoryBrowser browser(proc);
+    browser.m_url = url;
+    CString opened, logCaption;
+    std::vector<CString> openedRows, afterF5, logRows;
+    std::function<void()> afterKey;
+    headless::ScriptWhenBlocked([&] {
+        const HWND window = browser.GetSafeHwnd();
+        CListCtrl* list = List(window);
+        SelectRow(window, 0);  // the folder sub
+        NMITEMACTIVATE activate{};
+        activate.hdr = {list->GetSafeHwnd(), UINT_PTR(kBrowserListId), UINT(NM_DBLCLK)};
+        activate.iItem = 0;
+        ::SendMessageW(window, WM_NOTIFY, WPARAM(kBrowserListId), LPARAM(&activate));
+        opened = browser.ItemUrl(browser.CurrentFolder());
+        openedRows = Rows(window);
+
+        Svn("mkdir -q -m new " + svntest::Quote(m_repository->Url() + "/sub/new"));
+        ::SetFocus(Tree(window)->GetSafeHwnd());
+        headless::KeyDown(VK_F5);
+        headless::KeyUp(VK_F5);
+        headless::ScriptWhenBlocked(afterKey);
+    });
+    afterKey = [&] {
+        const HWND window = browser.GetSafeHwnd();
+        afterF5 = Children(window, browser.CurrentFolder());
+        SelectRow(window, 1);  // c.js, after the new folder
+        ::SetFocus(List(window)->GetSafeHwnd());
+        headless::ScriptWhenBlocked([&] {
+            const HWND log = ::GetActiveWindow();
+            CWnd::FromHandle(log)->GetWindowText(logCaption);
+            CListCtrl* revisions = static_cast<CListCtrl*>(CWnd::FromHandle(::GetDlgItem(log, kLogRevisionListId)));
+            for (int row = 0; row < revisions->GetItemCount(); ++row)
+                logRows.push_back(revisions->GetItemText(row, 0) + u" " + revisions->GetItemText(row, 1));
+            ::SendMessageW(log, WM_COMMAND, IDOK, 0);
+        });
+        ::SendMessageW(window, WM_COMMAND, kBrowserShowLogId, 0);
+        ::SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    };
+    EXPECT_EQ(browser.DoModal(), IDCANCEL);
+    EXPECT_EQ(opened, url + u"/sub");
+    ASSERT_EQ(openedRows.size(), 1u);
+    EXPECT_EQ(openedRows[0].Left(openedRows[0].Find(u'|')), u"c.js");
+    EXPECT_EQ(afterF5, std::vector<CString>{u"new"});
+    EXPECT_EQ(logCaption, u"Log Messages");
+    EXPECT_EQ(logRows, std::vector<CString>{u"1 Added"});
 }
 
 // Another login made inside the browser lasts until it closes.
