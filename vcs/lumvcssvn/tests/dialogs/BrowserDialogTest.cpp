@@ -38,6 +38,13 @@ namespace headless = plat::headless;
 
 class SvnBrowserDialog : public svntest::CoreTest {
 protected:
+    // The headless answers and the dialogs shown stay with this test.
+    void TearDown() override
+    {
+        headless::ResetServices();
+        headless::Reset();
+        svntest::CoreTest::TearDown();
+    }
     void SetUp() override
     {
         svntest::CoreTest::SetUp();

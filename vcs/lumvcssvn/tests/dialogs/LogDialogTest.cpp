@@ -15,6 +15,7 @@
 #include "lummfc/resource/ResourceModule.h"
 #include "lummfc/window/CWnd.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
@@ -31,6 +32,13 @@ namespace headless = plat::headless;
 
 class SvnLogDialog : public svntest::CoreTest {
 protected:
+    // The headless answers and the dialogs shown stay with this test.
+    void TearDown() override
+    {
+        headless::ResetServices();
+        headless::Reset();
+        svntest::CoreTest::TearDown();
+    }
     void SetUp() override
     {
         svntest::CoreTest::SetUp();
