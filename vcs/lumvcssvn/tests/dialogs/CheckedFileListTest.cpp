@@ -269,3 +269,35 @@ TEST(SvnCheckedFileListRows, SelectAllFollowsTheRowsAndOkHandsBackTheChecked)
 }
 
 }  // namespace
+
+namespace {
+
+// An external folder of another repository inside the project: its own
+// line and the client's heading of its status give no row.
+TEST_F(SvnCheckedFileList, AnExternalsLinesGiveNoRow)
+{
+    svntest::Repository other(m_scratch, "other");
+    const std::string svn = std::string(svntest::kSvn) + " ";
+    bool ok = false;
+    Shell(svn + "propset -q svn:externals " + Quote(other.Url() + "/sub extlib") + " " + Quote(m_wc) + " && " + svn +
+              "update -q " + Quote(m_wc), &ok);
+    ASSERT_TRUE(ok);
+    svntest::WriteFile(m_wc + "/extlib/e.js", "external\n");
+    Shell(svn + "add -q " + Quote(m_wc + "/extlib/e.js"), &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_NE(Shell(svn + "status " + Quote(m_wc)).find("Performing status on external item"), std::string::npos);
+
+    for (int source = 0; source < 2; ++source) {
+        CheckedFileList list(Wc());
+        if (source == 0)
+            FillAddRows(list, m_session, {Wc()});
+        else
+            FillCommitRows(list, m_session, {Wc()});
+        for (const std::string& row : Rows(list)) {
+            EXPECT_EQ(row.find("extlib"), std::string::npos) << source << " " << row;
+            EXPECT_EQ(row.find('\''), std::string::npos) << source << " " << row;
+        }
+    }
+}
+
+}  // namespace
