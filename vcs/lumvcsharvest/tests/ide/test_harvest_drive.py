@@ -94,7 +94,7 @@ class HarvestInTheIde(unittest.TestCase):
 
     def items_sql(self):
         """Repo (1) / start (2) / the sample's folders and files, each file
-        at version 0, checked in."""
+        at version 0, checked in, holding the file's text."""
         rows, names, versions = ["(1, 0, 'Repo', 0, 10)", "(2, 1, 'start', 0, 10)"], [], []
         ids = {self.scratch.app: 2}
         next_id = 3
@@ -106,7 +106,12 @@ class HarvestInTheIde(unittest.TestCase):
                 kind = 0 if name in folders else 1
                 rows.append("(%d, %d, '%s', %d, 10)" % (next_id, ids[root], name.replace("'", "''"), kind))
                 names.append("(%d, %d, '%s')" % (next_id + 100000, next_id, name.replace("'", "''")))
-                versions.append("(%d, %d, %d, 0, 'N', NULL)" % (next_id + 200000, next_id, next_id + 100000))
+                content = "NULL"
+                if kind == 1 and name.endswith(".jfdl"):
+                    # The form's own text, which a check-out brings back.
+                    with open(path, encoding="utf-8") as file:
+                        content = "'%s'" % file.read().replace("'", "''")
+                versions.append("(%d, %d, %d, 0, 'N', %s)" % (next_id + 200000, next_id, next_id + 100000, content))
                 if kind == 0:
                     ids[path] = next_id
                 self.ids[os.path.relpath(path, self.scratch.app)] = next_id
@@ -218,6 +223,57 @@ class HarvestInTheIde(unittest.TestCase):
             self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
                              "%s differs from %s" % (made, reference))
 
+    def test_check_out_a_folder(self):
+        """Right click on the forms folder, "Harvest/Check Out for Update":
+        the dialog lists the folder's three forms; help.jfdl is unticked by
+        the keyboard and OK checks out the other two, which turn writable."""
+        app = self.scratch.app
+        pictures = self.scratch.folder
+        forms = "tree:Project 'start'/Form"
+        named = os.path.join(pictures, "named")
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", "menu:Harvest", "settle", "click", "menu:Harvest/New Broker Connection", "settle",
+             "click", "dialog:7006", "type", "p w", "click", "dialog:7002", "settle", "click", "dialog:7015", "settle",
+             "click", forms, "key", "RIGHT", "settle", "click", "tree:Project 'start'", "settle",
+             "click", "menu:Harvest", "settle", "click", "menu:Harvest/Refresh Status", "settle",
+             "png", os.path.join(pictures, "refreshed.png"), "wait", named,
+             "rclick", forms, "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/Check Out for Update", "settle", "rect", "dialog:title",
+             "dialogpng", os.path.join(pictures, "checkout.png"),
+             "click", "dialog:7014", "key", "HOME", "key", "DOWN", "key", "SPACE", "click", "dialog:1", "settle",
+             "png", os.path.join(pictures, "checkedout.png"), "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.wait_for_file(os.path.join(pictures, "refreshed.png"))
+        # The clients name folders by their view path, made from the local
+        # folder's name: the server's project folder takes the copy's name
+        # once the tree (kept by item id) is built.
+        self.store("UPDATE HARITEMS SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;")
+        with open(named, "w"):
+            pass
+        stdout, stderr = drive.communicate(timeout=180)
+        keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
+        if keep:
+            for name in ("checkout", "checkedout"):
+                if os.path.exists(os.path.join(pictures, name + ".png")):
+                    shutil.copy(os.path.join(pictures, name + ".png"), os.path.join(keep, name + ".png"))
+            with open(os.path.join(keep, "checkout-stdout.txt"), "w") as file:
+                file.write(stdout + stderr)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertIn("dialog:title=Check Out for Update", stdout)
+
+        def writable(name):
+            return bool(os.stat(os.path.join(app, "forms", name)).st_mode & stat.S_IWUSR)
+
+        with open(os.path.join(self.home, "peer.log"), encoding="utf-8") as file:
+            runs = [json.loads(line) for line in file]
+        self.assertEqual([writable(n) for n in ("entry.jfdl", "help.jfdl", "list.jfdl")], [True, False, True],
+                         [run["argv"] for run in runs if run["client"] != "hsql"])
+        checkouts = [run["argv"] for run in runs if run["client"] == "hco"]
+        self.assertEqual(len(checkouts), 1)
+        self.assertEqual(checkouts[0][:3], ["entry.jfdl", "list.jfdl", "-b"])
+        self.assertIn("-up", checkouts[0])
+
 
 # The host runs its loop this long for the X input of one step.
 WINDOW = ["run", "2500", "settle"]
@@ -230,6 +286,9 @@ class HarvestInTheIdeOnGtk(HarvestInTheIde):
     tree's part then equals the headless run's reference."""
 
     def test_connect_refresh_change_launch(self):
+        pass
+
+    def test_check_out_a_folder(self):
         pass
 
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
