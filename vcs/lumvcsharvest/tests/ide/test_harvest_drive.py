@@ -226,7 +226,9 @@ class HarvestInTheIde(unittest.TestCase):
     def test_check_out_a_folder(self):
         """Right click on the forms folder, "Harvest/Check Out for Update":
         the dialog lists the folder's three forms; help.jfdl is unticked by
-        the keyboard and OK checks out the other two, which turn writable."""
+        the keyboard and OK checks out the other two, which turn writable.
+        Then "Harvest/Check In Items" on entry.jfdl with a comment and the
+        box that keeps it reserved, and on list.jfdl plainly."""
         app = self.scratch.app
         pictures = self.scratch.folder
         forms = "tree:Project 'start'/Form"
@@ -242,7 +244,13 @@ class HarvestInTheIde(unittest.TestCase):
              "click", "menu:Harvest/Check Out for Update", "settle", "rect", "dialog:title",
              "dialogpng", os.path.join(pictures, "checkout.png"),
              "click", "dialog:7014", "key", "HOME", "key", "DOWN", "key", "SPACE", "click", "dialog:1", "settle",
-             "png", os.path.join(pictures, "checkedout.png"), "quit"],
+             "png", os.path.join(pictures, "checkedout.png"),
+             "rclick", forms + "/entry", "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/Check In Items", "settle", "rect", "dialog:title",
+             "dialogpng", os.path.join(pictures, "checkin.png"),
+             "click", "dialog:7000", "type", "entry: totals", "click", "dialog:7018", "click", "dialog:1", "settle",
+             "rclick", forms + "/list", "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/Check In Items", "settle", "click", "dialog:1", "settle", "quit"],
             env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.wait_for_file(os.path.join(pictures, "refreshed.png"))
         # The clients name folders by their view path, made from the local
@@ -254,7 +262,7 @@ class HarvestInTheIde(unittest.TestCase):
         stdout, stderr = drive.communicate(timeout=180)
         keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
         if keep:
-            for name in ("checkout", "checkedout"):
+            for name in ("checkout", "checkedout", "checkin"):
                 if os.path.exists(os.path.join(pictures, name + ".png")):
                     shutil.copy(os.path.join(pictures, name + ".png"), os.path.join(keep, name + ".png"))
             with open(os.path.join(keep, "checkout-stdout.txt"), "w") as file:
@@ -267,12 +275,20 @@ class HarvestInTheIde(unittest.TestCase):
 
         with open(os.path.join(self.home, "peer.log"), encoding="utf-8") as file:
             runs = [json.loads(line) for line in file]
-        self.assertEqual([writable(n) for n in ("entry.jfdl", "help.jfdl", "list.jfdl")], [True, False, True],
+        # entry.jfdl checked in and kept reserved, list.jfdl checked in.
+        self.assertEqual([writable(n) for n in ("entry.jfdl", "help.jfdl", "list.jfdl")], [True, False, False],
                          [run["argv"] for run in runs if run["client"] != "hsql"])
         checkouts = [run["argv"] for run in runs if run["client"] == "hco"]
         self.assertEqual(len(checkouts), 1)
         self.assertEqual(checkouts[0][:3], ["entry.jfdl", "list.jfdl", "-b"])
         self.assertIn("-up", checkouts[0])
+        self.assertIn("dialog:title=Check In Item", stdout)
+        checkins = [run["argv"] for run in runs if run["client"] == "hci"]
+        self.assertEqual(len(checkins), 2)
+        self.assertEqual(checkins[0][0], "entry.jfdl")
+        self.assertEqual(checkins[0][checkins[0].index("-de") + 1], "entry: totals")
+        self.assertEqual(checkins[0][-1], "-uk")
+        self.assertEqual((checkins[1][0], checkins[1][-1]), ("list.jfdl", "-ur"))
 
 
 # The host runs its loop this long for the X input of one step.
