@@ -11,6 +11,8 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include <utility>
+
 namespace lumvcsharvest {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "platform/window/MessageBox.h"
 
 #include <strings.h>
+#include <string>
+#include <vector>
 
 namespace lumvcsharvest {
 

@@ -10,6 +10,7 @@
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace lumvcsharvest::test {
