@@ -369,6 +369,68 @@ class HarvestInTheIdeOnGtk(HarvestInTheIde):
         self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
                          "%s differs from the headless reference" % made)
 
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (run it under xvfb-run)")
+    def test_check_out_by_x_input(self):
+        """The check-out road by real input: right click on the forms
+        folder, Harvest/Check Out for Update, help.jfdl unticked by the
+        keyboard, OK; the other two forms turn writable."""
+        app = self.scratch.app
+        forms = "tree:Project 'start'/Form"
+        root_name = "tree:Project 'start'"
+        environment = dict(self.scratch.env)
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"),
+                  "settle", "click", forms, "key", "RIGHT", "settle",
+                  "rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/New Broker Connection"] + WINDOW +
+                 ["rect", "dialog:7006"] + WINDOW + ["rect", "dialog:7002"] + WINDOW + ["rect", "dialog:7015"] +
+                 WINDOW + ["rect", root_name] + WINDOW + ["rect", "menu:Harvest"] + WINDOW +
+                 ["rect", "menu:Harvest/Refresh Status"] + WINDOW + WINDOW + ["rect", forms] + WINDOW +
+                 ["rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/Check Out for Update"] + WINDOW +
+                 ["rect", "dialog:7014"] + WINDOW + WINDOW + ["rect", "dialog:1"] + WINDOW + WINDOW + ["quit"])
+        host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                if not line.startswith(name + "="):
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:] if host.poll() is not None else ""))
+                return tuple(int(v) for v in line[len(name) + 1:].split(","))
+
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/New Broker Connection")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7006")))
+            svn_drive.xdotool("type", "p w")
+            time.sleep(0.4)
+            svn_drive.click(*svn_drive.centre(rect("dialog:7002")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7015")))
+            svn_drive.click(*svn_drive.centre(rect(root_name)))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/Refresh Status")))
+            folder = rect(forms)
+            self.store("UPDATE HARITEMS SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;")
+            svn_drive.click(*svn_drive.centre(folder), button=3)
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/Check Out for Update")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7014")))
+            for key in ("Home", "Down", "space"):
+                svn_drive.xdotool("key", key)
+                time.sleep(0.2)
+            svn_drive.click(*svn_drive.centre(rect("dialog:1")))
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+            errors = host.stderr.read()
+            host.stdout.close()
+            host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        writable = [bool(os.stat(os.path.join(app, "forms", n)).st_mode & stat.S_IWUSR)
+                    for n in ("entry.jfdl", "help.jfdl", "list.jfdl")]
+        self.assertEqual(writable, [True, False, True])
+
 
 if __name__ == "__main__":
     DRIVE, SAMPLE, ADAPTOR, SAVE_SETTINGS, PEER = (os.path.abspath(a) for a in sys.argv[1:6])
