@@ -228,11 +228,15 @@ class HarvestInTheIde(unittest.TestCase):
         the dialog lists the folder's three forms; help.jfdl is unticked by
         the keyboard and OK checks out the other two, which turn writable.
         Then "Harvest/Check In Items" on entry.jfdl with a comment and the
-        box that keeps it reserved, and on list.jfdl plainly."""
+        box that keeps it reserved, and on list.jfdl plainly; last
+        "Harvest/Remove Item" on help.jfdl."""
         app = self.scratch.app
         pictures = self.scratch.folder
         forms = "tree:Project 'start'/Form"
         named = os.path.join(pictures, "named")
+        # A client folder holds the signature file of the gets that made it.
+        with open(os.path.join(app, "forms", "harvest.sig"), "w"):
+            pass
         drive = subprocess.Popen(
             [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
              "click", "menu:Harvest", "settle", "click", "menu:Harvest/New Broker Connection", "settle",
@@ -250,7 +254,10 @@ class HarvestInTheIde(unittest.TestCase):
              "dialogpng", os.path.join(pictures, "checkin.png"),
              "click", "dialog:7000", "type", "entry: totals", "click", "dialog:7018", "click", "dialog:1", "settle",
              "rclick", forms + "/list", "settle", "click", "menu:Harvest", "settle",
-             "click", "menu:Harvest/Check In Items", "settle", "click", "dialog:1", "settle", "quit"],
+             "click", "menu:Harvest/Check In Items", "settle", "click", "dialog:1", "settle",
+             "rclick", forms + "/help", "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/Remove Item", "settle", "rect", "dialog:title", "click", "dialog:1", "settle",
+             "quit"],
             env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.wait_for_file(os.path.join(pictures, "refreshed.png"))
         # The clients name folders by their view path, made from the local
@@ -289,6 +296,9 @@ class HarvestInTheIde(unittest.TestCase):
         self.assertEqual(checkins[0][checkins[0].index("-de") + 1], "entry: totals")
         self.assertEqual(checkins[0][-1], "-uk")
         self.assertEqual((checkins[1][0], checkins[1][-1]), ("list.jfdl", "-ur"))
+        self.assertIn("dialog:title=Remove Item", stdout)
+        removals = [run["argv"] for run in runs if run["client"] == "hri"]
+        self.assertEqual([argv[0] for argv in removals], ["help.jfdl"])
 
 
 # The host runs its loop this long for the X input of one step.
