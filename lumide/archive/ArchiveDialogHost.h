@@ -40,8 +40,9 @@ public:
     // The add dialog of an update list (0 system types, 1 operating
     // systems, 2 devices, 3 resources) over its type choices, the types
     // the list shows, the archive names and the output folder; the new
-    // row's values in column order, false on cancel.
-    virtual bool AddUpdateEntry(int level, const std::string& choices, const std::vector<std::string>& listed,
+    // row's values in column order, false on cancel. The dialog is owned
+    // by parent.
+    virtual bool AddUpdateEntry(CWnd* parent, int level, const std::string& choices, const std::vector<std::string>& listed,
                                 const std::string& archives, const std::string& outputFolder,
                                 std::vector<std::string>& values) = 0;
     // The operating system and device definition file, written from the

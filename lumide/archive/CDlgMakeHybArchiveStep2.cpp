@@ -336,7 +336,7 @@ void CDlgMakeHybArchiveStep2::Add(int level)
     for (_xmlNode* element : Rows(level))
         listed.push_back(CellText(element, level, 0));
     std::vector<std::string> values;
-    if (!m_host.AddUpdateEntry(level, *choices[level], listed, m_fileChoices, m_outputFolder, values))
+    if (!m_host.AddUpdateEntry(this, level, *choices[level], listed, m_fileChoices, m_outputFolder, values))
         return;
     _xmlNode* added = nullptr;
     switch (level) {

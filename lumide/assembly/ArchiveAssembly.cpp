@@ -119,14 +119,14 @@ public:
     }
     // The type-definition editor's add dialogs; the resource's file is
     // typed there (the archive names are the File column's choices).
-    bool AddUpdateEntry(int level, const std::string& choices, const std::vector<std::string>& listed,
+    bool AddUpdateEntry(CWnd* parent, int level, const std::string& choices, const std::vector<std::string>& listed,
                         const std::string&, const std::string&, std::vector<std::string>& values) override
     {
         TypedefDialogs dialogs;
         std::unique_ptr<FrameTypedefHost> typedefHost = MakeFrameTypedefHost(dialogs);
         if (!typedefHost || level < 0 || level > 3)
             return false;
-        CDlgAddUpdateEntry dialog(CDlgAddUpdateEntry::Kind(level), *typedefHost, choices, listed, GetMainFrame());
+        CDlgAddUpdateEntry dialog(CDlgAddUpdateEntry::Kind(level), *typedefHost, choices, listed, parent);
         if (dialog.DoModal() != IDOK)
             return false;
         values = dialog.Values();

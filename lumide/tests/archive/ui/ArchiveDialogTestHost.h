@@ -93,7 +93,7 @@ public:
     lumide::archive::TemplateRequest TemplateProject() override { return templateProject; }
     lumide::archive::TemplateRequest templateProject;
     // Each add dialog answers with the next queued row (none: cancelled).
-    bool AddUpdateEntry(int level, const std::string& choices, const std::vector<std::string>&,
+    bool AddUpdateEntry(CWnd*, int level, const std::string& choices, const std::vector<std::string>&,
                         const std::string& archives, const std::string&, std::vector<std::string>& values) override
     {
         addChoices.push_back(std::to_string(level) + ":" + choices + (level == 3 ? "|" + archives : ""));
