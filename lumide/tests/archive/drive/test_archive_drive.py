@@ -7,8 +7,8 @@ Theme Archive (34992), Make Run Template (34990) and Project Template
 entries with "/" only, the project archives hold their forms byte for
 byte, the project file holds the update information exactly and, with
 the template's XML files, passes xmllint, the run page parses as HTML,
-the theme script on disk keeps its bytes, and the template package
-reads back.
+the theme script on disk keeps its bytes, the template package reads
+back, and the new project wizard makes a project of it.
 
     test_archive_drive.py DRIVE LUMEMIT SAMPLE THEMEEXTRACT
 """
@@ -126,6 +126,19 @@ class ArchiveDrive(unittest.TestCase):
         written = [project_file] + [os.path.join(unpacked, name) for name in ("template.jprj", "td.xml", "globals.xml")]
         lint = subprocess.run(["xmllint", "--noout"] + written, capture_output=True, text=True, timeout=60)
         self.assertEqual(lint.returncode, 0, lint.stderr)
+
+        # The new project wizard offers the package and makes a project of it.
+        made = os.path.join(self.scratch.folder, "projects", "T1")
+        run = subprocess.run(
+            [DRIVE, "open", self.scratch.project, "settle", "key", "ctrl+shift+n", "settle",
+             "click", "dialog:1140", "settle", "key", "DOWN", "key", "ENTER", "settle",
+             "click", "dialog:1748/Project Template", "settle", "click", "dialog:1144", "type", "T1",
+             "click", "dialog:1126", "key", "ctrl+a", "type", made, "click", "dialog:1", "settle",
+             "rect", "tree:Project 'T1'", "quit"],
+            env=self.scratch.env, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout[-3000:] + run.stderr[-3000:])
+        for item in ("T1.jprj", "T1.jadl", "td.xml", "globals.xml", os.path.join("forms", "entry.jfdl")):
+            self.assertTrue(os.path.isfile(os.path.join(made, item)), item)
 
 
 if __name__ == "__main__":
