@@ -79,6 +79,7 @@ protected:
     void OnCellEdited(CTiReportControl& grid, int row, int column, const std::string& text) override;
     void OnDeleteRows(CTiReportControl& grid) override;
     std::vector<CTiReportControl*> Grids() override;
+    bool EditorReadOnly() const override { return m_readOnly; }
 
 private:
     int LevelOf(const CTiReportControl& grid) const;

@@ -201,7 +201,11 @@ TEST_F(ArchiveUpdatePageTest, EditsAndDeletesChangeTheWorkingCopyOnly)
         EXPECT_EQ(Cell(page.List(0), 0, 0), "Android");
         page.EditCell(0, 0, 0, "iOS");
         EXPECT_EQ(page.OsChoices(), "all,default,iOS,iOS 3,iOS 4,iOS 5,iOS 6,iOS 7");
-        page.Delete(3, {2, 0});
+        // Delete with the first and last rows chosen.
+        page.List(3).SetSelectedRowItems(0, FALSE);
+        page.List(3).SetSelectedRowItems(2, TRUE);
+        MSG key{page.List(3).GetSafeHwnd(), WM_KEYDOWN, VK_DELETE, 0, 0, {}};
+        EXPECT_TRUE(page.PreTranslateMessage(&key));
         ASSERT_EQ(page.List(3).GetRowCount(), 1);
         EXPECT_EQ(Cell(page.List(3), 0, 1), "B");
         EXPECT_EQ(Text(page.Update()),
