@@ -25,6 +25,9 @@ public:
     // The deploy wizard of a kind (0 application, 1 themes, 2 files, 3
     // modules) over the open project.
     INT_PTR Deploy(int kind) override;
+    // The options dialog with its page tree; IDOK once the pages are
+    // stored.
+    INT_PTR Options() override;
 
 private:
     CMainFrame* m_frame;

@@ -1,0 +1,187 @@
+// The options dialog's tables (OptionsResources.h).
+#include "lumide/resources/OptionsResources.h"
+
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
+
+#include <mutex>
+
+namespace lumide {
+namespace {
+
+constexpr DWORD kVisible = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kButton = kVisible | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kCheck = kVisible | WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr DWORD kGroup = kVisible | BS_GROUPBOX;
+constexpr DWORD kEdit = kVisible | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+constexpr DWORD kSpin = kVisible | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+// The pages' area: 316 x 252 units to the right of the tree.
+constexpr short kPageWidth = 316;
+constexpr short kPageHeight = 252;
+
+DialogTemplate OptionsTable()
+{
+    DialogTemplate t;
+    t.caption = u"Options";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 453;
+    t.cy = 296;
+    t.items = {
+        {u"SysTreeView32", kIdOptionsTree, u"", 7, 7, 118, 256,
+         kVisible | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_DISABLEDRAGDROP |
+             TVS_SHOWSELALWAYS,
+         0},
+        {u"Static", kIdOptionsPageArea, u"Options Window (CPropertyPage)", 130, 7, kPageWidth + 4, kPageHeight + 4,
+         WS_CHILD, 0},
+        {u"Static", kIdOptionsSeparator, u"", 127, 268, 319, 1, kVisible, 0},
+        {u"Button", kIdOptionsOk, u"OK", 342, 275, 50, 14, kVisible | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", kIdOptionsCancel, u"Cancel", 396, 275, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
+DialogTemplate PageTable()
+{
+    DialogTemplate t;
+    t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD | WS_CAPTION;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = kPageWidth;
+    t.cy = kPageHeight;
+    return t;
+}
+
+// A folder row inside its group: the edit and its "..." button.
+void AddFolderGroup(DialogTemplate& t, const char16_t* caption, short y, int edit, int browse)
+{
+    t.items.push_back({u"Button", -1, caption, 0, y, kPageWidth, 32, kGroup, 0});
+    t.items.push_back({u"Edit", edit, u"", 8, short(y + 12), 272, 13, kEdit, 0});
+    t.items.push_back({u"Button", browse, u"...", 286, short(y + 12), 20, 13, kButton, 0});
+}
+
+DialogTemplate GeneralTable()
+{
+    DialogTemplate t = PageTable();
+    AddFolderGroup(t, u"Working Folder", 0, kIdOptWorkFolder, kIdOptWorkFolderBrowse);
+    AddFolderGroup(t, u"Generate Path", 36, kIdOptGeneratePath, kIdOptGeneratePathBrowse);
+    AddFolderGroup(t, u"Base Lib Path", 72, kIdOptBaseLibPath, kIdOptBaseLibPathBrowse);
+    t.items.push_back({u"Static", kIdOptGeneralNote, u"Note : This option must be set for each project.", 8, 108,
+                       300, 8, kVisible, 0});
+    t.items.push_back({u"Button", -1, u"Recent files", 0, 122, kPageWidth, 48, kGroup, 0});
+    t.items.push_back({u"Edit", kIdOptRecentFile, u"", 8, 134, 30, 13, kEdit | ES_NUMBER, 0});
+    t.items.push_back({u"Static", -1, u"items shown in recently used File", 44, 136, 200, 8, kVisible, 0});
+    t.items.push_back({u"Edit", kIdOptRecentProject, u"", 8, 151, 30, 13, kEdit | ES_NUMBER, 0});
+    t.items.push_back({u"Static", -1, u"items shown in recently used Project File", 44, 153, 200, 8, kVisible, 0});
+    return t;
+}
+
+DialogTemplate StartupTable()
+{
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Button", -1, u"At startup", 0, 0, kPageWidth, 44, kGroup, 0},
+        {u"Button", kIdOptAutoOpen, u"Reopen last open project on Startup (&R)", 8, 13, 290, 10, kCheck, 0},
+        {u"Button", kIdOptBsFileLink, u"Load business service layout information on Startup", 8, 27, 290, 10, kCheck,
+         0},
+        {u"Button", kIdOptWhatsNewGroup, u"What's New", 0, 48, kPageWidth, 30, kGroup, 0},
+        {u"Button", kIdOptWhatsNew, u"Show What's New on Startup", 8, 61, 290, 10, kCheck, 0},
+    };
+    return t;
+}
+
+DialogTemplate AutoRecoverTable()
+{
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Button", -1, u"AutoSave", 0, 0, kPageWidth, 32, kGroup, 0},
+        {u"Button", kIdOptUseAutoRecovery, u"Save AutoRecover info every:", 8, 14, 120, 10, kCheck, 0},
+        {u"Edit", kIdOptAutoSaveTime, u"", 130, 12, 34, 13, kEdit | ES_NUMBER, 0},
+        {u"msctls_updown32", kIdOptAutoSaveSpin, u"", 164, 12, 10, 13, kSpin, 0},
+        {u"Static", -1, u"minutes", 170, 14, 60, 8, kVisible, 0},
+        {u"Button", -1, u"Options", 0, 36, kPageWidth, 30, kGroup, 0},
+        {u"Button", kIdOptMakeBak, u"Make backup (.bak) file (&B)", 8, 50, 290, 10, kCheck, 0},
+    };
+    return t;
+}
+
+DialogTemplate ProjectExplorerTable()
+{
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Button", -1, u"FDL Parsing (project open)", 0, 0, kPageWidth, 78, kGroup, 0},
+        {u"Button", kIdOptParseNone, u"None (only filename)", 8, 13, 200, 10,
+         kVisible | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+        {u"Button", kIdOptParseAll, u"All", 8, 27, 200, 10, kVisible | BS_AUTORADIOBUTTON, 0},
+        {u"Button", kIdOptParseServices, u"Services", 8, 41, 200, 10, kVisible | BS_AUTORADIOBUTTON, 0},
+        {u"Edit", kIdOptServices, u"", 20, 55, 286, 13, kEdit | WS_GROUP, 0},
+        {u"Static", -1, u"ex) Base;Base2;", 20, 69, 200, 8, kVisible, 0},
+        {u"Button", -1, u"Show Title", 0, 82, kPageWidth, 44, kGroup, 0},
+        {u"Button", kIdOptTreeTitle, u"at Project Explorer", 8, 95, 200, 10, kCheck, 0},
+        {u"Button", kIdOptTabTitle, u"at Child Tab", 8, 109, 200, 10, kCheck, 0},
+        {u"Static", kIdOptExplorerNote,
+         u"Note : to 'at Project Explorer', you need to be select 'All'  in the 'Project Explorer'", 0, 130,
+         kPageWidth, 8, kVisible, 0},
+    };
+    return t;
+}
+
+DialogTemplate ScriptTable()
+{
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Button", -1, u"Settings", 0, 0, kPageWidth, 30, kGroup, 0},
+        {u"Button", kIdOptRemoveFunc, u"Remove function body when set empty string to event property (&E)", 8, 14,
+         300, 10, kCheck, 0},
+        {u"Button", -1, u"IntelliSense items", 0, 34, kPageWidth, 32, kGroup, 0},
+        {u"Edit", kIdOptIntellisense, u"", 8, 47, 34, 13, kEdit | ES_NUMBER, 0},
+        {u"msctls_updown32", kIdOptIntellisenseSpin, u"", 42, 47, 10, 13, kSpin, 0},
+        {u"Static", -1, u"items shown in popup list (5~30)", 50, 49, 200, 8, kVisible, 0},
+    };
+    return t;
+}
+
+DialogTemplate LaunchTable()
+{
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Button", -1, u"Settings", 0, 0, kPageWidth, 30, kGroup, 0},
+        {u"Button", kIdOptNoQuickViewPopup, u"Does not display the popup menu at Launch lumetra platform.", 8, 14,
+         300, 10, kCheck, 0},
+    };
+    return t;
+}
+
+DialogTemplate DebuggingTable()
+{
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Button", -1, u"Output Message", 0, 0, kPageWidth, 44, kGroup, 0},
+        {u"Button", kIdOptShowError, u"Show message of error", 8, 13, 200, 10, kCheck, 0},
+        {u"Button", kIdOptShowWarning, u"Show message of warning", 8, 27, 200, 10, kCheck, 0},
+    };
+    return t;
+}
+
+}  // namespace
+
+void RegisterOptionsResources()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const auto module = lummfc::GetApplicationModule();
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptionsDialog, OptionsTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptGeneralPage, GeneralTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptStartupPage, StartupTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptAutoRecoverPage, AutoRecoverTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptProjectExplorerPage, ProjectExplorerTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptScriptPage, ScriptTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptLaunchPage, LaunchTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptDebuggingPage, DebuggingTable());
+    });
+}
+
+}  // namespace lumide

@@ -1,0 +1,66 @@
+// The options dialog's tables: dialog 462 (the page tree, the page area,
+// OK and Cancel) and the child pages it shows: 463 (General), 139
+// (Startup), 467 (Auto Recover), 471 (Project Explorer), 4041 (Script),
+// 4118 (Launch) and 3066 (Debugging), registered with the application
+// module on first use.
+#pragma once
+
+namespace lumide {
+
+inline constexpr int kIdOptionsDialog = 462;
+inline constexpr int kIdOptionsTree = 1075;
+inline constexpr int kIdOptionsPageArea = 1030;
+inline constexpr int kIdOptionsOk = 1089;
+inline constexpr int kIdOptionsCancel = 1029;
+inline constexpr int kIdOptionsSeparator = 6011;
+// The separator's colour and the notes' colour on the pages.
+inline constexpr unsigned kOptionsSeparatorColour = 0x00A19F9D;  // RGB(157, 159, 161)
+inline constexpr unsigned kOptionsNoteColour = 0x0040B0FC;       // RGB(252, 176, 64)
+
+inline constexpr int kIdOptGeneralPage = 463;
+inline constexpr int kIdOptRecentFile = 1039;
+inline constexpr int kIdOptRecentProject = 1037;
+inline constexpr int kIdOptWorkFolder = 1050;
+inline constexpr int kIdOptWorkFolderBrowse = 1051;
+inline constexpr int kIdOptGeneratePath = 1054;
+inline constexpr int kIdOptGeneratePathBrowse = 1055;
+inline constexpr int kIdOptBaseLibPath = 1056;
+inline constexpr int kIdOptBaseLibPathBrowse = 1057;
+inline constexpr int kIdOptGeneralNote = 2331;
+
+inline constexpr int kIdOptStartupPage = 139;
+inline constexpr int kIdOptAutoOpen = 1047;
+inline constexpr int kIdOptBsFileLink = 1650;
+inline constexpr int kIdOptWhatsNew = 1651;
+inline constexpr int kIdOptWhatsNewGroup = 1652;
+
+inline constexpr int kIdOptAutoRecoverPage = 467;
+inline constexpr int kIdOptUseAutoRecovery = 1906;
+inline constexpr int kIdOptAutoSaveTime = 1907;
+inline constexpr int kIdOptAutoSaveSpin = 1908;
+inline constexpr int kIdOptMakeBak = 1048;
+
+inline constexpr int kIdOptProjectExplorerPage = 471;
+inline constexpr int kIdOptParseNone = 2095;
+inline constexpr int kIdOptParseAll = 2096;
+inline constexpr int kIdOptParseServices = 2097;
+inline constexpr int kIdOptServices = 1052;
+inline constexpr int kIdOptTreeTitle = 1874;
+inline constexpr int kIdOptTabTitle = 1875;
+inline constexpr int kIdOptExplorerNote = 2098;
+
+inline constexpr int kIdOptScriptPage = 4041;
+inline constexpr int kIdOptRemoveFunc = 1049;
+inline constexpr int kIdOptIntellisense = 2124;
+inline constexpr int kIdOptIntellisenseSpin = 2154;
+
+inline constexpr int kIdOptLaunchPage = 4118;
+inline constexpr int kIdOptNoQuickViewPopup = 1946;
+
+inline constexpr int kIdOptDebuggingPage = 3066;
+inline constexpr int kIdOptShowError = 2042;
+inline constexpr int kIdOptShowWarning = 1907;
+
+void RegisterOptionsResources();
+
+}  // namespace lumide

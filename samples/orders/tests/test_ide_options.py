@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""The IDE's options edited in the whole IDE, headless, by the user's mouse
+and keys (lumide_drive). With the sample open, Tools > Options... opens the
+options dialog on its General page; 8 typed as the recent-file count and
+OK rewrite lumetra_configure.xml with exactly that value changed; Cancel
+after the same edit leaves the file's bytes.
+
+    test_ide_options.py DRIVE
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_ide_drive as designed  # noqa: E402  (the environment)
+
+DRIVE = None
+START = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"]
+EDIT = ["click", "menu:Tools", "settle", "click", "menu:Tools/Options...", "settle", "rect", "dialog:title", "rect", "dialog:1039",
+        "click", "dialog:1039", "key", "ctrl+a", "type", "8", "settle"]
+RECENT = re.compile(rb'<General recentfile="(\d+)"')
+
+
+class OptionsInTheIde(unittest.TestCase):
+
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="lumide-options-")
+        shutil.copytree(os.path.join(designed.SAMPLE, "app"), os.path.join(self.scratch, "app"))
+        self.home = os.path.join(self.scratch, "home")
+        self.env = designed.environment(self.home)
+
+    def tearDown(self):
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def drive(self, *steps):
+        run = subprocess.run([DRIVE] + START + list(steps) + ["quit"],
+                             cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        return run.stdout
+
+    def configuration(self):
+        for folder, _, files in os.walk(self.home):
+            if "lumetra_configure.xml" in files:
+                with open(os.path.join(folder, "lumetra_configure.xml"), "rb") as file:
+                    return file.read()
+        self.fail("no lumetra_configure.xml under " + self.home)
+
+    def test_ok_stores_the_recent_file_count(self):
+        self.drive()
+        before = self.configuration()
+        output = self.drive(*EDIT, "click", "dialog:1089", "settle")
+        self.assertIn("dialog:title=Options", output)
+        after = self.configuration()
+        self.assertEqual(RECENT.findall(before), [b"4"])
+        self.assertEqual(RECENT.findall(after), [b"8"])
+        self.assertEqual(after, RECENT.sub(b'<General recentfile="8"', before))
+
+    def test_cancel_keeps_the_file(self):
+        self.drive()
+        before = self.configuration()
+        self.drive(*EDIT, "click", "dialog:1029", "settle")
+        self.assertEqual(self.configuration(), before)
+
+
+if __name__ == "__main__":
+    DRIVE = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:])
