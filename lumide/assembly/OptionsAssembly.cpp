@@ -37,13 +37,15 @@ private:
 
 }  // namespace
 
-INT_PTR RunOptionsDialog(CMainFrame& frame)
+INT_PTR RunOptionsDialog(CMainFrame& frame, const char* firstPage)
 {
     FrameOptionsSite site(frame);
     std::unique_ptr<optpages::FontCatalogue> fonts = optpages::MakeSystemFontCatalogue();
     optpages::CQDOptionsTree tree(site);
     optpages::BuildMainOptionsTree(tree, site, *fonts, optpages::PageFactory());
     CDlgOptions dialog(tree, &frame);
+    if (firstPage != nullptr)
+        dialog.SetInitialEntry(firstPage);
     return dialog.DoModal();
 }
 

@@ -10,8 +10,9 @@ class CMainFrame;
 namespace lumide {
 
 // "&Options...": the main tree over the process's option items, run
-// modally over the frame; IDOK once the pages are stored and the
-// configuration file written.
-INT_PTR RunOptionsDialog(CMainFrame& frame);
+// modally over the frame, on General or on the page of the entry named
+// firstPage; IDOK once the pages are stored and the configuration file
+// written.
+INT_PTR RunOptionsDialog(CMainFrame& frame, const char* firstPage = nullptr);
 
 }  // namespace lumide

@@ -34,6 +34,11 @@ INT_PTR StudioDialogs::Options()
     return m_frame ? RunOptionsDialog(*m_frame) : INT_PTR(IDCANCEL);
 }
 
+INT_PTR StudioDialogs::ExternalTools()
+{
+    return m_frame ? RunOptionsDialog(*m_frame, "External Tools") : INT_PTR(IDCANCEL);
+}
+
 void InstallStudioDialogs(CMainFrame& frame)
 {
     static StudioDialogs dialogs;

@@ -28,6 +28,8 @@ public:
     // The options dialog with its page tree; IDOK once the pages are
     // stored.
     INT_PTR Options() override;
+    // The same dialog opened on its External Tools page.
+    INT_PTR ExternalTools() override;
 
 private:
     CMainFrame* m_frame;

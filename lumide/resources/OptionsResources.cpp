@@ -3,6 +3,7 @@
 
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
@@ -166,6 +167,41 @@ DialogTemplate DebuggingTable()
     return t;
 }
 
+DialogTemplate ExternalToolsTable()
+{
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Static", kIdOptToolsCaption, u"External Tools:", 0, 0, 200, 9, kVisible, 0},
+        {u"Static", kIdOptToolsPlace, u"", 0, 11, kPageWidth, 218, WS_CHILD, 0},
+        {u"Button", kIdOptToolsAdd, u"Add", 0, 234, 50, 14, kButton, 0},
+        {u"Button", kIdOptToolsDelete, u"Delete", 51, 234, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
+DialogTemplate AddExternalToolTable()
+{
+    DialogTemplate t;
+    t.caption = u"Add External Tool";
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = 262;
+    t.cy = 86;
+    t.items = {
+        {u"Static", -1, u"ID\t   :", 7, 9, 40, 8, kVisible, 0},
+        {u"Edit", kIdAddToolId, u"", 50, 7, 205, 13, kEdit, 0},
+        {u"Static", -1, u"Path\t   :", 7, 26, 40, 8, kVisible, 0},
+        {u"Edit", kIdAddToolPath, u"", 50, 24, 185, 13, kEdit, 0},
+        {u"Button", kIdAddToolBrowse, u"...", 237, 24, 18, 13, kButton, 0},
+        {u"Static", -1, u"Argument :", 7, 43, 40, 8, kVisible, 0},
+        {u"Edit", kIdAddToolArgument, u"", 50, 41, 205, 13, kEdit, 0},
+        {u"Button", IDOK, u"OK", 151, 65, 50, 14, kVisible | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+        {u"Button", IDCANCEL, u"Cancel", 205, 65, 50, 14, kButton, 0},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterOptionsResources()
@@ -181,6 +217,8 @@ void RegisterOptionsResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdOptScriptPage, ScriptTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptLaunchPage, LaunchTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptDebuggingPage, DebuggingTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptExternalToolsPage, ExternalToolsTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdAddExternalToolDialog, AddExternalToolTable());
     });
 }
 

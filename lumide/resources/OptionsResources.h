@@ -1,7 +1,8 @@
 // The options dialog's tables: dialog 462 (the page tree, the page area,
 // OK and Cancel) and the child pages it shows: 463 (General), 139
 // (Startup), 467 (Auto Recover), 471 (Project Explorer), 4041 (Script),
-// 4118 (Launch) and 3066 (Debugging), registered with the application
+// 4118 (Launch), 3066 (Debugging) and 4091 (External Tools), and dialog
+// 4092 (a new external tool), registered with the application
 // module on first use.
 #pragma once
 
@@ -60,6 +61,19 @@ inline constexpr int kIdOptNoQuickViewPopup = 1946;
 inline constexpr int kIdOptDebuggingPage = 3066;
 inline constexpr int kIdOptShowError = 2042;
 inline constexpr int kIdOptShowWarning = 1907;
+
+inline constexpr int kIdOptExternalToolsPage = 4091;
+inline constexpr int kIdOptToolsCaption = 2332;
+inline constexpr int kIdOptToolsPlace = 2333;
+inline constexpr int kIdOptToolsGrid = 2334;
+inline constexpr int kIdOptToolsAdd = 1231;
+inline constexpr int kIdOptToolsDelete = 1232;
+
+inline constexpr int kIdAddExternalToolDialog = 4092;
+inline constexpr int kIdAddToolId = 1124;
+inline constexpr int kIdAddToolPath = 1126;
+inline constexpr int kIdAddToolBrowse = 1831;
+inline constexpr int kIdAddToolArgument = 2322;
 
 void RegisterOptionsResources();
 

@@ -3,6 +3,7 @@
 
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsEnvironment.h"
+#include "lumide/options/pages/dialogs/CDlgOptionsExternalTools.h"
 #include "lumide/resources/IdeResources.h"
 #include "lumide/resources/OptionsResources.h"
 #include "lummfc/dialog/DialogManager.h"
@@ -46,6 +47,8 @@ std::unique_ptr<CDlgOptionsPage> MakeOptionsPageWindow(OptionsPageModel& page, u
         return WindowFor<CDlgOptionsLaunch, optpages::OptLaunchPage>(page);
     case kIdOptDebuggingPage:
         return WindowFor<CDlgOptionsOutput, optpages::OptDebuggingPage>(page);
+    case kIdOptExternalToolsPage:
+        return WindowFor<CDlgOptionsExternalTools, optpages::OptExternalToolsPage>(page);
     default:
         return nullptr;
     }
@@ -104,8 +107,14 @@ BOOL CDlgOptions::OnInitDialog()
         if (info.page != nullptr)
             CreatePageWindow(info.page, info.templateId);
     m_filling = false;
-    if (m_tree.SelectedEntry() >= 0)
-        ShowEntry(m_tree.SelectedEntry(), SW_SHOW);
+    int first = m_tree.SelectedEntry();
+    for (size_t i = 0; i < m_tree.Entries().size() && !m_initialCaption.empty(); ++i)
+        if (m_tree.Entries()[i].caption == m_initialCaption.c_str()) {
+            first = int(i);
+            break;
+        }
+    if (first >= 0)
+        ShowEntry(first, SW_SHOW);
     if (HTREEITEM selected = m_wndTree.GetSelectedItem())
         (void)m_wndTree.EnsureVisible(selected);
 

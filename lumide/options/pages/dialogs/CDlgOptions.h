@@ -21,6 +21,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 class CDlgOptions : public CXTPResizeDialog {
 public:
@@ -28,6 +29,9 @@ public:
     ~CDlgOptions() override;
 
     BOOL OnInitDialog() override;
+    // The entry shown first in place of General: the first one with this
+    // caption (the frame's External Tools command opens on its page).
+    void SetInitialEntry(const char* caption) { m_initialCaption = caption; }
     CTiTreeCtrlBase& Tree() { return m_wndTree; }
     // The window showing a page object; null for a page not made (yet).
     CDlgOptionsPage* PageWindow(const lumide::optpages::OptionsPageModel* page) const;
@@ -65,6 +69,7 @@ private:
     std::map<int, HTREEITEM> m_items;  // entry -> its tree item
     bool m_filling = false;
     bool m_menuRebuilt = false;
+    std::string m_initialCaption;
 };
 
 // The window for a page model of the main tree, by its table; null for a

@@ -4,9 +4,12 @@
 // stored on OK only, the pages' enable rules, and its pictures.
 #include "lumide/options/pages/dialogs/CDlgOptions.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsEnvironment.h"
+#include "lumide/options/pages/dialogs/CDlgOptionsExternalTools.h"
 #include "lumide/options/pages/dialogs/CQDRedrawLock.h"
 
 #include "lumide/options/pages/model/FontCatalogue.h"
+#include "lumuikit/KitMessages.h"
+#include "lumuikit/report/CXTPReportColumn.h"
 #include "lumide/resources/IdeResources.h"
 #include "lumide/resources/OptionsResources.h"
 #include "lummfc/controlwindows/ControlClasses.h"
@@ -94,11 +97,13 @@ protected:
         PagesTest::TearDown();
     }
 
-    INT_PTR Run(const std::function<void(CDlgOptions&, HWND)>& step)
+    INT_PTR Run(const std::function<void(CDlgOptions&, HWND)>& step, const char* firstPage = nullptr)
     {
         treeHolder = std::make_unique<CQDOptionsTree>(m_site);
         BuildMainOptionsTree(*treeHolder, m_site, fonts, PageFactory());
         CDlgOptions dialog(*treeHolder);
+        if (firstPage != nullptr)
+            dialog.SetInitialEntry(firstPage);
         plat::headless::ScriptWhenBlocked([&] { step(dialog, dialog.GetSafeHwnd()); });
         return dialog.DoModal();
     }
@@ -202,7 +207,7 @@ TEST_F(OptionsDialogTest, SelectingAnEntrySwapsThePages)
 
         // An entry with no window of its own yet shows nothing and hides
         // the page before it.
-        (void)t.SelectItem(dialog.ItemOf(entryOf("", "External Tools")));
+        (void)t.SelectItem(dialog.ItemOf(entryOf("Environment", "Font and Color")));
         wizardharness::Pump();
         EXPECT_FALSE(Visible(general));
         Click(h, kIdOptionsCancel);
@@ -334,6 +339,124 @@ TEST_F(OptionsDialogTest, BrowseButtonsAreAlignedToTheirEdits)
         }
         Click(h, kIdOptionsCancel);
     });
+}
+
+// A tool added through the add dialog passes the page's check there
+// (the dialog stays open on a refusal), shows as a row, and reaches the
+// configuration on OK with the menu and the toolbar rebuilt.
+TEST_F(OptionsDialogTest, ExternalToolsAddsACheckedToolAndStoresItOnOk)
+{
+    // A program every machine has: the picture shows its path.
+    const std::string tool = "/bin/sh";
+    std::vector<std::string> captions;
+    std::vector<int> widths;
+    std::vector<size_t> boxesWhileOpen;
+    bool stillOpen = false;
+    bool deleteEnabled = false;
+    int rows = 0;
+    BuildMainOptionsTree(*(treeHolder = std::make_unique<CQDOptionsTree>(m_site)), m_site, fonts, PageFactory());
+    CDlgOptions dialog(*treeHolder);
+    plat::headless::ScriptWhenBlocked([&] {
+        const auto& entries = treeHolder->Entries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].caption == "External Tools")
+                (void)dialog.Tree().SelectItem(dialog.ItemOf(int(i)));
+        wizardharness::Pump();
+        auto* page = dynamic_cast<CDlgOptionsExternalTools*>(dialog.PageWindow("", "External Tools"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Visible(page));
+        CXTPReportColumns* columns = page->Grid().GetColumns();
+        for (int c = page->Grid().GetFixedColumnCount(); c < columns->GetCount(); ++c) {
+            captions.push_back(columns->GetAt(c)->GetCaption().ToUtf8());
+            widths.push_back(columns->GetAt(c)->GetWidth());
+        }
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page->GetSafeHwnd(), kIdOptToolsDelete)));
+        page->OnAdd();
+        rows = page->Grid().GetRowCount();
+        wizardharness::Pump();
+        deleteEnabled = IsWindowEnabled(GetDlgItem(page->GetSafeHwnd(), kIdOptToolsDelete)) != FALSE;
+        wizardharness::ExpectReferencePicture(dialog.GetSafeHwnd(), "options/dialog_external_tools");
+        Click(dialog.GetSafeHwnd(), kIdOptionsOk);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND add = GetActiveWindow();
+        EXPECT_EQ(TextOf(add), "Add External Tool");
+        Click(add, IDOK);  // no ID
+        boxesWhileOpen.push_back(m_site.messages.size());
+        Type(add, kIdAddToolId, u"Lint");
+        Type(add, kIdAddToolPath, u"/no/such/tool");
+        Click(add, IDOK);
+        boxesWhileOpen.push_back(m_site.messages.size());
+        stillOpen = IsWindow(add) && IsWindowVisible(add);
+        Type(add, kIdAddToolPath, CString(tool.c_str()).GetString());
+        Type(add, kIdAddToolArgument, u"-v --all");
+        Click(add, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(captions, (std::vector<std::string>{"ID", "Path", "Argument"}));
+    EXPECT_EQ(widths, (std::vector<int>{100, 250, 100}));
+    EXPECT_EQ(boxesWhileOpen, (std::vector<size_t>{1, 2}));
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(m_site.messages.size(), 2u);
+    EXPECT_EQ(m_site.messages[0].id, 16509u);
+    EXPECT_EQ(m_site.messages[0].text, "ID is empty. Enter ID.");
+    EXPECT_EQ(m_site.messages[1].id, 16510u);
+    EXPECT_EQ(m_site.messages[1].text, "This file is not exist.\n\"/no/such/tool\"");
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(deleteEnabled) << "the new row is selected";
+    EXPECT_EQ(m_site.toolbarRebuilds, 1);
+    EXPECT_EQ(m_site.menuRebuilds, 1);
+    const std::string written = ConfigurationText();
+    EXPECT_NE(written.find("<extrnaltool id=\"Lint\" path=\"" + tool + "\" arg=\"-v --all\"/>"), std::string::npos)
+        << written;
+}
+
+// An in-place edit the check refuses (an ID another tool has in other
+// letter case) shows its message and the stored ID again; an accepted
+// one reaches the list; Delete removes the selected row.
+TEST_F(OptionsDialogTest, ExternalToolsEditsInPlaceThroughTheCheck)
+{
+    std::string text = DefaultConfiguration();
+    text.insert(text.rfind("</Configure>"), "<extrnaltools><extrnaltool id=\"Lint\" path=\"/bin/sh\" arg=\"\"/>"
+                                            "<extrnaltool id=\"Zip\" path=\"/bin/sh\" arg=\"-c\"/></extrnaltools>");
+    LoadConfiguration(text);
+    std::vector<std::string> ids;
+    (void)Run([&](CDlgOptions& dialog, HWND h) {
+        auto* page = dynamic_cast<CDlgOptionsExternalTools*>(dialog.PageWindow("", "External Tools"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Visible(page)) << "opened on its page";
+        EXPECT_FALSE(Visible(dialog.PageWindow("Environment", "General")));
+        CTiReportControl& grid = page->Grid();
+        ASSERT_EQ(grid.GetRowCount(), 2);
+        auto typeInto = [&](int row, int column, const char16_t* value) {
+            (void)grid.SetCellData(row, column, value);
+            XTP_NM_REPORTRECORDITEM notify{};
+            notify.hdr.hwndFrom = grid.GetSafeHwnd();
+            notify.hdr.idFrom = UINT_PTR(grid.GetDlgCtrlID());
+            notify.hdr.code = XTP_NM_REPORT_VALUECHANGED;
+            notify.pItem = grid.GetCellItem(row, column);
+            (void)SendMessageW(page->GetSafeHwnd(), WM_NOTIFY, notify.hdr.idFrom, LPARAM(&notify));
+        };
+        typeInto(1, 0, u"LINT");
+        CString shown;
+        (void)grid.GetCellData(1, 0, shown);
+        ids.push_back(shown.ToUtf8());
+        typeInto(1, 2, u"-c -x");
+        grid.SetSelectedRowItems(0, FALSE);
+        Click(page->GetSafeHwnd(), kIdOptToolsDelete);
+        for (int r = 0; r < grid.GetRowCount(); ++r) {
+            (void)grid.GetCellData(r, 0, shown);
+            ids.push_back(shown.ToUtf8());
+        }
+        Click(h, kIdOptionsOk);
+    }, "External Tools");
+    EXPECT_EQ(ids, (std::vector<std::string>{"Zip", "Zip"}));
+    ASSERT_EQ(m_site.messages.size(), 1u);
+    EXPECT_EQ(m_site.messages[0].id, 16508u);
+    EXPECT_EQ(m_site.messages[0].text, "ID is already exist.\n\"LINT\"");
+    const std::string written = ConfigurationText();
+    EXPECT_EQ(written.find("id=\"Lint\""), std::string::npos) << written;
+    EXPECT_NE(written.find("<extrnaltool id=\"Zip\" path=\"/bin/sh\" arg=\"-c -x\"/>"), std::string::npos) << written;
 }
 
 // Records the redraw switches it is sent.
