@@ -3,7 +3,9 @@
 and keys (lumide_drive). With the sample open, Tools > Options... opens the
 options dialog on its General page; 8 typed as the recent-file count and
 OK rewrite lumetra_configure.xml with exactly that value changed; Cancel
-after the same edit leaves the file's bytes.
+after the same edit leaves the file's bytes. A tool added on the External
+Tools page shows in Tools > External Tools, and choosing it starts the
+program with its argument vector.
 
     test_ide_options.py DRIVE
 """
@@ -13,6 +15,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -58,6 +61,31 @@ class OptionsInTheIde(unittest.TestCase):
         self.assertEqual(RECENT.findall(before), [b"4"])
         self.assertEqual(RECENT.findall(after), [b"8"])
         self.assertEqual(after, RECENT.sub(b'<General recentfile="8"', before))
+
+    def test_an_added_tool_starts_from_the_menu(self):
+        program = os.path.join(self.scratch, "logargs.sh")
+        log = os.path.join(self.scratch, "args.log")
+        with open(program, "w") as file:
+            file.write('#!/bin/sh\nfor a in "$@"; do printf "%s\\n" "$a"; done > "' + log + '"\n')
+        os.chmod(program, 0o755)
+        output = self.drive("command", "45000", "settle", "rect", "dialog:title", "click", "dialog:1231", "settle",
+                            "rect", "dialog:title",
+                            "click", "dialog:1124", "type", "LogArgs", "click", "dialog:1126", "type", program,
+                            "click", "dialog:2322", "type", '-v "two words"', "click", "dialog:1", "settle",
+                            "click", "dialog:1089", "settle",
+                            "click", "menu:Tools", "settle", "click", "menu:Tools/External Tools", "settle",
+                            "click", "menu:Tools/External Tools/LogArgs", "settle")
+        self.assertIn("dialog:title=Options", output)
+        self.assertIn("dialog:title=Add External Tool", output)
+        written = self.configuration()
+        self.assertIn(b'<extrnaltool id="LogArgs" path="' + program.encode() + b'" arg="-v &quot;two words&quot;"/>',
+                      written)
+        for _ in range(100):
+            if os.path.exists(log) and os.path.getsize(log) > 0:
+                break
+            time.sleep(0.05)
+        with open(log) as file:
+            self.assertEqual(file.read().splitlines(), ["-v", "two words"])
 
     def test_cancel_keeps_the_file(self):
         self.drive()
