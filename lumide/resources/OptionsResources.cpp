@@ -167,6 +167,74 @@ DialogTemplate DebuggingTable()
     return t;
 }
 
+// A labelled number edit of the Form Design page.
+void AddNumberRow(DialogTemplate& t, const char16_t* label, int id, short y)
+{
+    t.items.push_back({u"Static", -1, label, 8, short(y + 2), 110, 8, kVisible, 0});
+    t.items.push_back({u"Edit", id, u"", 120, y, 40, 13, kEdit | ES_NUMBER, 0});
+}
+
+DialogTemplate DesignTable()
+{
+    DialogTemplate t = PageTable();
+    t.items.push_back({u"Button", -1, u"Design Basic", 0, 0, kPageWidth, 60, kGroup, 0});
+    AddNumberRow(t, u"Max Undo (&U)\t\t:", kIdOptUndoMax, 12);
+    AddNumberRow(t, u"Default Width (&W)\t:", kIdOptDefaultWidth, 27);
+    AddNumberRow(t, u"Default Height (&H)\t:", kIdOptDefaultHeight, 42);
+    t.items.push_back({u"Button", -1, u"Dot Grid", 0, 64, kPageWidth, 44, kGroup, 0});
+    t.items.push_back({u"Button", kIdOptDots, u"Display Dot Grid (&D)", 8, 76, 200, 10, kCheck, 0});
+    AddNumberRow(t, u"Dot Grid Size (&S)\t\t:", kIdOptGridSize, 89);
+    t.items.push_back({u"Button", -1, u"Snap To", 0, 112, kPageWidth, 44, kGroup, 0});
+    t.items.push_back({u"Button", kIdOptFitTo, u"Snap to dots when move control (&F)", 8, 125, 290, 10, kCheck, 0});
+    t.items.push_back({u"Button", kIdOptMagnetic, u"Snap to other components when move control (&O)", 8, 139, 290, 10,
+                       kCheck, 0});
+    t.items.push_back({u"Button", -1, u"Ruler", 0, 160, kPageWidth, 58, kGroup, 0});
+    t.items.push_back({u"Button", kIdOptRuler, u"Display Ruler (&R)", 8, 173, 200, 10, kCheck, 0});
+    t.items.push_back({u"Button", kIdOptGuideLines, u"Display Guide Lines (&G)", 20, 187, 200, 10, kCheck, 0});
+    t.items.push_back({u"Button", kIdOptMousePos, u"Display current mouse position (&M)", 20, 201, 200, 10, kCheck, 0});
+    return t;
+}
+
+DialogTemplate PasteSpecialTable()
+{
+    static const char16_t* const captions[6] = {u"Property (Normal)", u"Property (Style)", u"User Property",
+                                                u"Event",             u"Bind Item",        u"Init Value"};
+    DialogTemplate t = PageTable();
+    t.items.push_back({u"Button", -1, u"Paste Option", 0, 0, kPageWidth, 98, kGroup, 0});
+    for (int i = 0; i < 6; ++i)
+        t.items.push_back({u"Button", kIdOptPasteChecks[i], captions[i], 8, short(13 + 14 * i), 200, 10, kCheck, 0});
+    return t;
+}
+
+DialogTemplate LayoutTable()
+{
+    static const char16_t* const captions[4] = {u"Top", u"Left", u"Bottom", u"Right"};
+    DialogTemplate t = PageTable();
+    t.items.push_back({u"Button", -1, u"Layout Tab Style", 0, 0, kPageWidth, 70, kGroup, 0});
+    for (int i = 0; i < 4; ++i)
+        t.items.push_back({u"Button", kIdOptTabStyleRadios[i], captions[i], 8, short(13 + 14 * i), 100, 10,
+                           kVisible | BS_AUTORADIOBUTTON | (i == 0 ? DWORD(WS_GROUP | WS_TABSTOP) : 0), 0});
+    t.items.push_back({u"Button", -1, u"Step", 0, 74, kPageWidth, 44, kGroup, 0});
+    t.items.push_back({u"Button", kIdOptStepEdit, u"Display Edit Step (&E)", 8, 87, 200, 10, kCheck | WS_GROUP, 0});
+    t.items.push_back({u"Button", kIdOptBorder, u"Display Border (&B)", 8, 101, 200, 10, WS_CHILD | WS_TABSTOP |
+                       BS_AUTOCHECKBOX, 0});
+    return t;
+}
+
+DialogTemplate PositionUnitTable()
+{
+    static const char16_t* const labels[6] = {u"Left", u"Top", u"Width", u"Height", u"Right", u"Bottom"};
+    DialogTemplate t = PageTable();
+    t.items.push_back({u"Button", -1, u"Default Position Unit", 0, 0, kPageWidth, 112, kGroup, 0});
+    for (int i = 0; i < 6; ++i) {
+        const short y = short(13 + 16 * i);
+        t.items.push_back({u"Static", -1, labels[i], 8, short(y + 2), 60, 8, kVisible, 0});
+        t.items.push_back({u"ComboBox", kIdOptUnitCombos[i], u"", 70, y, 50, 60,
+                           kVisible | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0});
+    }
+    return t;
+}
+
 DialogTemplate ExternalToolsTable()
 {
     DialogTemplate t = PageTable();
@@ -217,6 +285,10 @@ void RegisterOptionsResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdOptScriptPage, ScriptTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptLaunchPage, LaunchTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptDebuggingPage, DebuggingTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptDesignPage, DesignTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptPasteSpecialPage, PasteSpecialTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptLayoutPage, LayoutTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptPositionUnitPage, PositionUnitTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptExternalToolsPage, ExternalToolsTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdAddExternalToolDialog, AddExternalToolTable());
     });

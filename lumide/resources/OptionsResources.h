@@ -1,7 +1,9 @@
 // The options dialog's tables: dialog 462 (the page tree, the page area,
 // OK and Cancel) and the child pages it shows: 463 (General), 139
 // (Startup), 467 (Auto Recover), 471 (Project Explorer), 4041 (Script),
-// 4118 (Launch), 3066 (Debugging) and 4091 (External Tools), and dialog
+// 4118 (Launch), 3066 (Debugging), 4039 (Form Design), 481 (Paste
+// Special), 4032 (Layout Manager), 658 (Position Unit) and 4091 (External
+// Tools), and dialog
 // 4092 (a new external tool), registered with the application
 // module on first use.
 #pragma once
@@ -61,6 +63,32 @@ inline constexpr int kIdOptNoQuickViewPopup = 1946;
 inline constexpr int kIdOptDebuggingPage = 3066;
 inline constexpr int kIdOptShowError = 2042;
 inline constexpr int kIdOptShowWarning = 1907;
+
+inline constexpr int kIdOptDesignPage = 4039;
+inline constexpr int kIdOptUndoMax = 1031;
+inline constexpr int kIdOptDefaultWidth = 1035;
+inline constexpr int kIdOptDefaultHeight = 1036;
+inline constexpr int kIdOptGridSize = 1032;
+inline constexpr int kIdOptDots = 1033;
+inline constexpr int kIdOptFitTo = 1034;
+inline constexpr int kIdOptMagnetic = 1038;
+inline constexpr int kIdOptRuler = 1039;
+inline constexpr int kIdOptGuideLines = 1040;
+inline constexpr int kIdOptMousePos = 1041;
+
+inline constexpr int kIdOptPasteSpecialPage = 481;
+// Normal, style, user, event, bind item, initial value.
+inline constexpr int kIdOptPasteChecks[6] = {1984, 1773, 1985, 1986, 1987, 1988};
+
+inline constexpr int kIdOptLayoutPage = 4032;
+// Top, Left, Bottom, Right: the stored style is the index.
+inline constexpr int kIdOptTabStyleRadios[4] = {2047, 2044, 2043, 2045};
+inline constexpr int kIdOptStepEdit = 1042;
+inline constexpr int kIdOptBorder = 1043;
+
+inline constexpr int kIdOptPositionUnitPage = 658;
+// Left, top, width, height, right, bottom.
+inline constexpr int kIdOptUnitCombos[6] = {1840, 1836, 1811, 1781, 1839, 1838};
 
 inline constexpr int kIdOptExternalToolsPage = 4091;
 inline constexpr int kIdOptToolsCaption = 2332;

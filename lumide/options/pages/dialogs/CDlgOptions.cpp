@@ -2,6 +2,7 @@
 #include "lumide/options/pages/dialogs/CDlgOptions.h"
 
 #include "lumdesignkit/util/TiWindowHelpers.h"
+#include "lumide/options/pages/dialogs/CDlgOptionsDesign.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsEnvironment.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsExternalTools.h"
 #include "lumide/resources/IdeResources.h"
@@ -47,6 +48,14 @@ std::unique_ptr<CDlgOptionsPage> MakeOptionsPageWindow(OptionsPageModel& page, u
         return WindowFor<CDlgOptionsLaunch, optpages::OptLaunchPage>(page);
     case kIdOptDebuggingPage:
         return WindowFor<CDlgOptionsOutput, optpages::OptDebuggingPage>(page);
+    case kIdOptDesignPage:
+        return WindowFor<CDlgOptionsDesign, optpages::OptDesignPage>(page);
+    case kIdOptPasteSpecialPage:
+        return WindowFor<CDlgOptionsPasteSpecial, optpages::OptPasteSpecialPage>(page);
+    case kIdOptLayoutPage:
+        return WindowFor<CDlgOptionsLayout, optpages::OptLayoutPage>(page);
+    case kIdOptPositionUnitPage:
+        return WindowFor<CDlgOptionsPositionUnit, optpages::OptPositionUnitPage>(page);
     case kIdOptExternalToolsPage:
         return WindowFor<CDlgOptionsExternalTools, optpages::OptExternalToolsPage>(page);
     default:

@@ -3,6 +3,7 @@
 // first, a selection swapping pages, the controls bound to the models and
 // stored on OK only, the pages' enable rules, and its pictures.
 #include "lumide/options/pages/dialogs/CDlgOptions.h"
+#include "lumide/options/pages/dialogs/CDlgOptionsDesign.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsEnvironment.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsExternalTools.h"
 #include "lumide/options/pages/dialogs/CQDRedrawLock.h"
@@ -296,6 +297,83 @@ TEST_F(OptionsDialogTest, PagesFollowTheirChecksAndRadios)
         EXPECT_FALSE(Shown(GetDlgItem(startup, kIdOptWhatsNewGroup)));
         Click(h, kIdOptionsCancel);
     });
+}
+
+// The Form Design pages: the category shows the shared page, whose
+// number fields are held to their minimums on OK and whose dependent
+// boxes follow their checks without losing their state; the radios, the
+// hidden border check and the paste checks reach their items.
+TEST_F(OptionsDialogTest, FormDesignPagesFollowTheirRulesAndStore)
+{
+    const int border = m_site.items.layoutManager.border;
+    (void)Run([&](CDlgOptions& dialog, HWND h) {
+        const auto& entries = treeHolder->Entries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].caption == "Form Design")
+                (void)dialog.Tree().SelectItem(dialog.ItemOf(int(i)));
+        wizardharness::Pump();
+        CDlgOptionsPage* design = dialog.PageWindow("Form Design", "General");
+        ASSERT_NE(design, nullptr);
+        EXPECT_TRUE(Visible(design));
+        const HWND d = design->GetSafeHwnd();
+        EXPECT_EQ(TextOf(GetDlgItem(d, kIdOptUndoMax)), "1024");
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, kIdOptGridSize)));
+        ClickCheck(d, kIdOptDots);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, kIdOptGridSize)));
+        ClickCheck(d, kIdOptDots);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, kIdOptGridSize)));
+        ClickCheck(d, kIdOptRuler);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, kIdOptGuideLines)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, kIdOptMousePos)));
+        EXPECT_EQ(IsDlgButtonChecked(d, kIdOptGuideLines), UINT(BST_CHECKED)) << "disabled, not cleared";
+        Type(d, kIdOptGridSize, u"1");
+        Type(d, kIdOptUndoMax, u"0");
+        Type(d, kIdOptDefaultWidth, u"");
+        wizardharness::Pump();
+        wizardharness::ExpectReferencePicture(h, "options/dialog_form_design");
+
+        const HWND layout = dialog.PageWindow("Form Design", "Layout Manager")->GetSafeHwnd();
+        EXPECT_FALSE(Shown(GetDlgItem(layout, kIdOptBorder)));
+        (void)SendMessageW(GetDlgItem(layout, kIdOptTabStyleRadios[0]), BM_SETCHECK, BST_UNCHECKED, 0);
+        (void)SendMessageW(GetDlgItem(layout, kIdOptTabStyleRadios[3]), BM_SETCHECK, BST_CHECKED, 0);
+        const HWND paste = dialog.PageWindow("Form Design", "Paste Special")->GetSafeHwnd();
+        ClickCheck(paste, kIdOptPasteChecks[3]);
+        Click(h, kIdOptionsOk);
+    });
+    const CQdOptionItems& items = m_site.items;
+    EXPECT_EQ(items.designGeneral.gridsize, 2);
+    EXPECT_EQ(items.designGeneral.undomax, 1);
+    EXPECT_EQ(items.designGeneral.defaultwidth, 1);
+    EXPECT_EQ(items.designGeneral.ruler, 0);
+    EXPECT_EQ(items.designGeneral.guidelines, 1);
+    EXPECT_EQ(items.layoutManager.layoutstyle, 3);
+    EXPECT_EQ(items.layoutManager.border, border);
+    EXPECT_EQ(items.pasteSpecial.pasteoptionevent, 0);
+    EXPECT_EQ(items.pasteSpecial.pasteoptionnormal, 1);
+    EXPECT_EQ(m_site.menuRebuilds, 0) << "no project: no Position Unit page";
+}
+
+// The Position Unit page, there only with a project: the built-in units
+// without an Options element, all six written on OK and the menu loaded
+// again.
+TEST_F(OptionsDialogTest, PositionUnitShowsTheDefaultsAndWritesAllSix)
+{
+    OpenProject("<Services/>");
+    std::vector<int> shown;
+    (void)Run([&](CDlgOptions& dialog, HWND h) {
+        CDlgOptionsPage* units = dialog.PageWindow("Form Design", "Position Unit");
+        ASSERT_NE(units, nullptr);
+        for (int combo : kIdOptUnitCombos)
+            shown.push_back(int(SendMessageW(GetDlgItem(units->GetSafeHwnd(), combo), CB_GETCURSEL, 0, 0)));
+        (void)SendMessageW(GetDlgItem(units->GetSafeHwnd(), kIdOptUnitCombos[0]), CB_SETCURSEL, 0, 0);
+        Click(h, kIdOptionsOk);
+    });
+    EXPECT_EQ(shown, (std::vector<int>{1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(m_site.menuRebuilds, 1);
+    const std::string environment = EnvironmentText();
+    for (const char* unit : {"left=\"px\"", "top=\"px\"", "width=\"%\"", "height=\"px\"", "right=\"%\"",
+                             "bottom=\"px\""})
+        EXPECT_NE(environment.find(unit), std::string::npos) << unit << " in " << environment;
 }
 
 // With a project open the base library field is on, and the services
