@@ -5,7 +5,8 @@ options dialog on its General page; 8 typed as the recent-file count and
 OK rewrite lumetra_configure.xml with exactly that value changed; Cancel
 after the same edit leaves the file's bytes. A tool added on the External
 Tools page shows in Tools > External Tools, and choosing it starts the
-program with its argument vector.
+program with its argument vector. The driver's pane:ID names a docking
+pane's window.
 
     test_ide_options.py DRIVE
 """
@@ -86,6 +87,14 @@ class OptionsInTheIde(unittest.TestCase):
             time.sleep(0.05)
         with open(log) as file:
             self.assertEqual(file.read().splitlines(), ["-v", "two words"])
+
+    def test_a_pane_by_its_id_is_its_window(self):
+        found = designed.rects(self.drive("rect", "output", "rect", "pane:3903"))
+        self.assertEqual(found["pane:3903"], found["output"])
+        run = subprocess.run([DRIVE] + START + ["rect", "pane:39999", "quit"],
+                             cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("nothing at pane:39999", run.stderr)
 
     def test_cancel_keeps_the_file(self):
         self.drive()
