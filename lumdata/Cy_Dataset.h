@@ -46,6 +46,10 @@
 
 class Cy_ExprDataset;
 
+// The namespace of the dataset XML the engine writes and reads: the root of
+// a file of exported datasets carries it as its default namespace.
+inline constexpr const char* kDatasetXmlNamespace = "http://www.lumetra.org/platform/dataset";
+
 // One entry of the row index.
 struct Cy_IndexInfo {
     int32_t value = -1;

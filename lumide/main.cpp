@@ -31,7 +31,11 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
+#include "lumide/assembly/AdlViewAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/ThemeViewAssembly.h"
+#include "lumide/assembly/GlobalDatasetViewAssembly.h"
+#include "lumide/assembly/ObjectListViewAssembly.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
@@ -148,6 +152,10 @@ int main(int argc, char** argv)
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     lumide::InstallCssViews();
+    lumide::InstallThemeViews();
+    lumide::InstallGlobalDatasetViews();
+    lumide::InstallObjectListViews();
+    lumide::InstallAdlViews();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     // The boxes the IDE asks with are drawn by the framework and answered

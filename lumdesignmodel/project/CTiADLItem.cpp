@@ -66,6 +66,20 @@ bool IsFrameSet(_xmlNode* frame)
     return false;
 }
 
+// A frame set written without its "Frames" holder, its frames right below
+// it (as the engine reads them too).
+bool HoldsFramesDirectly(_xmlNode* frame)
+{
+    for (_xmlNode* child = frame->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        if (IsFrameSet(child) || CompareStrNoCase(NameOf(child), "ChildFrame") == 0 ||
+            CompareStrNoCase(NameOf(child), "TabFrame") == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CY_IMPLEMENT_TYPE(CTiADLItem, CTiFileItem, "TiADLItem")
@@ -176,7 +190,11 @@ _xmlNode* CTiADLItem::GetFrameContentsNode(_xmlNode* frame, int create)
                                                                             : nullptr;
     if (!holder)
         return nullptr;
-    return create ? TiFindOrAddChild(frame, holder) : TiFindChild(frame, holder);
+    if (_xmlNode* found = TiFindChild(frame, holder))
+        return found;
+    if (holder == TiAdl::kFrames && HoldsFramesDirectly(frame))
+        return frame;
+    return create ? TiFindOrAddChild(frame, holder) : nullptr;
 }
 
 namespace {

@@ -48,6 +48,10 @@ public:
     _xmlNode* AddScreenInfoNode();
     _xmlNode* GetMainFrameNode() const;
     _xmlNode* GetAppMenuNode() const;
+    // The element a frame's frames or pages stand in: a MainFrame itself,
+    // a frame set's "Frames" (the set itself when it holds its frames
+    // right below it), a TabFrame's "TabFramePages"; with create a missing
+    // holder is appended.
     static _xmlNode* GetFrameContentsNode(_xmlNode* frame, int create);
     _xmlNode* GetFrameNode(const char*) const { return nullptr; }
     // The ScreenInfo copy made by the last Open (an empty element without).

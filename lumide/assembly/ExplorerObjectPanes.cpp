@@ -2,7 +2,12 @@
 #include "lumide/assembly/ExplorerObjectPanes.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/project/pane/CBarProperty.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/views/CQDViewManager.h"
+#include "lumide/views/base/CQDFrameWnd.h"
+#include "lumide/views/base/CQDMDIView.h"
 #include "lummfc/docview/CDocument.h"
 
 namespace lumide {
@@ -17,6 +22,41 @@ void ExplorerObjectPanes::MoveViews(const char* oldPath, const char* newPath)
         if (CString(document.GetPathName()) == from)
             document.SetPathName(to.GetString(), FALSE);
     });
+}
+
+CTiObject* ExplorerObjectPanes::GetShownObject()
+{
+    CBarProperty* pane = MainFramePropertyPane();
+    if (pane == nullptr || pane->GetSafeHwnd() == nullptr)
+        return nullptr;
+    // A view's selection is shown in the grid without being listed.
+    CTiObject* listed = pane->GetShownProjectObject();
+    return listed != nullptr ? listed : pane->GetGrid().m_pTiObject;
+}
+
+void ExplorerObjectPanes::ClearProperties()
+{
+    if (CBarProperty* pane = MainFramePropertyPane(); pane != nullptr && pane->GetSafeHwnd() != nullptr)
+        (void)pane->ClearProperties();
+}
+
+int ExplorerObjectPanes::TellView(const char* ownerPath, int viewKind, int change, CTiObject* object, int position)
+{
+    constexpr int kFrameViewKind = 22;
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr || ownerPath == nullptr || object == nullptr || viewKind != kFrameViewKind)
+        return 0;
+    CQDFrameWnd* shown = frame->m_viewManager.FindViewByPath(CString::FromUtf8(ownerPath), 0, viewKind);
+    auto* view = shown != nullptr ? dynamic_cast<CQDMDIView*>(shown->GetActiveView()) : nullptr;
+    if (view == nullptr)
+        return 0;
+    switch (change) {
+    case 1: view->OnObjectAdded(object, position); break;
+    case 2: view->OnObjectRemoved(object, position); break;
+    case 3: view->OnObjectChanged(object); break;
+    default: break;
+    }
+    return 0;
 }
 
 bool ExplorerObjectPanes::RenameInSourceControl(const char* oldPath, const char* newPath)

@@ -43,6 +43,12 @@
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/contents/ui/DlgEditPosition.h"
 #include "lumide/assembly/ContentsAssembly.h"
+#include "lumide/assembly/TrayInnerDataset.h"
+#include "lumide/views/adl/CAdlFrameView.h"
+#include "lumide/views/adl/CAdlMenuView.h"
+#include "lumide/project/model/tree/ItemTypes.h"
+#include "lumide/formdesigner/bindings/InnerDatasets.h"
+#include "lumdesignmodel/project/TiObjectTree.h"
 #include "lumide/contents/ui/DlgEditSplitter.h"
 #include "lumide/contents/ui/DlgEditTextContents.h"
 #include "lumide/contents/ui/gridctse/DlgEditGridCtse.h"
@@ -307,6 +313,39 @@ public:
         return canvas->OpenContentsEditor(Cy_XString(object->GetName() ? object->GetName() : ""), object,
                                           Cy_XString(property.c_str())) != 0;
     }
+    // A tray popup menu's inner dataset in the contents editor: on OK the
+    // tray's items are written into its element as one undo step and the
+    // tray's views follow; a cancel changes nothing.
+    bool EditViewContents(CWnd*, CTiObject* object) override
+    {
+        CBarProjectModel* model = lumide::FrameProjectModel();
+        Cy_Object* engine = m_pane.GetGrid().m_pObject;
+        TiObjectTree* tree = object != nullptr ? object->GetTree() : nullptr;
+        TiTreeItem trayItem = tree != nullptr ? tree->TreeAncestorOfType(object->GetTreeItem(), lumide::project::kItemTray) : nullptr;
+        CTiObject* tray = trayItem != nullptr ? tree->TreeItemObject(trayItem) : nullptr;
+        std::string property;
+        if (model == nullptr || tray == nullptr || !lumide::views::HasInnerDatasetProperty(engine, &property))
+            return false;
+        struct Port : lumide::formbindings::InnerDatasetPort {
+            bool EditContents(Cy_Object* component, _xmlNode* element, _xmlNode* dataset, _xmlNode*& result) override
+            {
+                confirmed = lumide::RunContentsEditor(component, element, dataset, result);
+                return confirmed;
+            }
+            bool confirmed = false;
+        } port;
+        if (lumide::views::EditPropertyInnerDataset(engine, property.c_str(), tray, port) != 1 || !port.confirmed)
+            return false;
+        auto* file = dynamic_cast<CTiFileItem*>(tray->GetADLItem());
+        if (file != nullptr &&
+            model->WriteCollectionProperty(tray, "items", file->GetUndoItem(), 17)) {
+            file->OnUndoPoint();
+            model->AddTrayPopupItems(tray->GetNode(), reinterpret_cast<HTREEITEM>(tray->GetTreeItem()));
+        }
+        (void)model->OnObjectChanged(tray, true);
+        (void)m_pane.GetGrid().ResetValues(false, false);
+        return true;
+    }
     // A contents row no own editor takes: the text contents editor.
     bool RunTextContentsEditor(std::string& text) override
     {
@@ -320,6 +359,15 @@ public:
 
     HWND GetEditTarget(CTiObject* object, bool& projectSide) override
     {
+        projectSide = false;
+        // The application's frame and menu views take their objects' edits
+        // as project objects.
+        CWnd* linked = m_pane.GetLinkedView();
+        if ((dynamic_cast<CAdlFrameView*>(linked) != nullptr || dynamic_cast<CAdlMenuView*>(linked) != nullptr) &&
+            linked->GetSafeHwnd() != nullptr) {
+            projectSide = true;
+            return linked->GetSafeHwnd();
+        }
         // What the explorer shows (an application's frame, a global
         // dataset, a screen ...) while no form view is linked is the
         // project pane's to write into its file.

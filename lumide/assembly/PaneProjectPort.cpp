@@ -314,6 +314,11 @@ HTREEITEM PaneOpenPort::GetFileItemTreeItem(CTiFileItem* file)
     return file != nullptr ? file->GetTreeItem() : nullptr;
 }
 
+HTREEITEM PaneOpenPort::GetObjectItem(CTiObject* object)
+{
+    return object != nullptr ? reinterpret_cast<HTREEITEM>(object->GetTreeItem()) : nullptr;
+}
+
 HTREEITEM PaneOpenPort::GetSelectedItem()
 {
     return m_pane.GetTree().GetSelectedItem();

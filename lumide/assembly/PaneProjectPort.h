@@ -69,6 +69,8 @@ public:
     Cy_XString GetItemPath(HTREEITEM item) override;
     HTREEITEM GetParentItem(HTREEITEM item) override;
     HTREEITEM GetFileItemTreeItem(CTiFileItem* file) override;
+    // The project tree's item of a tree object (a frame's, the menu's).
+    HTREEITEM GetObjectItem(CTiObject* object) override;
     HTREEITEM GetSelectedItem() override;
     Cy_XString GetProjectFolder() override;
     Cy_XString GetTypeDefinitionPath() override;

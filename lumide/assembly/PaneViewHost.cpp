@@ -1,12 +1,16 @@
 // The project pane's view openers over the main frame (PaneViewHost.h).
 #include "lumide/assembly/PaneViewHost.h"
 #include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
+#include "lumide/assembly/GlobalDatasetViewAssembly.h"
+#include "lumide/assembly/ObjectListViewAssembly.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/assembly/PaneProjectPort.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumide/assembly/ArchiveAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
@@ -142,6 +146,44 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
             (void)text->GetPanel()->JumpToFunction(CString::FromUtf8(request.part));
         return OpenResult::OpenedOtherView;
     }
+    case OpenKind::GlobalDatasetView: {
+        FrameOpenPort* port = frame->GetOpenPort();
+        CTiObject* object = request.object;
+        if (object == nullptr && port != nullptr && request.item != nullptr)
+            object = FrameProjectModel() != nullptr ? FrameProjectModel()->GetTree().GetItemData(request.item) : nullptr;
+        return OpenGlobalDatasetViewOn(object) != nullptr ? OpenResult::OpenedOtherView : OpenResult::Failed;
+    }
+    case OpenKind::ObjectListView: {
+        // The file that holds the section: the nearest file item above.
+        project::CBarProjectModel* model = FrameProjectModel();
+        CTiFileItem* file = nullptr;
+        for (HTREEITEM at = request.item; model != nullptr && at != nullptr && file == nullptr;
+             at = model->GetTree().GetParentItem(at))
+            file = dynamic_cast<CTiFileItem*>(model->GetTree().GetItemData(at));
+        CTiObject* object = request.object;
+        if (object == nullptr && request.item != nullptr && model != nullptr)
+            object = model->GetTree().GetItemData(request.item);
+        return OpenObjectListViewOn(file, request.folderType, object) != nullptr ? OpenResult::OpenedOtherView
+                                                                                 : OpenResult::Failed;
+    }
+    case OpenKind::FrameView:
+        return request.object != nullptr && frame->OpenAdlFrameView(request.object) != nullptr
+                   ? OpenResult::OpenedOtherView
+                   : OpenResult::Failed;
+    case OpenKind::ApplicationMenuView:
+        return request.object != nullptr && frame->OpenAdlMenuView(request.object) != nullptr
+                   ? OpenResult::OpenedOtherView
+                   : OpenResult::Failed;
+    case OpenKind::ApplicationView: {
+        // An application opens as the frame view on its MainFrame.
+        project::CBarProjectModel* model = FrameProjectModel();
+        HTREEITEM mainFrame = model != nullptr && request.item != nullptr
+                                  ? model->GetTree().GetChildItem(request.item, project::kItemMainFrameFolder, nullptr, 0)
+                                  : nullptr;
+        CTiObject* object = mainFrame != nullptr ? model->GetTree().GetItemData(mainFrame) : nullptr;
+        return object != nullptr && frame->OpenAdlFrameView(object) != nullptr ? OpenResult::OpenedOtherView
+                                                                                : OpenResult::Failed;
+    }
     case OpenKind::CssView:
     case OpenKind::File:
         // By the file's extension, as File > Open opens it.
@@ -149,6 +191,18 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
     default:
         return OpenResult::Failed;
     }
+}
+
+HWND PaneViewHost::OpenGlobalDatasetView(CTiFileItem*, CTiObject* dataset)
+{
+    CQDView* view = OpenGlobalDatasetViewOn(dataset);
+    return view != nullptr ? view->GetSafeHwnd() : nullptr;
+}
+
+HWND PaneViewHost::OpenObjectListView(CTiFileItem* file, int folderType, CTiObject* object)
+{
+    CQDView* view = OpenObjectListViewOn(file, folderType, object);
+    return view != nullptr ? view->GetSafeHwnd() : nullptr;
 }
 
 void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)

@@ -22,6 +22,12 @@ public:
     static constexpr UINT kProjectTemplateCommand = 34406;
     project::OpenResult OpenView(const project::OpenRequest& request) override;
     CTiObject* GetShownObject() override;
+    // The global dataset view on the dataset (33108, the property pane's
+    // 1130).
+    HWND OpenGlobalDatasetView(CTiFileItem* file, CTiObject* dataset) override;
+    // The object list view of the file's section (the child-folder
+    // commands: Insert Variable, 32769 the trays).
+    HWND OpenObjectListView(CTiFileItem* file, int folderType, CTiObject* object) override;
     void ShowSelection(const project::SelectionShown& shown) override;
     // Layout List (34682) over the selected form item, Screen Template
     // (34684), Export Project (34529) and Project Template (34406);

@@ -3,6 +3,10 @@
 #include "lumide/assembly/ViewAssembly.h"
 
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/ThemeViewAssembly.h"
+#include "lumide/assembly/GlobalDatasetViewAssembly.h"
+#include "lumide/assembly/ObjectListViewAssembly.h"
+#include "lumide/assembly/AdlViewAssembly.h"
 
 #include "lumcore/PlatformLib/Style/Cy_CSSObject.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
@@ -43,6 +47,10 @@ class AssembledViewHost : public lumide::ViewHost {
 public:
     lumide::views::TextViewSite* TextViews() override { return &lumide::FrameTextViewSite(); }
     lumide::css::CssViewSite* CssViews() override { return &lumide::FrameCssViewSite(); }
+    lumide::theme::ThemeViewSite* ThemeViews() override { return &lumide::FrameThemeViewSite(); }
+    lumide::globalds::GlobalDatasetViews* GlobalDatasetViews() override { return &lumide::FrameGlobalDatasetViews(); }
+    lumide::objlist::ObjectListViews* ObjectListViews() override { return &lumide::FrameObjectListViews(); }
+    lumide::views::AdlViewSite* AdlViews() override { return &lumide::FrameAdlViewSite(); }
     CTiFileItem* GetTreeFileItem(HTREEITEM item) override
     {
         CBarProjectModel* model = lumide::FrameProjectModel();

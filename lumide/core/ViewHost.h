@@ -22,9 +22,19 @@ namespace lumide {
 
 namespace views {
 class TextViewSite;
+class AdlViewSite;
 }
 namespace css {
 class CssViewSite;
+}
+namespace theme {
+class ThemeViewSite;
+}
+namespace globalds {
+class GlobalDatasetViews;
+}
+namespace objlist {
+class ObjectListViews;
 }
 
 class ViewHost {
@@ -83,6 +93,17 @@ public:
     // What the CSS views reach of the frame; null gives them the answers
     // of none.
     virtual css::CssViewSite* CssViews() { return nullptr; }
+    // What the theme views reach of the frame; null gives them the
+    // answers of none.
+    virtual theme::ThemeViewSite* ThemeViews() { return nullptr; }
+    // The maker of the global dataset views' sites; null gives them the
+    // answers of none.
+    virtual globalds::GlobalDatasetViews* GlobalDatasetViews() { return nullptr; }
+    // The same for the object list views.
+    virtual objlist::ObjectListViews* ObjectListViews() { return nullptr; }
+    // What the application frame and menu views reach of the project
+    // explorer and the panes; null gives them the answers of none.
+    virtual views::AdlViewSite* AdlViews() { return nullptr; }
     virtual void RemoveBreakpoint(const CString&, int) {}
     virtual bool ToggleBreakpoint() { return false; }
 

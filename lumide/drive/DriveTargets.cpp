@@ -14,10 +14,15 @@
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/base/CQDView.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
+#include "lumide/views/adl/CAdlFrameView.h"
+#include "lumide/controls/menueditor/CQDMEEmbeddedFrame.h"
+#include "lumide/views/adl/CAdlMenuView.h"
 #include "lumide/views/css/view/CCSSView.h"
 #include "lumide/views/style/CBarStyleProperty.h"
+#include "lumide/views/theme/view/CThemeView.h"
 #include "lumide/views/style/pages/StylePageSet.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
+#include "lumdesignkit/controls/button/CTiButtonControl.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
@@ -33,6 +38,7 @@
 #include "lumuikit/report/CXTPReportRecord.h"
 #include "lumuikit/report/CXTPReportRecordItem.h"
 #include "lumuikit/report/CXTPReportRow.h"
+#include "lummfc/controls/CListCtrl.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
@@ -256,6 +262,23 @@ bool TreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
     return ClientToScreenRect(shown, rect, out);
 }
 
+// frametree:ID.ID...: the active frame view's tree item of that dotted id
+// (ids with case); its caption's rectangle.
+bool FrameTreeItemRect(CMainFrame* frame, const std::string& dotted, RECT& out)
+{
+    auto* view = dynamic_cast<CAdlFrameView*>(ActiveView(frame));
+    HTREEITEM item = view != nullptr ? view->FindTreeItem(Cy_XString(dotted.c_str())) : nullptr;
+    if (item == nullptr)
+        return false;
+    CTiTreeCtrlBase& tree = view->GetTree();
+    tree.EnsureVisible(item);
+    tree.UpdateWindow();
+    RECT rect{};
+    if (!tree.GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+        return false;
+    return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
+}
+
 // csstree:PART/PART: the active CSS view's selector item of that path
 // below "CSS Document", each part compared without regard to case; its
 // caption's rectangle.
@@ -279,6 +302,56 @@ bool CssTreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
     RECT rect{};
     if (!tree.GetItemRect(shown, &rect, TRUE) || rect.right <= rect.left)
         return false;
+    return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
+}
+
+// themetree:PATH: the label of the active theme view's item at PATH
+// ("images/a.png", by labels); themetree:PATH#mark: the item's mark.
+bool ThemeTreeItemRect(CMainFrame* frame, const std::string& name, RECT& out)
+{
+    auto* view = dynamic_cast<CThemeView*>(ActiveView(frame));
+    if (view == nullptr)
+        return false;
+    std::string path = name;
+    const bool mark = path.size() > 5 && path.compare(path.size() - 5, 5, "#mark") == 0;
+    if (mark)
+        path.resize(path.size() - 5);
+    CThemeTreeCtrl& tree = view->GetTreeCtrl();
+    HTREEITEM item = TVI_ROOT;
+    for (const std::string& part : SplitPath(path)) {
+        HTREEITEM child = tree.GetChildItem(item);
+        while (child != nullptr && CString(tree.GetItemText(child)).ToUtf8() != part)
+            child = tree.GetNextSiblingItem(child);
+        if (child == nullptr)
+            return false;
+        item = child;
+    }
+    if (item == TVI_ROOT)
+        return false;
+    tree.EnsureVisible(item);
+    tree.UpdateWindow();
+    RECT rect{};
+    if (!tree.GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+        return false;
+    if (mark) {
+        // The state image left of the label, found as the tree finds it.
+        const int y = (rect.top + rect.bottom) / 2;
+        int left = -1, right = -1;
+        for (int x = rect.left - 1; x >= 0; --x) {
+            UINT where = 0;
+            const bool on = tree.HitTest(CPoint(x, y), &where) == item && (where & TVHT_ONITEMSTATEICON) != 0;
+            if (on && right < 0)
+                right = x + 1;
+            if (on)
+                left = x;
+            else if (right >= 0)
+                break;
+        }
+        if (left < 0)
+            return false;
+        rect.left = left;
+        rect.right = right;
+    }
     return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
 }
 
@@ -619,6 +692,49 @@ bool ReportCellRect(HWND dialog, const std::string& cell, RECT& out)
     return ClientToScreenRect(report->GetSafeHwnd(), rect, out);
 }
 
+// grid:ROW,COL is a cell of the active view's grid: its own list of items
+// when it shows one in report style, else its first shown report control.
+bool ViewGridCellRect(CMainFrame* frame, const std::string& cell, RECT& out)
+{
+    CView* view = ActiveView(frame);
+    if (view == nullptr)
+        return false;
+    for (HWND child = ::GetWindow(view->GetSafeHwnd(), GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandlePermanent(child));
+        if (list == nullptr || !::IsWindowVisible(child))
+            continue;
+        int row = -1, column = -1;
+        char rest = 0;
+        if (std::sscanf(cell.c_str(), "%d,%d%c", &row, &column, &rest) != 2 || row < 0 || row >= list->GetItemCount() ||
+            column < 0)
+            return false;
+        CRect rect;
+        if (!list->GetSubItemRect(row, column, LVIR_LABEL, rect))
+            return false;
+        return ClientToScreenRect(child, rect, out);
+    }
+    return ReportCellRect(view->GetSafeHwnd(), cell, out);
+}
+
+// button:CAPTION is a shown button of the active view by its caption, or
+// by its tooltip when it shows an icon alone.
+bool ViewButtonRect(CMainFrame* frame, const CString& caption, RECT& out)
+{
+    CView* view = ActiveView(frame);
+    for (HWND child = view != nullptr ? ::GetWindow(view->GetSafeHwnd(), GW_CHILD) : nullptr; child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        auto* button = dynamic_cast<CButton*>(CWnd::FromHandlePermanent(child));
+        if (button == nullptr || !::IsWindowVisible(child))
+            continue;
+        CString text;
+        button->GetWindowText(text);
+        auto* icon = dynamic_cast<CTiButtonControl*>(button);
+        if (text == caption || (icon != nullptr && icon->GetTips().GetText() == caption))
+            return ::GetWindowRect(child, &out) != FALSE;
+    }
+    return false;
+}
+
 // dialog:title is the top dialog's caption bar (its whole window when it
 // draws none), dialog:ID its shown control of that id (in a page too), dialog:ID/CAPTION the
 // page tab of that caption in the tab control ID, dialog:ID:ROW the value of
@@ -701,8 +817,21 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
     }
     if (name.rfind("tree:", 0) == 0 && name.size() > 5)
         return TreeItemRect(frame, name.substr(5), out);
+    if (name.rfind("grid:", 0) == 0 && name.size() > 5)
+        return ViewGridCellRect(frame, name.substr(5), out);
+    if (name.rfind("button:", 0) == 0 && name.size() > 7)
+        return ViewButtonRect(frame, CString::FromUtf8(name.substr(7)), out);
     if (name.rfind("csstree:", 0) == 0 && name.size() > 8)
         return CssTreeItemRect(frame, name.substr(8), out);
+    if (name.rfind("themetree:", 0) == 0 && name.size() > 10)
+        return ThemeTreeItemRect(frame, name.substr(10), out);
+    if (name.rfind("frametree:", 0) == 0 && name.size() > 10)
+        return FrameTreeItemRect(frame, name.substr(10), out);
+    if (name == "menu-editor") {
+        // The active menu view's embedded editor frame.
+        auto* view = dynamic_cast<CAdlMenuView*>(ActiveView(frame));
+        return WindowRect(view != nullptr ? view->GetMenuEditor() : nullptr, out);
+    }
     if (name.rfind("preview@", 0) == 0 && name.size() > 8)
         return CssPreviewPointRect(frame, name.substr(8), out);
     if (name.rfind("menu:", 0) == 0 && name.size() > 5)
@@ -727,6 +856,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
     return ComponentRect(frame, name, out);
 }
 
+bool ReleaseCtrl() { return plat::window_input::KeyUp(kControlKey, 0, false); }
+
 bool Click(POINT at, bool shift)
 {
     using plat::window_input::MouseButton;
@@ -746,8 +877,12 @@ bool RightClick(POINT at)
            plat::window_input::MouseButtonUp(MouseButton::Right, at);
 }
 
-bool Drag(POINT from, POINT to)
+bool Drag(POINT from, POINT to, bool ctrl)
 {
+    // Ctrl goes down before the press; the caller lets it go once the drop
+    // was handled (ReleaseCtrl), as a hand still on the key at the drop.
+    if (ctrl && !plat::window_input::KeyDown(kControlKey, 0, false))
+        return false;
     using plat::window_input::MouseButton;
     if (!plat::window_input::MouseMove(from) || !plat::window_input::MouseButtonDown(MouseButton::Left, from))
         return false;

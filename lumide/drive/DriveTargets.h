@@ -27,7 +27,9 @@ namespace lumide::drive {
 // menu the first caption is its own item: "menu:SVN/Update"), by captions without their mnemonic marks, a
 // page tab of the active form view ("page:Source"; Design, Source,
 // Script), a docking pane's tab or, alone in its group, its caption
-// ("pane:Output") or the splitter along the inner edge of its docked
+// ("pane:Output"), an item of the active frame view's tree by its dotted
+// id ("frametree:MainFrame.FrameSet0"), the active menu view's editor
+// frame ("menu-editor"), or the splitter along the inner edge of its docked
 // strip ("pane:Output/edge"), or a component of the active form view by its id
 // ("form" the form itself), or in the topmost modal dialog a control by
 // its id ("dialog:1453"), a page tab of its tab control ("dialog:12/General")
@@ -48,7 +50,10 @@ bool Click(POINT at, bool shift = false);
 // A right click there (a context menu).
 bool RightClick(POINT at);
 // Press at from, move there in steps, release: a drag as a hand makes it.
-bool Drag(POINT from, POINT to);
+// With ctrl, Ctrl is pressed first and left down for ReleaseCtrl.
+bool Drag(POINT from, POINT to, bool ctrl = false);
+bool ReleaseCtrl();
+inline constexpr unsigned kControlKey = 0x11;
 // Characters typed (UTF-8).
 bool Type(const std::string& text);
 // A key with its modifiers: "ENTER", "ctrl+s", "shift+TAB", "F2", "a".

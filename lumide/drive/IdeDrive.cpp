@@ -24,7 +24,8 @@
 //   type TEXT            type TEXT (UTF-8)
 //   key NAME             press a key: ENTER, TAB, ESCAPE, a letter, F1..F12,
 //                        ..., with ctrl+, shift+ or alt+ before it (ctrl+s)
-//   drag FROM TO         press at FROM, move to TO, release
+//   drag FROM TO         press at FROM, move to TO, release (ctrl+FROM:
+//                        with Ctrl held, let go at the next step)
 //   drag FROM by DX,DY   the same, DX,DY pixels away
 //   command ID           choose the main frame's command ID, as its menu
 //                        item or toolbar button does (3904 View > Toolbox);
@@ -48,6 +49,9 @@
 //                        the user chose it, without showing; an answer
 //                        that is none of the box's buttons fails the box
 //                        (it answers 0)
+//   file PATH            the next file dialog the IDE shows takes PATH as
+//                        if the user chose it and OK ("file cancel":
+//                        it is cancelled)
 //   pick R,G,B,A         the next colour a swatch of the Style Property
 //                        Editor asks its picker for is R,G,B,A (each
 //                        0-255), as if the user chose it and OK; a pick
@@ -76,6 +80,8 @@
 // tree:CAPTION/CAPTION... (a project-tree item by the captions shown),
 // csstree:PART/PART... (the active CSS view's selector item by its path
 // below "CSS Document"), preview@X,Y (a point of its preview window),
+// themetree:PATH (the active theme view's item by its labels, "images/a.png"),
+// themetree:PATH#mark (that item's packed/extern mark),
 // menu:CAPTION (a menu-bar item), menu:CAPTION/ITEM/... (an item of the
 // menu open now, deeper drop-downs after it; in a context menu the first
 // caption is the menu's own item), page:NAME (the active form view's page
@@ -109,7 +115,12 @@
 #include "lumide/views/style/pages/StylePage.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
+#include "lumide/assembly/AdlViewAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/ThemeViewAssembly.h"
+#include "lumide/assembly/GlobalDatasetViewAssembly.h"
+#include "lumide/assembly/ObjectListViewAssembly.h"
+#include "platform/window/HeadlessScript.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/drive/DriveTargets.h"
@@ -151,7 +162,7 @@ const char kUsage[] =
     "  wait FILE, answer ANSWER, pick R,G,B,A, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
-    "csstree:PART/..., preview@X,Y,\n"
+    "csstree:PART/..., preview@X,Y, themetree:PATH, themetree:PATH#mark,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
     "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N, object:ID, animation:ID,\n"
     "stylepane:PAGE, stylepane:PAGE/ID, stylepane:PAGE/ID/thumb, stylepane:PAGE/ID/N, pane:ID).\n"
@@ -454,8 +465,15 @@ bool WaitOver()
     return ++g_wait.quiet >= kQuietTicks && now - g_wait.quietSince >= kQuietTime;
 }
 
+// A Ctrl held through a drag, let go at the next step.
+bool g_ctrlHeld = false;
+
 void RunStep(const Step& step)
 {
+    if (g_ctrlHeld) {
+        g_ctrlHeld = false;
+        (void)lumide::drive::ReleaseCtrl();
+    }
     std::string why;
     const std::string& argument = step.arguments.empty() ? std::string() : step.arguments.front();
     CMainFrame* frame = Frame();
@@ -515,7 +533,8 @@ void RunStep(const Step& step)
             Fail(step, why);
     } else if (step.verb == "drag") {
         POINT from, to;
-        if (!PointOf(argument, from, why))
+        const bool ctrl = argument.rfind("ctrl+", 0) == 0;
+        if (!PointOf(ctrl ? argument.substr(5) : argument, from, why))
             Fail(step, why);
         if (step.arguments.size() == 3) {
             int dx = 0, dy = 0;
@@ -525,8 +544,9 @@ void RunStep(const Step& step)
         } else if (!PointOf(step.arguments[1], to, why)) {
             Fail(step, why);
         }
-        if (!lumide::drive::Drag(from, to))
+        if (!lumide::drive::Drag(from, to, ctrl))
             Fail(step, "the drag was refused");
+        g_ctrlHeld = ctrl;
     } else if (step.verb == "output") {
         CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
         if (pane == nullptr)
@@ -586,6 +606,11 @@ void RunStep(const Step& step)
         if (found == nullptr)
             Fail(step, "answer takes yes, no, cancel, ok, abort, retry or ignore");
         g_answers.push_back(found->id);
+    } else if (step.verb == "file") {
+        if (argument == "cancel")
+            plat::headless::CancelFileDialog();
+        else
+            plat::headless::AnswerFileDialog({CString::FromUtf8(argument.c_str()).GetString()});
     } else if (step.verb == "pick") {
         lumide::style::PickedColour colour;
         char rest = 0;
@@ -669,7 +694,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
                  step.verb != "type" &&
                  step.verb != "key" && step.verb != "png" && step.verb != "dialogpng" && step.verb != "run" && step.verb != "size" &&
                  step.verb != "command" && step.verb != "wait" && step.verb != "answer" &&
-                 step.verb != "pick") {
+                 step.verb != "pick" && step.verb != "file") {
             why = "unknown step " + step.verb;
             return false;
         }
@@ -771,6 +796,10 @@ int main(int argc, char** argv)
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     lumide::InstallCssViews();
+    lumide::InstallThemeViews();
+    lumide::InstallGlobalDatasetViews();
+    lumide::InstallObjectListViews();
+    lumide::InstallAdlViews();
     lumide::InstallDebuggerPanes();
     lumide::InstallDatasetContentsPane();
     lummfc::InstallMessageBoxFace();

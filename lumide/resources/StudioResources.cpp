@@ -194,7 +194,9 @@ const UINT kPropertyBar[] = {32876, 32875, 32878, 34565, 32877, 34561};
 const UINT kObjectsBar[] = {21000};
 const UINT kDebugBar[] = {32815, 33020, 0, 33023, 33022, 33024};
 const UINT kBookmarkBar[] = {25043, 26000};
-const UINT kCssBar[] = {34370};
+// Go to Source, New Selector, Add Child Selector, Delete, Rename, Compress
+// All, Uncompress: the CSS view's selector commands.
+const UINT kCssBar[] = {34536, 32973, 32968, 32953, 32954, 34614, 34616};
 
 const STRINGTABLEROW kStrings[] = {
     {IDR_MAINFRAME, u"lumetra studio"},

@@ -184,12 +184,57 @@ def g_transform(cv):
         cv.frame(x, y, x + 2.5, y + 2.5, INK, PAPER)
 
 
-def g_bind_state(cv):
-    ds.g_db(cv, BLUE)
-    cv.fill(8, 8, 16, 16, None)
-    cv.disc(10.5, 13, 2, PAPER, TEAL)
-    cv.disc(13.5, 10.5, 2, PAPER, TEAL)
-    cv.line(10.5, 13, 13.5, 10.5, TEAL, 1.5)
+def _selector_page(cv, t):
+    cv.frame(1, 1, 11, 15, INK, PAPER)
+    cv.text("{", 3, 3, t)
+    cv.fill(3, 10, 9, 11, GREY)
+
+
+def g_go_to_source(cv):
+    _selector_page(cv, BLUE)
+    cv.line(8, 8, 15, 8, ORANGE, 2)
+    cv.line(15, 8, 12, 5, ORANGE, 1.5)
+    cv.line(15, 8, 12, 11, ORANGE, 1.5)
+
+
+def g_new_selector(cv):
+    _selector_page(cv, BLUE)
+    cv.fill(11, 9, 13, 16, GREEN)
+    cv.fill(8.5, 11.5, 15.5, 13.5, GREEN)
+
+
+def g_add_child(cv):
+    ds.g_tree(cv, TEAL)
+    cv.fill(12.5, 1, 14.5, 8, GREEN)
+    cv.fill(10, 3.5, 16, 5.5, GREEN)
+
+
+def g_delete_selector(cv):
+    ds.g_cross(cv, RED)
+
+
+def g_rename_selector(cv):
+    cv.frame(1, 5, 15, 12, INK, PAPER)
+    cv.fill(3, 7, 4, 10, INK)
+    cv.text("AB", 6, 6, BLUE)
+
+
+def g_compress_all(cv):
+    for y in (1, 14):
+        cv.fill(2, y, 14, y + 1, INK)
+    for tip, back in ((6, 2.5), (10, 13.5)):
+        cv.line(8, back, 8, tip, TEAL, 2)
+        cv.line(8, tip, 5.5, (tip + back) / 2, TEAL, 1.5)
+        cv.line(8, tip, 10.5, (tip + back) / 2, TEAL, 1.5)
+    cv.fill(3, 7.5, 13, 8.5, BLUE)
+
+
+def g_uncompress(cv):
+    cv.fill(3, 7.5, 13, 8.5, BLUE)
+    for tip, back in ((2, 6), (14, 10)):
+        cv.line(8, back, 8, tip, TEAL, 2)
+        cv.line(8, tip, 5.5, (tip + back) / 2, TEAL, 1.5)
+        cv.line(8, tip, 10.5, (tip + back) / 2, TEAL, 1.5)
 
 
 def g_categorized(cv):
@@ -348,8 +393,10 @@ BARS = {
     196: [g_start, g_stop_debug, g_step_over, g_step_into, g_step_out],
     # Bookmark: tab order edit, transform component.
     255: [g_tab_order, g_transform],
-    # CSS: show bind state.
-    408: [g_bind_state],
+    # CSS Selector: go to source, new selector, add child selector, delete,
+    # rename, compress all, uncompress.
+    408: [g_go_to_source, g_new_selector, g_add_child, g_delete_selector, g_rename_selector, g_compress_all,
+          g_uncompress],
     # Properties: categorized, alphabetical | properties, initial values,
     # events, binds.
     143: [g_categorized, g_alphabetical, g_properties, g_init_values, g_events, g_binds],

@@ -40,7 +40,7 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
     // A call with extra arguments left them in args (PendExtraArguments);
     // otherwise args is empty and every argument is a parameter.
     const int taken = frame.args.empty() ? frame.callCount : frame.argsTaken;
-    frame.tablesUsed = true;
+    frame.tablesUsed |= Frame::kAnyTable;
     frame.args.resize(size_t(frame.callCount));
     for (int k = 0; k < taken; ++k)
         frame.args[size_t(k)].SetReference(frame.localsInSlots ? &frame.SlotValue(k) : &locals.GetAt(k)->value);
@@ -97,7 +97,7 @@ Frame* CallOfEval(const Frame& eval)
 [[gnu::noinline]] void BindArguments(Frame& frame, const Cy_Variant* args, int count, const Cy_VariableArray& declared,
                                      Cy_VariableArray& locals, int bound, int paramCount)
 {
-    frame.tablesUsed = true;
+    frame.tablesUsed |= Frame::kAnyTable;
     frame.args.assign(size_t(count), Cy_Variant());
     for (int k = 0; k < count; ++k) {
         const Cy_Variant* declaredValue = k < bound ? &declared.GetAt(k)->value : nullptr;
@@ -113,10 +113,12 @@ Frame* CallOfEval(const Frame& eval)
 // which passed more than it declares (a callback handed an index it does
 // not name): the extra ones are copied into their slots now, and the
 // arguments object is still made only when asked for. Out of line, as
-// BindArguments.
+// BindArguments. The copies are the only table such a call fills, so the
+// frame's release empties them alone, not every table (EmptyFrameTables):
+// a callback handed an index pays that on every call.
 [[gnu::noinline]] void PendExtraArguments(Frame& frame, const Cy_Variant* args, int count, int taken)
 {
-    frame.tablesUsed = true;
+    frame.tablesUsed |= Frame::kExtraArguments;
     frame.args.resize(size_t(count));
     for (int k = taken; k < count; ++k)
         frame.args[size_t(k)].SetValue(args[k]);

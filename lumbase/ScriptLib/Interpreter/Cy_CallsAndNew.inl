@@ -29,9 +29,14 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
     {
         Cy_Variant out;
         Cy_XString failName;
-        // A function value, the common callee, is called from here.
+        // A function value, the common callee, is called from here, and so
+        // is a script function a variable holds (a callback's parameter),
+        // its entry marked as one.
         const CallParts parts{&m_f.values[first], &m_f.infos[first], n + 1};
-        const int32_t code = (parts.infos[0].flags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE
+        uint32_t& calleeFlags = parts.infos[0].flags;
+        if ((calleeFlags & (E_CALL | E_FUNCVALUE)) != E_FUNCVALUE && HoldsScriptFunction(calleeFlags, parts.values[0]))
+            calleeFlags |= E_FUNCVALUE;
+        const int32_t code = (calleeFlags & (E_CALL | E_FUNCVALUE)) == E_FUNCVALUE
                                  ? CallFunctionValue(parts, out, failName)
                                  : PerformCall(parts, out, failName, false);
         if (code != 0 && !ReportCallFailed(code, failName, out))

@@ -27,7 +27,7 @@ int32_t Machine::OpClass(const Cy_ExprOp& op)
     }
     if (op.op_idx == 1 || op.op_idx == 2)
         declared->SetBaseValue(op.op_idx);
-    m_f.tablesUsed = true;
+    m_f.tablesUsed |= Frame::kAnyTable;
     m_f.classes.emplace_back(declared);
     m_inClassBody = true;
     return 0;

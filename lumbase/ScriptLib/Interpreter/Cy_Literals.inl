@@ -77,7 +77,7 @@ int32_t Machine::OpObjectLiteral(const Cy_ExprOp& op)
         Cy_Variant objectCtor;
         if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
             object->LinkPrototype(ObjectOf(objectCtor));
-        m_f.tablesUsed = true;
+        m_f.tablesUsed |= Frame::kAnyTable;
         m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
     }
     if (m_f.literals.empty())
@@ -106,7 +106,7 @@ int32_t Machine::OpObjectMember(const Cy_ExprOp& op)
         Cy_Variant objectCtor;
         if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
             object->LinkPrototype(ObjectOf(objectCtor));
-        m_f.tablesUsed = true;
+        m_f.tablesUsed |= Frame::kAnyTable;
         m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
     }
     if (m_f.literals.empty() || !IsScriptObject(m_f.literals.back()))

@@ -9,7 +9,7 @@ int32_t Machine::Grow()
     const int capacity = int(m_f.values.size());
     if (capacity >= CY_SCRIPT_STACK_LIMIT)
         return Fatal(CY_E_SCRIPT_STACK_OVERFLOW);
-    m_f.tablesUsed = true;
+    m_f.tablesUsed |= Frame::kAnyTable;
     // Whole blocks only, so the limit above is met exactly.
     const int grown = (capacity / Frame::kFrameStackBlock + 1) * Frame::kFrameStackBlock;
     m_f.values.resize(size_t(grown));

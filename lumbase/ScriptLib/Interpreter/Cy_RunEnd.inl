@@ -39,7 +39,7 @@ int32_t Machine::Finish()
         frame.arguments->Bind(nullptr, 0, nullptr);
     frame.argsBound = false;
     frame.args.clear();
-    frame.tablesUsed = false;
+    frame.tablesUsed = 0;
 }
 
 // The part of a frame's release for a nested run of a running function
@@ -172,8 +172,14 @@ int32_t Machine::Finish()
     }
     if (frame->top > 0)
         EmptyFrameStack(*frame);
-    if (frame->tablesUsed)
-        EmptyFrameTables(*frame);
+    if (frame->tablesUsed) [[unlikely]] {
+        if (frame->tablesUsed == Frame::kExtraArguments) {
+            frame->args.clear();
+            frame->tablesUsed = 0;
+        } else {
+            EmptyFrameTables(*frame);
+        }
+    }
     if (frame->localsInSlots)
         LetGoOfSlots(*frame);
     frame->callCount = 0;
@@ -187,7 +193,7 @@ int32_t Machine::Finish()
 // A run whose module declares block variables starts with that many, empty.
 [[gnu::noinline]] void GiveBlockVariables(Frame& frame, int count)
 {
-    frame.tablesUsed = true;
+    frame.tablesUsed |= Frame::kAnyTable;
     frame.blockVars.assign(size_t(count), Cy_Variant());
 }
 

@@ -170,6 +170,20 @@ Cy_JFunctionObject* FunctionOf(const Cy_Variant& value)
                                                                      : FunctionOf(callee);
 }
 
+// Whether a callee's entry is a variable (a local, a parameter, a name of
+// an enclosing run) that holds a script function: the general call
+// (PerformCall) would run it as CallFunctionValue runs a function value.
+// Told by the function class's type record, with no call.
+[[gnu::always_inline]] inline bool HoldsScriptFunction(uint32_t flags, const Cy_Variant& callee)
+{
+    if ((flags & ~uint32_t(E_MARKED | E_CONST)) != (E_VARIABLE | E_RESOLVED))
+        return false;
+    const Cy_Variant& held = callee.Deref();
+    const Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+    return object && &typeid(*object) == &typeid(Cy_JFunctionObject) &&
+           static_cast<const Cy_JFunctionObject*>(object)->GetFunctionKind() == CY_JFUNC_SCRIPT;
+}
+
 bool IsScriptObject(const Cy_Object* object)
 {
     return object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode());

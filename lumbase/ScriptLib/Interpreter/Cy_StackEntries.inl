@@ -117,10 +117,14 @@ struct Frame {
     std::vector<Cy_Variant> args;
     // The class pass: the classes whose bodies are being declared.
     std::vector<Cy_ObjectPtr> classes;
-    // Set whenever one of the seven tables above is given entries or the
-    // value stack grows: the frame's release empties them and shrinks the
-    // stack only then.
-    bool tablesUsed = false;
+    // Set (kAnyTable) whenever one of the seven tables above is given
+    // entries or the value stack grows: the frame's release empties them and
+    // shrinks the stack only then. kExtraArguments alone: only args holds
+    // entries, the copies of a call's extra arguments, and only it is
+    // emptied.
+    static constexpr uint8_t kAnyTable = 1;
+    static constexpr uint8_t kExtraArguments = 2;
+    uint8_t tablesUsed = 0;
     Cy_ObjectPtrT<Cy_JArgumentsObject> arguments;
     // The call's argument count. When each argument is a parameter bound to
     // its local, the arguments object is made only when it is asked for

@@ -63,7 +63,7 @@ int32_t Machine::OpLet(const Cy_ExprOp& op)
         variable.SetVarAttrib(0);
     }
     if (m_module.UsesEval()) {
-        m_f.tablesUsed = true;
+        m_f.tablesUsed |= Frame::kAnyTable;
         if (m_f.blockNames.size() <= size_t(op.op_pos))
             m_f.blockNames.resize(size_t(op.op_pos) + 1);
         m_f.blockNames[size_t(op.op_pos)] = op.op_val.ToString();

@@ -280,13 +280,13 @@ int32_t Machine::StepDeclarationOrBlock(const Cy_ExprOp& op, int& i)
         Cy_Object* object = ObjectOf(m_f.values[m_f.top - 1]);
         if (!object)
             return Fatal(CY_E_SCRIPT_OBJECT_EXPECTED);
-        m_f.tablesUsed = true;
+        m_f.tablesUsed |= Frame::kAnyTable;
         m_f.withs.emplace_back(Cy_ScriptHold(object), int(m_f.blockVars.size()));
         Pop();
         return 0;
     }
     case CYEXPR_RV_TRY:
-        m_f.tablesUsed = true;
+        m_f.tablesUsed |= Frame::kAnyTable;
         if (op.op_pos < 1) {
             m_f.tries.push_back({0, -op.op_pos, false, m_f.withs.size()});
             return 0;

@@ -139,6 +139,17 @@ TEST(ScriptFrames, ArgumentsAliasTheParametersOfASloppyFunction)
         {"[3, 1, 2].sort(function (x) { return x - arguments[1]; }).join(',');", 0, "1,2,3", 0},
         // Each run of a recursion has its own.
         {"function f(n) { if (n > 0) f(n - 1); arguments[0] = n * 10; return n; }\nf(3) + ',' + f(0);", 0, "30,0", 0},
+        // The copies go with their call, however it ends: the next call on
+        // the same frame, which passes just its parameters, reads its own.
+        {"function f(a) { return a; }\nfunction g(a, b) { return '' + arguments.length + arguments[1]; }\n"
+         "f(1, 2, 3) + ',' + g(4, 5);",
+         0, "1,25", 0},
+        {"function f(a) { throw a; }\nfunction g(a, b) { return '' + arguments.length + arguments[1]; }\n"
+         "var r = ''; try { f(1, {v: 2}, 3); } catch (e) { r = e; }\nr + ',' + g(4, 5);",
+         0, "1,25", CY_E_SCRIPT_THROWN},
+        {"var t = [3, 1, 2].sort(function (x) { return x - arguments[1]; }).join('');\n"
+         "function g(a, b) { return '' + arguments.length + arguments[1] + g.arguments[0]; }\nt + ',' + g(4, 5);",
+         0, "123,254", 0},
         // One kept past its call reads nothing: it showed the frame's
         // arguments, which went with the frame, and a later call leaves it
         // alone.
@@ -316,6 +327,23 @@ TEST(ScriptFrames, ACallEndsIntoItsCallerWhateverItsEnd)
         {"function g(n) { if (n == 0) throw n; return g(n - 1); }\n"
          "function f() { try { g(20); } finally { return 'finally'; } }\nf();",
          0, "finally", CY_E_SCRIPT_THROWN},
+        // A function a parameter or a local holds: its value, its failure
+        // caught by the caller, a parameter that holds none, a method
+        // taken off its object (no `this` of its own), and a
+        // recursion through a parameter past the frame limit.
+        {"function apply(f, x) { return f(x); }\nfunction sq(v) { return v * v; }\n"
+         "apply(sq, 7) + ',' + apply(function (g) { return g(2) + 1; }, sq);",
+         0, "49,5", 0},
+        {"function call(f) { var w = 'caught '; try { return f(); } catch (e) { return w + e; } }\n"
+         "call(function () { throw 'x'; });",
+         0, "caught x", CY_E_SCRIPT_THROWN},
+        {"function call(f) { return f(); }\ncall(5);", CY_E_SCRIPT_FUNCTION_EXPECTED, "",
+         CY_E_SCRIPT_FUNCTION_EXPECTED},
+        {"var o = {v: 1, m: function () { return this === o; }};\nfunction t() { var m = o.m; return '' + o.m() + m(); }"
+         "\nt();",
+         0, "truefalse", 0},
+        {"function r(f, n) { return f(f, n + 1); }\nr(r, 0);", CY_E_SCRIPT_STACK_OVERFLOW, "",
+         CY_E_SCRIPT_STACK_OVERFLOW},
     });
 }
 

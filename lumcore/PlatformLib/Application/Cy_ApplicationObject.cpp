@@ -139,14 +139,18 @@ namespace {
 
 // The text of the style sheet at a full URL; false when the application
 // may not reach it or nothing was read. reload 1 drops the shared copy
-// first, so that the sheet is read again.
+// first, the listed one and one parked after its last reader let it go,
+// so that the sheet is read again.
 bool LoadStyleText(Cy_PlatformGlobal& global, const Cy_XString& url, Cy_FormBase* form, int reload, std::string& text)
 {
     if (url.IsEmpty() || !global.CanReachUrl(url))
         return false;
     Cy_BufferResourceManager& buffers = global.GetBufferResourceManager();
-    if (reload == 1 && buffers.GetItem(url))
-        (void)buffers.ClearItem(url);
+    if (reload == 1) {
+        if (buffers.GetItem(url))
+            (void)buffers.ClearItem(url);
+        (void)buffers.DropReleasedItem(url);
+    }
     Cy_BufferedObjectPtr bytes;
     (void)global.LoadBufferData(Cy_XString(), url, form, bytes, 0, CY_CACHELEVEL_SESSION);
     // A load that failed leaves the buffer empty; an empty sheet adds

@@ -155,6 +155,19 @@ int32_t Cy_ClassObjectManager::AddClassObject(const char* name, Cy_ClassObjectBa
     if (!classObject)
         return 0;
     plat::CriticalSectionLock lock(m_lock);
+    return AddLocked(name, nullptr, classObject);
+}
+
+int32_t Cy_ClassObjectManager::AddClassObject(const Cy_XString& name, Cy_ClassObjectBase* classObject)
+{
+    if (!classObject)
+        return 0;
+    plat::CriticalSectionLock lock(m_lock);
+    return name.IsEmpty() ? AddLocked("", nullptr, classObject) : AddLocked(name.GetString(), &name, classObject);
+}
+
+int32_t Cy_ClassObjectManager::AddLocked(const char* name, const Cy_XString* shared, Cy_ClassObjectBase* classObject)
+{
     if (AcquireLocked(name, 1))
         return 1;
 
@@ -173,9 +186,13 @@ int32_t Cy_ClassObjectManager::AddClassObject(const char* name, Cy_ClassObjectBa
     if (!item)
         return 0;
     item->AddUse();
-    item->SetName(name);
     item->SetState(CY_RESOURCE_READY);
     item->SetObject(classObject);
+    if (shared) {
+        item->SetNameText(*shared);
+        return InsertLive(*shared, item.Get()) >= 0 ? 1 : 0;
+    }
+    item->SetName(name);
     return InsertLive(name, item.Get()) >= 0 ? 1 : 0;
 }
 

@@ -65,6 +65,9 @@ public:
     // object afterwards, 0 for a null object or when memory runs out. A name
     // already registered keeps its object and gains one use.
     [[nodiscard]] int32_t AddClassObject(const char* name, Cy_ClassObjectBase* classObject);
+    // The same, a new entry sharing the name's text rather than copying it:
+    // registration makes one name per class for every registry it fills.
+    [[nodiscard]] int32_t AddClassObject(const Cy_XString& name, Cy_ClassObjectBase* classObject);
     // Whether a later library's class skipped under name is news for this
     // registry: true the first time for each name, so the skip is told once.
     bool NoteSkippedClass(const char* name);
@@ -124,6 +127,9 @@ private:
     std::set<std::string> m_skippedClasses;
     static Cy_ClassObjectBase* AsClassObject(const Cy_ResourceItem* item);
     Cy_ClassObjectBase* AcquireLocked(const char* name, int onlyExisting) LUM_REQUIRES(m_lock);
+    // AddClassObject's work; shared, when given, is the text of name.
+    int32_t AddLocked(const char* name, const Cy_XString* shared, Cy_ClassObjectBase* classObject)
+        LUM_REQUIRES(m_lock);
     Cy_ClassObjectBase* RequestFromModuleLocked(const char* key, const char* typeDefinition,
                                                 Cy_PlatformGlobal* global) LUM_REQUIRES(m_lock);
 

@@ -27,7 +27,8 @@ Function ExportOf(plat::ModuleHandle module, const char* name)
 }
 
 // What a class's group adds to its class object at registration.
-void ApplyGroup(Cy_ClassObjectManager& manager, const char* name, Cy_ClassObjectBase* classObject, int32_t group)
+void ApplyGroup(Cy_ClassObjectManager& manager, const Cy_XString& name, Cy_ClassObjectBase* classObject,
+                int32_t group)
 {
     uint32_t flags = 0;
     bool styled = false;
@@ -50,14 +51,14 @@ void ApplyGroup(Cy_ClassObjectManager& manager, const char* name, Cy_ClassObject
     }
     classObject->SetClassFlags(classObject->GetClassFlags() | flags);
     if (styled) {
-        Cy_XString style(name);
+        Cy_XString style(name.GetString());
         style += kStyleSuffix;
         classObject->SetClassText(style);
     }
     if (published)
         if (Cy_ClassLookup* owner = Cy_ClassLookupOf(manager.GetOwner()))
             if (Cy_ClassNameSpace* nameSpace = owner->GetNameSpaceObject())
-                nameSpace->AddClassInfo(name, classObject);
+                nameSpace->AddClassInfo(name.GetString(), classObject);
 }
 
 }  // namespace
@@ -158,9 +159,12 @@ int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerCla
             static_cast<Cy_ClassObject*>(clone)->SetOwningManager(&manager);
             classObject = clone;
         }
-        if (!manager.AddClassObject(name, classObject))
+        // The registry's entry, its key and the class object's style name
+        // share the one copy of the row's name.
+        const Cy_XString text(name);
+        if (!manager.AddClassObject(text, classObject))
             continue;
-        ApplyGroup(manager, name, classObject, exports.getGroup(index));
+        ApplyGroup(manager, text, classObject, exports.getGroup(index));
     }
     return 0;
 }

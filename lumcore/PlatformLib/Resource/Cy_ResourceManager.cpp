@@ -252,6 +252,16 @@ int32_t Cy_ResourceManager::InsertLive(const char* name, Cy_ResourceItem* item)
     return m_live.Add(name, item);
 }
 
+int32_t Cy_ResourceManager::InsertLive(const Cy_XString& name, Cy_ResourceItem* item)
+{
+    if (!item)
+        return -1;
+    const int index = m_live.AddKeyWith(name.GetString(), [&name](Cy_NamedObject& entry) { entry.name = name; });
+    if (index >= 0)
+        m_live.ElementAt(index).object = item;
+    return index;
+}
+
 void Cy_ResourceManager::RemoveLiveAt(int index)
 {
     m_live.RemoveAt(index);

@@ -58,6 +58,8 @@ public:
     const char* GetTypeName() const override;
     const char* GetName() const override { return m_name.GetString(); }
     void SetName(const char* name) override { m_name = name; }
+    // SetName sharing the text given rather than copying it.
+    void SetNameText(const Cy_XString& name) { m_name = name; }
 
     // The requester count; it may fall below 0 when an item listed with no
     // requester is let go.
@@ -171,6 +173,8 @@ protected:
     const char* LiveNameAt(int index) const LUM_REQUIRES(m_lock);
     int LiveCount() const LUM_REQUIRES(m_lock) { return m_live.GetCount(); }
     int32_t InsertLive(const char* name, Cy_ResourceItem* item) LUM_REQUIRES(m_lock);
+    // The same, the table's entry sharing the text of name.
+    int32_t InsertLive(const Cy_XString& name, Cy_ResourceItem* item) LUM_REQUIRES(m_lock);
     void RemoveLiveAt(int index) LUM_REQUIRES(m_lock);
     int RemoveLive(const char* name) LUM_REQUIRES(m_lock);
     // Moves a released item back into the live table with one more use and

@@ -205,6 +205,20 @@ int32_t Cy_ResourceManager2::ClearItem(const Cy_XString& url)
     return 0;
 }
 
+int32_t Cy_ResourceManager2::DropReleasedItem(const Cy_XString& url)
+{
+    const char* key = Key(url);
+    Cy_ObjectPtr dropped;
+    Cy_CriticalSectionLock lock(&m_lock);
+    const int at = m_released.IndexOf(key);
+    if (at < 0)
+        return -1;
+    dropped = m_released.GetObjectAt(at);
+    m_released.RemoveAt(at);
+    m_releaseTimes.Remove(key);
+    return 0;
+}
+
 int32_t Cy_ResourceManager2::AbortItem(const Cy_XString& url)
 {
     const char* key = Key(url);

@@ -13,6 +13,7 @@
 //
 //   items ──ReleaseItem of an unloaded item at 0, a count below 0,
 //           ClearItem, AbortItem──> dropped
+//   released ──DropReleasedItem──> dropped
 //
 // The clean-up thread drops parked items more than the keep time after
 // their release (SweepReleased). Items that failed, were cancelled or never
@@ -87,6 +88,10 @@ public:
     // One requester less and, for a loaded item, off the list whatever the
     // count; 0, or -1 when not listed.
     virtual int32_t ClearItem(const Cy_XString& url);
+    // The parked item of url dropped, so that the next Request reads the
+    // URL again instead of reviving a copy let go of moments ago; 0, or -1
+    // when none is parked.
+    int32_t DropReleasedItem(const Cy_XString& url);
     // One requester less for an item still loading, dropped at 0; 0, or -1
     // when the URL is not listed or loaded.
     virtual int32_t AbortItem(const Cy_XString& url);

@@ -3,6 +3,7 @@
 
 #include "lumide/controls/menueditor/MenuEditorBarModel.h"
 #include "lumide/controls/menueditor/MenuEditorKeys.h"
+#include "lummfc/object/CCmdUI.h"
 
 namespace lumide::menueditor {
 
@@ -111,6 +112,15 @@ BOOL CQDMEEmbeddedFrame::PreTranslateMessage(MSG* pMsg)
         HandleEditorKey(m_menuBar, m_dataset, static_cast<UINT>(pMsg->wParam)))
         return TRUE;
     return CXTPMDIFrameWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CQDMEEmbeddedFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (nID == static_cast<UINT>(kClickToAddId) && nCode == CN_UPDATE_COMMAND_UI && pExtra) {
+        static_cast<CCmdUI*>(pExtra)->Enable(!m_readOnly);
+        return TRUE;
+    }
+    return CXTPMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CQDMEEmbeddedFrame::ToView(UINT message, WPARAM wParam, LPARAM lParam)

@@ -46,6 +46,9 @@ public:
     CQDMEMenuBar* GetMenuBar() const { return m_menuBar; }
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The "[Click here To Add]" entries are enabled while writable: inside
+    // an application their id has no handler, which would gray them.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;

@@ -26,6 +26,8 @@
 // afterwards) comes through FormPastePort.
 #pragma once
 
+#include "lumide/core/ClipboardRoots.h"
+
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
 
@@ -44,11 +46,10 @@ class BindItemsPort;
 
 namespace lumide::formclipboard {
 
-inline constexpr const char* kFormClipboardRoot = "QdFormClipBoard";
-inline constexpr const char* kDatasetClipboardRoot = "QdDatasetClipBoard";
+using clipboard::kDatasetClipboardRoot;
+using clipboard::kFormClipboardRoot;
+using clipboard::kMaxClipboardUnits;
 inline constexpr const char* kFormClipboardVersion = "1.5";
-// The longest clipboard text read, in UTF-16 units.
-inline constexpr size_t kMaxClipboardUnits = size_t(32) << 20;
 
 // The depth of the deepest element below root (root at 1), walked without
 // recursion; stops counting past limit.

@@ -44,6 +44,9 @@ using namespace lumide::open;
 
 namespace {
 
+// The project tree's type of a theme file's item.
+constexpr int kThemeItemType = 49;
+
 CQDView* FirstView(CDocument* document)
 {
     if (document == nullptr)
@@ -204,6 +207,9 @@ CQDView* FileOpener::OpenThemeView(const Cy_XString& path, const Cy_XString& sho
     }
     QDViewOpenArgs args;
     args.text = show;
+    // The theme's item of the project tree: a theme is loaded and saved
+    // as one of the project.
+    args.item = m_port->FindProjectTreeItemByPath(path, kThemeItemType);
     return FindOrOpenView(path, -1, u"_qd_jtheme_", args, false, false);
 }
 

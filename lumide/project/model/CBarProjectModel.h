@@ -205,6 +205,17 @@ public:
     // its element by the first free number among the item's children,
     // with its undo step; the new item or null.
     HTREEITEM InsertFrame(int type);
+    // A frame as the frame view makes one: below parent, before `before`
+    // (one of its children; the last child when null), named by the first
+    // free number among the objects of the whole application file; a
+    // TabFramePage made last also gets its id as "text". Its element,
+    // item and engine object, with its undo step; the new item or null.
+    HTREEITEM InsertFrameAt(int type, HTREEITEM parent, HTREEITEM before);
+    // The item of a frame element already in the file, after `after`
+    // below parent (TVI_FIRST first), with its engine object and the items
+    // of its frames or pages; null when it cannot be made. Nothing is
+    // recorded for undo.
+    HTREEITEM AddFrameItem(_xmlNode* element, int type, HTREEITEM parent, HTREEITEM after);
     // A Widget of the form into the active application's Layout, under
     // "Widgets", with its undo step; 1 added. The caller has closed the
     // application's views first.

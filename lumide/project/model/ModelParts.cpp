@@ -189,6 +189,16 @@ HTREEITEM CBarProjectModel::InsertFrame(int type)
     return m_items.InsertFrame(type);
 }
 
+HTREEITEM CBarProjectModel::InsertFrameAt(int type, HTREEITEM parent, HTREEITEM before)
+{
+    return m_items.InsertFrameAt(type, parent, before);
+}
+
+HTREEITEM CBarProjectModel::AddFrameItem(_xmlNode* element, int type, HTREEITEM parent, HTREEITEM after)
+{
+    return m_items.AddFrameItem(element, type, parent, after);
+}
+
 int CBarProjectModel::AddWidget(const char* formUrl, const char* backgroundImage)
 {
     return m_items.AddWidget(formUrl, backgroundImage);

@@ -287,6 +287,7 @@ protected:
     HTREEITEM SelectedGlobalsItem();
     void OnChooseDisplayTextCommand(UINT id) { m_model.OnChooseDisplayText(static_cast<int>(id)); }
     LRESULT OnFileItemSavedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUndoReplayedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdCheckMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnPropertyEditedMessage(WPARAM wParam, LPARAM lParam);
 

@@ -11,6 +11,7 @@
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 
+#include <cstdint>
 #include <string>
 
 using namespace lumide::project;
@@ -68,6 +69,20 @@ void CBarProject::OnTreeClick(NMHDR*, LRESULT* pResult)
 LRESULT CBarProject::OnFileItemSavedMessage(WPARAM wParam, LPARAM lParam)
 {
     return m_model.OnFileItemSaved(reinterpret_cast<CTiFileItem*>(wParam), static_cast<int>(lParam));
+}
+
+// 0x5DE: a file item replayed one record of an undo or redo ({file item,
+// group, index, undo} in wParam): an application's tree items and its
+// frame view follow it. The form views and the global variables' views
+// keep their trees in step themselves.
+LRESULT CBarProject::OnUndoReplayedMessage(WPARAM wParam, LPARAM)
+{
+    const auto* values = reinterpret_cast<const intptr_t*>(wParam);
+    auto* file = values ? reinterpret_cast<CTiFileItem*>(values[0]) : nullptr;
+    if (!dynamic_cast<CTiADLItem*>(file))
+        return 0;
+    return m_model.OnUndoReplayed(file, reinterpret_cast<CTiUndoItem*>(values[1]), static_cast<int>(values[2]),
+                                  static_cast<int>(values[3]));
 }
 
 // 0x915 from the property pane: is the new id, the value of the grid row

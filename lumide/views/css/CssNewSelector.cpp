@@ -2,6 +2,7 @@
 #include "lumide/views/css/CssNewSelector.h"
 
 #include "lumdesignmodel/css/cssNode.h"
+#include "lumdesignmodel/css/cssObject.h"
 #include "lumdesignmodel/css/cssSelector.h"
 
 namespace lumide::css {
@@ -41,6 +42,21 @@ CString ComposeSelectorText(const NewSelectorChoice& choice)
         text += u'#';
         text += choice.id;
     }
+    return text;
+}
+
+CString NewSelectorBaseText(const cssObject* rule, NewSelectorMode mode)
+{
+    const int count = rule != nullptr ? rule->GetSelectorCount() : 0;
+    const cssSelector* last = count > 0 ? rule->GetSelector(count - 1) : nullptr;
+    if (last == nullptr)
+        return CString();
+    CString text = last->ToString(mode == NewSelectorMode::Descendant ? 1 : 0);
+    text.Remove(u'\n');
+    text.Trim();
+    if (const int colon = text.Find(u':'); colon > 0)
+        text = text.Left(colon);
+    text.TrimRight();
     return text;
 }
 

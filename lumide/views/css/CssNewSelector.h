@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class cssObject;
+
 namespace lumide::css {
 
 enum class NewSelectorMode { New = 0, Descendant = 1, SubControl = 2, Child = 3, Adjacent = 4 };
@@ -28,6 +30,12 @@ struct NewSelectorChoice {
 
 // The selector edit's text for the choice.
 CString ComposeSelectorText(const NewSelectorChoice& choice);
+
+// The text the descendant and child modes start from: the rule's last
+// selector as printed (with its comments for a descendant), without line
+// feeds or surrounding blanks and cut before its first ":" past the start.
+// Empty without a rule or a selector.
+CString NewSelectorBaseText(const cssObject* rule, NewSelectorMode mode);
 
 // String 16523.
 inline constexpr const char16_t* kWrongSyntaxText = u"Cannot apply. Wrong syntax.";

@@ -294,20 +294,23 @@ TEST_F(ApplicationFramesTest, ModalReturnValueOpenNamesAndTheOpenerClosing)
 }
 
 // A sheet is read into a style object or a list; reload 1 reads it from
-// its address again. Nothing read, or an address the application may not
-// reach, leaves the target as it was.
+// its address again, even when the first load's copy was parked after it
+// (a shared manager keeps it for the next reader). Nothing read, or an
+// address the application may not reach, leaves the target as it was.
 TEST_F(ApplicationFramesTest, SheetsLoadIntoAnObjectOrAList)
 {
+    global->GetBufferResourceManager().SetShareFlag(1);
     const Cy_XString url(Url("a.css").c_str());
     folder.Write("a.css", "Button { color: red; }");
     Cy_ObjectPtrT<Cy_CSSObjectList> list = new Cy_CSSObjectList();
     ASSERT_EQ(App().BuildStyle(url, nullptr, nullptr, list.Get(), 0), 0);
     EXPECT_EQ(list->GetStyleIndex(Url("a.css").c_str()), 0);
+    ASSERT_NE(global->GetBufferResourceManager().GetReleasedItem(url), nullptr);
     folder.Write("a.css", "Edit { color: blue; } Combo { color: blue; }");
 
+    // Added text is parsed at once.
     Cy_CSSObject reloaded;
     ASSERT_EQ(App().BuildStyle(url, nullptr, nullptr, &reloaded, 1), 0);
-    (void)reloaded.ParseAllStyleSheet();
     EXPECT_EQ(reloaded.GetRuleCount(), 2);
 
     EXPECT_EQ(App().BuildStyle(Cy_XString(Url("missing.css").c_str()), nullptr, nullptr, &reloaded, 0), -1);

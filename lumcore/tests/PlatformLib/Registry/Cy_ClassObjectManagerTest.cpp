@@ -112,6 +112,27 @@ TEST_F(ClassObjectManagerTest, ASecondRegistrationUnderANameKeepsTheFirstAndCoun
     EXPECT_EQ(manager.GetClassObjectCount(), 1);
 }
 
+// A name given as a text is registered under that very text: the entry
+// takes no copy of its own, and everything else goes as for a name given
+// as characters.
+TEST_F(ClassObjectManagerTest, ANameGivenAsATextIsSharedByItsEntry)
+{
+    const Cy_XString name("Edit");
+    Cy_ClassObjectBasePtr first = Make("Edit");
+    Cy_ClassObjectBasePtr second = Make("Edit");
+    ASSERT_EQ(manager.AddClassObject(name, first.Get()), 1);
+    EXPECT_EQ(manager.GetItem("Edit")->GetName(), name.GetString());
+    Cy_XString held;
+    ASSERT_EQ(manager.FindClassID(0, held), 1);
+    EXPECT_STREQ(held.GetString(), "Edit");
+    EXPECT_EQ(manager.AddClassObject(name, second.Get()), 1);
+    EXPECT_EQ(manager.Find("Edit"), first.Get());
+    EXPECT_EQ(Uses("Edit"), 2);
+    EXPECT_EQ(manager.AddClassObject(Cy_XString("Other"), nullptr), 0);
+    EXPECT_EQ(manager.Find("Other"), nullptr);
+    EXPECT_EQ(manager.GetClassObjectCount(), 1);
+}
+
 TEST_F(ClassObjectManagerTest, AnUnknownNameLeavesNoEntryWhetherOrNotItWasReserved)
 {
     int moduleCalls = 0;

@@ -123,6 +123,14 @@ TEST_F(Cy_ResourceManager2Test, NoKeepTimeKeepsParkedItems)
     manager.ReleaseItem(kUrl);
     EXPECT_EQ(manager.SweepReleased(now + 3600), 0);
     EXPECT_EQ(manager.GetReleasedCount(), 1);
+    // Dropped on request: the next load starts anew.
+    EXPECT_EQ(manager.DropReleasedItem(kUrl), 0);
+    EXPECT_EQ(manager.DropReleasedItem(kUrl), -1);
+    EXPECT_EQ(manager.GetReleasedCount(), 0);
+    ResponsePtr fresh = NewResponse();
+    EXPECT_EQ(manager.Load(kUrl, CY_CACHELEVEL_SESSION, fresh.Get()), 1);
+    EXPECT_EQ(manager.GetStartCount(), 2);
+    manager.Finish(1, "new");
 }
 
 // A load that failed, by transfer or by parse, releases every waiter with

@@ -44,6 +44,8 @@ public:
     void RecordFrameAdded(CTiADLItem* adl, HTREEITEM item, int index, _xmlNode* element, bool undoPoint);
     HTREEITEM InsertMainFrame(bool undoPoint);
     HTREEITEM InsertFrame(int type);
+    HTREEITEM InsertFrameAt(int type, HTREEITEM parent, HTREEITEM before);
+    HTREEITEM AddFrameItem(_xmlNode* element, int type, HTREEITEM parent, HTREEITEM after);
     int AddWidget(const char* formUrl, const char* backgroundImage);
     static _xmlNode* AppendNewMainFrame(_xmlNode* layout);
 

@@ -236,6 +236,61 @@ HTREEITEM ItemBuilder::InsertFrame(int type)
     return item;
 }
 
+HTREEITEM ItemBuilder::InsertFrameAt(int type, HTREEITEM parent, HTREEITEM before)
+{
+    const char* elementName = FrameElementName(type);
+    HTREEITEM application = parent ? m_tree.GetParentItem(parent, kItemApplication) : nullptr;
+    auto* adl = application ? dynamic_cast<CTiADLItem*>(m_tree.GetItemData(application)) : nullptr;
+    CTiObject* parentObject = parent ? m_tree.GetItemData(parent) : nullptr;
+    if (!elementName || !adl || !adl->GetFile() || !parentObject || !parentObject->GetNode())
+        return nullptr;
+    const int parentType = m_tree.GetItemType(parent);
+    _xmlNode* container = (parentType >= 23 && parentType <= 26) || parentType == kItemTabFrame
+                              ? CTiADLItem::GetFrameContentsNode(parentObject->GetNode(), 1)
+                              : parentObject->GetNode();
+    CTiObject* beforeObject = before ? m_tree.GetItemData(before) : nullptr;
+    _xmlNode* beforeElement = beforeObject ? beforeObject->GetNode() : nullptr;
+    if (!container || (before && (!beforeElement || beforeElement->parent != container)))
+        return nullptr;
+    const Cy_XString id = MakeUniqueObjectName(m_tree, parent, elementName, 0, false);
+    _xmlNode* element = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>(elementName));
+    if (!element)
+        return nullptr;
+    if (beforeElement)
+        xmlAddPrevSibling(beforeElement, element);
+    else
+        xmlAddChild(container, element);
+    SetAttributeText(element, "id", id);
+    if (!before && type == kItemTabFramePage)
+        SetAttributeText(element, "text", id);
+    HTREEITEM after = TVI_LAST;
+    if (before) {
+        HTREEITEM previous = TVI_FIRST;
+        for (HTREEITEM child = m_tree.GetChildItem(parent); child && child != before;
+             child = m_tree.GetNextSiblingItem(child))
+            previous = child;
+        after = previous;
+    }
+    HTREEITEM item = m_tree.InsertItem(id, type, element, 0, parent, after);
+    CreateItemObject(item, type, parentObject->GetObject());
+    RecordFrameAdded(adl, item, ElementIndexOf(element), element, true);
+    return item;
+}
+
+HTREEITEM ItemBuilder::AddFrameItem(_xmlNode* element, int type, HTREEITEM parent, HTREEITEM after)
+{
+    CTiObject* parentObject = parent ? m_tree.GetItemData(parent) : nullptr;
+    if (!element || !parentObject)
+        return nullptr;
+    HTREEITEM item = m_tree.InsertItem(Cy_XString(AttributeOf(element, "id").c_str()), type, element, 0, parent, after);
+    if (!item)
+        return nullptr;
+    Cy_Object* object = CreateItemObject(item, type, parentObject->GetObject());
+    if (type != kItemChildFrame)
+        LoadFrameChildren(element, item, object);
+    return item;
+}
+
 int ItemBuilder::AddWidget(const char* formUrl, const char* backgroundImage)
 {
     CTiADLItem* adl = m_model.m_activeAdlItem;

@@ -264,6 +264,14 @@ int ProjectUndoMirror::MirrorFrameStep(CTiADLItem* application, const UndoStep& 
     CTiObject* parent = m_tree.GetItemData(item);
     if (!parent || !parent->GetNode())
         return -1;
+    // The property pane lets go of a frame whose item goes.
+    if (CTiObject* shown = m_model.m_panes ? m_model.m_panes->GetShownObject() : nullptr) {
+        HTREEITEM at = reinterpret_cast<HTREEITEM>(shown->GetTreeItem());
+        while (at && at != item)
+            at = m_tree.GetParentItem(at);
+        if (at == item && shown != parent)
+            m_model.m_panes->ClearProperties();
+    }
     m_tree.DeleteChildItem(item);
     m_model.LoadFrameChildren(parent->GetNode(), item, parent->GetObject());
     if (HTREEITEM added = FindMemberItem(item, -1, ids.back().c_str()))

@@ -2,6 +2,8 @@
 // texts it accepts.
 #include "lumide/views/css/CssNewSelector.h"
 
+#include "lumdesignmodel/css/cssLoader.h"
+
 #include <gtest/gtest.h>
 
 namespace CssNewSelectorTest_ns {
@@ -28,6 +30,28 @@ TEST(CssNewSelector, ComposesByMode)
         EXPECT_EQ(row.text, ComposeSelectorText(row.choice).ToUtf8()) << row.text;
     EXPECT_EQ(std::u16string(u"Add Child Selector"), NewSelectorCaption(NewSelectorMode::Child));
     EXPECT_EQ(std::u16string(u"New Selector"), NewSelectorCaption(NewSelectorMode::New));
+}
+
+// The Add commands start from the rule's last selector, its pseudo part
+// cut off (a leading ":" is no cut).
+TEST(CssNewSelector, TheBaseTextIsTheLastSelectorBeforeItsPseudoPart)
+{
+    const struct {
+        const char16_t* sheet;
+        NewSelectorMode mode;
+        const char* base;
+    } rows[] = {
+        {u"A, Div Edit:focused { x:1; }", NewSelectorMode::Descendant, "Div Edit"},
+        {u"Combo:disabled { x:1; }", NewSelectorMode::SubControl, "Combo"},
+        {u"Div\n{ x:1; }", NewSelectorMode::SubControl, "Div"},
+        {u":hover { x:1; }", NewSelectorMode::Descendant, ":hover"},
+    };
+    for (const auto& row : rows) {
+        cssLoader sheet;
+        ASSERT_GE(sheet.LoadCSS(CString(row.sheet)), 0) << row.base;
+        EXPECT_EQ(row.base, NewSelectorBaseText(sheet.GetCssObject(0), row.mode).ToUtf8());
+    }
+    EXPECT_TRUE(NewSelectorBaseText(nullptr, NewSelectorMode::Descendant).IsEmpty());
 }
 
 TEST(CssNewSelector, AcceptsOneSelectorPerCheckedItem)

@@ -8,7 +8,8 @@ outside it, read from the frame's picture); the Button rule's background
 typed anew shows only after a second's pause; a value edited in the
 property pane reaches the preview; a rule typed at the end; Ctrl+S. The
 saved file is the sample as UTF-8 with its mark and exactly the edited
-bytes changed. On the GTK back end under an X server a user's real input
+bytes changed, and a form view of the entry form, open all along, paints
+its Button with the saved colour. On the GTK back end under an X server a user's real input
 (xdotool, at the rectangles the host prints) double-clicks the sheet's
 tree item, clicks the Button item, types a rule at the end of the text,
 waits a second and saves: the saved bytes are the headless run's, and
@@ -109,7 +110,9 @@ class CssViewDrive(unittest.TestCase):
             original = file.read()
         lines = original.decode().split("\n")
         self.assertEqual(lines[BUTTON_LINE], "\tbackground: #f7f9fb;")
+        # A form view of the entry form stays open behind the sheet's.
         steps = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
+                 "dblclick", "tree:Form/entry", "settle",
                  "dblclick", "tree:orders.css", "settle", "click", "csstree:Button", "settle",
                  "rect", "preview@%d,%d" % P, "rect", "preview@%d,%d" % Q, "png", self.picture("selected"),
                  # The caret to the end of the Button rule's background,
@@ -125,13 +128,15 @@ class CssViewDrive(unittest.TestCase):
                  # The typed "{" writes the block's body, the caret on
                  # its tab line.
                  "click", "editor", "key", "ctrl+END", "type", "\nShape {", "type", "background: #ff00ff;", "settle",
-                 "key", "ctrl+s", "settle", "quit"]
+                 "key", "ctrl+s", "settle",
+                 # The saved sheet restyles the open form.
+                 "dblclick", "tree:Form/entry", "settle", "rect", "btnNew", "png", self.picture("form"), "quit"]
         run = self.drive(steps)
         self.assertEqual(run.returncode, 0, run.stderr[-3000:])
         places = {}
         for line in run.stdout.splitlines():
             name, sign, numbers = line.partition("=")
-            if sign and name.startswith("preview@"):
+            if sign and (name.startswith("preview@") or name == "btnNew"):
                 places[name] = tuple(int(n) for n in numbers.split(",")[:2])
 
         def pixel(step, at):
@@ -146,6 +151,11 @@ class CssViewDrive(unittest.TestCase):
         for step, at_p, at_q in table:
             self.assertEqual(pixel(step, P), rgb(at_p), step)
             self.assertEqual(pixel(step, Q), rgb(at_q), step)
+
+        # Inside the form's Button, clear of its border: the saved colour.
+        width, size, rows = read_png(self.picture("form"))
+        x, y = places["btnNew"][0] + 5, places["btnNew"][1] + 5
+        self.assertEqual(tuple(rows[y][x * size:x * size + 3]), rgb("#00ff00"))
 
         lines[BUTTON_LINE] = "\tbackground: #00ff00ff;"
         expected = b"\xef\xbb\xbf" + "\n".join(lines).encode() + b"\nShape {\n\tbackground: #ff00ff;\n}\n"

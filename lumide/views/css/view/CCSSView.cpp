@@ -39,6 +39,7 @@ LUM_BEGIN_MESSAGE_MAP(CCSSView, CQDView)
     LUM_ON_WM_TIMER()
     LUM_ON_WM_DESTROY()
     LUM_ON_BN_CLICKED(CCSSView::kDisabledCheckId, OnDisabledCheck)
+    LUM_ON_WM_CONTEXTMENU()
     LUM_ON_MESSAGE(kTiMsgIsModified, OnAskModified)
     LUM_ON_MESSAGE(CCSSView::kMsgPropertyEdited, OnPropertyEdited)
     LUM_ON_MESSAGE(CCSSView::kMsgPropertyDescription, OnPropertyDescription)
@@ -445,6 +446,22 @@ BOOL CCSSView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (header != nullptr && header->idFrom == kTreeId) {
         if (header->code == TVN_SELCHANGED)
             ShowItemPreview(GetSelectedItem(), true);
+        if (header->code == TVN_KEYDOWN) {
+            // Delete deletes; the Apps key shows the whole menu where the
+            // mouse is.
+            const WORD key = reinterpret_cast<NMTVKEYDOWN*>(lParam)->wVKey;
+            if (key == VK_DELETE)
+                (void)OnSelectorCommand(kCmdDeleteSelector, CN_COMMAND, nullptr);
+            if (key == VK_APPS) {
+                CPoint at;
+                ::GetCursorPos(&at);
+                TrackSelectorMenu(at, false);
+            }
+            if (key == VK_DELETE || key == VK_APPS) {
+                *pResult = 1;
+                return TRUE;
+            }
+        }
         if (header->code == TVN_ENDLABELEDITW) {
             *pResult = EndLabelEdit(*reinterpret_cast<NMTVDISPINFOW*>(lParam)) ? TRUE : FALSE;
             return TRUE;

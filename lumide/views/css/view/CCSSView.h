@@ -114,6 +114,14 @@ public:
     static constexpr UINT kCmdRenameSelector = 32954;
     static constexpr UINT kCmdCompressAll = 34614;
     static constexpr UINT kCmdUncompress = 34616;
+    static constexpr UINT kCmdNewSelector = 32973;
+    static constexpr UINT kCmdAddDescendant = 32967;
+    static constexpr UINT kCmdAddChild = 32968;
+    static constexpr UINT kCmdAddAdjacent = 32969;
+    static constexpr UINT kCmdExpandSelector = 32955;
+    static constexpr UINT kCmdCollapseSelector = 32956;
+    // The tree's context menu (its first popup).
+    static constexpr UINT kSelectorMenuId = 185;
     // Selects the rule's text in the editor; false (the caret stays) when
     // no text of the editor belongs to it.
     bool GoToSource(const cssObject* rule);
@@ -127,6 +135,7 @@ protected:
     void OnTimer(UINT_PTR id);
     void OnDestroy();
     void OnDisabledCheck();
+    void OnContextMenu(CWnd* window, CPoint point);
     LRESULT OnAskModified(WPARAM, LPARAM);
     LRESULT OnPropertyEdited(WPARAM, LPARAM);
     LRESULT OnPropertyDescription(WPARAM, LPARAM);
@@ -148,6 +157,13 @@ private:
     void DeleteSelectedItem();
     void CompressAllRules();
     void UncompressSelected();
+    // The new selector dialog in its mode over the selected item, and the
+    // rules of the selectors it returns.
+    void AddSelectors(UINT id);
+    bool AcceptsChildSelectors(const lumide::css::CssTreeItem* item) const;
+    // Menu 185's popup at a screen point; the tree's right click leaves
+    // out Add Adjacent and Add Descendant, the Apps key keeps them.
+    void TrackSelectorMenu(CPoint screen, bool trimmed);
     bool EndLabelEdit(const NMTVDISPINFOW& info);
     // The completion list, or the block's body, for the character just
     // typed; and the editor commands the view adapts to style sheets.

@@ -6,17 +6,26 @@
 #include "lumbase/object/Cy_Object.h"
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumdesignmodel/css/cssObject.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumide/views/css/CssAssist.h"
+#include "lumide/views/css/CssNewSelector.h"
 #include "lumide/views/css/CssSelectorCommands.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
+#include "lumide/views/css/view/CDlgCSSNewSelector.h"
 #include "lumide/views/css/view/CssEngineAssist.h"
 #include "lumide/views/css/view/CssViewSite.h"
+#include "lummfc/controls/CMenu.h"
+#include "lummfc/resource/MenuTable.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "platform/window/MessageBox.h"
 
 #include <algorithm>
+#include <iterator>
+#include <mutex>
 
 using lumide::css::CssTreeItem;
 
@@ -47,7 +56,128 @@ std::vector<CString> StylePropertyNames(Cy_Object* object)
     return names;
 }
 
+const MENUTABLEROW kSelectorMenu[] = {
+    {MF_POPUP, 0, u"_Selector_"},
+    {0, CCSSView::kCmdGoToSource, u"Go to &Source"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, CCSSView::kCmdNewSelector, u"&New Selector"},
+    {0, CCSSView::kCmdAddDescendant, u"Add &Descendant Selector"},
+    {0, CCSSView::kCmdAddChild, u"Add &Child Selector"},
+    {0, CCSSView::kCmdAddAdjacent, u"Add &Adjacent Selector"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, CCSSView::kCmdDeleteSelector, u"&Delete\tDel"},
+    {0, CCSSView::kCmdRenameSelector, u"&Rename"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, CCSSView::kCmdCompressAll, u"Co&mpress All"},
+    {0, CCSSView::kCmdUncompress, u"&Uncompress"},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, CCSSView::kCmdExpandSelector, u"&Expand"},
+    {0, CCSSView::kCmdCollapseSelector, u"C&ollapse"},
+};
+
+void RegisterSelectorMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        lummfc::RegisterMenuTable(lummfc::GetApplicationModule(), int(CCSSView::kSelectorMenuId), kSelectorMenu,
+                                  int(std::size(kSelectorMenu)));
+    });
+}
+
 }  // namespace
+
+void CCSSView::TrackSelectorMenu(CPoint screen, bool trimmed)
+{
+    RegisterSelectorMenu();
+    CMenu menu;
+    if (!menu.LoadMenu(kSelectorMenuId))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0)) {
+        if (trimmed) {
+            (void)popup->DeleteMenu(kCmdAddAdjacent, MF_BYCOMMAND);
+            (void)popup->DeleteMenu(kCmdAddDescendant, MF_BYCOMMAND);
+        }
+        // Owned by the frame the view sits in, which routes the chosen
+        // command (and each item's enabling) back to the active view.
+        CWnd* owner = this;
+        while ((owner->GetStyle() & WS_CHILD) != 0 && owner->GetParent() != nullptr)
+            owner = owner->GetParent();
+        (void)CXTPCommandBars::TrackPopupMenu(popup, 0, screen.x, screen.y, owner);
+    }
+    menu.DestroyMenu();
+}
+
+void CCSSView::OnContextMenu(CWnd* window, CPoint point)
+{
+    if (window == nullptr || window->GetSafeHwnd() != m_treeCtrl.GetSafeHwnd())
+        return;
+    if (point.x == -1 && point.y == -1) {
+        CRect rect;
+        m_treeCtrl.GetWindowRect(&rect);
+        point = rect.TopLeft();
+    }
+    TrackSelectorMenu(point, true);
+}
+
+bool CCSSView::AcceptsChildSelectors(const CssTreeItem* item) const
+{
+    // A child selector goes at most three levels below the root.
+    int ancestors = 0;
+    for (const CssTreeItem* up = item != nullptr ? item->GetParent() : nullptr; up != nullptr; up = up->GetParent())
+        ++ancestors;
+    Cy_Object* object = GetItemObject(item);
+    if (object == nullptr || ancestors > 3)
+        return false;
+    if (dynamic_cast<Cy_FormBase*>(object) != nullptr)
+        return true;
+    const CString type = CString::FromUtf8(object->GetTypeName() != nullptr ? object->GetTypeName() : "");
+    if (type.CompareNoCase(u"Div") == 0 || type.CompareNoCase(u"Tab") == 0)
+        return true;
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    for (int i = 0, count = CyObjMapCount(map); i < count; ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        Cy_Variant value;
+        if (row != nullptr && row->item.name != nullptr && (row->info.flags & 0xC000) != 0 &&
+            object->GetProperty(Cy_XString(row->item.name), value) == 0)
+            return true;
+    }
+    return false;
+}
+
+void CCSSView::AddSelectors(UINT id)
+{
+    using lumide::css::NewSelectorMode;
+    CssTreeItem* selected = GetSelectedItem();
+    const NewSelectorMode mode = id == kCmdNewSelector    ? NewSelectorMode::New
+                                 : id == kCmdAddDescendant ? NewSelectorMode::Descendant
+                                                           : NewSelectorMode::SubControl;
+    CommitPendingEdit();
+    CDlgCSSNewSelector dialog(Site().DesignGlobal(), this);
+    dialog.SetMode(mode);
+    if (mode != NewSelectorMode::New && selected != nullptr)
+        dialog.SetBase(GetItemObject(selected), lumide::css::NewSelectorBaseText(selected->GetRule(), mode));
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::vector<CString> properties;
+    if (!dialog.GetTypeName().IsEmpty())
+        (void)lumide::css::CssEngineAssistSource(Site().DesignGlobal()).StyleProperties(dialog.GetTypeName(), properties);
+    const std::vector<cssObject*> added =
+        lumide::css::AddNewSelectorRules(m_sheet, m_tree, dialog.GetSelectors(), properties);
+    if (added.empty())
+        return;
+    // The tree's windows are made again from the tree: the selection and,
+    // for the Add commands, its expansion come back.
+    RebuildTreeWindow();
+    if (mode != NewSelectorMode::New && selected != nullptr) {
+        SelectItem(selected);
+        if (HTREEITEM window = GetTreeWindowItem(selected))
+            m_treeCtrl.Expand(window, TVE_EXPAND);
+    }
+    RewriteEditorText();
+    Site().ShowRule(this, selected != nullptr ? selected->GetRule() : nullptr);
+    if (mode == NewSelectorMode::New)
+        (void)GoToSource(added.back());
+}
 
 void CCSSView::UncompressSelected()
 {
@@ -144,7 +274,8 @@ bool CCSSView::EndLabelEdit(const NMTVDISPINFOW& info)
 bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
 {
     if (id != kCmdGoToSource && id != kCmdDeleteSelector && id != kCmdRenameSelector && id != kCmdCompressAll &&
-        id != kCmdUncompress)
+        id != kCmdUncompress && id != kCmdNewSelector && id != kCmdAddDescendant && id != kCmdAddChild &&
+        id != kCmdAddAdjacent && id != kCmdExpandSelector && id != kCmdCollapseSelector)
         return false;
     CssTreeItem* selected = GetSelectedItem();
     const bool writable = !IsReadOnly();
@@ -164,7 +295,22 @@ bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
         enabled = writable;
         break;
     case kCmdUncompress:
+    case kCmdAddDescendant:
+    case kCmdAddAdjacent:
         enabled = writable && notRoot && selected->GetRule() != nullptr;
+        break;
+    case kCmdNewSelector:
+        enabled = writable && m_tree.GetRoot() != nullptr;
+        break;
+    case kCmdAddChild:
+        enabled = writable && notRoot && selected->GetRule() != nullptr && AcceptsChildSelectors(selected);
+        break;
+    case kCmdExpandSelector:
+    case kCmdCollapseSelector:
+        if (HTREEITEM window = selected != nullptr ? GetTreeWindowItem(selected) : nullptr) {
+            const bool expanded = (m_treeCtrl.GetItemState(window, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+            enabled = selected->GetChildCount() > 0 && (id == kCmdExpandSelector) != expanded;
+        }
         break;
     default:
         break;
@@ -195,6 +341,15 @@ bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
         break;
     case kCmdUncompress:
         UncompressSelected();
+        break;
+    case kCmdNewSelector:
+    case kCmdAddDescendant:
+    case kCmdAddChild:
+        AddSelectors(id);
+        break;
+    case kCmdExpandSelector:
+    case kCmdCollapseSelector:
+        m_treeCtrl.Expand(GetTreeWindowItem(selected), id == kCmdExpandSelector ? TVE_EXPAND : TVE_COLLAPSE);
         break;
     default:
         break;

@@ -16,6 +16,8 @@
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/base/ViewRules.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
+#include "lumide/views/css/view/CDlgCSSNewSelector.h"
+#include "lumide/views/css/view/CssEngineAssist.h"
 #include "lumide/views/css/view/CssViewSite.h"
 #include "lumcodeedit/assist/MemberList.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
@@ -23,11 +25,17 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumdesignmodel/util/TiPrompter.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignmodel/css/cssAttribute.h"
 #include "lummfc/app/CWinApp.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "platform/module/Module.h"
 #include "platform/window/Headless.h"
+#include "platform/window/HeadlessScript.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +43,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace CssViewTest_ns {
@@ -691,4 +700,267 @@ TEST_F(CssView, TypingOffersTheEnginesNames)
     Pump();
     Type(view, int(sheet.find("note")) + 7, 0, u"B");
     EXPECT_FALSE(codeedit::DescribeMemberList(edit).shown);
+}
+
+namespace CssViewTest_ns {
+
+// The new selector dialog the view's commands open, as the user works it
+// while it runs: the element chosen by its row, pseudo states ticked, the
+// id typed, then Add or Cancel.
+class NewSelectorDialog {
+public:
+    NewSelectorDialog() : m_window(::GetActiveWindow())
+    {
+        m_dialog = dynamic_cast<CDlgCSSNewSelector*>(CWnd::FromHandlePermanent(m_window));
+    }
+    CDlgCSSNewSelector* operator->() const { return m_dialog; }
+    explicit operator bool() const { return m_dialog != nullptr; }
+    std::string Caption() const { return WindowText(m_window); }
+    std::string Selector() const { return WindowText(::GetDlgItem(m_window, CDlgCSSNewSelector::kSelectorEditId)); }
+    std::vector<std::string> Rows(CListCtrl& list) const
+    {
+        std::vector<std::string> rows;
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            rows.push_back(list.GetItemText(row, 0).ToUtf8());
+        return rows;
+    }
+    bool Choose(const char* element)
+    {
+        CListCtrl& list = m_dialog->Elements();
+        const std::vector<std::string> rows = Rows(list);
+        const auto found = std::find(rows.begin(), rows.end(), element);
+        if (found == rows.end())
+            return false;
+        list.SetItemState(int(found - rows.begin()), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        Pump();
+        return true;
+    }
+    void Tick(const char* state)
+    {
+        CTiCheckListCtrl& list = m_dialog->PseudoStates();
+        const std::vector<std::string> rows = Rows(list);
+        const auto found = std::find(rows.begin(), rows.end(), state);
+        ASSERT_NE(found, rows.end()) << state;
+        list.SetCheck(int(found - rows.begin()), TRUE);
+        m_dialog->SendMessage(WM_CHECKLIST_CHANGED, 1, LPARAM(found - rows.begin()));
+    }
+    void TypeId(const char16_t* id)
+    {
+        ::SendMessageW(::GetDlgItem(m_window, CDlgCSSNewSelector::kIdCheckId), BM_SETCHECK, BST_CHECKED, 0);
+        m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CDlgCSSNewSelector::kIdCheckId, BN_CLICKED), 0);
+        HWND edit = ::GetDlgItem(m_window, CDlgCSSNewSelector::kIdEditId);
+        ::SetWindowTextW(edit, reinterpret_cast<LPCWSTR>(id));
+        m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(CDlgCSSNewSelector::kIdEditId, EN_CHANGE), LPARAM(edit));
+    }
+    void Press(int button) { ::PostMessageW(m_window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }
+    HWND Window() const { return m_window; }
+
+private:
+    static std::string WindowText(HWND window)
+    {
+        char16_t text[256] = {};
+        ::GetWindowTextW(window, reinterpret_cast<LPWSTR>(text), 256);
+        return CString(text).ToUtf8();
+    }
+    HWND m_window;
+    CDlgCSSNewSelector* m_dialog = nullptr;
+};
+
+}  // namespace CssViewTest_ns
+
+// Each command opens the dialog in its mode: the caption, the elements
+// listed and the text composed from the choice; Add makes one rule for
+// each ticked state, Cancel nothing.
+TEST_F(CssView, TheNewSelectorDialogComposesForEachCommand)
+{
+    const std::string sheet = "Form { background: #ffffff; }\nDiv { x:1; }\nCombo:disabled { y:1; }\n";
+    CCSSView* view = Open(Write("new.css", sheet));
+    ASSERT_NE(view, nullptr);
+    auto run = [&](UINT id, std::function<void(NewSelectorDialog&)> step) {
+        plat::headless::ScriptWhenBlocked([step] {
+            NewSelectorDialog dialog;
+            ASSERT_TRUE(dialog);
+            step(dialog);
+        });
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        Pump();
+    };
+    const struct {
+        UINT command;
+        int item;  // the top-level item selected first, -1 for none
+        const char* caption;
+        const char* element;
+        const char* text;
+    } rows[] = {
+        {CCSSView::kCmdNewSelector, -1, "New Selector", "Button", "Button"},
+        {CCSSView::kCmdAddDescendant, 1, "Add Descendant Selector", "Button", "Div Button"},
+        {CCSSView::kCmdAddChild, 2, "Add Child Selector", "comboedit", "Combo>#comboedit"},
+        // A form that is no frame lists the classes.
+        {CCSSView::kCmdAddChild, 0, "Add Child Selector", "Button", "Form>Button"},
+    };
+    for (const auto& row : rows) {
+        if (row.item >= 0)
+            view->SelectItem(Top(view, row.item));
+        Pump();
+        bool ran = false;
+        run(row.command, [&](NewSelectorDialog& dialog) {
+            ran = true;
+            EXPECT_EQ(row.caption, dialog.Caption());
+            const std::vector<std::string> elements = dialog.Rows(dialog->Elements());
+            ASSERT_FALSE(elements.empty());
+            EXPECT_EQ("(none)", elements[0]);
+            // The classes come in byte order of their names.
+            if (row.command != CCSSView::kCmdAddChild || row.item == 0)
+                EXPECT_TRUE(std::is_sorted(elements.begin() + 1, elements.end())) << row.text;
+            EXPECT_TRUE(dialog.Choose(row.element)) << row.text;
+            EXPECT_EQ(row.text, dialog.Selector());
+            dialog.Press(IDCANCEL);
+        });
+        EXPECT_TRUE(ran) << row.text;
+        EXPECT_EQ(sheet, Text(view)) << "cancelled: " << row.text;
+    }
+
+    // New Selector with Button, "(none)" and focused ticked: two rules,
+    // the pseudo list showing "enabled" once.
+    view->SelectItem(nullptr);
+    run(CCSSView::kCmdNewSelector, [&](NewSelectorDialog& dialog) {
+        ASSERT_TRUE(dialog.Choose("Button"));
+        const std::vector<std::string> states = dialog.Rows(dialog->PseudoStates());
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ("(none)", states[0]);
+        EXPECT_TRUE(dialog->PseudoStates().GetCheck(0));
+        EXPECT_EQ(1, std::count(states.begin(), states.end(), "enabled"));
+        dialog.Tick("focused");
+        Pump();
+        controlscenes::ExpectShownReference(dialog.Window(), "css/new-selector");
+        dialog.Press(IDOK);
+    });
+    std::vector<CString> properties;
+    ASSERT_TRUE(lumide::css::CssEngineAssistSource(global).StyleProperties(CString(u"Button"), properties));
+    ASSERT_FALSE(properties.empty());
+    std::string block = "\n{\n";
+    for (const CString& name : properties)
+        block += "\t" + name.ToUtf8() + "\t: ;\n";
+    block += "}";
+    const std::string added = sheet + "\n\nButton" + block + "\n\nButton:focused" + block;
+    EXPECT_EQ(added, Text(view));
+    CString saved;
+    view->GetSheet().SaveCSS(saved);
+    EXPECT_EQ(added, saved.ToUtf8());
+    // Go to Source selects the last rule's selector.
+    EXPECT_EQ(int(added.rfind("Button:focused")), view->GetEditor(0)->GetSelStart());
+}
+
+// The id: typed after its check box, refused with the name check's
+// message when it is no id; the space key types nothing.
+TEST_F(CssView, TheNewSelectorDialogChecksTheIdAndSwallowsTheSpaceKey)
+{
+    // The model's message boxes, answered and recorded.
+    struct Prompter : TiPrompter {
+        std::vector<std::string> asked;
+        bool LoadAppString(int, CString&) override { return false; }
+        bool GetAppName(CString&) override { return false; }
+        int Ask(HWND, const CString& text, const CString& caption, UINT style) override
+        {
+            asked.push_back(text.ToUtf8() + "|" + caption.ToUtf8() + "|" + std::to_string(style));
+            return IDOK;
+        }
+        void AskWithList(const CString&, const Cy_XStrArray&, const CString&, UINT) override {}
+        void TellPlain(const CString&) override {}
+        bool EditText(CString&, const CString&) override { return false; }
+        int ChooseFolder(HWND, const Cy_XString&, Cy_XString&) override { return 0; }
+        int ChooseFilePath(const Cy_XString&, const Cy_XString&, const Cy_XString&, Cy_XString&, int, int) override
+        {
+            return 0;
+        }
+    } prompter;
+    TiPrompter* before = TiSetPrompter(&prompter);
+    CCSSView* view = Open(Write("id.css", "Div { x:1; }\n"));
+    ASSERT_NE(view, nullptr);
+    std::string composed, afterSpace;
+    bool stayed = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        NewSelectorDialog dialog;
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(dialog.Choose("Button"));
+        dialog.TypeId(u"1x");
+        ::SetFocus(::GetDlgItem(dialog.Window(), CDlgCSSNewSelector::kSelectorEditId));
+        ASSERT_TRUE(plat::headless::KeyDown(VK_SPACE));
+        ASSERT_TRUE(plat::headless::KeyUp(VK_SPACE));
+        dialog.Press(IDOK);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        NewSelectorDialog dialog;
+        ASSERT_TRUE(dialog);
+        stayed = true;
+        afterSpace = dialog.Selector();
+        dialog.TypeId(u"btn1");
+        composed = dialog.Selector();
+        dialog.Press(IDOK);
+    });
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(CCSSView::kCmdNewSelector, 0), 0);
+    Pump();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ("Button#1x", afterSpace);
+    EXPECT_EQ("Button#btn1", composed);
+    TiSetPrompter(before);
+    EXPECT_EQ(std::vector<std::string>{"Number cannot be used as a first character.|Error|16"}, prompter.asked);
+    EXPECT_NE(std::string::npos, Text(view).find("\n\nButton#btn1\n{\n"));
+}
+
+// The tree's menu: a right click shows menu 185 without Add Adjacent and
+// Add Descendant, the Apps key with them, each item enabled as its
+// command; a chosen item runs in the view. The Delete key asks to delete.
+TEST_F(CssView, TheTreesMenuAndKeysReachTheSelectorCommands)
+{
+    CCSSView* view = Open(Write("menu.css", "Div { x:; }\nDiv Button { y:1; }\n"));
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 0));
+    Pump();
+    // Each open popup as "id" or "id-" (disabled), separators left out.
+    std::vector<std::vector<std::string>> shown;
+    auto look = [&](UINT key) {
+        plat::headless::ScriptWhenBlocked([&shown, key] {
+            std::vector<std::string> items;
+            if (CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup())
+                for (int i = 0; i < popup->GetControlCount(); ++i)
+                    if (CXTPControl* control = popup->GetControl(i); control != nullptr && control->GetID() != 0)
+                        items.push_back(std::to_string(control->GetID()) + (control->GetEnabled() ? "" : "-"));
+            shown.push_back(items);
+            (void)plat::headless::KeyDown(key);
+            (void)plat::headless::KeyUp(key);
+        });
+    };
+    CRect tree;
+    view->GetTreeCtrl().GetWindowRect(&tree);
+    look(VK_ESCAPE);
+    view->SendMessage(WM_CONTEXTMENU, WPARAM(view->GetTreeCtrl().GetSafeHwnd()), MAKELPARAM(tree.left + 5, tree.top + 5));
+    Pump();
+    view->GetTreeCtrl().SetFocus();
+    look(VK_ESCAPE);
+    ASSERT_TRUE(plat::headless::KeyDown(VK_APPS));
+    Pump();
+    ASSERT_EQ(2u, shown.size());
+    // A Div takes child selectors; Div has a child and is collapsed.
+    EXPECT_EQ((std::vector<std::string>{"34536", "32973", "32968", "32953", "32954", "34614", "34616", "32955",
+                                        "32956-"}),
+              shown[0]);
+    EXPECT_EQ((std::vector<std::string>{"34536", "32973", "32967", "32968", "32969", "32953", "32954", "34614",
+                                        "34616", "32955", "32956-"}),
+              shown[1]);
+
+    // Compress All chosen from the menu by its key, "m".
+    plat::headless::ScriptWhenBlocked([] {
+        (void)plat::headless::KeyDown('M');
+        (void)plat::headless::KeyUp('M');
+    });
+    view->SendMessage(WM_CONTEXTMENU, WPARAM(view->GetTreeCtrl().GetSafeHwnd()), MAKELPARAM(tree.left + 5, tree.top + 5));
+    Pump();
+    EXPECT_EQ("Div { }\nDiv Button { y:1; }\n", Text(view));
+
+    view->GetTreeCtrl().SetFocus();
+    host.site.answer = IDNO;
+    ASSERT_TRUE(plat::headless::KeyDown(VK_DELETE));
+    Pump();
+    EXPECT_EQ((std::vector<std::string>{"Are you sure you want to delete the selectors(s)?|Confirm|35"}), host.site.asked);
 }

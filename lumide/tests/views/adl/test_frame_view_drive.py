@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""The application frame view in the whole IDE, as a user works it, on a
+scratch copy of the orders sample. Headless (lumide_drive's own input):
+a double click on the application's MainFrame item opens the view; by
+the view's commands a FrameSet goes into the desk, a ChildFrame into it,
+the set becomes a VFrameSet, a TabFrame gets two pages. Undone step by
+step back to the save point, Ctrl+S leaves start.jadl the sample's bytes;
+redone and saved, the file is the edited one again and xmllint takes it.
+The context menu's Add > ChildFrame on the desk, picked with the mouse,
+adds a ChildFrame there. In the application menu view (an empty
+ApplicationMenu added to the copy) "[Click here To Add]" and the caption
+typed into the property pane make File, and File's own entry Open below
+it; the saved dataset holds both, and xmllint takes the file. On the GTK back end under an X server the same
+right click and pick are real X input (xdotool, at the rectangles the
+host prints), saved with Ctrl+S: the headless run's bytes.
+
+    test_frame_view_drive.py DRIVE [TEST]
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
+DRIVE = None
+
+MAIN_FRAME = "tree:ADL 'start'/MainFrame"
+OPEN = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
+        "dblclick", MAIN_FRAME, "settle"]
+# Add FrameSet (34368), ChildFrame (34357); Change Type to VFrameSet
+# (34361); TabFrame (34358) and its pages (34360).
+EDITS = ["click", "frametree:mainframe.desk", "settle", "command", "34368", "settle", "command", "34357", "settle",
+         "click", "frametree:mainframe.desk.FrameSet0", "settle", "command", "34361", "settle",
+         "click", "frametree:mainframe.desk", "settle", "command", "34358", "settle", "command", "34360", "settle",
+         "click", "frametree:mainframe.desk.TabFrame0", "settle", "command", "34360", "settle"]
+EDIT_COUNT = 6
+SAVE = ["key", "ctrl+s", "settle"]
+# The menu view: "[Click here To Add]" on the empty menu bar, the caption
+# typed into the property pane; File's drop-down opened and its own entry
+# clicked, "Open" typed.
+MENU = ["dblclick", "tree:ADL 'start'/MainFrame/ApplicationMenu", "settle",
+        "click", "menu-editor@40,10", "settle", "click", "property:caption", "settle", "type", "File", "key", "ENTER",
+        "settle", "click", "menu-editor@10,10", "settle", "click", "menu:File/[Click here To Add]", "settle",
+        "click", "property:caption", "settle", "type", "Open", "key", "ENTER", "settle"]
+ADD_CHILD = ["rclick", "frametree:mainframe.desk", "settle", "click", "menu:Add", "settle",
+             "click", "menu:Add/ChildFrame", "settle"]
+
+
+def environment(home):
+    for sub in ("config", "runtime", "documents", "data"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    os.chmod(os.path.join(home, "runtime"), 0o700)
+    env = dict(os.environ)
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_DOCUMENTS_DIR=os.path.join(home, "documents"),
+               LUM_WINDOW_BACKEND="headless")
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    return env
+
+
+class FrameViewDrive(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="lum-frame-view-")
+        self.addCleanup(shutil.rmtree, self.work, True)
+        self.fresh_copy()
+        with open(os.path.join(SAMPLE, "start.jadl"), "rb") as f:
+            self.sample = f.read()
+
+    def fresh_copy(self):
+        shutil.rmtree(os.path.join(self.work, "app"), ignore_errors=True)
+        shutil.copytree(SAMPLE, os.path.join(self.work, "app"))
+
+    def drive(self, steps):
+        run = subprocess.run([DRIVE] + steps + ["quit"], cwd=self.work,
+                             env=environment(os.path.join(self.work, "home")), capture_output=True, text=True,
+                             timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr[-2000:])
+        return run.stdout
+
+    def saved(self):
+        with open(os.path.join(self.work, "app", "start.jadl"), "rb") as f:
+            return f.read()
+
+    def test_edits_undone_to_the_save_point_and_redone(self):
+        self.drive(OPEN + EDITS + SAVE)
+        edited = self.saved()
+        text = edited.decode("utf-8-sig")
+        for line in ('<VFrameSet id="FrameSet0">', '<ChildFrame id="ChildFrame0"/>', '<TabFrame id="TabFrame0">',
+                     '<TabFramePage id="TabFramePage0" text="TabFramePage0"/>',
+                     '<TabFramePage id="TabFramePage1" text="TabFramePage1"/>'):
+            self.assertIn(line, text)
+        self.fresh_copy()
+        self.drive(OPEN + EDITS + ["key", "ctrl+z", "settle"] * EDIT_COUNT + SAVE)
+        self.assertEqual(self.saved(), self.sample)
+        self.fresh_copy()
+        self.drive(OPEN + EDITS + ["key", "ctrl+z", "settle"] * EDIT_COUNT + ["key", "ctrl+y", "settle"] * EDIT_COUNT +
+                   SAVE)
+        self.assertEqual(self.saved(), edited)
+        if shutil.which("xmllint"):
+            lint = subprocess.run(["xmllint", "--noout", os.path.join(self.work, "app", "start.jadl")],
+                                  capture_output=True, text=True, timeout=60)
+            self.assertEqual(lint.returncode, 0, lint.stderr)
+
+    def with_menu(self):
+        """The scratch copy's MainFrame gets an empty ApplicationMenu."""
+        start = os.path.join(self.work, "app", "start.jadl")
+        with open(start, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("</HFrameSet>\n", text)
+        text = text.replace("</HFrameSet>\n", '</HFrameSet>\n        <ApplicationMenu id="ApplicationMenu"/>\n')
+        with open(start, "w", encoding="utf-8") as f:
+            f.write(text)
+        with open(start, "rb") as f:
+            return f.read()
+
+    def test_menu_file_open_by_the_mouse_and_the_pane(self):
+        before = self.with_menu()
+        self.drive(OPEN + MENU + SAVE)
+        edited = self.saved()
+        text = edited.decode("utf-8-sig")
+        for line in ('<Dataset id="innerdataset">', '<Col id="captioncolumn">File</Col>',
+                     '<Col id="captioncolumn">Open</Col>', '<Col id="levelcolumn">1</Col>'):
+            self.assertIn(line, text)
+        if shutil.which("xmllint"):
+            lint = subprocess.run(["xmllint", "--noout", os.path.join(self.work, "app", "start.jadl")],
+                                  capture_output=True, text=True, timeout=60)
+            self.assertEqual(lint.returncode, 0, lint.stderr)
+        self.assertTrue(before)
+
+    def test_context_menu_add_by_the_mouse(self):
+        self.drive(OPEN + ADD_CHILD + SAVE)
+        text = self.saved().decode("utf-8-sig")
+        self.assertIn('<ChildFrame id="list" formurl="Form::list.jfdl" titletext="" showtitlebar="false"/>\n'
+                      '          <ChildFrame id="ChildFrame0"/>', text)
+
+    # Only the display entry (LUM_X_INPUT=1) drives the screen.
+    @unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (the display entry, run under xvfb-run by scripts/test.sh)")
+    def test_x_input_saves_the_headless_bytes(self):
+        self.drive(OPEN + ADD_CHILD + SAVE)
+        headless = self.saved()
+        self.fresh_copy()
+        env = environment(os.path.join(self.work, "home-gtk"))
+        env.pop("LUM_WINDOW_BACKEND", None)
+        wait = ["run", "2500", "settle"]
+        steps = (["--backend", "gtk", "settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
+                  "rect", MAIN_FRAME] + wait + ["rect", "frametree:mainframe.desk"] + wait +
+                 ["rect", "menu:Add"] + wait + ["rect", "menu:Add/ChildFrame"] + wait +
+                 ["rect", "frametree:mainframe.desk"] + wait + ["quit"])
+        host = subprocess.Popen([DRIVE] + steps, cwd=self.work, env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                key, _, value = line.partition("=")
+                self.assertEqual(key, name, line + host.stderr.read()[-2000:] if key != name else "")
+                left, top, right, bottom = (int(v) for v in value.split(","))
+                return (left + right) // 2, (top + bottom) // 2
+
+            def xdotool(*words):
+                subprocess.run(["xdotool"] + [str(w) for w in words], check=True, timeout=30)
+
+            x, y = rect(MAIN_FRAME)
+            xdotool("mousemove", x, y)
+            time.sleep(0.2)
+            xdotool("click", "--repeat", 2, "--delay", 80, 1)
+            x, y = rect("frametree:mainframe.desk")
+            xdotool("mousemove", x, y)
+            time.sleep(0.2)
+            xdotool("click", 3)
+            for name in ("menu:Add", "menu:Add/ChildFrame"):
+                x, y = rect(name)
+                xdotool("mousemove", x, y)
+                time.sleep(0.3)
+                xdotool("click", 1)
+            # Keys go to the window under the pointer (no window manager).
+            x, y = rect("frametree:mainframe.desk")
+            xdotool("mousemove", x, y)
+            time.sleep(0.2)
+            xdotool("key", "ctrl+s")
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.assertEqual(self.saved(), headless)
+
+
+if __name__ == "__main__":
+    DRIVE = sys.argv.pop(1)
+    unittest.main()
