@@ -235,6 +235,48 @@ DialogTemplate PositionUnitTable()
     return t;
 }
 
+DialogTemplate FontTable()
+{
+    constexpr DWORD kList = kVisible | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+    constexpr DWORD kLabel = kVisible;
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Static", 2332, u"&Display items :", 0, 0, 120, 9, kLabel, 0},
+        {u"ListBox", kIdOptFontItems, u"", 0, 10, 120, 150,
+         kVisible | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0},
+        {u"Static", 2333, u"&Font :", 128, 0, 100, 9, kLabel, 0},
+        {u"ComboBox", kIdOptFontFace, u"", 128, 10, 188, 120, kList, 0},
+        {u"Static", 2334, u"S&cript :", 128, 28, 90, 9, kLabel, 0},
+        {u"ComboBox", kIdOptFontScript, u"", 128, 38, 90, 120, kList, 0},
+        {u"Static", 2335, u"Font St&yle :", 226, 28, 90, 9, kLabel, 0},
+        {u"ComboBox", kIdOptFontStyle, u"", 226, 38, 90, 120, kList, 0},
+        {u"Static", 2336, u"&Size :", 128, 56, 60, 9, kLabel, 0},
+        {u"ComboBox", kIdOptFontSize, u"", 128, 66, 60, 120, kList, 0},
+        {u"Static", 2337, u"Fo&reground :", 128, 84, 100, 9, kLabel, 0},
+        {u"ComboBox", kIdOptForeColour, u"", 128, 94, 160, 120, kList, 0},
+        {u"Button", kIdOptForeColourMore, u"...", 292, 94, 20, 13, kButton, 0},
+        {u"Static", 2338, u"Bac&kground :", 128, 112, 100, 9, kLabel, 0},
+        {u"ComboBox", kIdOptBackColour, u"", 128, 122, 160, 120, kList, 0},
+        {u"Button", kIdOptBackColourMore, u"...", 292, 122, 20, 13, kButton, 0},
+        {u"Button", kIdOptStrikeOut, u"Strike Out", 128, 142, 70, 10, kCheck, 0},
+        {u"Button", kIdOptUnderline, u"Underline", 200, 142, 70, 10, kCheck, 0},
+        {u"Static", 2339, u"Tab Size :", 0, 168, 48, 9, kLabel, 0},
+        {u"Edit", kIdOptTabSize, u"", 50, 166, 30, 13, kEdit | ES_NUMBER, 0},
+        {u"Static", -1, u"Indent Size :", 90, 168, 48, 9, kLabel, 0},
+        {u"Edit", kIdOptIndentSize, u"", 140, 166, 30, 13, kEdit | ES_NUMBER, 0},
+        {u"Button", kIdOptInsertSpaces, u"Insert Spaces", 0, 186, 70, 10,
+         kVisible | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+        {u"Button", kIdOptKeepTabs, u"Keep Tabs", 80, 186, 70, 10, kVisible | BS_AUTORADIOBUTTON, 0},
+        {u"Button", kIdOptIndentGuide, u"View Indentation Guide", 0, 200, 110, 10, kCheck | WS_GROUP, 0},
+        {u"Button", kIdOptAutoIndent, u"Auto Indent", 120, 200, 70, 10, kCheck, 0},
+        {u"Button", kIdOptSetGeneral, u"Set General", 200, 184, 55, 14, kButton, 0},
+        {u"Button", kIdOptSetDefault, u"Set Default", 261, 184, 55, 14, kButton, 0},
+        {u"Static", kIdOptFontPreview, u"AbcD 0123 \\/!", 0, 216, kPageWidth, 32,
+         kVisible | WS_BORDER | SS_CENTER | SS_CENTERIMAGE, 0},
+    };
+    return t;
+}
+
 DialogTemplate ExternalToolsTable()
 {
     DialogTemplate t = PageTable();
@@ -285,6 +327,7 @@ void RegisterOptionsResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdOptScriptPage, ScriptTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptLaunchPage, LaunchTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptDebuggingPage, DebuggingTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptFontPage, FontTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptDesignPage, DesignTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptPasteSpecialPage, PasteSpecialTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptLayoutPage, LayoutTable());

@@ -1,7 +1,7 @@
 // The options dialog's tables: dialog 462 (the page tree, the page area,
 // OK and Cancel) and the child pages it shows: 463 (General), 139
 // (Startup), 467 (Auto Recover), 471 (Project Explorer), 4041 (Script),
-// 4118 (Launch), 3066 (Debugging), 4039 (Form Design), 481 (Paste
+// 4118 (Launch), 3066 (Debugging), 468 (Font and Color), 4039 (Form Design), 481 (Paste
 // Special), 4032 (Layout Manager), 658 (Position Unit) and 4091 (External
 // Tools), and dialog
 // 4092 (a new external tool), registered with the application
@@ -89,6 +89,31 @@ inline constexpr int kIdOptBorder = 1043;
 inline constexpr int kIdOptPositionUnitPage = 658;
 // Left, top, width, height, right, bottom.
 inline constexpr int kIdOptUnitCombos[6] = {1840, 1836, 1811, 1781, 1839, 1838};
+
+inline constexpr int kIdOptFontPage = 468;
+inline constexpr int kIdOptFontItems = 1053;
+inline constexpr int kIdOptFontFace = 1054;
+inline constexpr int kIdOptFontScript = 1062;
+inline constexpr int kIdOptFontStyle = 1095;
+inline constexpr int kIdOptFontSize = 1055;
+inline constexpr int kIdOptForeColour = 1056;
+inline constexpr int kIdOptForeColourMore = 1017;
+inline constexpr int kIdOptBackColour = 1057;
+inline constexpr int kIdOptBackColourMore = 1018;
+inline constexpr int kIdOptStrikeOut = 1060;
+inline constexpr int kIdOptUnderline = 1061;
+inline constexpr int kIdOptTabSize = 1070;
+inline constexpr int kIdOptIndentSize = 1071;
+inline constexpr int kIdOptInsertSpaces = 1064;
+inline constexpr int kIdOptKeepTabs = 1065;
+inline constexpr int kIdOptIndentGuide = 1066;
+inline constexpr int kIdOptAutoIndent = 1067;
+inline constexpr int kIdOptFontPreview = 1090;
+inline constexpr int kIdOptSetGeneral = 1063;
+inline constexpr int kIdOptSetDefault = 1068;
+// The bold labels 2332 to 2339.
+inline constexpr int kIdOptFontFirstLabel = 2332;
+inline constexpr int kIdOptFontLastLabel = 2339;
 
 inline constexpr int kIdOptExternalToolsPage = 4091;
 inline constexpr int kIdOptToolsCaption = 2332;

@@ -5,6 +5,7 @@
 #include "lumide/options/pages/dialogs/CDlgOptionsDesign.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsEnvironment.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsExternalTools.h"
+#include "lumide/options/pages/dialogs/CDlgOptionsFont.h"
 #include "lumide/resources/IdeResources.h"
 #include "lumide/resources/OptionsResources.h"
 #include "lummfc/dialog/DialogManager.h"
@@ -48,6 +49,8 @@ std::unique_ptr<CDlgOptionsPage> MakeOptionsPageWindow(OptionsPageModel& page, u
         return WindowFor<CDlgOptionsLaunch, optpages::OptLaunchPage>(page);
     case kIdOptDebuggingPage:
         return WindowFor<CDlgOptionsOutput, optpages::OptDebuggingPage>(page);
+    case kIdOptFontPage:
+        return WindowFor<CDlgOptionsFont, optpages::OptFontPage>(page);
     case kIdOptDesignPage:
         return WindowFor<CDlgOptionsDesign, optpages::OptDesignPage>(page);
     case kIdOptPasteSpecialPage:

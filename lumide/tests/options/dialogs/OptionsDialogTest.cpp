@@ -6,6 +6,7 @@
 #include "lumide/options/pages/dialogs/CDlgOptionsDesign.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsEnvironment.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsExternalTools.h"
+#include "lumide/options/pages/dialogs/CDlgOptionsFont.h"
 #include "lumide/options/pages/dialogs/CQDRedrawLock.h"
 
 #include "lumide/options/pages/model/FontCatalogue.h"
@@ -297,6 +298,72 @@ TEST_F(OptionsDialogTest, PagesFollowTheirChecksAndRadios)
         EXPECT_FALSE(Shown(GetDlgItem(startup, kIdOptWhatsNewGroup)));
         Click(h, kIdOptionsCancel);
     });
+}
+
+// The Font and Color page: the 23 display items, a group head's face
+// carried to its children, a child's colour its own, and the preview in
+// the page's font; OK writes the items back.
+TEST_F(OptionsDialogTest, FontPageEditsTheItemsThroughItsControls)
+{
+    std::vector<std::string> listed;
+    int itemHeight = 0;
+    bool faceEnabledForChild = true;
+    bool previewFontSet = false;
+    (void)Run([&](CDlgOptions& dialog, HWND h) {
+        const auto& entries = treeHolder->Entries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].caption == "Font and Color")
+                (void)dialog.Tree().SelectItem(dialog.ItemOf(int(i)));
+        wizardharness::Pump();
+        auto* page = dynamic_cast<CDlgOptionsFont*>(dialog.PageWindow("Environment", "Font and Color"));
+        ASSERT_NE(page, nullptr);
+        const HWND f = page->GetSafeHwnd();
+        const HWND list = GetDlgItem(f, kIdOptFontItems);
+        itemHeight = int(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+        for (int i = 0; i < int(SendMessageW(list, LB_GETCOUNT, 0, 0)); ++i) {
+            char16_t text[64] = {};
+            (void)SendMessageW(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
+            listed.push_back(CString(text).ToUtf8());
+        }
+        auto choose = [&](int id, int index) {
+            (void)SendMessageW(GetDlgItem(f, id), CB_SETCURSEL, WPARAM(index), 0);
+            (void)SendMessageW(f, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(GetDlgItem(f, id)));
+        };
+        auto select = [&](int position) {
+            (void)SendMessageW(list, LB_SETCURSEL, WPARAM(position), 0);
+            (void)SendMessageW(f, WM_COMMAND, MAKEWPARAM(kIdOptFontItems, LBN_SELCHANGE), LPARAM(list));
+        };
+        select(2);  // Script
+        const HWND faces = GetDlgItem(f, kIdOptFontFace);
+        const int dejaVu = int(SendMessageW(faces, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(u"DejaVu Sans Mono")));
+        ASSERT_GE(dejaVu, 0);
+        choose(kIdOptFontFace, dejaVu);
+        select(3);  // its Keyword
+        faceEnabledForChild = IsWindowEnabled(faces) != FALSE;
+        EXPECT_EQ(TextOf(faces), "DejaVu Sans Mono");
+        const HWND fore = GetDlgItem(f, kIdOptForeColour);
+        const int blue = int(SendMessageW(fore, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(u"#0000ff")));
+        ASSERT_GE(blue, 0);
+        choose(kIdOptForeColour, blue);
+        previewFontSet = HFONT(SendMessageW(GetDlgItem(f, kIdOptFontPreview), WM_GETFONT, 0, 0)) ==
+                         HFONT(page->PreviewFont().GetSafeHandle());
+        wizardharness::Pump();
+        wizardharness::ExpectReferencePicture(h, "options/dialog_font");
+        Click(h, kIdOptionsOk);
+    });
+    EXPECT_EQ(itemHeight, 15);
+    ASSERT_EQ(listed.size(), 23u);
+    EXPECT_EQ(listed[0], "General");
+    EXPECT_EQ(listed[3], "    Keyword");
+    EXPECT_EQ(listed[22], "    Comment");
+    EXPECT_FALSE(faceEnabledForChild);
+    EXPECT_TRUE(previewFontSet);
+    const COptFont& font = m_site.items.font;
+    for (int i : {2, 3, 4, 5, 6})
+        EXPECT_STREQ(font.GetEntry(i)->name, "DejaVu Sans Mono") << i;
+    EXPECT_STRNE(font.GetEntry(7)->name, "DejaVu Sans Mono");
+    EXPECT_STREQ(font.GetEntry(3)->forecolor, "#0000ff");
+    EXPECT_STRNE(font.GetEntry(4)->forecolor, "#0000ff");
 }
 
 // The Form Design pages: the category shows the shared page, whose
