@@ -845,8 +845,13 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return ToolboxItemRect(frame, CString::FromUtf8(name.substr(8)), out);
     if (name.rfind("property:", 0) == 0)
         return PropertyRowRect(frame, CString::FromUtf8(name.substr(9)), out);
-    if (name.rfind("pane:", 0) == 0)
-        return PaneGripRect(frame, CString::FromUtf8(name.substr(5)), out);
+    if (name.rfind("pane:", 0) == 0) {
+        // pane:ID is the docking pane's window; pane:CAPTION its tab.
+        const std::string id = name.substr(5);
+        if (!id.empty() && id.size() <= 5 && id.find_first_not_of("0123456789") == std::string::npos)
+            return WindowRect(frame->m_paneManager.GetPaneWindow(std::atoi(id.c_str())), out);
+        return PaneGripRect(frame, CString::FromUtf8(id), out);
+    }
     if (name.rfind("tree:", 0) == 0 && name.size() > 5)
         return TreeItemRect(frame, name.substr(5), out);
     if (name.rfind("grid:", 0) == 0 && name.size() > 5)

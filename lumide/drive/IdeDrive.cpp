@@ -101,7 +101,8 @@
 // Style Property Editor's page text, border, background or appearance, by
 // its dialog id; stylepane:PAGE the caption of the page's group,
 // stylepane:PAGE/ID/thumb a slider's thumb, stylepane:PAGE/ID/N the point
-// of a slider's channel at position N).
+// of a slider's channel at position N), pane:ID (the window of the docking
+// pane ID).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
@@ -169,7 +170,7 @@ const char kUsage[] =
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
     "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, dialogtree:CAPTION/..., dialogtree:CAPTION/...#tick,\n"
     "layout:N, object:ID, animation:ID,\n"
-    "stylepane:PAGE, stylepane:PAGE/ID, stylepane:PAGE/ID/thumb, stylepane:PAGE/ID/N).\n"
+    "stylepane:PAGE, stylepane:PAGE/ID, stylepane:PAGE/ID/thumb, stylepane:PAGE/ID/N, pane:ID).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
 
