@@ -6,6 +6,12 @@
 #include "lumide/assembly/NewProjectAssembly.h"
 #include "lumide/frame/CMainFrame.h"
 
+#include "lumide/assembly/ButtonIcons.h"
+#include "lumide/assembly/FormCanvasSites.h"
+#include "lumide/dialogs/globalobjects/CDlgGlobalObjList.h"
+#include "lumide/images/CQDImageListArray.h"
+#include "lumdesignmodel/util/TiObjectMaps.h"
+
 namespace lumide {
 
 INT_PTR StudioDialogs::NewProject(bool)
@@ -26,6 +32,24 @@ INT_PTR StudioDialogs::NewFromTemplate(int kind, UINT previewBitmap)
 INT_PTR StudioDialogs::Deploy(int kind)
 {
     return RunDeployWizard(kind);
+}
+
+int RunGlobalObjectList(const std::vector<std::string>& classes)
+{
+    // The list's icons and the search icon of the IDE's list 13.
+    constexpr int kObjectImages = 13;
+    constexpr int kSearchImage = 0;
+    Cy_PlatformGlobal* global = FrameCanvasSites().engine.PlatformGlobal(Cy_XString(""));
+    auto kindOf = [global](const std::string& name) {
+        Cy_ClassObjectBase* found = global ? ::GetClassObjectBase(name.c_str(), nullptr, global, 0) : nullptr;
+        return found ? ::IsObjectType(found) : 1;
+    };
+    CDlgGlobalObjList dialog(classes, kindOf, GetMainFrame());
+    CQDImageListArray* lists = GetImageListArray();
+    dialog.SetImages(lists ? lists->GetImageList(kObjectImages) : nullptr, SharedListIcon(kObjectImages, kSearchImage));
+    if (dialog.DoModal() != IDOK)
+        return -1;
+    return dialogs::GlobalObjList::PositionOf(dialog.GetChoiceCommand());
 }
 
 void InstallStudioDialogs(CMainFrame& frame)

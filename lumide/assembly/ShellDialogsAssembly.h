@@ -8,6 +8,9 @@
 
 #include "lumide/frame/FramePorts.h"
 
+#include <string>
+#include <vector>
+
 class CMainFrame;
 
 namespace lumide {
@@ -29,6 +32,11 @@ public:
 private:
     CMainFrame* m_frame;
 };
+
+// Insert GlobalObject over the project pane's classes, their kinds from
+// the design-time engine: the chosen class's place in the list, -1 when
+// cancelled.
+int RunGlobalObjectList(const std::vector<std::string>& classes);
 
 // The process's dialogs, given to the frame (CMainFrame::SetDialogsPort).
 void InstallStudioDialogs(CMainFrame& frame);

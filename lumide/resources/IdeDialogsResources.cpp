@@ -1,0 +1,62 @@
+// The chooser dialogs' templates (IdeDialogsResources.h).
+#include "lumide/resources/IdeDialogsResources.h"
+
+#include "lummfc/resource/DialogTemplate.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/MessageBox.h"
+#include "platform/window/WinControls.h"
+#include "platform/window/WinUser.h"
+
+#include <mutex>
+
+namespace lumide {
+namespace chooser_tables {
+
+constexpr DWORD kButton = WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP;
+constexpr DWORD kEdit = WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+
+DialogTemplate Frame(const char16_t* caption, short cx, short cy, bool sizing)
+{
+    DialogTemplate t;
+    t.caption = caption;
+    t.style = DWORD(DS_SETFONT) | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU |
+              (sizing ? DWORD(WS_THICKFRAME) : 0u);
+    t.fontName = u"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = cx;
+    t.cy = cy;
+    return t;
+}
+
+void AddOkCancel(DialogTemplate& t, short y)
+{
+    t.items.push_back({u"Button", IDOK, u"OK", short(t.cx - 111), y, 50, 14,
+                       WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", short(t.cx - 57), y, 50, 14, kButton, 0});
+}
+
+// The search button shows an icon, set as the dialog opens.
+DialogTemplate GlobalObjListTable()
+{
+    DialogTemplate t = Frame(u"Insert GlobalObject", 383, 230, true);
+    t.items.push_back({u"Static", -1, u"Search:", 7, 10, 30, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdGlobalObjListSearch, u"", 40, 7, 318, 14, kEdit, 0});
+    t.items.push_back({u"Button", kIdGlobalObjListSearchButton, u"", 362, 7, 14, 14, kButton, 0});
+    t.items.push_back({u"SysListView32", kIdGlobalObjListList, u"", 7, 26, 369, 177,
+                       WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0});
+    AddOkCancel(t, 209);
+    return t;
+}
+
+}  // namespace chooser_tables
+
+void RegisterIdeDialogsResources()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdGlobalObjListDialog,
+                                       chooser_tables::GlobalObjListTable());
+    });
+}
+
+}  // namespace lumide
