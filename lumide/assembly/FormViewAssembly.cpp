@@ -27,6 +27,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/formdesigner/view/FormViewSaveTree.h"
+#include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/frame/open/OpenPorts.h"
@@ -711,6 +712,8 @@ public:
         if (frame != nullptr && owner != nullptr && owner != frame)
             frame->MDIActivate(owner);
     }
+    // The form's Save As dialog over the project's form services.
+    bool AskSaveAs(CString& path, CString& group) override { return lumide::RunFormSaveAs(path, group); }
     void RefreshProperties() override
     {
         CBarProperty* pane = FormPropertyPane();

@@ -8,9 +8,20 @@
 
 #include "lumide/assembly/ButtonIcons.h"
 #include "lumide/assembly/FormCanvasSites.h"
+#include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/dialogs/globalobjects/CDlgGlobalObjList.h"
+#include "lumide/dialogs/saveas/CDlgFormSaveAs.h"
+#include "lumide/formdesigner/view/CDlgGetResizeScale.h"
+#include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/model/lookup/ProjectXml.h"
+#include "lumide/project/model/tree/ItemTypes.h"
+#include "lumdesignmodel/project/CTiProjectItem.h"
 #include "lumide/images/CQDImageListArray.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
+
+#include <filesystem>
+#include <strings.h>
+#include <system_error>
 
 namespace lumide {
 
@@ -52,8 +63,78 @@ int RunGlobalObjectList(const std::vector<std::string>& classes)
     return dialogs::GlobalObjList::PositionOf(dialog.GetChoiceCommand());
 }
 
+namespace {
+
+struct FormService {
+    std::string prefix;
+    CString group;  // the service's label in the project tree
+};
+
+std::vector<FormService> FormServicesOf(project::CBarProjectModel& model)
+{
+    std::vector<FormService> services;
+    auto& tree = model.GetTree();
+    HTREEITEM root = model.GetProjectItem() ? model.GetProjectItem()->GetTreeItem() : nullptr;
+    for (HTREEITEM child = root ? tree.GetChildItem(root) : nullptr; child; child = tree.GetNextSiblingItem(child)) {
+        CTiObject* service = tree.GetItemType(child) == project::kItemService ? tree.GetItemData(child) : nullptr;
+        if (!service || ::strcasecmp(project::AttributeOf(service->GetNode(), "type").c_str(), "form") != 0)
+            continue;
+        services.push_back({project::AttributeOf(service->GetNode(), "prefixid"),
+                            CString::FromUtf8(tree.GetItemText(child).GetString())});
+    }
+    return services;
+}
+
+}  // namespace
+
+bool RunFormSaveAs(CString& path, CString& group)
+{
+    project::CBarProjectModel* model = FrameProjectModel();
+    CMainFrame* frame = GetMainFrame();
+    if (model == nullptr)
+        return false;
+    const std::vector<FormService> services = FormServicesOf(*model);
+    std::vector<std::string> prefixes;
+    std::string current;
+    for (const FormService& service : services) {
+        prefixes.push_back(service.prefix);
+        if (service.group.CompareNoCase(group) == 0)
+            current = service.prefix;
+    }
+    dialogs::SaveAsPlaces places;
+    places.resolve = [model](const std::string& url) {
+        Cy_XString out;
+        return model->ResolveServiceUrl(url.c_str(), &out, nullptr) == 1 ? std::string(out.GetString()) : url;
+    };
+    places.exists = [](const std::string& file) {
+        std::error_code error;
+        return std::filesystem::exists(file, error);
+    };
+    places.shownInView = [frame](const std::string& file) {
+        return frame != nullptr && frame->GetProjectHooks().IsFileOpenInView(file.c_str());
+    };
+    constexpr int kFormList = 2;  // the project tree's images
+    constexpr int kFormImage = project::kItemForm;
+    CDlgFormSaveAs dialog(places, prefixes, frame);
+    dialog.SetFormIcon(SharedListIcon(kFormList, kFormImage));
+    dialog.m_strCurPath = path.ToUtf8();
+    dialog.m_strCurService = current;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    path = CString::FromUtf8(dialog.GetTargetPath().c_str());
+    for (const FormService& service : services)
+        if (::strcasecmp(service.prefix.c_str(), dialog.GetChosenService().c_str()) == 0)
+            group = service.group;
+    return true;
+}
+
 void InstallStudioDialogs(CMainFrame& frame)
 {
+    // Custom Resize's question in its window over the frame.
+    CDlgGetResizeScale::Answer() = [](CDlgGetResizeScale& scale) {
+        CResizeScaleWindow window(scale, GetMainFrame());
+        return window.DoModal();
+    };
     static StudioDialogs dialogs;
     dialogs = StudioDialogs(&frame);
     frame.SetDialogsPort(&dialogs);

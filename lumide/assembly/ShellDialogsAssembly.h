@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lumide/frame/FramePorts.h"
+#include "lumstrings/strings/CString.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ private:
 // the design-time engine: the chosen class's place in the list, -1 when
 // cancelled.
 int RunGlobalObjectList(const std::vector<std::string>& classes);
+
+// A form's Save As over the project's form services: the form's full
+// path and its tree group in, the target and the chosen service's group
+// out; false when cancelled.
+bool RunFormSaveAs(CString& path, CString& group);
 
 // The process's dialogs, given to the frame (CMainFrame::SetDialogsPort).
 void InstallStudioDialogs(CMainFrame& frame);

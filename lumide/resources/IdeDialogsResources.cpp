@@ -48,6 +48,32 @@ DialogTemplate GlobalObjListTable()
     return t;
 }
 
+DialogTemplate FormSaveAsTable()
+{
+    DialogTemplate t = Frame(u"Save As", 433, 263, true);
+    t.items.push_back({u"ListBox", kIdFormSaveAsServices, u"", 7, 7, 100, 224,
+                       WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_SORT | LBS_NOTIFY, 0});
+    t.items.push_back({u"SysListView32", kIdFormSaveAsFiles, u"", 112, 7, 314, 206,
+                       WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_LIST | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0});
+    t.items.push_back({u"Static", kIdFormSaveAsNameLabel, u"File Name(&N):", 112, 221, 50, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdFormSaveAsName, u"", 165, 218, 261, 14, kEdit, 0});
+    AddOkCancel(t, 242);
+    return t;
+}
+
+DialogTemplate ResizeScaleTable()
+{
+    DialogTemplate t = Frame(u"Resize", 140, 64, false);
+    t.items.push_back({u"Static", -1, u"X Scale :", 7, 9, 36, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdResizeScaleX, u"", 46, 7, 70, 14, kEdit | ES_NUMBER, 0});
+    t.items.push_back({u"Static", -1, u"%", 120, 9, 12, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Static", -1, u"Y Scale :", 7, 27, 36, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdResizeScaleY, u"", 46, 25, 70, 14, kEdit | ES_NUMBER, 0});
+    t.items.push_back({u"Static", -1, u"%", 120, 27, 12, 8, WS_VISIBLE | SS_LEFT, 0});
+    AddOkCancel(t, 44);
+    return t;
+}
+
 }  // namespace chooser_tables
 
 void RegisterIdeDialogsResources()
@@ -56,6 +82,10 @@ void RegisterIdeDialogsResources()
     std::call_once(once, [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdGlobalObjListDialog,
                                        chooser_tables::GlobalObjListTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdFormSaveAsDialog,
+                                       chooser_tables::FormSaveAsTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdResizeScaleDialog,
+                                       chooser_tables::ResizeScaleTable());
     });
 }
 

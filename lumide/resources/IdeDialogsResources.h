@@ -10,6 +10,16 @@ inline constexpr int kIdGlobalObjListSearch = 2022;
 inline constexpr int kIdGlobalObjListSearchButton = 2023;
 inline constexpr int kIdGlobalObjListList = 1294;
 
+inline constexpr int kIdFormSaveAsDialog = 349;
+inline constexpr int kIdFormSaveAsServices = 1506;
+inline constexpr int kIdFormSaveAsFiles = 2307;
+inline constexpr int kIdFormSaveAsNameLabel = 1639;
+inline constexpr int kIdFormSaveAsName = 1277;
+
+inline constexpr int kIdResizeScaleDialog = 484;
+inline constexpr int kIdResizeScaleX = 2120;
+inline constexpr int kIdResizeScaleY = 1876;
+
 void RegisterIdeDialogsResources();
 
 }  // namespace lumide
