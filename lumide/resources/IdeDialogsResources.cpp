@@ -55,8 +55,8 @@ DialogTemplate FormSaveAsTable()
                        WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_SORT | LBS_NOTIFY, 0});
     t.items.push_back({u"SysListView32", kIdFormSaveAsFiles, u"", 112, 7, 314, 206,
                        WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_LIST | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0});
-    t.items.push_back({u"Static", kIdFormSaveAsNameLabel, u"File Name(&N):", 112, 221, 50, 8, WS_VISIBLE | SS_LEFT, 0});
-    t.items.push_back({u"Edit", kIdFormSaveAsName, u"", 165, 218, 261, 14, kEdit, 0});
+    t.items.push_back({u"Static", kIdFormSaveAsNameLabel, u"File Name(&N):", 112, 221, 62, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdFormSaveAsName, u"", 176, 218, 250, 14, kEdit, 0});
     AddOkCancel(t, 242);
     return t;
 }
