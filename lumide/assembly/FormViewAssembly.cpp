@@ -303,6 +303,13 @@ class FormPaneHost : public lumide::project::PropertyPaneHost {
 public:
     explicit FormPaneHost(CBarProperty& pane) : m_pane(pane) {}
 
+    // Add Application Property (the grid's verb 100) over a screen.
+    bool RunAddApplicationPropertyDialog(CTiObject* screen,
+                                         std::vector<std::pair<std::string, std::string>>& pairs) override
+    {
+        return lumide::RunAddApplicationProperty(screen, &m_pane.GetGrid(), pairs);
+    }
+
     // A contents row of a form view's component: the form's own editor of
     // the component's contents (a Splitter's formats, a Grid's ...) first.
     bool EditComponentContents(CWnd* view, Cy_Object* object, const std::string& property) override

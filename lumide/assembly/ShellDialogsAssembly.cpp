@@ -9,6 +9,7 @@
 #include "lumide/assembly/ButtonIcons.h"
 #include "lumide/assembly/FormCanvasSites.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/dialogs/appprop/CDlgAddAppProp.h"
 #include "lumide/dialogs/globalobjects/CDlgGlobalObjList.h"
 #include "lumide/dialogs/saveas/CDlgFormSaveAs.h"
 #include "lumide/formdesigner/view/CDlgGetResizeScale.h"
@@ -16,6 +17,7 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumdesignmodel/project/CTiProjectItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumide/images/CQDImageListArray.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 
@@ -125,6 +127,20 @@ bool RunFormSaveAs(CString& path, CString& group)
     for (const FormService& service : services)
         if (::strcasecmp(service.prefix.c_str(), dialog.GetChosenService().c_str()) == 0)
             group = service.group;
+    return true;
+}
+
+bool RunAddApplicationProperty(CTiObject* screen, const CTiPropGrid* modes,
+                               std::vector<std::pair<std::string, std::string>>& pairs)
+{
+    CTiObject* application = screen != nullptr ? screen->GetADLItem() : nullptr;
+    CDlgAddAppProp dialog(GetMainFrame());
+    dialog.SetTarget(screen);
+    dialog.SetApplication(application != nullptr ? application->GetObject() : nullptr);
+    dialog.SetModeGrid(modes);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    pairs = dialog.TakeChanges();
     return true;
 }
 

@@ -10,9 +10,12 @@
 #include "lumstrings/strings/CString.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CMainFrame;
+class CTiObject;
+class CTiPropGrid;
 
 namespace lumide {
 
@@ -43,6 +46,12 @@ int RunGlobalObjectList(const std::vector<std::string>& classes);
 // path and its tree group in, the target and the chosen service's group
 // out; false when cancelled.
 bool RunFormSaveAs(CString& path, CString& group);
+
+// Add Application Property over a screen of an application definition,
+// the grid's show modes those of modes: the changed (name, value) pairs;
+// false when cancelled.
+bool RunAddApplicationProperty(CTiObject* screen, const CTiPropGrid* modes,
+                               std::vector<std::pair<std::string, std::string>>& pairs);
 
 // The process's dialogs, given to the frame (CMainFrame::SetDialogsPort).
 void InstallStudioDialogs(CMainFrame& frame);

@@ -74,6 +74,19 @@ DialogTemplate ResizeScaleTable()
     return t;
 }
 
+// The grid replaces its placeholder as the dialog opens; the sort buttons
+// show icons.
+DialogTemplate AddAppPropTable()
+{
+    DialogTemplate t = Frame(u"Add Application Property", 289, 199, true);
+    t.items.push_back({u"Static", kIdAddAppPropLabel, u"Screen name :  ", 7, 10, 230, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Button", kIdAddAppPropGroupSort, u"", 250, 7, 14, 14, kButton, 0});
+    t.items.push_back({u"Button", kIdAddAppPropAlphabetSort, u"", 267, 7, 14, 14, kButton, 0});
+    t.items.push_back({u"Static", kIdAddAppPropGrid, u"Property", 7, 25, 275, 148, SS_LEFT, 0});
+    AddOkCancel(t, 178);
+    return t;
+}
+
 }  // namespace chooser_tables
 
 void RegisterIdeDialogsResources()
@@ -86,6 +99,8 @@ void RegisterIdeDialogsResources()
                                        chooser_tables::FormSaveAsTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdResizeScaleDialog,
                                        chooser_tables::ResizeScaleTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdAddAppPropDialog,
+                                       chooser_tables::AddAppPropTable());
     });
 }
 

@@ -1,5 +1,5 @@
 // The templates of the IDE's chooser dialogs: 459 Insert GlobalObject,
-// 349 the form's Save As and 484 Resize, registered with the application
+// 349 the form's Save As, 484 Resize and 4104 Add Application Property, registered with the application
 // module on first use.
 #pragma once
 
@@ -19,6 +19,12 @@ inline constexpr int kIdFormSaveAsName = 1277;
 inline constexpr int kIdResizeScaleDialog = 484;
 inline constexpr int kIdResizeScaleX = 2120;
 inline constexpr int kIdResizeScaleY = 1876;
+
+inline constexpr int kIdAddAppPropDialog = 4104;
+inline constexpr int kIdAddAppPropLabel = 1386;
+inline constexpr int kIdAddAppPropGrid = 1020;
+inline constexpr int kIdAddAppPropGroupSort = 6020;
+inline constexpr int kIdAddAppPropAlphabetSort = 6021;
 
 void RegisterIdeDialogsResources();
 
