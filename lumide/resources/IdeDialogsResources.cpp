@@ -87,6 +87,18 @@ DialogTemplate AddAppPropTable()
     return t;
 }
 
+// The title is set as the box opens.
+DialogTemplate ListMessageBoxTable()
+{
+    DialogTemplate t = Frame(u"MsgBox", 300, 180, true);
+    t.items.push_back({u"Static", kIdListMessageBoxMessage, u"Message", 7, 7, 286, 24, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"SysListView32", kIdListMessageBoxList, u"", 7, 35, 286, 117,
+                       WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER, 0});
+    t.items.push_back({u"Button", IDOK, u"OK", 243, 159, 50, 14, WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 189, 159, 50, 14, BS_PUSHBUTTON | WS_TABSTOP, 0});
+    return t;
+}
+
 }  // namespace chooser_tables
 
 void RegisterIdeDialogsResources()
@@ -101,6 +113,8 @@ void RegisterIdeDialogsResources()
                                        chooser_tables::ResizeScaleTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdAddAppPropDialog,
                                        chooser_tables::AddAppPropTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdListMessageBoxDialog,
+                                       chooser_tables::ListMessageBoxTable());
     });
 }
 

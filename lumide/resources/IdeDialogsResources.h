@@ -1,5 +1,6 @@
-// The templates of the IDE's chooser dialogs: 459 Insert GlobalObject,
-// 349 the form's Save As, 484 Resize and 4104 Add Application Property, registered with the application
+// The templates of the IDE's chooser and question dialogs: 459 Insert
+// GlobalObject, 349 the form's Save As, 484 Resize, 4104 Add Application
+// Property and 291 the list message box, registered with the application
 // module on first use.
 #pragma once
 
@@ -25,6 +26,10 @@ inline constexpr int kIdAddAppPropLabel = 1386;
 inline constexpr int kIdAddAppPropGrid = 1020;
 inline constexpr int kIdAddAppPropGroupSort = 6020;
 inline constexpr int kIdAddAppPropAlphabetSort = 6021;
+
+inline constexpr int kIdListMessageBoxDialog = 291;
+inline constexpr int kIdListMessageBoxList = 1294;
+inline constexpr int kIdListMessageBoxMessage = 1548;
 
 void RegisterIdeDialogsResources();
 
