@@ -11,6 +11,10 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/dialogs/appprop/CDlgAddAppProp.h"
 #include "lumide/dialogs/globalobjects/CDlgGlobalObjList.h"
+#include "lumide/dialogs/openfile/CDlgOpenFileInProject.h"
+#include "lumide/project/pane/CBarProject.h"
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/dialogs/saveas/CDlgFormSaveAs.h"
 #include "lumide/formdesigner/view/CDlgGetResizeScale.h"
 #include "lumide/project/model/CBarProjectModel.h"
@@ -21,7 +25,9 @@
 #include "lumide/images/CQDImageListArray.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 
+#include <ctime>
 #include <filesystem>
+#include <sys/stat.h>
 #include <strings.h>
 #include <system_error>
 
@@ -87,7 +93,57 @@ std::vector<FormService> FormServicesOf(project::CBarProjectModel& model)
     return services;
 }
 
+// The files under a service item, folders walked in place.
+void CollectFiles(project::CBarProjectModel& model, HTREEITEM parent, const std::string& service,
+                  std::vector<dialogs::ProjectFileRow>& rows)
+{
+    auto& tree = model.GetTree();
+    for (HTREEITEM child = tree.GetChildItem(parent); child; child = tree.GetNextSiblingItem(child)) {
+        const int type = tree.GetItemType(child);
+        if (type == project::kItemServiceFolder) {
+            CollectFiles(model, child, service, rows);
+            continue;
+        }
+        auto* file = dynamic_cast<CTiFileItem*>(tree.GetItemData(child));
+        if (file == nullptr || file->GetFile() == nullptr)
+            continue;
+        dialogs::ProjectFileRow row;
+        row.name = file->get_filename().GetString();
+        row.type = file->get_filetype().GetString();
+        row.path = file->get_filepath().GetString();
+        row.service = service;
+        row.label = tree.GetItemText(child).GetString();
+        row.itemType = type;
+        row.item = child;
+        struct stat status {};
+        std::tm when {};
+        if (::stat(row.path.c_str(), &status) == 0 && ::localtime_r(&status.st_mtime, &when) != nullptr)
+            row.modified = dialogs::OpenFileList::Stamp(when);
+        rows.push_back(std::move(row));
+    }
+}
+
 }  // namespace
+
+INT_PTR StudioDialogs::OpenFileInProject()
+{
+    project::CBarProjectModel* model = FrameProjectModel();
+    CBarProject* pane = m_frame != nullptr ? FrameProjectPane(*m_frame) : nullptr;
+    if (model == nullptr || pane == nullptr)
+        return IDCANCEL;
+    std::vector<dialogs::ProjectFileRow> rows;
+    auto& tree = model->GetTree();
+    HTREEITEM root = tree.GetRootItem();
+    for (HTREEITEM child = root ? tree.GetChildItem(root) : nullptr; child; child = tree.GetNextSiblingItem(child))
+        if (tree.GetItemType(child) == project::kItemService)
+            CollectFiles(*model, child, tree.GetItemText(child).GetString(), rows);
+    constexpr int kProjectImages = 2;
+    CDlgOpenFileInProject dialog(
+        std::move(rows), [pane](void* item) { (void)pane->OpenItem(static_cast<HTREEITEM>(item), 0); }, m_frame);
+    CQDImageListArray* lists = GetImageListArray();
+    dialog.SetImages(lists ? lists->GetImageList(kProjectImages) : nullptr);
+    return dialog.DoModal();
+}
 
 bool RunFormSaveAs(CString& path, CString& group)
 {

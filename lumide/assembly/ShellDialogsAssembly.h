@@ -32,6 +32,9 @@ public:
     // The deploy wizard of a kind (0 application, 1 themes, 2 files, 3
     // modules) over the open project.
     INT_PTR Deploy(int kind) override;
+    // Open File in Project over the project pane's tree; the chosen file
+    // opens through the pane.
+    INT_PTR OpenFileInProject() override;
 
 private:
     CMainFrame* m_frame;

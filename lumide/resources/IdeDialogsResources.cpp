@@ -99,6 +99,17 @@ DialogTemplate ListMessageBoxTable()
     return t;
 }
 
+DialogTemplate OpenFileTable()
+{
+    DialogTemplate t = Frame(u"Open File in Project", 420, 230, true);
+    t.items.push_back({u"SysListView32", kIdOpenFileList, u"", 7, 7, 406, 175,
+                       WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0});
+    t.items.push_back({u"Static", kIdOpenFileLabel, u"Search String :", 7, 191, 62, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdOpenFileSearch, u"", 72, 188, 341, 14, kEdit, 0});
+    AddOkCancel(t, 209);
+    return t;
+}
+
 }  // namespace chooser_tables
 
 void RegisterIdeDialogsResources()
@@ -115,6 +126,8 @@ void RegisterIdeDialogsResources()
                                        chooser_tables::AddAppPropTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdListMessageBoxDialog,
                                        chooser_tables::ListMessageBoxTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdOpenFileDialog,
+                                       chooser_tables::OpenFileTable());
     });
 }
 

@@ -1,7 +1,7 @@
 // The templates of the IDE's chooser and question dialogs: 459 Insert
 // GlobalObject, 349 the form's Save As, 484 Resize, 4104 Add Application
-// Property and 291 the list message box, registered with the application
-// module on first use.
+// Property, 291 the list message box and 627 Open File in Project,
+// registered with the application module on first use.
 #pragma once
 
 namespace lumide {
@@ -30,6 +30,11 @@ inline constexpr int kIdAddAppPropAlphabetSort = 6021;
 inline constexpr int kIdListMessageBoxDialog = 291;
 inline constexpr int kIdListMessageBoxList = 1294;
 inline constexpr int kIdListMessageBoxMessage = 1548;
+
+inline constexpr int kIdOpenFileDialog = 627;
+inline constexpr int kIdOpenFileList = 2307;
+inline constexpr int kIdOpenFileSearch = 2308;
+inline constexpr int kIdOpenFileLabel = 2306;
 
 void RegisterIdeDialogsResources();
 
