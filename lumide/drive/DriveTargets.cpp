@@ -851,6 +851,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
     return ComponentRect(frame, name, out);
 }
 
+bool ReleaseCtrl() { return plat::window_input::KeyUp(kControlKey, 0, false); }
+
 bool Click(POINT at, bool shift)
 {
     using plat::window_input::MouseButton;
@@ -870,8 +872,12 @@ bool RightClick(POINT at)
            plat::window_input::MouseButtonUp(MouseButton::Right, at);
 }
 
-bool Drag(POINT from, POINT to)
+bool Drag(POINT from, POINT to, bool ctrl)
 {
+    // Ctrl goes down before the press; the caller lets it go once the drop
+    // was handled (ReleaseCtrl), as a hand still on the key at the drop.
+    if (ctrl && !plat::window_input::KeyDown(kControlKey, 0, false))
+        return false;
     using plat::window_input::MouseButton;
     if (!plat::window_input::MouseMove(from) || !plat::window_input::MouseButtonDown(MouseButton::Left, from))
         return false;

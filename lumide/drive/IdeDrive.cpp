@@ -24,7 +24,8 @@
 //   type TEXT            type TEXT (UTF-8)
 //   key NAME             press a key: ENTER, TAB, ESCAPE, a letter, F1..F12,
 //                        ..., with ctrl+, shift+ or alt+ before it (ctrl+s)
-//   drag FROM TO         press at FROM, move to TO, release
+//   drag FROM TO         press at FROM, move to TO, release (ctrl+FROM:
+//                        with Ctrl held, let go at the next step)
 //   drag FROM by DX,DY   the same, DX,DY pixels away
 //   command ID           choose the main frame's command ID, as its menu
 //                        item or toolbar button does (3904 View > Toolbox);
@@ -115,6 +116,7 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/AdlViewAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/PanesAssembly.h"
 #include "lumide/assembly/ThemeViewAssembly.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
 #include "lumide/assembly/ObjectListViewAssembly.h"
@@ -463,8 +465,15 @@ bool WaitOver()
     return ++g_wait.quiet >= kQuietTicks && now - g_wait.quietSince >= kQuietTime;
 }
 
+// A Ctrl held through a drag, let go at the next step.
+bool g_ctrlHeld = false;
+
 void RunStep(const Step& step)
 {
+    if (g_ctrlHeld) {
+        g_ctrlHeld = false;
+        (void)lumide::drive::ReleaseCtrl();
+    }
     std::string why;
     const std::string& argument = step.arguments.empty() ? std::string() : step.arguments.front();
     CMainFrame* frame = Frame();
@@ -524,7 +533,8 @@ void RunStep(const Step& step)
             Fail(step, why);
     } else if (step.verb == "drag") {
         POINT from, to;
-        if (!PointOf(argument, from, why))
+        const bool ctrl = argument.rfind("ctrl+", 0) == 0;
+        if (!PointOf(ctrl ? argument.substr(5) : argument, from, why))
             Fail(step, why);
         if (step.arguments.size() == 3) {
             int dx = 0, dy = 0;
@@ -534,8 +544,9 @@ void RunStep(const Step& step)
         } else if (!PointOf(step.arguments[1], to, why)) {
             Fail(step, why);
         }
-        if (!lumide::drive::Drag(from, to))
+        if (!lumide::drive::Drag(from, to, ctrl))
             Fail(step, "the drag was refused");
+        g_ctrlHeld = ctrl;
     } else if (step.verb == "output") {
         CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
         if (pane == nullptr)
@@ -785,6 +796,7 @@ int main(int argc, char** argv)
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     lumide::InstallCssViews();
+    lumide::InstallDatabaseAndPanes();
     lumide::InstallThemeViews();
     lumide::InstallGlobalDatasetViews();
     lumide::InstallObjectListViews();
