@@ -18,6 +18,7 @@
 #include "lumide/dialogs/saveas/CDlgFormSaveAs.h"
 #include "lumide/formdesigner/view/CDlgGetResizeScale.h"
 #include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumdesignmodel/project/CTiProjectItem.h"

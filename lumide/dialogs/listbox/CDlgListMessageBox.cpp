@@ -5,6 +5,7 @@
 
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lummfc/dialog/DialogManager.h"
+#include "lummfc/gdi/CDC.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"

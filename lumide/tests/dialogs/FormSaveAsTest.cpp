@@ -8,6 +8,7 @@
 #include "lumide/resources/IdeDialogsResources.h"
 
 #include "lummfc/controlwindows/ControlClasses.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
 #include "platform/window/MessageBox.h"
