@@ -35,6 +35,11 @@ public:
     // Open File in Project over the project pane's tree; the chosen file
     // opens through the pane.
     INT_PTR OpenFileInProject() override;
+    // The options dialog with its page tree; IDOK once the pages are
+    // stored.
+    INT_PTR Options() override;
+    // The same dialog opened on its External Tools page.
+    INT_PTR ExternalTools() override;
 
 private:
     CMainFrame* m_frame;
