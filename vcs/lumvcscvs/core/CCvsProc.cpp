@@ -3,6 +3,7 @@
 
 #include "dialogs/CDlgAddFiles.h"
 #include "dialogs/CDlgCommit.h"
+#include "dialogs/connection/CDlgImport.h"
 #include "execute/CDlgExecute.h"
 #include "paths/CvsPaths.h"
 #include "resources/CvsResources.h"
@@ -352,7 +353,10 @@ int CCvsProc::DrawStatusIcon(int status, CDC* dc, int left, int top) const
 
 int CCvsProc::Execute(UINT id, const CStringArray& paths)
 {
-    if (m_strCvsPath.IsEmpty() || (id != ID_CVS_CHECKOUT && m_strWorkFolder.IsEmpty()))
+    // A project not yet under CVS has no working folder: importing it is
+    // how it gets one.
+    if (m_strCvsPath.IsEmpty() || (id == ID_CVS_IMPORT && m_strProjectFolder.IsEmpty()) ||
+        (id != ID_CVS_CHECKOUT && id != ID_CVS_IMPORT && m_strWorkFolder.IsEmpty()))
         return 0;
     if (id != ID_CVS_IMPORT && id != ID_CVS_CHECKOUT && (paths.GetSize() == 0 || m_strCvsRoot.IsEmpty()))
         return 0;
@@ -376,9 +380,11 @@ int CCvsProc::Execute(UINT id, const CStringArray& paths)
         return files.GetSize() == 0 ? 0 : RunJob(id == ID_CVS_EDIT ? kJobEdit : kJobUnedit, files);
     case ID_CVS_REVERT:
         return DoRevert(files);
+    case ID_CVS_IMPORT:
+        return DoImport();
     default:
-        // Editors, history, annotate, import and checkout open dialogs of
-        // their own, not built here.
+        // Editors, history, annotate and checkout open dialogs of their
+        // own, not built here.
         return 0;
     }
 }
@@ -406,6 +412,28 @@ int CCvsProc::RunChosen(CDlgFileChoice& chooser, int kind, const CStringArray& f
     if (chooser.DoModal() != IDOK || chooser.m_arrFiles.GetSize() == 0)
         return 0;
     return RunJob(kind, chooser.m_arrFiles, m_strWorkFolder, message ? *message : CString());
+}
+
+int CCvsProc::DoImport()
+{
+    CDlgImport dialog;
+    dialog.m_strModule = m_strProjectName;
+    dialog.m_strCvsPath = m_strCvsPath;
+    dialog.m_strWorkFolder = m_strProjectFolder;
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    m_strCvsRoot = dialog.m_strCvsRoot;
+    m_strModule = dialog.m_strModule;
+    m_strWorkFolder = m_strProjectFolder;
+    RemoveTrailingBackslash(m_strWorkFolder);
+    CDlgExecute job;
+    job.m_nKind = kJobImport;
+    job.m_strCvsPath = m_strCvsPath;
+    job.m_strCvsRoot = m_strCvsRoot;
+    job.m_strModule = m_strModule;
+    job.m_strFolder = m_strWorkFolder;
+    job.DoModal();
+    return job.m_nResult;
 }
 
 int CCvsProc::DoUpdate(const CStringArray& files)

@@ -81,6 +81,7 @@ public:
     int DoUpdate(const CStringArray& files);
     int DoCommit(const CStringArray& files);
     int DoAdd(const CStringArray& files);
+    int DoImport();
 
     CString m_strInstallFolder;
     CString m_strProjectName;

@@ -192,3 +192,14 @@ CommandLine LoginLine(const CString& cvs, const CString& root)
 }
 
 }  // namespace lumcvs
+
+namespace lumcvs {
+
+CommandLine ListModulesLine(const CString& cvs, const CString& root)
+{
+    CommandLine line = Start(cvs, root, true);
+    line.Add(u"rls");
+    return line;
+}
+
+}  // namespace lumcvs
