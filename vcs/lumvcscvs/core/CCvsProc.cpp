@@ -4,6 +4,7 @@
 #include "dialogs/CDlgAddFiles.h"
 #include "dialogs/CDlgCommit.h"
 #include "dialogs/connection/CDlgImport.h"
+#include "dialogs/editors/CDlgEditors.h"
 #include "execute/CDlgExecute.h"
 #include "paths/CvsPaths.h"
 #include "resources/CvsResources.h"
@@ -325,8 +326,14 @@ CString CCvsProc::GetRevision(const CString& path, BOOL working)
     const int at = output.Find(key);
     if (at < 0)
         return CString();
-    const int from = at + CString(key).GetLength();
+    int from = at + CString(key).GetLength();
+    while (from < output.GetLength() && (output[from] == u' ' || output[from] == u'\t'))
+        ++from;
     int end = output.Find(working ? u'\n' : u'/', from);
+    // The tool puts the working file's date after the revision, past a tab.
+    const int tab = working ? output.Find(u'\t', from) : -1;
+    if (tab >= 0 && (end < 0 || tab < end))
+        end = tab;
     if (end < 0)
         end = output.GetLength();
     CString revision = output.Mid(from, end - from);
@@ -382,9 +389,12 @@ int CCvsProc::Execute(UINT id, const CStringArray& paths)
         return DoRevert(files);
     case ID_CVS_IMPORT:
         return DoImport();
+    case ID_CVS_EDITORS:
+        return DoListing(kEditorsKind, files);
+    case ID_CVS_ANNOTATE:
+        return DoListing(kAnnotateKind, files);
     default:
-        // Editors, history, annotate and checkout open dialogs of their
-        // own, not built here.
+        // History and checkout open dialogs of their own, not built here.
         return 0;
     }
 }
@@ -434,6 +444,30 @@ int CCvsProc::DoImport()
     job.m_strFolder = m_strWorkFolder;
     job.DoModal();
     return job.m_nResult;
+}
+
+int CCvsProc::DoListing(int kind, const CStringArray& files)
+{
+    CString folder;
+    CString name;
+    if (files.GetSize() == 0 || !SplitPath(files[0], folder, name))
+        return 0;
+    // Editors of several files asks for the whole folder.
+    const CString target = kind == kEditorsKind && files.GetSize() > 1 ? CString() : name;
+    const CommandLine line = kind == kEditorsKind ? EditorsLine(m_strCvsPath, m_strCvsRoot, target)
+                                                  : AnnotateLine(m_strCvsPath, m_strCvsRoot, target);
+    CString output;
+    if (!RunCvsCommand(m_strCvsPath, m_strCvsRoot, folder, line, output, nullptr, CString()) ||
+        HasCvsError(output)) {
+        ShowOutput(output);
+        return 0;
+    }
+    CDlgEditors dialog;
+    dialog.m_nKind = kind;
+    dialog.m_strOutput = output;
+    dialog.m_strFile = files[0];
+    dialog.DoModal();
+    return dialog.m_nResult;
 }
 
 int CCvsProc::DoUpdate(const CStringArray& files)

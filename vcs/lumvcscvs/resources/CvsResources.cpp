@@ -181,6 +181,22 @@ DialogTemplate ImportTable()
     return t;
 }
 
+DialogTemplate EditorsTable()
+{
+    DialogTemplate t;
+    t.caption = u"CVS - Editors";
+    t.style = kDialogStyle | WS_THICKFRAME;
+    t.cx = 420;
+    t.cy = 330;
+    t.items = {
+        {WC_STATICW, IDC_CVS_EDITORS_TITLE, u"", 7, 7, 406, 8, kStatic},
+        {WC_LISTVIEWW, IDC_CVS_EDITORS_LIST, u"", 7, 20, 406, 283, kListStyle},
+        {WC_BUTTONW, IDOK, u"Close", 185, 309, 50, 14, kPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 239, 309, 50, 14, WS_TABSTOP | BS_PUSHBUTTON},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterCvsResources(HINSTANCE module)
@@ -198,6 +214,7 @@ void RegisterCvsResources(HINSTANCE module)
     lummfc::RegisterDialogTemplate(module, IDD_CVS_ADD, AddTable());
     lummfc::RegisterDialogTemplate(module, IDD_CVS_COMMIT, CommitTable());
     lummfc::RegisterDialogTemplate(module, IDD_CVS_IMPORT, ImportTable());
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_EDITORS, EditorsTable());
     lummfc::RegisterMenuTable(module, int(IDR_CVS_ROOTS_MENU), kRootsMenu, int(std::size(kRootsMenu)));
     lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(IDB_CVS_STATUS), kStatusIconsPng, kStatusIconsPngSize);
     lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(IDB_CVS_TOOLBAR), kToolBarIconsPng,

@@ -81,6 +81,11 @@ inline constexpr int IDC_CVS_MODULE_GROUP = 5031;
 inline constexpr int IDC_CVS_MODULE = 5032;
 inline constexpr int IDC_CVS_MODULES_LABEL = 5033;
 
+// The editors and annotations dialog.
+inline constexpr UINT IDD_CVS_EDITORS = 5009;
+inline constexpr int IDC_CVS_EDITORS_LIST = 5017;
+inline constexpr int IDC_CVS_EDITORS_TITLE = 5021;
+
 // Registers every resource under the module (the adaptor library's own,
 // or the application's in tests).
 void RegisterCvsResources(HINSTANCE module);

@@ -151,7 +151,8 @@ CommandLine RenamedCommitLine(const CString& cvs, const CString& root, const CSt
 CommandLine EditorsLine(const CString& cvs, const CString& root, const CString& name)
 {
     CommandLine line = Start(cvs, root);
-    line.Add(u"-q").Add(u"editors").Add(u"-v").AddValue(name);
+    // The tool's editors takes no -v: it refuses the run with its usage.
+    line.Add(u"-q").Add(u"editors").AddValue(name);
     return line;
 }
 

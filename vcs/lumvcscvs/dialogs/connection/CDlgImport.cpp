@@ -12,6 +12,7 @@
 #include "lumdesignmodel/util/TiMessages.h"
 #include "lummfc/controls/CMenu.h"
 #include "lummfc/dialog/DataExchange.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMenu.h"
