@@ -197,6 +197,21 @@ class CvsInTheIde(CvsProject):
         with open(form) as file:
             self.assertEqual(file.read(), original)
 
+    def test_annotate_lists_the_lines(self):
+        entry = "tree:Project 'start'/Form/entry"
+        picture = os.path.join(PICTURES, "annotate.png")
+        run = subprocess.run(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(self.scratch.app, "start.jadl"), "settle",
+             "click", "tree:Project 'start'/Form", "key", "RIGHT", "settle",
+             "rclick", entry, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/Annotate", "settle",
+             "rect", "dialog:title", "dialogpng", picture, "click", "dialog:1", "settle", "quit"],
+            env=self.scratch.env, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn("dialog:title=CVS - Annotate", run.stdout)
+        # The picture shows the scratch path in its title line: looked at,
+        # not compared.
+        self.assertTrue(os.path.getsize(picture) > 0)
+
     def serve(self):
         """The repository behind pserver through the loopback wrapper, one
         account "tester" with the password "pw 1" (mapped to the system
