@@ -164,28 +164,27 @@ int Execute(UINT id, CStringArray* paths)
 
 int ProjectOpen()
 {
-    return 0;
+    return lumvcs::GuardExport("ProjectOpen", 0, [&] { return g_pLumvcsProc ? g_pLumvcsProc->ProjectOpen() : 0; });
 }
 
 int ProjectClose()
 {
     return lumvcs::GuardExport("ProjectClose", 0, [&] {
-        if (!g_pLumvcsProc)
-            return 0;
-        g_pLumvcsProc->ClearLoginDeclined();
-        g_pLumvcsProc->SetProjectFlags(0, 0);
-        return 1;
+        return g_pLumvcsProc ? g_pLumvcsProc->ProjectClose() : 0;
     });
 }
 
-int ProjectCloseWithList(CStringArray*)
+int ProjectCloseWithList(CStringArray* paths)
 {
-    return 0;
+    return lumvcs::GuardExport("ProjectCloseWithList", 0, [&] {
+        CStringArray none;
+        return g_pLumvcsProc ? g_pLumvcsProc->ProjectCloseWithList(paths ? *paths : none) : 0;
+    });
 }
 
-int FileOpen(CString)
+int FileOpen(CString path)
 {
-    return 0;
+    return lumvcs::GuardExport("FileOpen", 0, [&] { return g_pLumvcsProc ? g_pLumvcsProc->FileOpen(path) : 0; });
 }
 
 int FileClose(CString)
@@ -203,9 +202,9 @@ int FileNew(CString)
     return FileEvent();
 }
 
-int FileDelete(CString)
+int FileDelete(CString path)
 {
-    return 0;
+    return lumvcs::GuardExport("FileDelete", 0, [&] { return g_pLumvcsProc ? g_pLumvcsProc->FileDelete(path) : 0; });
 }
 
 int FileRename(CString oldPath, CString newPath)
@@ -233,7 +232,8 @@ int RefreshStatus(CString path, int* status, int)
 
 int RefreshStatusAll()
 {
-    return 0;
+    return lumvcs::GuardExport("RefreshStatusAll", 0,
+                               [&] { return g_pLumvcsProc ? g_pLumvcsProc->RefreshStatusAll() : 0; });
 }
 
 int IsNeedRefreshCommand(UINT id)

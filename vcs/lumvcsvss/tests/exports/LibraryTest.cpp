@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -32,7 +33,8 @@ protected:
     void TearDown() override
     {
         m_loader.Unload();
-        std::system(("rm -rf " + m_folder).c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
     }
 
     // The server's path in the registry.
