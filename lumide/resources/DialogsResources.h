@@ -1,7 +1,8 @@
 // The templates of the IDE's small dialogs: 265 the save-all list, 615
 // the output path question, 4087 Generate Themes, 348 Enter Filter, 419
-// Edit Variables and 529 Distribute, registered with the application
-// module on first use.
+// Edit Variables and 529 Distribute, and the user component's member
+// pages 1060 (property), 1061 (override) and 1062 (function), registered
+// with the application module on first use.
 #pragma once
 
 namespace lumide {
@@ -31,6 +32,28 @@ inline constexpr int kIdExecuteVarDelete = 1232;
 inline constexpr int kIdSetDistributeDialog = 529;
 inline constexpr int kIdSetDistributeEdit = 2155;
 inline constexpr int kIdSetDistributeSpin = 1950;
+
+inline constexpr int kIdUCompPropertyPage = 1060;
+inline constexpr int kIdUCompOverridePage = 1061;
+inline constexpr int kIdUCompFunctionPage = 1062;
+inline constexpr int kIdUCompTitle = 1405;
+inline constexpr int kIdUCompLine = 1760;
+inline constexpr int kIdUCompClassName = 1579;
+inline constexpr int kIdUCompSuper = 1580;
+inline constexpr int kIdUCompAccess = 1622;
+inline constexpr int kIdUCompName = 1514;
+inline constexpr int kIdUCompParameter = 1515;
+inline constexpr int kIdUCompType = 1516;
+inline constexpr int kIdUCompAdd = 1231;
+inline constexpr int kIdUCompRemove = 1513;
+inline constexpr int kIdUCompParameterList = 1506;
+inline constexpr int kIdUCompFunctionSignature = 1517;
+inline constexpr int kIdUCompFunctionList = 1582;
+// The override list (1061) and the property list (1060).
+inline constexpr int kIdUCompMemberList = 1294;
+inline constexpr int kIdUCompOverrideFunctions = 1295;
+inline constexpr int kIdUCompSignature = 1576;
+inline constexpr int kIdUCompReadOnly = 1356;
 
 void RegisterDialogsResources();
 
