@@ -6,6 +6,7 @@
 #include "lumide/dialogs/ucomp/UCompSite.h"
 #include "lumide/wizards/ui/userobject/UserObjectAddPage.h"
 
+#include "platform/window/WinControls.h"
 #include "platform/window/WinDef.h"
 
 #include <memory>

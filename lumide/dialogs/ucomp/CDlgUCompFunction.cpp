@@ -3,6 +3,7 @@
 
 #include "lumide/resources/DialogsResources.h"
 
+#include "lummfc/dialog/DialogManager.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 

@@ -4,6 +4,7 @@
 #include "lumide/resources/DialogsResources.h"
 
 #include "lummfc/gdi/CDC.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 

@@ -8,6 +8,7 @@
 #include "lumide/wizards/ui/userobject/UserObjectAddPage.h"
 
 #include "lummfc/dialog/CDialog.h"
+#include "lummfc/gdi/GdiTypes.h"
 
 #include <string>
 #include <vector>

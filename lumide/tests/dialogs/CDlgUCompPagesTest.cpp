@@ -13,6 +13,7 @@
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
