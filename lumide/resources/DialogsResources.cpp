@@ -204,6 +204,34 @@ DialogTemplate UCompPropertyTable()
     return t;
 }
 
+// The picker control takes the placeholder's place as the dialog opens.
+DialogTemplate ColorPickerTable()
+{
+    DialogTemplate t = SmallTable(u"Color Picker", 205, 195);
+    constexpr DWORD kNumber = WS_VISIBLE | ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP;
+    t.items.push_back({u"Static", -1, u"Colors :", 7, 7, 60, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Static", kIdColorPlaceholder, u"", 7, 18, 191, 100, WS_VISIBLE | SS_BLACKFRAME, 0});
+    struct Row {
+        const char16_t* label;
+        int id;
+        short x, y;
+    } rows[] = {
+        {u"Hue :", kIdColorHue, 7, 126},      {u"Sat :", kIdColorSat, 7, 142},     {u"Lum:", kIdColorLum, 7, 158},
+        {u"Red :", kIdColorRed, 72, 126},     {u"Green :", kIdColorGreen, 72, 142}, {u"Blue :", kIdColorBlue, 72, 158},
+        {u"Alpha :", kIdColorAlpha, 7, 174},
+    };
+    for (const Row& row : rows) {
+        t.items.push_back({u"Static", -1, row.label, row.x, short(row.y + 2), 28, 8, WS_VISIBLE | SS_LEFT, 0});
+        t.items.push_back({u"Edit", row.id, u"", short(row.x + 30), row.y, 26, 13, kNumber, 0});
+    }
+    t.items.push_back({u"Static", -1, u"New", 150, 124, 30, 8, WS_VISIBLE | SS_CENTER, 0});
+    t.items.push_back({u"Static", kIdColorNew, u"", 150, 134, 30, 14, WS_VISIBLE | SS_SUNKEN, 0});
+    t.items.push_back({u"Static", kIdColorCurrent, u"", 150, 148, 30, 14, WS_VISIBLE | SS_SUNKEN, 0});
+    t.items.push_back({u"Static", -1, u"Current", 150, 163, 30, 8, WS_VISIBLE | SS_CENTER, 0});
+    AddOkCancel(t, 174);
+    return t;
+}
+
 }  // namespace
 
 void RegisterDialogsResources()
@@ -216,6 +244,7 @@ void RegisterDialogsResources()
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdEnterFilterDialog, EnterFilterTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdSetDistributeDialog, SetDistributeTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdExecuteVarDialog, ExecuteVarTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdColorPickerDialog, ColorPickerTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdUCompFunctionPage, UCompFunctionTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdUCompOverridePage, UCompOverrideTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdUCompPropertyPage, UCompPropertyTable());

@@ -1,7 +1,8 @@
 // The templates of the IDE's small dialogs: 265 the save-all list, 615
 // the output path question, 4087 Generate Themes, 348 Enter Filter, 419
 // Edit Variables and 529 Distribute, and the user component's member
-// pages 1060 (property), 1061 (override) and 1062 (function), registered
+// pages 1060 (property), 1061 (override) and 1062 (function) and 328 the
+// colour picker, registered
 // with the application module on first use.
 #pragma once
 
@@ -54,6 +55,18 @@ inline constexpr int kIdUCompMemberList = 1294;
 inline constexpr int kIdUCompOverrideFunctions = 1295;
 inline constexpr int kIdUCompSignature = 1576;
 inline constexpr int kIdUCompReadOnly = 1356;
+
+inline constexpr int kIdColorPickerDialog = 328;
+inline constexpr int kIdColorPlaceholder = 1618;
+inline constexpr int kIdColorHue = 1842;
+inline constexpr int kIdColorSat = 1843;
+inline constexpr int kIdColorLum = 1844;
+inline constexpr int kIdColorRed = 1762;
+inline constexpr int kIdColorGreen = 34330;
+inline constexpr int kIdColorBlue = 34331;
+inline constexpr int kIdColorAlpha = 34357;
+inline constexpr int kIdColorNew = 1845;
+inline constexpr int kIdColorCurrent = 1846;
 
 void RegisterDialogsResources();
 
