@@ -33,6 +33,7 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/AdlViewAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/PanesAssembly.h"
 #include "lumide/assembly/ThemeViewAssembly.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
 #include "lumide/assembly/ObjectListViewAssembly.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv)
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     lumide::InstallCssViews();
+    lumide::InstallDatabaseAndPanes();
     lumide::InstallThemeViews();
     lumide::InstallGlobalDatasetViews();
     lumide::InstallObjectListViews();

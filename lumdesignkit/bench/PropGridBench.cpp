@@ -15,7 +15,8 @@
 //   adjustment moved by a page and gtk_widget_draw).
 // - refresh (ours only): ShowProperties of a second object of the class,
 //   which refreshes the values of the rows in place; its goal is a share of
-//   our own fill.
+//   our own fill. Then the refresh back to the first object, as a user
+//   going from component to component refreshes the same grid again.
 // Each side is checked after each run (row counts per category, a value,
 // the number of pages scrolled). Rounds interleave the sides, alternating
 // which goes first; medians and their ratios are printed. A size series of
@@ -181,6 +182,7 @@ struct Times {
     double fill = 0;
     double scroll = 0;
     double refresh = 0;
+    double again = 0;
     int pages = 0;
 };
 
@@ -252,6 +254,12 @@ Times RunOurs(Cy_Object* first, Cy_Object* second, const std::vector<Category>& 
     });
     if (ours.grid->GetBuildCount() != builds || !SameRows(ReadGrid(*ours.grid), secondRows))
         cy_bench::Fail("our rows after the refresh");
+    times.again = cy_bench::Millis([&] {
+        ours.grid->ShowProperties(first, true, true, false);
+        Repaint(*ours.grid);
+    });
+    if (ours.grid->GetBuildCount() != builds || !SameRows(ReadGrid(*ours.grid), firstRows))
+        cy_bench::Fail("our rows after the refresh back");
     DropGrid(ours);
     return times;
 }
@@ -421,7 +429,7 @@ void RunShape(const char* what, Cy_Object* first, Cy_Object* second, int rounds,
 {
     const std::vector<Category> firstRows = RowsOf(first);
     const std::vector<Category> secondRows = RowsOf(second);
-    cy_bench::Samples oursFill, gtkFill, oursScroll, gtkScroll, refresh;
+    cy_bench::Samples oursFill, gtkFill, oursScroll, gtkScroll, refresh, again;
     int oursPages = 0, gtkPages = 0;
     for (int round = 0; round < rounds; ++round) {
         Times ours, gtk;
@@ -437,6 +445,7 @@ void RunShape(const char* what, Cy_Object* first, Cy_Object* second, int rounds,
         oursScroll.values.push_back(ours.scroll);
         gtkScroll.values.push_back(gtk.scroll);
         refresh.values.push_back(ours.refresh);
+        again.values.push_back(ours.again);
         oursPages = ours.pages;
         gtkPages = gtk.pages;
     }
@@ -449,6 +458,8 @@ void RunShape(const char* what, Cy_Object* first, Cy_Object* second, int rounds,
                 oursScroll.Median() / gtkScroll.Median());
     std::printf("  %-30s ours %8.2f ms, %.2f of our fill (goal at most 0.25)\n", "refresh for a second object:",
                 refresh.Median(), refresh.Median() / oursFill.Median());
+    std::printf("  %-30s ours %8.2f ms, %.2f of our fill\n", "refresh back to the first:", again.Median(),
+                again.Median() / oursFill.Median());
 }
 
 // Ours only: the fill and the refresh of a class of `count` rows, their
@@ -460,17 +471,20 @@ void RunSeries(int count, int rounds, double& perRowFirst)
     Cy_ObjectPtrT<Object> second(new Object(2));
     const std::vector<Category> firstRows = RowsOf(first.Get());
     const std::vector<Category> secondRows = RowsOf(second.Get());
-    cy_bench::Samples fill, refresh;
+    cy_bench::Samples fill, refresh, again;
     for (int round = 0; round < rounds; ++round) {
         const Times ours = RunOurs(first.Get(), second.Get(), firstRows, secondRows);
         fill.values.push_back(ours.fill);
         refresh.values.push_back(ours.refresh);
+        again.values.push_back(ours.again);
     }
     const double perRow = refresh.Median() / count;
     if (perRowFirst == 0)
         perRowFirst = perRow;
-    std::printf("  %6d rows: fill %8.2f ms, refresh %8.2f ms, %.2f of the fill, refresh per row %.2f of 100 rows'\n",
-                count, fill.Median(), refresh.Median(), refresh.Median() / fill.Median(), perRow / perRowFirst);
+    std::printf("  %6d rows: fill %8.2f ms, refresh %8.2f ms, %.2f of the fill, refresh per row %.2f of 100 rows'; "
+                "back %.2f of the fill\n",
+                count, fill.Median(), refresh.Median(), refresh.Median() / fill.Median(), perRow / perRowFirst,
+                again.Median() / fill.Median());
 }
 
 }  // namespace prop_grid_bench

@@ -99,14 +99,26 @@ Cy_Canvas* CanvasOf(Cy_Object* object)
     return canvas && canvas->IsInstanceOf(Cy_Canvas::_TypeCode()) ? static_cast<Cy_Canvas*>(canvas) : nullptr;
 }
 
-// A part of another component: made for another object, or on a canvas
-// of the component's own (a chart's detail, a grid's scroll bar).
+// A part of another component: made for another object, on a canvas of
+// the component's own (a chart's detail, a grid's scroll bar), or kept
+// among the controls of a component it lies in (a chart's series, legend
+// and axes, a series under its series set).
 bool IsSubControl(const Cy_Object* object)
 {
     if (!object->IsInstanceOf(Cy_Component::_TypeCode()))
         return false;
     const auto* component = static_cast<const Cy_Component*>(object);
-    return component->GetCreateObject() != nullptr || component->IsControl();
+    if (component->GetCreateObject() != nullptr || component->IsControl())
+        return true;
+    for (const Cy_Object* up = object->GetParentObject(); up; up = up->GetParentObject()) {
+        if (!up->IsInstanceOf(Cy_Component::_TypeCode()))
+            continue;
+        const auto* owner = static_cast<const Cy_Component*>(up);
+        for (int i = 0; i < owner->GetControlCount(); ++i)
+            if (owner->GetControl(i) == object)
+                return true;
+    }
+    return false;
 }
 
 bool IsHidden(const Cy_Canvas* canvas)

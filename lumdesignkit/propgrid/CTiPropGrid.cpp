@@ -203,6 +203,13 @@ void CTiPropGrid::ClearValues(CXTPPropertyGridItem* pItem)
     pItem->ResetValue();
 }
 
+void CTiPropGrid::ClearChildValues(CXTPPropertyGridItem* pItem)
+{
+    CXTPPropertyGridItems* children = pItem->GetChilds();
+    for (int i = 0; i < children->GetCount(); ++i)
+        ClearValues(children->GetAt(i));
+}
+
 void CTiPropGrid::ClearValues(bool bStyleOnly, bool bSkipItemInformation)
 {
     CXTPPropertyGridItems* categories = GetGridView().GetCategories();

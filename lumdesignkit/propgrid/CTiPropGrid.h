@@ -23,6 +23,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGrid.h"
 #include "lummfc/gdi/GdiTypes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct TiPropCategory {
 CString TiDefaultText(const _MAP_OBJPROP_INFO* pRow);
 // The kind bits of a map row's grid row.
 uint32_t TiRowKinds(const _MAP_OBJPROP_INFO* pRow, bool bBindMode);
+
+struct TiRefreshPlan;
 
 class CTiPropGrid : public CXTPPropertyGrid {
     LUM_DECLARE_DYNCREATE(CTiPropGrid)
@@ -134,6 +137,8 @@ public:
     using CXTPPropertyGrid::ResetContent;
     void ResetContent(bool bReleaseLists, bool bSaveScroll);
     void ClearValues(CXTPPropertyGridItem* pItem);
+    // The sub-rows of the row, each with all below it.
+    void ClearChildValues(CXTPPropertyGridItem* pItem);
     void ClearValues(bool bStyleOnly, bool bSkipItemInformation);
 
     // ---- rows ----
@@ -384,6 +389,15 @@ public:
     // repaint the whole grid.
     bool RefreshShownValues(Cy_Object* pObject, int& result);
     int ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject);
+    // The row of a bind or event grid (or without an object) emptied and
+    // given what the mode shows.
+    int ResetModeValues(CTiPropGridItem* pItem);
+    // A position part's item data: the component's position object.
+    void SetUnitPosition(CTiPropGridItem* pItem);
+    // Whether the kept plan of the whole refresh still names the rows of
+    // the map under the filters; PlanRefresh makes it anew.
+    bool RefreshPlanHolds(const Cy_ObjectMapPtr& map, const TiPropRowMode& mode, bool visual, bool bStyleOnly) const;
+    void PlanRefresh(const Cy_ObjectMapPtr& map, const TiPropRowMode& mode, bool visual, bool bStyleOnly);
     // Writes an edited sub-row into the value objects above it; the top
     // row reached, or null.
     CTiPropGridItem* ApplyToParent(CTiPropGridItem* pItem);
@@ -469,4 +483,6 @@ private:
     bool m_bDeletePosted = false;
     std::vector<CXTPPropertyGridItem*> m_parked;
     int m_nBuilds = 0;
+    // Where the last whole refresh found the rows of the class's map.
+    std::shared_ptr<TiRefreshPlan> m_pRefreshPlan;
 };

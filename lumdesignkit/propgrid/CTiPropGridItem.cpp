@@ -211,8 +211,29 @@ void CTiPropGridItem::SetItemEdit(int bEdit)
 
 void CTiPropGridItem::SetValueColor(uint32_t colour, int bSet)
 {
+    ApplyValueColor(colour, bSet);
+    SetValue(GetValue());
+    for (int i = 0; i < m_pChilds->GetCount(); ++i)
+        if (auto* child = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, m_pChilds->GetAt(i)))
+            child->SetValueColor(colour, bSet);
+}
+
+void CTiPropGridItem::MarkValueColor(uint32_t colour, int bSet)
+{
+    ApplyValueColor(colour, bSet);
+    for (int i = 0; i < m_pChilds->GetCount(); ++i)
+        if (auto* child = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, m_pChilds->GetAt(i)))
+            child->MarkValueColor(colour, bSet);
+}
+
+void CTiPropGridItem::ApplyValueColor(uint32_t colour, int bSet)
+{
     m_clrValue = colour;
     m_bItemEdit = bSet ? 1 : 0;
+    // A row drawn with the grid's metrics already has the grid's colour:
+    // it is given metrics of its own only for a colour of its own.
+    if (!bSet && !HasOwnMetrics(TRUE) && GetMetrics(TRUE, FALSE))
+        return;
     CXTPPropertyGridItemMetrics* metrics = GetMetrics(TRUE, TRUE);
     if (metrics) {
         if (bSet)
@@ -222,10 +243,6 @@ void CTiPropGridItem::SetValueColor(uint32_t colour, int bSet)
         else
             metrics->m_clrFore = 0;
     }
-    SetValue(GetValue());
-    for (int i = 0; i < m_pChilds->GetCount(); ++i)
-        if (auto* child = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, m_pChilds->GetAt(i)))
-            child->SetValueColor(colour, bSet);
 }
 
 // ---- values -----------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "lumuikit/propgrid/CXTPPropertyGridItem.h"
 
 #include <cstdint>
+#include <string>
 
 class CTiPropGrid;
 class CTiPropGridView;
@@ -97,6 +98,14 @@ public:
     // given is kept as the row's (GetValueColor), drawn while the switch
     // is set.
     void SetValueColor(uint32_t colour, int bSet);
+    // The same colour and mark on the row and its sub-rows, their values
+    // left as they are: for a caller that sets every value next.
+    void MarkValueColor(uint32_t colour, int bSet);
+    // The row as ResetValue followed by SetValue(strValue) leaves it, with
+    // its value set once where nothing of the earlier value can stay (a
+    // refresh's road). A row whose SetValue keeps part of what it had
+    // resets first.
+    virtual void ResetToValue(const CString& strValue) { SetValue(strValue); }
     uint32_t GetValueColor() const { return m_clrValue; }
     int GetValueColorFlag() const { return m_bItemEdit; }
     CString GetPlaceholder() const { return m_strPlaceholder; }
@@ -111,6 +120,8 @@ public:
     CString GetPropID(int bStylePrefix) const;
     // The caption (the name of the property the row shows).
     CString GetName() const { return m_strCaption; }
+    // The same, as the row holds it.
+    const std::u16string& GetCaptionText() const { return m_strCaption.str(); }
     // The property's current value read from the shown visual object for
     // the grid's pseudo state; false without one or on a failed read.
     BOOL GetObjRealValue(Cy_Variant& value);
@@ -141,6 +152,8 @@ protected:
 
 private:
     void InitFields();
+    // The colour and mark of this row alone.
+    void ApplyValueColor(uint32_t colour, int bSet);
     // Identifier and name checks of a commit; false when refused (the box
     // shown).
     bool CheckIdentifier(const CString& text);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -107,15 +108,78 @@ std::pair<int, int> RowsInView(const CXTPPropertyGridView& view)
     return {first, std::max(end, first)};
 }
 
+// A category's rows by caption (the first of a caption, as FindItem
+// answers), indexed once a plan first looks in the category (found one by
+// one, every row went through its category's rows, which grows with the
+// square of the rows). The keys are the rows' own captions, which planning
+// leaves as they are.
+struct CategoryRows {
+    std::unordered_map<std::u16string_view, int> byCaption;
+    std::vector<CTiPropGridItem*> rows;
+    bool indexed = false;
+
+    void Index(CXTPPropertyGridItem* categoryRow)
+    {
+        indexed = true;
+        CXTPPropertyGridItems* children = categoryRow->GetChilds();
+        const int count = children->GetCount();
+        rows.assign(static_cast<size_t>(count), nullptr);
+        byCaption.reserve(static_cast<size_t>(count));
+        for (int r = 0; r < count; ++r)
+            if (auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, children->GetAt(r))) {
+                rows[static_cast<size_t>(r)] = row;
+                byCaption.try_emplace(row->GetCaptionText(), r);
+            }
+    }
+    int PlaceOf(std::u16string_view caption) const
+    {
+        const auto found = byCaption.find(caption);
+        return found == byCaption.end() || !rows[static_cast<size_t>(found->second)] ? -1 : found->second;
+    }
+};
+
+bool SameMode(const TiPropRowMode& a, const TiPropRowMode& b)
+{
+    return a.hideUnsupported == b.hideUnsupported && a.eventMode == b.eventMode && a.styleMode == b.styleMode &&
+           a.filterStyleRows == b.filterStyleRows && a.bindMode == b.bindMode;
+}
+
 } // namespace
 
-// The refresh sets every row's value twice (cleared, then taken again),
-// and each row would ask for its repaint while paints are held, which
-// repaints the whole view. Most rows of another object of the class show what they
+// Which row each row of a class's map refreshes: found by caption once and
+// kept while the map, the row filters and every category it looked in are
+// as they were (a list's edition changes with each row added, removed,
+// moved or renamed in it). Another object of the class then needs no
+// caption lookups at all.
+struct TiRefreshPlan {
+    const _MAP_OBJPROP_INFO* first = nullptr;
+    int count = 0;
+    TiPropRowMode mode;
+    bool visual = false;
+    bool styleOnly = false;
+    struct List {
+        bool looked = false;
+        const CXTPPropertyGridItems* rows = nullptr;
+        uint64_t edition = 0;
+        std::vector<char> taken;
+    };
+    std::vector<List> lists = std::vector<List>(TI_CATEGORY_COUNT);
+    struct Row {
+        int category = 0;
+        int place = 0;
+        CTiPropGridItem* row = nullptr;
+    };
+    std::vector<Row> rows;
+};
+
+
+// Each row would ask for its repaint while paints are held, which repaints
+// the whole view. Most rows of another object of the class show what they
 // showed: the looks of the rows in view are noted before, the rows ask for
 // no repaint meanwhile (any other repaint asked is dropped after), and
-// only the rows whose look changed are repainted. Anything else (rows added or removed, the listing or the
-// sort order changed, a repaint already waiting) leaves the whole repaint.
+// only the rows whose look changed are repainted. Anything else (rows
+// added or removed, the listing or the sort order changed, a repaint
+// already waiting) leaves the whole repaint.
 bool CTiPropGrid::RefreshShownValues(Cy_Object* pObject, int& result)
 {
     CXTPPropertyGridView& view = GetGridView();
@@ -156,7 +220,6 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
         if (Cy_Object* super = GetSuperObject(m_pObject))
             map = &super->GetObjPropertyMap();
     m_bLoading = true;
-    ClearValues(bStyleOnly, bSkipItemInformation);
     // User properties are made again from the item's node below.
     if (!bStyleOnly) {
         CXTPPropertyGridItem*& user = m_aCategories[TI_CATEGORY_USER_PROPERTIES].m_pItem;
@@ -166,44 +229,37 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
     }
     const TiPropRowMode mode = RowMode();
     const bool visual = m_pObject->IsInstanceOf(Cy_VisualObject::_TypeCode());
-    // Each category's rows by caption (the first of a caption, as FindItem
-    // answers), made once: found one by one, every row went through its
-    // category's rows, which grows with the square of the rows.
-    std::unordered_map<const CXTPPropertyGridItem*, std::unordered_map<std::u16string, CTiPropGridItem*>> byCaption;
-    std::u16string key;
-    const auto find = [&](CXTPPropertyGridItem* categoryRow, const char* name) -> CTiPropGridItem* {
-        auto [at, made] = byCaption.try_emplace(categoryRow);
-        if (made) {
-            CXTPPropertyGridItems* rows = categoryRow->GetChilds();
-            for (int r = 0; r < rows->GetCount(); ++r)
-                if (auto* row = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, rows->GetAt(r)))
-                    at->second.try_emplace(row->GetCaption().str(), row);
-        }
-        CaptionKey(name, key);
-        const auto found = at->second.find(key);
-        return found == at->second.end() ? nullptr : found->second;
-    };
-    for (int i = 0; i < CyObjMapCount(*map); ++i) {
-        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*map, i);
-        if (!TiPassesRowFilter(row, visual, mode))
+    if (!RefreshPlanHolds(*map, mode, visual, bStyleOnly))
+        PlanRefresh(*map, mode, visual, bStyleOnly);
+    // Each row the plan names takes its value once; the rows no map row
+    // reached are emptied after.
+    for (const TiRefreshPlan::Row& planned : m_pRefreshPlan->rows) {
+        planned.row->MarkValueColor(0, 0);
+        ResetValues(planned.row, m_pObject);
+    }
+    CTiPropGridItem* id = nullptr;
+    if (CXTPPropertyGridItem* information = m_aCategories[TI_CATEGORY_INFORMATION].m_pItem;
+        !bStyleOnly && information && information != kNeeded)
+        id = static_cast<CTiPropGridItems*>(information->GetChilds())->FindItem(u"id", FALSE);
+    if (id)
+        ResetValues(id, m_pObject);
+    CXTPPropertyGridItems* shown = GetGridView().GetCategories();
+    for (int c = 0; c < shown->GetCount(); ++c) {
+        CXTPPropertyGridItem* category = shown->GetAt(c);
+        if (bStyleOnly && category != m_aCategories[TI_CATEGORY_STYLE].m_pItem)
             continue;
-        const int category = TiCategoryOfGroup(row->info.category);
-        if (bStyleOnly && category != TI_CATEGORY_STYLE)
+        if (bSkipItemInformation && category == m_aCategories[TI_CATEGORY_ITEM_INFORMATION].m_pItem)
             continue;
-        CXTPPropertyGridItem* categoryRow = m_aCategories[category].m_pItem;
-        if (!categoryRow || categoryRow == kNeeded)
-            continue;
-        CTiPropGridItem* found = find(categoryRow, row->item.name);
-        if (!found)
-            continue;
-        found->SetValueColor(0, 0);
-        ResetValues(found, m_pObject);
+        const std::vector<char>* taken = nullptr;
+        for (int c = 0; c < TI_CATEGORY_COUNT && !taken; ++c)
+            if (m_aCategories[c].m_pItem == category && m_pRefreshPlan->lists[static_cast<size_t>(c)].looked)
+                taken = &m_pRefreshPlan->lists[static_cast<size_t>(c)].taken;
+        CXTPPropertyGridItems* rows = category->GetChilds();
+        for (int r = 0; r < rows->GetCount(); ++r)
+            if (rows->GetAt(r) != id && !(taken && r < static_cast<int>(taken->size()) && (*taken)[static_cast<size_t>(r)]))
+                ClearValues(rows->GetAt(r));
     }
     if (!bStyleOnly) {
-        if (CXTPPropertyGridItem* information = m_aCategories[TI_CATEGORY_INFORMATION].m_pItem;
-            information && information != kNeeded)
-            if (CTiPropGridItem* id = static_cast<CTiPropGridItems*>(information->GetChilds())->FindItem(u"id", FALSE))
-                ResetValues(id, m_pObject);
         AddItemAttributes(m_pObject);
         CXTPPropertyGridItem* user = m_aCategories[TI_CATEGORY_USER_PROPERTIES].m_pItem;
         if (user && user != kNeeded)
@@ -213,19 +269,148 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
     return 1;
 }
 
+bool CTiPropGrid::RefreshPlanHolds(const Cy_ObjectMapPtr& map, const TiPropRowMode& mode, bool visual,
+                                   bool bStyleOnly) const
+{
+    const TiRefreshPlan* plan = m_pRefreshPlan.get();
+    if (!plan || plan->count != CyObjMapCount(map) || (plan->count > 0 && plan->first != CyObjMapPropAt(map, 0)) ||
+        !SameMode(plan->mode, mode) || plan->visual != visual || plan->styleOnly != bStyleOnly)
+        return false;
+    for (int c = 0; c < TI_CATEGORY_COUNT; ++c) {
+        const TiRefreshPlan::List& list = plan->lists[static_cast<size_t>(c)];
+        if (!list.looked)
+            continue;
+        CXTPPropertyGridItem* categoryRow = m_aCategories[c].m_pItem;
+        const CXTPPropertyGridItems* rows = categoryRow && categoryRow != kNeeded ? categoryRow->GetChilds() : nullptr;
+        if (rows != list.rows || (rows && rows->GetEdition() != list.edition))
+            return false;
+    }
+    return true;
+}
+
+void CTiPropGrid::PlanRefresh(const Cy_ObjectMapPtr& map, const TiPropRowMode& mode, bool visual, bool bStyleOnly)
+{
+    auto plan = std::make_shared<TiRefreshPlan>();
+    plan->count = CyObjMapCount(map);
+    plan->first = plan->count > 0 ? CyObjMapPropAt(map, 0) : nullptr;
+    plan->mode = mode;
+    plan->visual = visual;
+    plan->styleOnly = bStyleOnly;
+    std::vector<CategoryRows> categories(TI_CATEGORY_COUNT);
+    std::u16string key;
+    for (int i = 0; i < plan->count; ++i) {
+        const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
+        if (!TiPassesRowFilter(row, visual, mode))
+            continue;
+        const int category = TiCategoryOfGroup(row->info.category);
+        if (bStyleOnly && category != TI_CATEGORY_STYLE)
+            continue;
+        TiRefreshPlan::List& list = plan->lists[static_cast<size_t>(category)];
+        CXTPPropertyGridItem* categoryRow = m_aCategories[category].m_pItem;
+        if (!list.looked) {
+            list.looked = true;
+            if (categoryRow && categoryRow != kNeeded) {
+                list.rows = categoryRow->GetChilds();
+                list.edition = list.rows->GetEdition();
+                list.taken.assign(static_cast<size_t>(list.rows->GetCount()), 0);
+                categories[static_cast<size_t>(category)].Index(categoryRow);
+            }
+        }
+        if (!list.rows)
+            continue;
+        CaptionKey(row->item.name, key);
+        const CategoryRows& rows = categories[static_cast<size_t>(category)];
+        const int place = rows.PlaceOf(key);
+        if (place < 0)
+            continue;
+        list.taken[static_cast<size_t>(place)] = 1;
+        plan->rows.push_back({category, place, rows.rows[static_cast<size_t>(place)]});
+    }
+    m_pRefreshPlan = std::move(plan);
+}
+
 int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)
 {
     if (!pItem)
         return 0;
+    if (m_bBindMode || (m_bEventMode && m_pTiObject) || !pObject)
+        return ResetModeValues(pItem);
     const CString caption = pItem->GetCaption();
-    ClearValues(pItem);
     pItem->SetItemData(0);
+    SetUnitPosition(pItem);
+    if (caption.CompareNoCase(u"id") == 0 && pObject == m_pObject && !pObject->IsInstanceOf(CTiObject::_TypeCode())) {
+        ClearChildValues(pItem);
+        pItem->ResetToValue(XSTR_TO_CSTR(pObject->GetName() ? pObject->GetName() : ""));
+        return 1;
+    }
+    const std::string name = caption.ToUtf8();
+    const _MAP_OBJPROP_INFO* mapRow = CTiObject::FindPropInfo(pObject, name.c_str());
+    if (!mapRow) {
+        ClearValues(pItem);
+        return 1;
+    }
+    Cy_Variant value;
+    CString text;
+    GetPropValueForDisplay(pObject, mapRow, value, text);
+    CString defaultText = pItem->GetDefaultValue();
+    if (mapRow->info.flags & TI_PROP_STYLE) {
+        if (!GetSuperObject(pObject) || !GetSuperObject(pObject)->IsInstanceOf(Cy_VisualObject::_TypeCode())) {
+            ClearValues(pItem);
+            return 0;
+        }
+        if (m_bInitValueMode)
+            defaultText.Empty();
+        ApplyStyleValues(pItem, pObject, mapRow, text, defaultText);
+        pItem->SetDefaultValue(defaultText);
+    } else if (!text.IsEmpty() && m_pTiObject) {
+        pItem->SetDefaultValue(m_bInitValueMode ? CString() : TiDefaultText(mapRow));
+    }
+    Cy_Object* valueObject = ObjectOf(value);
+    // Sub-rows the value object does not refresh are emptied first, as a
+    // colour row sets its opacity row after.
+    const bool partsRefreshed = valueObject && pItem->GetEditType() != CY_VTCOLOR;
+    if (!partsRefreshed)
+        ClearChildValues(pItem);
+    pItem->ResetToValue(text);
+    if (!valueObject)
+        return 1;
+    pItem->SetItemData(reinterpret_cast<DWORD_PTR>(valueObject));
+    if (!partsRefreshed)
+        return 1;
+    const bool unchanged = pItem->GetValue().CompareNoCase(pItem->GetDefaultValue()) == 0;
+    CTiPropGridItems* children = pItem->GetChilds();
+    for (int i = 0; i < children->GetCount(); ++i) {
+        CTiPropGridItem* child = children->GetAt(i);
+        if (!child) {
+            ClearValues(static_cast<CXTPPropertyGridItems*>(children)->GetAt(i));
+            continue;
+        }
+        ResetValues(child, valueObject);
+        if (m_bInitValueMode)
+            child->SetDefaultValue(CString());
+        else if (unchanged)
+            child->SetDefaultValue(child->GetValue());
+    }
+    return 1;
+}
+
+void CTiPropGrid::SetUnitPosition(CTiPropGridItem* pItem)
+{
     // A position part converts its unit through the component's position.
     if (LUM_DYNAMIC_DOWNCAST(CTiPropGridItemEnumUnit, pItem) && m_pObject) {
         Cy_Variant position;
         if (GetObjProperty(m_pObject, "position2", position, "") >= 0 && position.Deref().GetTag() == CY_VT_OBJECT)
             pItem->SetItemData(reinterpret_cast<DWORD_PTR>(position.Deref().ToObject()));
     }
+}
+
+// The bind and event modes' rows, and a row without an object: emptied,
+// then what the mode shows.
+int CTiPropGrid::ResetModeValues(CTiPropGridItem* pItem)
+{
+    ClearValues(pItem);
+    pItem->SetItemData(0);
+    SetUnitPosition(pItem);
     pItem->SetValue(CString());
     if (m_bBindMode) {
         auto* bind = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBind, pItem);
@@ -235,7 +420,8 @@ int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)
         return 1;
     }
     if (m_bEventMode && m_pTiObject) {
-        const CString handler = XSTR_TO_CSTR(m_pTiObject->GetAttrStr(caption.ToUtf8().c_str()).GetString());
+        const CString handler =
+            XSTR_TO_CSTR(m_pTiObject->GetAttrStr(pItem->GetCaption().ToUtf8().c_str()).GetString());
         SetFunctionList(pItem);
         if (handler.IsEmpty())
             pItem->ResetValue();
@@ -243,50 +429,7 @@ int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)
             pItem->SetValue(handler);
         return 1;
     }
-    if (!pObject)
-        return 0;
-    if (caption.CompareNoCase(u"id") == 0 && pObject == m_pObject && !pObject->IsInstanceOf(CTiObject::_TypeCode())) {
-        pItem->SetValue(XSTR_TO_CSTR(pObject->GetName() ? pObject->GetName() : ""));
-        return 1;
-    }
-    const std::string name = caption.ToUtf8();
-    const _MAP_OBJPROP_INFO* mapRow = CTiObject::FindPropInfo(pObject, name.c_str());
-    if (!mapRow)
-        return 1;
-    Cy_Variant value;
-    CString text;
-    GetPropValueForDisplay(pObject, mapRow, value, text);
-    CString defaultText = pItem->GetDefaultValue();
-    if (mapRow->info.flags & TI_PROP_STYLE) {
-        if (!GetSuperObject(pObject) || !GetSuperObject(pObject)->IsInstanceOf(Cy_VisualObject::_TypeCode()))
-            return 0;
-        if (m_bInitValueMode)
-            defaultText.Empty();
-        ApplyStyleValues(pItem, pObject, mapRow, text, defaultText);
-        pItem->SetDefaultValue(defaultText);
-    } else if (!text.IsEmpty() && m_pTiObject) {
-        pItem->SetDefaultValue(m_bInitValueMode ? CString() : TiDefaultText(mapRow));
-    }
-    pItem->SetValue(text);
-    Cy_Object* valueObject = ObjectOf(value);
-    if (!valueObject)
-        return 1;
-    pItem->SetItemData(reinterpret_cast<DWORD_PTR>(valueObject));
-    if (pItem->GetEditType() == CY_VTCOLOR)
-        return 1;
-    const bool unchanged = pItem->GetValue().CompareNoCase(pItem->GetDefaultValue()) == 0;
-    CTiPropGridItems* children = pItem->GetChilds();
-    for (int i = 0; i < children->GetCount(); ++i) {
-        CTiPropGridItem* child = children->GetAt(i);
-        if (!child)
-            continue;
-        ResetValues(child, valueObject);
-        if (m_bInitValueMode)
-            child->SetDefaultValue(CString());
-        else if (unchanged)
-            child->SetDefaultValue(child->GetValue());
-    }
-    return 1;
+    return 0;
 }
 
 CTiPropGridItem* CTiPropGrid::ApplyToParent(CTiPropGridItem* pItem)

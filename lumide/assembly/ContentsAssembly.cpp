@@ -2,6 +2,7 @@
 #include "lumide/assembly/ContentsAssembly.h"
 
 #include "lumide/assembly/FormCanvasSites.h"
+#include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/contents/core/ContentsHost.h"
 #include "lumide/contents/core/SaveXmlDocText.h"
 #include "lumide/contents/ui/DatasetContentsView.h"
@@ -17,12 +18,19 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/panes/CQDPaneManager.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/resources/ContentsEditorResources.h"
+
+#include "lummfc/controls/CMenu.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
+#include "platform/window/WinMenu.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 
 #include <libxml/tree.h>
@@ -64,6 +72,16 @@ Cy_PIDFormBase* DesignFormOf(CTiFDLItem* form)
     return nullptr;
 }
 
+// The root of the open project's type definition: the component classes,
+// and the names an id must not take.
+_xmlNode* ProjectTypeDefinitionRoot()
+{
+    project::CBarProjectModel* model = FrameProjectModel();
+    CTiTypedefItem* definition = model ? model->GetTypedefItem() : nullptr;
+    Cy_XmlDoc* document = definition ? definition->GetDocument() : nullptr;
+    return document ? xmlDocGetRootElement(document->GetDocument()) : nullptr;
+}
+
 // What the bind item editor asks of the IDE: the default screen's engine
 // and the design surface of the form, where create mode makes its
 // components.
@@ -76,6 +94,8 @@ public:
     {
         return m_form ? m_form->CreateComponent(Cy_XString(classId.c_str()), x, y, container) : nullptr;
     }
+    // Create mode offers the classes of the project's type definition.
+    _xmlNode* TypeDefinitionRoot() override { return ProjectTypeDefinitionRoot(); }
 
 private:
     Cy_PIDFormBase* m_form;
@@ -132,16 +152,102 @@ public:
         if (CMainFrame* frame = GetMainFrame())
             frame->SetDatasetEditMode(mode);
     }
+    // A column's new id is checked against the type definition's names.
+    _xmlNode* TypeDefinitionRoot() override { return ProjectTypeDefinitionRoot(); }
+    // The main frame's accelerators, as a pane of the frame takes them;
+    // none while a modal dialog has the frame disabled.
+    bool TranslateShortcut(MSG* message) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (!frame || !frame->GetSafeHwnd() || !::IsWindowEnabled(frame->GetSafeHwnd()))
+            return false;
+        HACCEL table = frame->GetDefaultAccelerator();
+        return table && ::TranslateAcceleratorW(frame->GetSafeHwnd(), table, message) != 0;
+    }
 };
 
 struct DatasetPaneSite {
     FrameDatasetSite site;
 };
 
+// The pane's context menu: the clipboard commands and Delete, and in the
+// rows list Set Null and Set Empty.
+constexpr UINT kCmdCut = 57635, kCmdCopy = 57634, kCmdPaste = 57637, kCmdDelete = 57632;
+constexpr UINT kCmdSetNull = 34680, kCmdSetEmpty = 34681;
+
 // Until the dataset pane itself is built, the view is the pane.
 class AssembledDatasetPane : private DatasetPaneSite, public CDatasetContentsView {
 public:
     AssembledDatasetPane() : CDatasetContentsView(site) { site.view = this; }
+
+    // A right click on a list opens the menu once the list has taken its
+    // press (the row under the pointer focused, a selection kept).
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_RBUTTONUP && GetPaneOfHandle(pMsg->hwnd) <= 2) {
+            POINT at{short(LOWORD(pMsg->lParam)), short(HIWORD(pMsg->lParam))};
+            (void)::ClientToScreen(pMsg->hwnd, &at);
+            return ShowContextMenu(pMsg->hwnd, MAKELPARAM(at.x, at.y)) ? TRUE : FALSE;
+        }
+        return CDatasetContentsView::PreTranslateMessage(pMsg);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CONTEXTMENU && ShowContextMenu(reinterpret_cast<HWND>(wParam), lParam))
+            return 0;
+        return CDatasetContentsView::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    bool ShowContextMenu(HWND clicked, LPARAM at)
+    {
+        const int pane = GetPaneOfHandle(clicked);
+        if (pane > 2)
+            return false;
+        CWnd* list = CWnd::FromHandle(clicked);
+        HMENU menu = ::CreatePopupMenu();
+        if (!menu)
+            return true;
+        (void)::AppendMenuW(menu, MF_STRING, kCmdCut, u"Cu&t");
+        (void)::AppendMenuW(menu, MF_STRING, kCmdCopy, u"&Copy");
+        (void)::AppendMenuW(menu, MF_STRING, kCmdPaste, u"&Paste");
+        (void)::AppendMenuW(menu, MF_STRING, kCmdDelete, u"&Delete");
+        if (pane == 2) {
+            (void)::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            (void)::AppendMenuW(menu, MF_STRING, kCmdSetNull, u"Set &Null");
+            (void)::AppendMenuW(menu, MF_STRING, kCmdSetEmpty, u"Set &Empty");
+        }
+        POINT point{short(LOWORD(at)), short(HIWORD(at))};
+        if (at == LPARAM(-1)) {
+            RECT shown{};
+            list->GetWindowRect(&shown);
+            point = {shown.left, shown.top};
+        }
+        UINT chosen = 0;
+        CMenu wrapped;
+        if (wrapped.Attach(menu)) {
+            CXTPPopupBar* popup = CXTPPopupBar::CreatePopupBar(nullptr);
+            if (popup && popup->LoadMenu(&wrapped, TRUE))
+                chosen = CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, point.x, point.y, this, nullptr);
+            if (popup)
+                popup->InternalRelease();
+            (void)wrapped.Detach();
+        }
+        ::DestroyMenu(menu);
+        list->SetFocus();
+        switch (chosen) {
+        case kCmdCut: CutInFocusedPane(); break;
+        case kCmdCopy: CopyInFocusedPane(); break;
+        case kCmdPaste: PasteInFocusedPane(); break;
+        case kCmdDelete: DeleteInPane(list); break;
+        case kCmdSetNull: SetSelectedCellsUndefined(); break;
+        case kCmdSetEmpty: SetSelectedCellsEmpty(); break;
+        default: break;
+        }
+        return true;
+    }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The project pane's view openers over the main frame (PaneViewHost.h).
 #include "lumide/assembly/PaneViewHost.h"
+#include "lumide/database/model/DbObjectCalls.h"
 #include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
 #include "lumide/assembly/ObjectListViewAssembly.h"
@@ -53,6 +54,16 @@ constexpr UINT kQueryPaneId = 3919;
 
 CBarProperty* FramePropertyPane() { return MainFramePropertyPane(); }
 
+OpenResult OpenDatabase(CMainFrame& frame, const project::OpenRequest& request)
+{
+    Cy_Object* connection = request.object != nullptr ? request.object->GetObject() : nullptr;
+    const std::string source = database::TextMember(connection, "datasource");
+    if (source.empty())
+        return OpenResult::Failed;
+    return frame.OpenDatabaseView(Cy_XString(source.c_str()), request.object) != nullptr ? OpenResult::OpenedOtherView
+                                                                                          : OpenResult::Failed;
+}
+
 }  // namespace
 
 CTiObject* PaneViewHost::GetShownObject()
@@ -91,6 +102,9 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
         (void)RunTypeDefinitionEditor(CDlgTypeDefinition::kObjectsTab);
         return OpenResult::OpenedOtherView;
     }
+    // A connection item opens the view of its database file.
+    if (frame != nullptr && request.kind == OpenKind::Database)
+        return OpenDatabase(*frame, request);
     if (frame == nullptr || request.path.empty())
         return OpenResult::Failed;
     const Cy_XString path(request.path.c_str());

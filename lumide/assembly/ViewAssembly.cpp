@@ -3,6 +3,7 @@
 #include "lumide/assembly/ViewAssembly.h"
 
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/PanesAssembly.h"
 #include "lumide/assembly/ThemeViewAssembly.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
 #include "lumide/assembly/ObjectListViewAssembly.h"
@@ -47,6 +48,7 @@ class AssembledViewHost : public lumide::ViewHost {
 public:
     lumide::views::TextViewSite* TextViews() override { return &lumide::FrameTextViewSite(); }
     lumide::css::CssViewSite* CssViews() override { return &lumide::FrameCssViewSite(); }
+    lumide::database::DatabaseViewSite* DatabaseViews() override { return &lumide::FrameDatabaseViewSite(); }
     lumide::theme::ThemeViewSite* ThemeViews() override { return &lumide::FrameThemeViewSite(); }
     lumide::globalds::GlobalDatasetViews* GlobalDatasetViews() override { return &lumide::FrameGlobalDatasetViews(); }
     lumide::objlist::ObjectListViews* ObjectListViews() override { return &lumide::FrameObjectListViews(); }

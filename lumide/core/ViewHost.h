@@ -27,6 +27,9 @@ class AdlViewSite;
 namespace css {
 class CssViewSite;
 }
+namespace database {
+class DatabaseViewSite;
+}
 namespace theme {
 class ThemeViewSite;
 }
@@ -93,6 +96,8 @@ public:
     // What the CSS views reach of the frame; null gives them the answers
     // of none.
     virtual css::CssViewSite* CssViews() { return nullptr; }
+    // The database view's outside (null: the defaults).
+    virtual database::DatabaseViewSite* DatabaseViews() { return nullptr; }
     // What the theme views reach of the frame; null gives them the
     // answers of none.
     virtual theme::ThemeViewSite* ThemeViews() { return nullptr; }

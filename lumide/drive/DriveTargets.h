@@ -50,7 +50,10 @@ bool Click(POINT at, bool shift = false);
 // A right click there (a context menu).
 bool RightClick(POINT at);
 // Press at from, move there in steps, release: a drag as a hand makes it.
-bool Drag(POINT from, POINT to);
+// With ctrl, Ctrl is pressed first and left down for ReleaseCtrl.
+bool Drag(POINT from, POINT to, bool ctrl = false);
+bool ReleaseCtrl();
+inline constexpr unsigned kControlKey = 0x11;
 // Characters typed (UTF-8).
 bool Type(const std::string& text);
 // A key with its modifiers: "ENTER", "ctrl+s", "shift+TAB", "F2", "a".

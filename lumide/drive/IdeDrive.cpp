@@ -24,7 +24,8 @@
 //   type TEXT            type TEXT (UTF-8)
 //   key NAME             press a key: ENTER, TAB, ESCAPE, a letter, F1..F12,
 //                        ..., with ctrl+, shift+ or alt+ before it (ctrl+s)
-//   drag FROM TO         press at FROM, move to TO, release
+//   drag FROM TO         press at FROM, move to TO, release (ctrl+FROM:
+//                        with Ctrl held, let go at the next step)
 //   drag FROM by DX,DY   the same, DX,DY pixels away
 //   command ID           choose the main frame's command ID, as its menu
 //                        item or toolbar button does (3904 View > Toolbox);
@@ -90,7 +91,10 @@
 // dialog:title (its caption bar), dialog:grid#ROW,COL (a cell of the
 // dialog's table or tree: the row shown ROW-th, from 0, open tree rows
 // counted, in the column shown COL-th), dialog:grid#ROW,COL/icon (the
-// image before that cell's caption: a tree's check image), layout:N (the
+// image before that cell's caption: a tree's check image),
+// dialogtree:CAPTION/... (an item of the topmost dialog's tree view, by
+// its captions from the top; #tick after it: the item's tick box),
+// layout:N (the
 // N-th tab of the active form view's layout strip), object:ID (the active
 // form view's invisible object's row), animation:ID (a shown control of
 // the Animation Editor pane), stylepane:PAGE/ID (a shown control of the
@@ -115,6 +119,7 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/AdlViewAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
+#include "lumide/assembly/PanesAssembly.h"
 #include "lumide/assembly/ThemeViewAssembly.h"
 #include "lumide/assembly/GlobalDatasetViewAssembly.h"
 #include "lumide/assembly/ObjectListViewAssembly.h"
@@ -162,7 +167,8 @@ const char kUsage[] =
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "csstree:PART/..., preview@X,Y, themetree:PATH, themetree:PATH#mark,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
-    "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N, object:ID, animation:ID,\n"
+    "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, dialogtree:CAPTION/..., dialogtree:CAPTION/...#tick,\n"
+    "layout:N, object:ID, animation:ID,\n"
     "stylepane:PAGE, stylepane:PAGE/ID, stylepane:PAGE/ID/thumb, stylepane:PAGE/ID/N).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
@@ -463,8 +469,15 @@ bool WaitOver()
     return ++g_wait.quiet >= kQuietTicks && now - g_wait.quietSince >= kQuietTime;
 }
 
+// A Ctrl held through a drag, let go at the next step.
+bool g_ctrlHeld = false;
+
 void RunStep(const Step& step)
 {
+    if (g_ctrlHeld) {
+        g_ctrlHeld = false;
+        (void)lumide::drive::ReleaseCtrl();
+    }
     std::string why;
     const std::string& argument = step.arguments.empty() ? std::string() : step.arguments.front();
     CMainFrame* frame = Frame();
@@ -524,7 +537,8 @@ void RunStep(const Step& step)
             Fail(step, why);
     } else if (step.verb == "drag") {
         POINT from, to;
-        if (!PointOf(argument, from, why))
+        const bool ctrl = argument.rfind("ctrl+", 0) == 0;
+        if (!PointOf(ctrl ? argument.substr(5) : argument, from, why))
             Fail(step, why);
         if (step.arguments.size() == 3) {
             int dx = 0, dy = 0;
@@ -534,8 +548,9 @@ void RunStep(const Step& step)
         } else if (!PointOf(step.arguments[1], to, why)) {
             Fail(step, why);
         }
-        if (!lumide::drive::Drag(from, to))
+        if (!lumide::drive::Drag(from, to, ctrl))
             Fail(step, "the drag was refused");
+        g_ctrlHeld = ctrl;
     } else if (step.verb == "output") {
         CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
         if (pane == nullptr)
@@ -785,6 +800,7 @@ int main(int argc, char** argv)
     lumide::InstallAnimationPane();
     lumide::InstallTextViews();
     lumide::InstallCssViews();
+    lumide::InstallDatabaseAndPanes();
     lumide::InstallThemeViews();
     lumide::InstallGlobalDatasetViews();
     lumide::InstallObjectListViews();

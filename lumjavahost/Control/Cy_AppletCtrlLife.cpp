@@ -165,7 +165,8 @@ int Cy_AppletCtrl::UnloadApplet()
     refs.identity = Cy_AppletLife::IdentityOf(env, refs.applet);
     (void)Cy_AppletLife::UnloadApplet(env, refs);
     Keep(*this, refs);
-    Cy_AppletHandleTable::Global().Revoke(this);
+    if (Cy_AppletHandleTable* table = Cy_AppletHandleTable::IfMade())
+        table->Revoke(this);
     if (env && ClassLoader()) {
         env->DeleteGlobalRef(ClassLoader());
         ClassLoader() = nullptr;

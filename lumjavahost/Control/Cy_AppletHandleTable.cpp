@@ -1,14 +1,30 @@
 // The id table between Java's handles and the host's objects.
 #include "lumjavahost/Control/Cy_AppletHandleTable.h"
 
+#include <atomic>
 #include <new>
+
+namespace {
+
+std::atomic<Cy_AppletHandleTable*> g_made{nullptr};
+
+} // namespace
 
 Cy_AppletHandleTable& Cy_AppletHandleTable::Global()
 {
     // Never destroyed: Java's finaliser may still release ids while the
     // process ends.
-    static auto* table = new Cy_AppletHandleTable;
+    static auto* table = [] {
+        auto* made = new Cy_AppletHandleTable;
+        g_made.store(made, std::memory_order_release);
+        return made;
+    }();
     return *table;
+}
+
+Cy_AppletHandleTable* Cy_AppletHandleTable::IfMade()
+{
+    return g_made.load(std::memory_order_acquire);
 }
 
 uint32_t Cy_AppletHandleTable::Insert(Entry&& entry)

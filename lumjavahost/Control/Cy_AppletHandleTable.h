@@ -34,6 +34,10 @@ class Cy_AppletHandleTable {
 public:
     // The process's one table.
     static Cy_AppletHandleTable& Global();
+    // The table when it has been made, else null: what only takes ids away
+    // asks this, so that unloading a library that never ran an applet
+    // leaves nothing behind.
+    static Cy_AppletHandleTable* IfMade();
 
     // A new id with a use count of 1; 0 when memory runs out.
     uint32_t AddTarget(Cy_AppletHandleKind kind, void* target);

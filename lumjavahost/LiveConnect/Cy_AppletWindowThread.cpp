@@ -3,6 +3,7 @@
 
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <unordered_map>
@@ -19,9 +20,17 @@ struct Installed {
     Cy_AppletWindowThread::Poster poster;
 };
 
+std::atomic<Installed*> g_installedMade{nullptr};
+
+// Never destroyed: Java threads may still hand work over while the process
+// ends.
 Installed& State()
 {
-    static auto* state = new Installed;
+    static auto* state = [] {
+        auto* made = new Installed;
+        g_installedMade.store(made, std::memory_order_release);
+        return made;
+    }();
     return *state;
 }
 
@@ -103,7 +112,12 @@ void Cy_AppletWindowThread::Install(Poster poster)
 
 void Cy_AppletWindowThread::Uninstall()
 {
-    Installed& state = State();
+    // Nothing was installed when the state was never made: making it now
+    // would leave it behind when the library is unloaded.
+    Installed* made = g_installedMade.load(std::memory_order_acquire);
+    if (!made)
+        return;
+    Installed& state = *made;
     Poster dropped;
     const std::lock_guard<std::mutex> hold(state.lock);
     state.present = false;

@@ -148,6 +148,13 @@ void Cy_Chart::SelectFormat(const Cy_XString& id)
             if (part.GetAttrCount() > 0)
                 LoadFormatPart(IdOf(part), part);
         } while (part.MoveToNext());
+    // The first format's parts become controls once the chart is created;
+    // a later format's are controls at once, as its series are (found by
+    // name, and hit as parts of the chart in the designer).
+    if (!IsInit())
+        for (Cy_ObjectPtr* held : {&m_title, &m_legend, &m_xAxis, &m_y2Axis, &m_yAxis, &m_board})
+            if (Cy_Object* made = held->Get(); made && made->GetName() && FindControl(Cy_XString(made->GetName())) != made)
+                AddControl(made);
     if (canvas)
         (void)OnCreateSubCanvas(canvas.Get(), nullptr);
 }

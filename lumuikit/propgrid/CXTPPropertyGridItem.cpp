@@ -12,6 +12,7 @@
 #include "lummfc/gdi/CDC.h"
 
 #include <algorithm>
+#include <atomic>
 
 LUM_IMPLEMENT_DYNAMIC(CXTPPropertyGridItem, CCmdTarget)
 
@@ -139,6 +140,12 @@ void CXTPPropertyGridItemConstraints::Changed()
 
 CXTPPropertyGridItems::~CXTPPropertyGridItems() { Clear(); }
 
+void CXTPPropertyGridItems::NewEdition()
+{
+    static std::atomic<uint64_t> last{0};
+    m_nEdition = ++last;
+}
+
 CXTPPropertyGridItem* CXTPPropertyGridItems::GetAt(int nIndex) const
 {
     return nIndex >= 0 && nIndex < GetCount() ? m_items[static_cast<size_t>(nIndex)] : nullptr;
@@ -178,6 +185,7 @@ void CXTPPropertyGridItems::Clear()
     // Taken out first: a row's destructor may look at the tree it leaves.
     std::vector<CXTPPropertyGridItem*> items;
     items.swap(m_items);
+    NewEdition();
     for (CXTPPropertyGridItem* item : items) {
         item->m_pParent = nullptr;
         delete item;
@@ -189,6 +197,7 @@ void CXTPPropertyGridItems::Sort()
     std::stable_sort(m_items.begin(), m_items.end(), [](const CXTPPropertyGridItem* a, const CXTPPropertyGridItem* b) {
         return a->m_strCaption.CompareNoCase(b->m_strCaption) < 0;
     });
+    NewEdition();
 }
 
 int CXTPPropertyGridItems::Insert(int nIndex, CXTPPropertyGridItem* pItem)
@@ -196,14 +205,17 @@ int CXTPPropertyGridItems::Insert(int nIndex, CXTPPropertyGridItem* pItem)
     if (nIndex < 0 || nIndex > GetCount())
         nIndex = GetCount();
     m_items.insert(m_items.begin() + nIndex, pItem);
+    NewEdition();
     return nIndex;
 }
 
 void CXTPPropertyGridItems::Detach(CXTPPropertyGridItem* pItem)
 {
     auto at = std::find(m_items.begin(), m_items.end(), pItem);
-    if (at != m_items.end())
+    if (at != m_items.end()) {
         m_items.erase(at);
+        NewEdition();
+    }
 }
 
 // ---- CXTPPropertyGridItem: construction and the tree ------------------------
@@ -637,6 +649,9 @@ HRESULT CXTPPropertyGridItem::GetAccessibleValue(int, CString& strValue)
 void CXTPPropertyGridItem::SetCaption(const CString& strCaption)
 {
     m_strCaption = strCaption;
+    // Its list's readers find rows by caption.
+    if (m_pParent != nullptr)
+        m_pParent->GetChilds()->NewEdition();
     OnCaptionChanged();
     RedrawItem();
 }

@@ -28,6 +28,7 @@
 #include "platform/window/WinControls.h"
 #include "lumstrings/strings/CString.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -97,7 +98,7 @@ private:
 // The child rows of a row, or the categories of a view, in order.
 class CXTPPropertyGridItems {
 public:
-    CXTPPropertyGridItems() = default;
+    CXTPPropertyGridItems() { NewEdition(); }
     virtual ~CXTPPropertyGridItems();
     CXTPPropertyGridItems(const CXTPPropertyGridItems&) = delete;
     CXTPPropertyGridItems& operator=(const CXTPPropertyGridItems&) = delete;
@@ -117,6 +118,10 @@ public:
     // Sorts by caption without regard to case, equal captions keeping
     // their order.
     void Sort();
+    // Changes with every row added, removed or moved in this list, and no
+    // two lists ever share one: a reader that noted it knows the rows are
+    // the same ones in the same places while it stays.
+    uint64_t GetEdition() const { return m_nEdition; }
 
 private:
     friend class CXTPPropertyGridItem;
@@ -125,7 +130,9 @@ private:
     int Insert(int nIndex, CXTPPropertyGridItem* pItem);
     // Hands the row back without deleting it.
     void Detach(CXTPPropertyGridItem* pItem);
+    void NewEdition();
     std::vector<CXTPPropertyGridItem*> m_items;
+    uint64_t m_nEdition = 0;
 };
 
 // An assistive tool reads a row's caption, description and shown value
@@ -248,6 +255,11 @@ public:
     // The caption's (bValueMetrics FALSE) or the value's metrics: the row's
     // own, made on first ask with bCreate, else the grid's.
     CXTPPropertyGridItemMetrics* GetMetrics(BOOL bValueMetrics, BOOL bCreate = TRUE);
+    // Whether the row has metrics of its own (made by GetMetrics).
+    BOOL HasOwnMetrics(BOOL bValueMetrics) const
+    {
+        return (bValueMetrics ? m_pValueMetrics : m_pCaptionMetrics) != nullptr;
+    }
 
     // ---- the tree ----
     BOOL IsCategory() const { return m_bCategory; }

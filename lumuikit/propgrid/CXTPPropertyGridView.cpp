@@ -106,6 +106,7 @@ void CXTPPropertyGridView::DetachCategories(std::vector<CXTPPropertyGridItem*>& 
     m_pPressedButton = nullptr;
     rows.insert(rows.end(), m_pCategories->m_items.begin(), m_pCategories->m_items.end());
     m_pCategories->m_items.clear();
+    m_pCategories->NewEdition();
     // Callers that sent a notification learn that rows went away.
     ++m_nForgotten;
     m_bDirty = TRUE;

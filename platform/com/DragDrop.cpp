@@ -261,6 +261,10 @@ private:
         DWORD taken = okEffects_;
         IDropTarget* target = target_;
         target_ = nullptr;  // dropped: no DragLeave after
+        // The pointer is no longer the loop's: what the drop opens (a menu,
+        // a dialog) gets the clicks.
+        if (GetCapture())
+            ReleaseCapture();
         const HRESULT hr = target->Drop(data_, keys_, POINTL{point_.x, point_.y}, &taken);
         target->Release();
         taken = SUCCEEDED(hr) ? (taken & okEffects_) : DROPEFFECT_NONE;

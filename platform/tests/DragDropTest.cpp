@@ -25,6 +25,7 @@ public:
     CLIPFORMAT format = 0;  // whose bytes Drop records
     DWORD answer = DROPEFFECT_COPY;
     ULONG count = 1;
+    HWND captureAtDrop = HWND(1);  // who had the mouse captured during Drop
 
     HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
     ULONG AddRef() override { return ++count; }
@@ -49,6 +50,7 @@ public:
     }
     HRESULT Drop(IDataObject* data, DWORD keys, POINTL p, DWORD* effect) override
     {
+        captureAtDrop = GetCapture();
         std::string bytes;
         EXPECT_TRUE(plat::GetDataBytes(data, format, bytes));
         Add("drop " + bytes, p, keys, *effect);
@@ -153,6 +155,9 @@ TEST_F(DragDropTest, TargetsUnderThePointerAreToldAndTheDropGetsTheBytes)
     // Feedback at the start (no target), then at each move.
     EXPECT_EQ((std::vector<DWORD>{0, 1, 1, 0, 1, 1}), drops.feedback);
     EXPECT_EQ(nullptr, GetCapture());
+    // The drop's own dialog or menu gets the clicks: the loop let go of the
+    // mouse before it.
+    EXPECT_EQ(nullptr, b.captureAtDrop);
 }
 
 // Left to the loop, the cursor tells the effect the target answered: the

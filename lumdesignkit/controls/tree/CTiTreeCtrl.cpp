@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace CTiTreeCtrlParts {
 
@@ -83,7 +84,7 @@ BOOL CTiTreeCtrl::EnsureWindow()
     if (GetSafeHwnd())
         return TRUE;
     // The handles of a window that went are no items of the next one.
-    m_recordsOfItems.Clear();
+    ForgetRecords();
     // A hidden top-level window (Create would make a child, which needs a parent).
     return CreateEx(0, DWORD(WS_POPUP) | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                     CRect(0, 0, 200, 300), nullptr, 0);
@@ -125,7 +126,7 @@ void CTiTreeCtrl::NoteUndoReplayed(const intptr_t values[4])
 void CTiTreeCtrl::OnDestroy()
 {
     DeleteAllItems();
-    m_recordsOfItems.Clear();
+    ForgetRecords();
     CTiTreeCtrlBase::OnDestroy();
 }
 
@@ -151,7 +152,7 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, const char* label, int type, _xm
     if (m_bPlainItemData) {
         HTREEITEM item = CTreeCtrl::InsertItem(text ? text : u"", type, type, parent, after);
         if (item)
-            OnItemPlaced(NumberItem(item), parent, label);
+            OnItemInserted(NumberItem(item), parent, label);
         return item;
     }
     // The record goes in with the item, as its data: one message, not two.
@@ -164,7 +165,7 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, const char* label, int type, _xm
         m_records.Release(record);
         return nullptr;
     }
-    m_recordsOfItems.Set(reinterpret_cast<uintptr_t>(item), reinterpret_cast<uintptr_t>(record));
+    SetEntry(item, &ItemEntry::record, reinterpret_cast<uintptr_t>(record));
     record->nImage = type;
     record->nType = type;
     record->nIndex = index;
@@ -174,7 +175,7 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, const char* label, int type, _xm
     record->dwData = reinterpret_cast<DWORD_PTR>(object);
     if (type == 0)
         SetItemBold(item, TRUE);
-    OnItemPlaced(NumberItem(item), parent, label);
+    OnItemInserted(NumberItem(item), parent, label);
     return item;
 }
 
@@ -185,7 +186,7 @@ HTREEITEM CTiTreeCtrl::NumberItem(HTREEITEM item)
     if (m_nextNumber == kRootNumber || m_nextNumber == 0)  // never wraps onto the root or "none"
         m_nextNumber = kRootNumber + 1;
     m_itemsByNumber.Set(m_nextNumber, reinterpret_cast<uintptr_t>(item));
-    m_numbersOfItems.Set(reinterpret_cast<uintptr_t>(item), m_nextNumber++);
+    SetEntry(item, &ItemEntry::number, m_nextNumber++);
     return item;
 }
 
@@ -253,9 +254,9 @@ BOOL CTiTreeCtrl::DeleteItem(HTREEITEM item)
     DeleteChildItem(item);
     if (item != TVI_ROOT)
         OnDeletingItem(item);
-    if (uintptr_t number = m_numbersOfItems.Find(reinterpret_cast<uintptr_t>(item))) {
+    if (uintptr_t number = m_entries.Find(reinterpret_cast<uintptr_t>(item)).number) {
         m_itemsByNumber.Erase(number);
-        m_numbersOfItems.Erase(reinterpret_cast<uintptr_t>(item));
+        SetEntry(item, &ItemEntry::number, 0);
     }
     if (!m_bPlainItemData)
         FreeRecord(item);
@@ -288,7 +289,7 @@ TiTreeItemData* CTiTreeCtrl::RecordOf(HTREEITEM item) const
 {
     if (!item || m_bPlainItemData || !GetSafeHwnd())
         return nullptr;
-    auto* record = reinterpret_cast<TiTreeItemData*>(m_recordsOfItems.Find(reinterpret_cast<uintptr_t>(item)));
+    auto* record = reinterpret_cast<TiTreeItemData*>(m_entries.Find(reinterpret_cast<uintptr_t>(item)).record);
     return record && m_records.Owns(record) ? record : nullptr;
 }
 
@@ -296,11 +297,29 @@ BOOL CTiTreeCtrl::AttachRecord(HTREEITEM item, DWORD_PTR data)
 {
     if (!CTreeCtrl::SetItemData(item, data))
         return FALSE;
-    if (data)
-        m_recordsOfItems.Set(reinterpret_cast<uintptr_t>(item), data);
-    else
-        m_recordsOfItems.Erase(reinterpret_cast<uintptr_t>(item));
+    SetEntry(item, &ItemEntry::record, data);
     return TRUE;
+}
+
+void CTiTreeCtrl::SetEntry(HTREEITEM item, uintptr_t ItemEntry::*column, uintptr_t value)
+{
+    const uintptr_t key = reinterpret_cast<uintptr_t>(item);
+    ItemEntry entry = m_entries.Find(key);
+    entry.*column = value;
+    if (entry == ItemEntry{})
+        m_entries.Erase(key);
+    else
+        m_entries.Set(key, entry);
+}
+
+void CTiTreeCtrl::ForgetRecords()
+{
+    CTiTreeCtrlParts::TiItemTableOf<ItemEntry> kept;
+    m_entries.ForEach([&](uintptr_t key, const ItemEntry& entry) {
+        if (entry.number)
+            kept.Set(key, {0, entry.number});
+    });
+    m_entries = std::move(kept);
 }
 
 CTiObject* CTiTreeCtrl::GetItemData(HTREEITEM item) const
@@ -323,7 +342,7 @@ DWORD_PTR CTiTreeCtrl::GetItemData_RealTree(HTREEITEM item) const
     if (!item || !GetSafeHwnd())
         return 0;
     auto* record = reinterpret_cast<TiTreeItemData*>(m_bPlainItemData ? CTreeCtrl::GetItemData(item)
-                                                                       : m_recordsOfItems.Find(reinterpret_cast<uintptr_t>(item)));
+                                                                       : m_entries.Find(reinterpret_cast<uintptr_t>(item)).record);
     return record && m_records.Owns(record) ? record->dwData : 0;
 }
 
@@ -447,7 +466,7 @@ uint32_t CTiTreeCtrl::GetItemNumber(HTREEITEM item) const
 {
     if (!item || item == TVI_ROOT)
         return kRootNumber;
-    return uint32_t(m_numbersOfItems.Find(reinterpret_cast<uintptr_t>(item)));
+    return uint32_t(m_entries.Find(reinterpret_cast<uintptr_t>(item)).number);
 }
 
 HTREEITEM CTiTreeCtrl::FindItemByNumber(uint32_t number) const
@@ -779,10 +798,12 @@ void CTiTreeCtrl::ChangeItemParent(HTREEITEM item, HTREEITEM newParent)
         // and the new items, holding none, go.
         RestoreRecords(item, moved);
         CTreeCtrl::DeleteItem(moved);
+        OnItemsLetGo();
         return;
     }
     // The records live on in the new items; the old ones go without freeing.
     CTreeCtrl::DeleteItem(item);
+    OnItemsLetGo();
     OnItemMoved(item, moved);
 }
 

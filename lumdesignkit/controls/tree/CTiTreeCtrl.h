@@ -211,6 +211,16 @@ protected:
     // present label in UTF-8 where the caller has it (an insert of ASCII
     // text), else null.
     virtual void OnItemPlaced(HTREEITEM /*item*/, HTREEITEM /*parent*/, const char* /*label*/) {}
+    // The same for an item just inserted (its handle new, or one whose item
+    // went, heard of or let go); by default OnItemPlaced.
+    virtual void OnItemInserted(HTREEITEM item, HTREEITEM parent, const char* label)
+    {
+        OnItemPlaced(item, parent, label);
+    }
+    // Called when items left the tree unheard of (the old items of a
+    // copying move, the new ones of a move that failed midway): later
+    // inserts may get their handles again.
+    virtual void OnItemsLetGo() {}
     // Called once a move is done, its subtree whole under its new parent:
     // from is the item that was moved (gone by then after a copying move,
     // the item itself after a keeping one), item where it stands now.
@@ -239,12 +249,21 @@ private:
     HWND m_parent = nullptr;
     // Every record this tree made and has not freed.
     CTiTreeCtrlParts::TiRecordPool<TiTreeItemData> m_records;
-    // The record of each item that holds one: the window's item data as
-    // this tree wrote it, read without asking the window (every record
-    // read would otherwise be a message to it).
-    CTiTreeCtrlParts::TiItemTable m_recordsOfItems;
-    // The numbers of the live items, both ways.
+    // Of each item: its record where it holds one (the window's item data
+    // as this tree wrote it, read without asking the window: every record
+    // read would otherwise be a message to it) and its number, in one slot
+    // (an insert writes both: one table to reach, not two).
+    struct ItemEntry {
+        uintptr_t record = 0;
+        uintptr_t number = 0;
+        bool operator==(const ItemEntry&) const = default;
+    };
+    CTiTreeCtrlParts::TiItemTableOf<ItemEntry> m_entries;
+    // One column of an item's entry (the entry goes once both are 0).
+    void SetEntry(HTREEITEM item, uintptr_t ItemEntry::*column, uintptr_t value);
+    // Every record column emptied, the numbers kept.
+    void ForgetRecords();
+    // The live items by number.
     CTiTreeCtrlParts::TiItemTable m_itemsByNumber;
-    CTiTreeCtrlParts::TiItemTable m_numbersOfItems;
     uint32_t m_nextNumber = 1;
 };

@@ -9,7 +9,9 @@
 // entries back, so no tombstones pile up under churn.
 //
 // Key 0 is never stored (it marks an empty slot): null handles, null
-// records and number 0 ("no item") are never keys.
+// records and number 0 ("no item") are never keys. The value is a word or
+// a small struct of words (several columns of one item in one slot, read
+// with one probe); the empty value stands for an absent one.
 #pragma once
 
 #include <cstddef>
@@ -18,25 +20,26 @@
 
 namespace CTiTreeCtrlParts {
 
-class TiItemTable {
+template <typename Value>
+class TiItemTableOf {
 public:
-    // The value under key, or 0 when the key is absent.
-    uintptr_t Find(uintptr_t key) const
+    // The value under key, or the empty value when the key is absent.
+    Value Find(uintptr_t key) const
     {
         if (!key || m_slots.empty())
-            return 0;
+            return Value{};
         for (size_t at = Home(key);; at = (at + 1) & Mask()) {
             const Slot& slot = m_slots[at];
             if (slot.key == key)
                 return slot.value;
             if (!slot.key)
-                return 0;
+                return Value{};
         }
     }
-    bool Contains(uintptr_t key) const { return key && Find(key) != 0; }
+    bool Contains(uintptr_t key) const { return key && !(Find(key) == Value{}); }
 
-    // Sets key's value (values are non-zero, so Find tells a stored one).
-    void Set(uintptr_t key, uintptr_t value)
+    // Sets key's value (values are not empty, so Find tells a stored one).
+    void Set(uintptr_t key, Value value)
     {
         if (!key)
             return;
@@ -94,7 +97,7 @@ public:
 private:
     struct Slot {
         uintptr_t key = 0;
-        uintptr_t value = 0;
+        Value value{};
     };
 
     size_t Mask() const { return m_slots.size() - 1; }
@@ -118,5 +121,7 @@ private:
     std::vector<Slot> m_slots;  // a power of two long, at most half full
     size_t m_count = 0;
 };
+
+using TiItemTable = TiItemTableOf<uintptr_t>;
 
 } // namespace CTiTreeCtrlParts

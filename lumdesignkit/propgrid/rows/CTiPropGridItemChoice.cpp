@@ -87,6 +87,15 @@ void CTiPropGridItemEnum::ResetValue()
     m_nValue = -1;
 }
 
+void CTiPropGridItemEnum::ResetToValue(const CString& strValue)
+{
+    // An entry sets the integer, the bound variable, the text and the
+    // current entry, all that a reset would have changed.
+    if (TiHasValuePrefix(strValue) || GetConstraints()->FindConstraint(strValue, FALSE) < 0)
+        ResetValue();
+    SetValue(strValue);
+}
+
 void CTiPropGridItemEnum::OnBeforeInsert()
 {
     if (m_pBindEnum && *m_pBindEnum != m_nValue)
@@ -170,6 +179,14 @@ void CTiPropGridItemBool::SetValue(const CString& strValue)
         CXTPPropertyGridItem::SetValue(stored);
         break;
     }
+}
+
+void CTiPropGridItemBool::ResetToValue(const CString& strValue)
+{
+    // A reset leaves no entry and no state; every text then sets the rest.
+    ForgetEnum();
+    m_bValue = -1;
+    SetValue(strValue);
 }
 
 void CTiPropGridItemBool::OnBeforeInsert()

@@ -36,6 +36,8 @@ public:
     // that is no entry stores empty (only entries accepted) or itself.
     void SetValue(const CString& strValue) override;
     void ResetValue() override;
+    // An entry's text sets the row once; any other is reset first.
+    void ResetToValue(const CString& strValue) override;
     void OnBeforeInsert() override;
     // Entries that arrive after the value show the value's entry.
     void OnConstraintsChanged() override;
@@ -43,6 +45,10 @@ public:
     void SetEnum(const CXTPPropertyGridItemConstraint* pEntry);
     virtual int GetEnum() const { return m_nValue; }
     virtual void BindToEnum(int* pBindEnum);
+
+protected:
+    // The integer of no entry, the value left as it is.
+    void ForgetEnum() { m_nValue = -1; }
 
 private:
     void InitEnum(int nValue, int* pBindEnum);
@@ -58,6 +64,7 @@ public:
     CTiPropGridItemBool(UINT nID, int bValue, int* pBindBool);
 
     void SetValue(const CString& strValue) override;
+    void ResetToValue(const CString& strValue) override;
     const CString& GetViewValue() const override;
     BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
     BOOL OnLButtonDblClk(UINT nFlags, CPoint point) override;
@@ -251,6 +258,12 @@ public:
     ~CTiPropGridItemColor() override;
 
     void SetValue(const CString& strValue) override;
+    // An empty value also sets the opacity row: reset first.
+    void ResetToValue(const CString& strValue) override
+    {
+        ResetValue();
+        SetValue(strValue);
+    }
     void OnValueChanged(CString strValue) override;
     BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
     void OnDrawItemConstraint(CDC* pDC, CXTPPropertyGridItemConstraint* pConstraint, CRect rc,
@@ -499,6 +512,13 @@ public:
     CTiPropGridItemFont(const CString& strCaption, const LOGFONTW& font, const LOGFONTW& defaultFont);
 
     void SetValue(const CString& strValue) override;
+    // A text read into the font may keep fields of the earlier one: reset
+    // first.
+    void ResetToValue(const CString& strValue) override
+    {
+        ResetValue();
+        SetValue(strValue);
+    }
     BOOL OnRequestEdit() override;
     BOOL OnAfterEdit(CString& strValue) override;
     void OnInplaceButtonDown(CXTPPropertyGridInplaceButton* pButton) override;
@@ -623,6 +643,13 @@ public:
     CTiPropGridItemUnit(UINT nID, int nEditType, LPCWSTR lpszValue = nullptr, CString* pBindString = nullptr);
 
     void SetValue(const CString& strValue) override;
+    // A text that is no number keeps the earlier value (and a number
+    // without a unit the earlier unit): reset first.
+    void ResetToValue(const CString& strValue) override
+    {
+        ResetValue();
+        SetValue(strValue);
+    }
     void SetDefaultValue(const CString& strDefault) override;
     BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
     void OnSelect() override;
@@ -660,6 +687,12 @@ public:
     ~CTiPropGridItemUnits() override;
 
     void SetValue(const CString& strValue) override;
+    // The parts' marks follow the part being edited: reset first.
+    void ResetToValue(const CString& strValue) override
+    {
+        ResetValue();
+        SetValue(strValue);
+    }
     BOOL OnDrawItemValue(CDC& dc, CRect rcValue) override;
     BOOL OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnSelect() override;

@@ -25,6 +25,9 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace CTiPropGridTest {
@@ -447,6 +450,106 @@ TEST_F(CTiPropGridShow, ARefreshRepaintsOnlyTheRowsWhoseValueChanged)
 
     grid.ShowProperties(form.Find("btn01"), true, true, false);
     EXPECT_TRUE(updateRects().empty());
+}
+
+// What each row shows and holds, sub-rows included, by its captions' path.
+std::map<std::string, std::string> RowStates(CTiPropGrid& grid)
+{
+    std::map<std::string, std::string> states;
+    std::function<void(CXTPPropertyGridItem*, const std::string&)> walk = [&](CXTPPropertyGridItem* row,
+                                                                             const std::string& path) {
+        const std::string at = path + "/" + CString(row->GetCaption()).ToUtf8();
+        // A style row's default is the value in effect, which a refresh
+        // keeps from the object shown before: left out there.
+        const bool style = at.rfind("/Style/", 0) == 0;
+        std::string state = "[" + CString(row->GetValue()).ToUtf8() + "] view [" +
+                            CString(row->GetViewValue()).ToUtf8() + "]";
+        if (!style)
+            state += " default [" + CString(row->GetDefaultValue()).ToUtf8() + "]";
+        if (auto* tiRow = LUM_DYNAMIC_DOWNCAST(CTiPropGridItem, row)) {
+            if (!style)
+                state += " changed " + std::to_string(tiRow->IsValueChanged());
+            state += " mark " + std::to_string(tiRow->GetValueColorFlag()) + " data " +
+                     std::to_string(tiRow->GetItemData() != 0) +
+                     " entry " + std::to_string(tiRow->GetConstraints()->GetCurrent());
+            if (const CXTPPropertyGridItemMetrics* metrics = tiRow->GetMetrics(TRUE, FALSE))
+                state += " colour " + std::to_string(metrics->m_clrFore);
+            if (auto* choice = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemEnum, row))
+                state += " enum " + std::to_string(choice->GetEnum());
+            if (auto* flag = LUM_DYNAMIC_DOWNCAST(CTiPropGridItemBool, row))
+                state += " bool " + std::to_string(flag->GetBool());
+        }
+        states[at] = state;
+        for (int i = 0; i < row->GetChilds()->GetCount(); ++i)
+            walk(row->GetChilds()->GetAt(i), at);
+    };
+    CXTPPropertyGridItems* categories = grid.GetTiGridView().GetCategories();
+    for (int i = 0; i < categories->GetCount(); ++i)
+        walk(categories->GetAt(i), "");
+    return states;
+}
+
+class CTiPropGridRefresh : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(form.Open(R"(<FDL version="1.3"><Form id="main" width="400" height="300"><Layout>
+<Button id="set" left="10" top="10" width="80" height="24" text="OK" color="#ff0000" font="bold 12px/normal Arial"
+ enable="false" tooltiptext="tip" tabstop="false" cursor="hand" taborder="7" wordwrap="char" text2="expr:comp.x"
+ background="#00ff00" border="1px solid #0000ff" align="left middle" opacity="50"/>
+<Button id="bare" left="20" top="40"/>
+</Layout></Form></FDL>)"));
+    }
+    TiDesignForm form;
+    TiGridScene scene;
+    CTiPropGrid& grid = scene.grid;
+};
+
+// A refresh for another object of the class leaves each row as a fill for
+// that object does, each way between a component whose rows are set
+// (texts, choices, Booleans, a colour, a font, numbers, style values with
+// parts) and one left at its defaults. (The rows themselves are the first
+// object's: a refresh neither adds nor removes any.)
+TEST_F(CTiPropGridRefresh, LeavesEachRowAsAFillDoes)
+{
+    for (const auto& [from, to] : {std::pair{"set", "bare"}, std::pair{"bare", "set"}}) {
+        grid.ResetContent(true, false);
+        grid.ShowProperties(form.Find(to), true, true, false);
+        const std::map<std::string, std::string> filled = RowStates(grid);
+        grid.ResetContent(true, false);
+        grid.ShowProperties(form.Find(from), true, true, false);
+        const int builds = grid.GetBuildCount();
+        grid.ShowProperties(form.Find(to), true, true, false);
+        ASSERT_EQ(builds, grid.GetBuildCount()) << "a refresh, not a build";
+        int compared = 0;
+        for (const auto& [path, state] : RowStates(grid))
+            if (const auto found = filled.find(path); found != filled.end()) {
+                EXPECT_EQ(found->second, state) << from << " to " << to << ": " << path;
+                ++compared;
+            }
+        EXPECT_GT(compared, 100) << from << " to " << to;
+    }
+}
+
+// A refresh finds its rows again once rows went or were renamed since the
+// last one: the gone row is not touched (the sanitizer would tell), the
+// renamed one is emptied like any row of no property.
+TEST_F(CTiPropGridRefresh, FindsItsRowsAgainAfterRowsChanged)
+{
+    grid.ShowProperties(form.Find("set"), true, true, false);
+    grid.ShowProperties(form.Find("bare"), true, true, false);
+    grid.ShowProperties(form.Find("set"), true, true, false);
+    const int builds = grid.GetBuildCount();
+    grid.FindItem(CString(u"tooltiptext"), 0)->Remove();
+    grid.FindItem(CString(u"text"), 0)->SetCaption(u"renamed");
+    grid.ShowProperties(form.Find("bare"), true, true, false);
+    grid.ShowProperties(form.Find("set"), true, true, false);
+    ASSERT_EQ(builds, grid.GetBuildCount());
+    EXPECT_EQ(nullptr, grid.FindItem(CString(u"tooltiptext"), 0));
+    ASSERT_NE(nullptr, grid.FindItem(CString(u"renamed"), 0));
+    EXPECT_EQ(CString(), grid.FindItem(CString(u"renamed"), 0)->GetValue());
+    EXPECT_EQ(CString(u"false"), grid.FindItem(CString(u"tabstop"), 0)->GetValue());
+    EXPECT_EQ(CString(u"7"), grid.FindItem(CString(u"taborder"), 0)->GetValue());
 }
 
 TEST_F(CTiPropGridShow, ModeSwitchesRebuildOnlyWhenTheyChangeRows)

@@ -52,6 +52,10 @@ public:
     CWnd m_wndSplitSub[2];
 
 protected:
+    // Enter and Escape belong to the lists and their in-place editors; the
+    // page stays up, as its view does.
+    void OnOK() override {}
+    void OnCancel() override {}
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);

@@ -715,6 +715,11 @@ BOOL CDatasetContentsView::PreTranslateMessage(MSG* pMsg)
     CWnd* parent = GetParent();
     if (hostKey && parent)
         return parent->PreTranslateMessage(pMsg);
+    // The page's dialog keys would take the other shortcuts too; the
+    // host's come first (in the frame Copy, Cut and Paste come back to the
+    // focused list or the source editor).
+    if (pMsg->message == WM_KEYDOWN && (::GetKeyState(VK_CONTROL) & 0x8000) && m_site.TranslateShortcut(pMsg))
+        return TRUE;
     if (m_wndSource.GetSafeHwnd() && (pMsg->hwnd == m_wndSource.GetSafeHwnd() ||
                                       ::IsChild(m_wndSource.GetSafeHwnd(), pMsg->hwnd))) {
         // The dialog's own key handling would take "/" from the editor.

@@ -43,6 +43,9 @@ class DatasetViewSite : public lumide::contents::ContentsHost {
 public:
     // The view's tab and home as the main frame's dataset edit mode.
     virtual void SetDatasetEditMode(int /*mode*/) {}
+    // A key pressed with Ctrl held in the view, offered to the host's
+    // shortcuts before the view's dialog keys take it; true when taken.
+    virtual bool TranslateShortcut(MSG* /*message*/) { return false; }
 };
 
 class CDatasetContentsView : public CQDResizeDialog, public lumide::contents::ContentsHost {

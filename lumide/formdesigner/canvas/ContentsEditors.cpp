@@ -182,8 +182,14 @@ int CQDFormCtrl::OpenContentsEditor(const Cy_XString& name, Cy_Object* component
         }
     }
 
-    // 3. Its project object.
+    // 3. Its project object; a part of a component (a chart's series or
+    // legend, which the canvas hands over from under the mouse) is edited
+    // as that component.
     CTiObject* item = m_pFDLItem->FindObjectItem(component);
+    for (Cy_Object* up = component->GetParentObject(); !item && up && up != m_pDesignForm.Get();
+         up = up->GetParentObject())
+        if ((item = m_pFDLItem->FindObjectItem(up)) != nullptr)
+            component = up;
     if (!item || item->GetObject() != component)
         return 0;
     const bool readOnly = IsReadOnly() != 0;

@@ -369,9 +369,13 @@ BOOL CFormDesignView::OnDrop(COleDataObject* data, DROPEFFECT, CPoint point)
     ClearDropFeedback();
     if (!component || type == 0)
         return FALSE;
+    // A column's id; the tree shows a form dataset's columns by their
+    // names alone, without a node.
     Cy_XString column;
     if (dragged.column && dragged.item->GetNode())
         column = Cy_XString(Cy_XmlNode(dragged.item->GetNode()).GetAttrStr("id"));
+    if (dragged.column && column.IsEmpty() && dragged.item->GetName())
+        column = Cy_XString(dragged.item->GetName());
     (void)ShowDropMenu(component, dataset, column, ctrl);
     return TRUE;
 }

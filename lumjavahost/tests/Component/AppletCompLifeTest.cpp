@@ -8,11 +8,13 @@
 #include "Support/AppletTestSupport.h"
 
 #include "lumjavahost/Component/Cy_AppletComp.h"
+#include "lumjavahost/Control/Cy_AppletHandleTable.h"
 
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/xml/Cy_XmlNode.h"
 #include "lumcore/PlatformLib/AppServices/Cy_DesignMode.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -265,6 +267,21 @@ TEST(AppletCompCount, EachComponentCountsOnce)
         EXPECT_EQ(Cy_AppletCtrl::ControlCount(), before + 1);
     }
     EXPECT_EQ(Cy_AppletCtrl::ControlCount(), before);
+}
+
+// A design tool makes a component only to read its maps and drops it: the
+// process-wide applet tables must not be made then, as they are never
+// destroyed and would be left behind when the library is unloaded. Run in
+// a fresh process, where no earlier test has made them.
+TEST(AppletCompCount, AComponentThatRanNoAppletMakesNoProcessTables)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            { Cy_ObjectPtrT<Cy_AppletComp> dropped(new Cy_AppletComp); }
+            std::_Exit(Cy_AppletHandleTable::IfMade() == nullptr ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

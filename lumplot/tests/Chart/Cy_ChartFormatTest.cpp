@@ -138,6 +138,26 @@ TEST_F(ChartFormat, CreatingFromItsElementBuildsTheChosenFormat)
     }
 }
 
+TEST_F(ChartFormat, ALaterFormatsPartsAreTheChartsChildren)
+{
+    // Created from its element, then another format chosen: its parts are
+    // found by name as the first format's were.
+    Cy_ObjectPtrT<Cy_Chart> made(static_cast<Cy_Chart*>(Cy_Chart::GetClassObject()->CreateInstanceObject()));
+    ASSERT_TRUE(made);
+    const std::string text = std::string("<Chart id=\"c\" formatid=\"other\">") + kFormats + "</Chart>";
+    Cy_XmlDoc document;
+    ASSERT_TRUE(document.LoadXML(text.c_str(), int(text.size())));
+    Cy_XmlNode root(document.GetRootNode());
+    ASSERT_EQ(made->RunOnCreate(nullptr, &root, nullptr, 0), 0);
+    ASSERT_EQ(made->RunOnCreated(), 0);
+    EXPECT_EQ(made->GetChildObject("title"), static_cast<Cy_Object*>(made->GetTitle()));
+    ASSERT_EQ(made->SetProperty(Cy_XString("formatid"), Cy_Variant(Cy_XString("Default"))), 0);
+    ASSERT_NE(made->GetTitle(), nullptr);
+    EXPECT_EQ(made->GetChildObject("title"), static_cast<Cy_Object*>(made->GetTitle()));
+    EXPECT_NE(made->GetChildObject("board"), nullptr);
+    made->Destroy();
+}
+
 TEST_F(ChartFormat, ANewIdBuildsAgainAndIsHeard)
 {
     ASSERT_EQ(Load(kFormats), 0);

@@ -165,6 +165,19 @@ void CQDFilterTreeModel::OnItemPlaced(HTREEITEM item, HTREEITEM parent, const ch
     CQDTreeModel::OnItemPlaced(item, parent, label);
 }
 
+void CQDFilterTreeModel::OnItemInserted(HTREEITEM item, HTREEITEM parent, const char* label)
+{
+    // Under a folder nobody looked in, a new item has nothing to drop from
+    // the index (an item that went with a notice left it then) unless items
+    // were let go: a project's open inserts every item so, and probing the
+    // index's tables for each cost more as the tables grew.
+    if (m_labelsMayHoldLetGo || m_labels.Covers(parent)) {
+        OnItemPlaced(item, parent, label);
+        return;
+    }
+    CQDTreeModel::OnItemPlaced(item, parent, label);
+}
+
 void CQDFilterTreeModel::OnItemMoved(HTREEITEM from, HTREEITEM item)
 {
     if (!m_shown)
@@ -189,6 +202,7 @@ void CQDFilterTreeModel::DeleteAllItems()
     m_shown = false;
     // Emptied first: every item goes, so none is taken out of it one by one.
     m_labels.Clear();
+    m_labelsMayHoldLetGo = false;
     CQDTreeModel::DeleteAllItems();
 }
 

@@ -90,6 +90,8 @@ public:
 protected:
     void OnDeletingItem(HTREEITEM item) override;
     void OnItemPlaced(HTREEITEM item, HTREEITEM parent, const char* label) override;
+    void OnItemInserted(HTREEITEM item, HTREEITEM parent, const char* label) override;
+    void OnItemsLetGo() override { m_labelsMayHoldLetGo = true; }
     // A moved item's copy follows it: under its new parent's copy, or out
     // of the copy when that parent has none (as an insert there would).
     void OnItemMoved(HTREEITEM from, HTREEITEM item) override;
@@ -124,6 +126,9 @@ private:
     // The full tree's items by parent and label, kept from the tree's
     // notices (OnItemPlaced, OnDeletingItem).
     mutable LabelIndex m_labels;  // a folder's part made at its first lookup
+    // Whether items left the tree unheard of since the index was emptied:
+    // only then may it hold entries for the handle of a new item.
+    bool m_labelsMayHoldLetGo = false;
 };
 
 } // namespace lumide::project

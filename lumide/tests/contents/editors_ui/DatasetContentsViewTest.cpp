@@ -225,6 +225,21 @@ TEST_F(DatasetContentsView, AnUndefinedCellLosesItsPlaceholderWhileEdited)
         << scene.Bytes();
 }
 
+TEST_F(DatasetContentsView, EnterAndEscapeInAListLeaveThePageUp)
+{
+    // The page is a dialog of its own: its default OK and Cancel would
+    // end it and leave the view blank.
+    Scene scene;
+    CTiReportControl& columns = scene.List(DatasetList::Columns);
+    for (UINT key : {VK_RETURN, VK_ESCAPE}) {
+        columns.SetFocus();
+        columns.SetCurCell(0, 1);
+        scene.Key(key);
+        scene.Key(key);
+        EXPECT_TRUE(scene.view.Page().IsWindowVisible()) << key;
+    }
+}
+
 TEST_F(DatasetContentsView, CopiedRowsPasteAsNewRowsAndReadOnlyOnlyCopies)
 {
     Scene scene;

@@ -459,6 +459,14 @@ TEST_F(DatasetDrops, WhatADragCarriesAndWhereItGoes)
     EXPECT_EQ(std::string(editor.requests[0].dataset.GetString()), "ds03");
     EXPECT_FALSE(editor.requests[0].createMode);
 
+    // A column of the form's own dataset, which the tree shows by its name
+    // alone (no node of its own), likewise.
+    Put(model->GetTree().InsertItem("name", 14, nullptr, 0, ownDataset));
+    ASSERT_TRUE(drops->OnDrop(&data, DROPEFFECT_MOVE, Over("Button00")));
+    ASSERT_EQ(editor.requests.size(), 2u);
+    EXPECT_EQ(std::string(editor.requests[1].column.GetString()), "name");
+    EXPECT_EQ(std::string(editor.requests[1].dataset.GetString()), "ds2");
+
     // A read-only form takes nothing.
     on->SetReadOnly(1);
     Put(ownDataset);

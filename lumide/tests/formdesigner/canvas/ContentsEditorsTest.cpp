@@ -191,6 +191,20 @@ TEST_F(ContentsEditors, OlderSplittersAndChartsGetFormats)
     EXPECT_EQ(undo->Count(), groups + 1);
 }
 
+TEST_F(ContentsEditors, APartOfAChartOpensTheChartsEditor)
+{
+    // The canvas hands over the part under the mouse (a series, the
+    // legend): the chart's editor opens for the chart.
+    Cy_Object* chart = Object("Chart00");
+    ASSERT_NE(chart, nullptr);
+    Cy_Object* legend = chart->GetChildObject("legend");
+    ASSERT_NE(legend, nullptr);
+    ASSERT_EQ(legend->GetParentObject(), chart);
+    EXPECT_EQ(canvas->OpenContentsEditor(Cy_XString("legend"), legend, Cy_XString()), 1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"chart"}));
+    EXPECT_EQ(last.component, chart);
+}
+
 TEST_F(ContentsEditors, LinkedFormsAndSubLayouts)
 {
     // A url naming a missing file: handled, nothing asked.

@@ -1,0 +1,22 @@
+// The database view joined to the shell: template 380 makes CDatabaseView,
+// whose site (DatabaseViewSite.h) answers from the main frame: the output
+// pane and the design-time engine's error road, the IDE's image list 2,
+// the message box, the command-bar pop-up and the project pane's
+// connection item. The program calls InstallDatabaseAndPanes once before
+// the application starts.
+#pragma once
+
+namespace lumide {
+
+namespace database {
+class DatabaseViewSite;
+}
+
+void InstallDatabaseAndPanes();
+// The database views' site over the main frame, which the assembled view
+// host answers.
+database::DatabaseViewSite& FrameDatabaseViewSite();
+// Puts the default back (the tests' undo).
+void RemoveDatabaseAndPanes();
+
+}  // namespace lumide
