@@ -12,7 +12,7 @@
 
 namespace lumide::dialogs {
 
-// One piece of text to put into the script at a position.
+// A text to put into the script at a position.
 struct UCompInsertion {
     int position = 0;
     std::string text;
