@@ -83,6 +83,14 @@ public:
     // a path holds no folder, no database is open or the old path has no
     // SourceSafe path.
     int FileRename(const CString& oldPath, const CString& newPath);
+
+    // The project and file events.
+    int ProjectOpen();
+    int ProjectClose();
+    int ProjectCloseWithList(const CStringArray& paths);
+    int FileOpen(const CString& path);
+    int FileDelete(const CString& path);
+    int RefreshStatusAll();
     // Whether a file named as the path's last part lies anywhere under the
     // folder.
     static int FindFileInFolder(const CString& folder, const CString& path);

@@ -298,3 +298,59 @@ TEST_F(VssItems, FileRenameRenamesTheItem)
     EXPECT_EQ(Adaptor().FileRename(u"/elsewhere/a.txt", Path("c.txt")), 0);
     EXPECT_EQ(vsspeer::LiveObjects(), 1);
 }
+
+TEST_F(VssItems, FileEventsFollowTheOptions)
+{
+    EXPECT_EQ(Adaptor().FileDelete(Path("a.txt")), 0);  // not connected
+    EXPECT_EQ(Adaptor().RefreshStatusAll(), 0);
+    LogIn();
+    Item("a.txt");
+    Item("b.txt");
+
+    // Check-out on open only with its option.
+    EXPECT_EQ(Adaptor().FileOpen(Path("a.txt")), 0);
+    EXPECT_TRUE(Calls(u"Checkout").empty());
+    ASSERT_EQ(Adaptor().SetOption(lumvss::kOptionCheckOutOnOpen, u"true"), 1);
+    EXPECT_EQ(Adaptor().FileOpen(Path("a.txt")), 1);
+    EXPECT_EQ(vsspeer::FindItem(u"$/p/a.txt")->checkedOutBy, u"alice");
+
+    // A deleted file leaves the database; a removal not done warns.
+    EXPECT_EQ(Adaptor().FileDelete(Path("b.txt")), 1);
+    EXPECT_TRUE(vsspeer::FindItem(u"$/p/b.txt")->deleted);
+    EXPECT_TRUE(messages.shown.empty());
+    Adaptor().SetSelectionRunner([](VssSelection&) { return IDCANCEL; });
+    EXPECT_EQ(Adaptor().FileDelete(Path("a.txt")), 1);
+    EXPECT_FALSE(vsspeer::FindItem(u"$/p/a.txt")->deleted);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Fail to remove from SourceSafe");
+    EXPECT_EQ(vsspeer::LiveObjects(), 1);
+}
+
+TEST_F(VssItems, ProjectEventsFollowTheOptions)
+{
+    store.WriteFile("db/users/alice/ss.ini", "[$/]\r\n");
+    login = TypedLogin{u"alice", u"secret", Ini()};
+    Item("a.txt");
+    Local("sub/d.txt");
+    ASSERT_EQ(Adaptor().SetOption(lumvss::kOptionGetOnOpen, u"TRUE"), 1);
+    EXPECT_EQ(Adaptor().ProjectOpen(), 1);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(Adaptor().ControlFileExists(), 0);
+    EXPECT_EQ(Adaptor().ProjectUnderControl(), 0);
+    EXPECT_EQ(Calls(u"Get").size(), 1u);  // the one item of the two files
+    EXPECT_EQ(messages.shown.size(), 0u);
+
+    // Closing with the list checks in what is checked out and lets the
+    // database go; the next refresh connects again.
+    vsspeer::FindItem(u"$/p/a.txt")->checkedOutBy = u"alice";
+    ASSERT_EQ(Adaptor().SetOption(lumvss::kOptionCheckInOnClose, u"True"), 1);
+    CStringArray all;
+    all.Add(Path("a.txt"));
+    all.Add(Path("sub/d.txt"));
+    EXPECT_EQ(Adaptor().ProjectCloseWithList(all), 1);
+    EXPECT_EQ(vsspeer::FindItem(u"$/p/a.txt")->checkedOutBy, u"");
+    EXPECT_EQ(Adaptor().Database(), nullptr);
+    EXPECT_EQ(vsspeer::LiveObjects(), 0);
+    EXPECT_EQ(Adaptor().RefreshStatusAll(), 1);
+    EXPECT_NE(Adaptor().Database(), nullptr);
+}

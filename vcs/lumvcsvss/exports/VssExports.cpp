@@ -1,0 +1,262 @@
+// The export family of the SourceSafe adaptor: each export runs inside the
+// guard and acts on the one adaptor object (g_pLumvcsProc). FileClose,
+// FileEdit and FileNew are three exports of their own types over one
+// function.
+#include "core/CLumvcsProc.h"
+#include "core/VssCommands.h"
+
+#include "vcs/common/export/VcsExportGuard.h"
+#include "vcs/common/registry/CAdaptorRegKey.h"
+
+#include "lummfc/object/CCmdUI.h"
+
+#include <sys/stat.h>
+
+using lumvss::g_pLumvcsProc;
+
+namespace {
+
+constexpr char16_t kToolName[] = u"SourceSafe";
+
+void RegisterNoResources(HINSTANCE) {}
+
+const lumvcs::AdaptorModuleLife g_life(&RegisterNoResources);
+
+// The adaptor goes with the library when a failed binding unloads it
+// without DeleteAdaptor.
+struct ObjectWithLibrary {
+    ~ObjectWithLibrary() { delete g_pLumvcsProc; }
+} g_objectWithLibrary;
+
+// The installed server: "SCCServerPath" names an existing file. The key is
+// opened for reading, which an ordinary user may do.
+bool IsSourceSafeInstalled()
+{
+    CAdaptorRegKey key;
+    CString path;
+    if (!key.Open(plat::HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\SourceSafe", 0) ||
+        !key.ReadString(u"SCCServerPath", path) || path.IsEmpty())
+        return false;
+    struct stat info {};
+    return ::stat(path.ToUtf8().c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The one function behind FileClose, FileEdit and FileNew.
+int FileEvent()
+{
+    return 1;
+}
+
+int UpdateOne(CCmdUI* ui, lumvss::VssItemKind kind, int status)
+{
+    if (!ui || !g_pLumvcsProc)
+        return 0;
+    lumvss::VssEnableState state;
+    state.connected = g_pLumvcsProc->IsConnected() != 0;
+    state.database = g_pLumvcsProc->Database() != nullptr;
+    state.underControl = g_pLumvcsProc->ProjectUnderControl() != 0;
+    const bool on = lumvss::IsCommandEnabled(kind, int(ui->m_nID), lumvss::StatusCode(uint32_t(status)), state);
+    ui->Enable(on ? TRUE : FALSE);
+    return 1;
+}
+
+bool IsOneOf(UINT id, std::initializer_list<UINT> ids)
+{
+    for (UINT one : ids)
+        if (one == id)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int IsQdSCMAdaptor(CString* toolName)
+{
+    return lumvcs::GuardExport("IsQdSCMAdaptor", 0, [&] {
+        if (!toolName || !IsSourceSafeInstalled())
+            return 0;
+        *toolName = kToolName;
+        return 1;
+    });
+}
+
+void* CreateAdaptor(CString toolName)
+{
+    return lumvcs::GuardExport("CreateAdaptor", static_cast<void*>(nullptr), [&]() -> void* {
+        if (toolName.CompareNoCase(kToolName) != 0 || g_pLumvcsProc)
+            return nullptr;
+        return new lumvss::CLumvcsProc;
+    });
+}
+
+void DeleteAdaptor(void* adaptor)
+{
+    lumvcs::GuardExportVoid("DeleteAdaptor", [&] {
+        if (adaptor && adaptor == g_pLumvcsProc)
+            delete g_pLumvcsProc;
+    });
+}
+
+int SetProjectInfo(CString installFolder, CString projectName, CString projectFolder)
+{
+    return lumvcs::GuardExport("SetProjectInfo", 0, [&] {
+        return g_pLumvcsProc ? g_pLumvcsProc->StoreProjectInfo(installFolder, projectName, projectFolder) : 0;
+    });
+}
+
+int GetOptions(CStringArray* names, CStringArray* kinds)
+{
+    return lumvcs::GuardExport("GetOptions", 0,
+                               [&] { return g_pLumvcsProc ? g_pLumvcsProc->GetOptions(names, kinds) : 0; });
+}
+
+int SetOption(CString name, CString value)
+{
+    return lumvcs::GuardExport("SetOption", 0,
+                               [&] { return g_pLumvcsProc ? g_pLumvcsProc->SetOption(name, value) : 0; });
+}
+
+int AttachMenu(CMenu*)
+{
+    return 0;
+}
+
+int AttachToolbar(CXTPToolBar*)
+{
+    return 0;
+}
+
+int UpdateCommandUI(CCmdUI* ui, int status, int, int, int)
+{
+    return lumvcs::GuardExport("UpdateCommandUI", 0,
+                               [&] { return UpdateOne(ui, lumvss::VssItemKind::File, status); });
+}
+
+int UpdateProjectCommandUI(CCmdUI* ui, int status, int, int, int)
+{
+    return lumvcs::GuardExport("UpdateProjectCommandUI", 0,
+                               [&] { return UpdateOne(ui, lumvss::VssItemKind::Project, status); });
+}
+
+int UpdateServiceCommandUI(CCmdUI* ui, CString)
+{
+    return lumvcs::GuardExport("UpdateServiceCommandUI", 0,
+                               [&] { return UpdateOne(ui, lumvss::VssItemKind::Service, 0); });
+}
+
+int IsProjectOnlyRunCommand()
+{
+    return 1;
+}
+
+int IsNeedAddProject(UINT id)
+{
+    return id == lumvss::kCmdAddProject ? 1 : 0;
+}
+
+int Execute(UINT id, CStringArray* paths)
+{
+    return lumvcs::GuardExport("Execute", 0, [&] {
+        CStringArray none;
+        return g_pLumvcsProc ? g_pLumvcsProc->Execute(int(id), paths ? *paths : none) : 0;
+    });
+}
+
+int ProjectOpen()
+{
+    return lumvcs::GuardExport("ProjectOpen", 0, [&] { return g_pLumvcsProc ? g_pLumvcsProc->ProjectOpen() : 0; });
+}
+
+int ProjectClose()
+{
+    return lumvcs::GuardExport("ProjectClose", 0, [&] {
+        return g_pLumvcsProc ? g_pLumvcsProc->ProjectClose() : 0;
+    });
+}
+
+int ProjectCloseWithList(CStringArray* paths)
+{
+    return lumvcs::GuardExport("ProjectCloseWithList", 0, [&] {
+        CStringArray none;
+        return g_pLumvcsProc ? g_pLumvcsProc->ProjectCloseWithList(paths ? *paths : none) : 0;
+    });
+}
+
+int FileOpen(CString path)
+{
+    return lumvcs::GuardExport("FileOpen", 0, [&] { return g_pLumvcsProc ? g_pLumvcsProc->FileOpen(path) : 0; });
+}
+
+int FileClose(CString)
+{
+    return FileEvent();
+}
+
+int FileEdit(CString, int)
+{
+    return FileEvent();
+}
+
+int FileNew(CString)
+{
+    return FileEvent();
+}
+
+int FileDelete(CString path)
+{
+    return lumvcs::GuardExport("FileDelete", 0, [&] { return g_pLumvcsProc ? g_pLumvcsProc->FileDelete(path) : 0; });
+}
+
+int FileRename(CString oldPath, CString newPath)
+{
+    return lumvcs::GuardExport("FileRename", 0,
+                               [&] { return g_pLumvcsProc ? g_pLumvcsProc->FileRename(oldPath, newPath) : 0; });
+}
+
+int IsUnderSourceControl(CString)
+{
+    return 1;
+}
+
+int RefreshStatus(CString path, int* status, int)
+{
+    return lumvcs::GuardExport("RefreshStatus", 0, [&] {
+        if (!g_pLumvcsProc || !status)
+            return 0;
+        uint32_t word = uint32_t(*status);
+        const int result = g_pLumvcsProc->RefreshStatus(path, &word);
+        *status = int(word);
+        return result;
+    });
+}
+
+int RefreshStatusAll()
+{
+    return lumvcs::GuardExport("RefreshStatusAll", 0,
+                               [&] { return g_pLumvcsProc ? g_pLumvcsProc->RefreshStatusAll() : 0; });
+}
+
+int IsNeedRefreshCommand(UINT id)
+{
+    return (id >= 39001 && id <= 39006) || IsOneOf(id, {39008, 39009, 39012, 39014, 39015}) ? 1 : 0;
+}
+
+int IsNeedReloadCommand(UINT id)
+{
+    return (id >= 39001 && id <= 39004) || IsOneOf(id, {39012, 39014}) ? 1 : 0;
+}
+
+int IsRenameCommand(UINT id)
+{
+    return id == lumvss::kCmdRename ? 1 : 0;
+}
+
+int IsNeedSaveCommand(UINT id)
+{
+    return IsOneOf(id, {39001, 39002, 39003, 39005, 39008, 39009}) ? 1 : 0;
+}
+
+int DrawStatusIcon(int, CDC*, int, int, int, int)
+{
+    return 0;
+}
