@@ -13,7 +13,11 @@ class ScreenHost;
 
 class CQDMultiPlatformGlobalTools : public CQDPlatformGlobalTools {
 public:
-    explicit CQDMultiPlatformGlobalTools(ScreenHost& host, std::vector<std::string> modules = {"lumwidgets"});
+    // The standard components, and the device objects: a project's local
+    // database connections and statements are made at design time without
+    // its type definition naming a module for them.
+    explicit CQDMultiPlatformGlobalTools(ScreenHost& host,
+                                         std::vector<std::string> modules = {"lumwidgets", "lumdevice"});
     ~CQDMultiPlatformGlobalTools() override;
 
     using CQDPlatformGlobalTools::GetPlatformGlobal;
