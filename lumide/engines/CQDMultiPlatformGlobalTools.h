@@ -13,11 +13,8 @@ class ScreenHost;
 
 class CQDMultiPlatformGlobalTools : public CQDPlatformGlobalTools {
 public:
-    // The standard components, and the device objects: a project's local
-    // database connections and statements are made at design time without
-    // its type definition naming a module for them.
     explicit CQDMultiPlatformGlobalTools(ScreenHost& host,
-                                         std::vector<std::string> modules = {"lumwidgets", "lumdevice"});
+                                         std::vector<std::string> modules = lumide::project::DesignEngines::StudioModules());
     ~CQDMultiPlatformGlobalTools() override;
 
     using CQDPlatformGlobalTools::GetPlatformGlobal;

@@ -1,8 +1,9 @@
-// A local-database connection among a project's global objects, under the
-// design-time engines as the frame makes them (no module list of its
-// own): the global variables load, and the project tree's item gets an
-// engine object the open recognises as a connection, with no module
-// named in the project's type definition.
+// A local-database connection among a project's global objects, with no
+// module named for it in the project's type definition: the frame's
+// design-time engines load the global variables, and the engines the
+// project tree's items are built on (the frame's and the project pane's
+// own, each made as the IDE makes it) give the item an engine object the
+// open recognises as a connection.
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/engines/ScreenHost.h"
 #include "lumide/project/model/engines/DesignEngines.h"
@@ -77,28 +78,41 @@ protected:
     CQDMultiPlatformGlobalTools tools{host};
 };
 
-TEST_F(ConnectionEngine, TheGlobalsLoadAndTheConnectionItemGetsAConnectionObject)
+// The connection and the statement as the project tree's items make them,
+// on the engine given.
+void ExpectItemObjects(lumide::project::DesignEngines& engines, const std::string& path)
 {
-    Cy_PlatformGlobal* global = tools.GetPlatformGlobal();
-    ASSERT_NE(global, nullptr) << "the global variables load with a connection and a statement among them";
-
-    const std::string text = "<LiteDBConnection id=\"db\" datasource=\"" + m_path + "\"/>";
+    const std::string text = "<LiteDBConnection id=\"db\" datasource=\"" + path + "\"/>";
     xmlDoc* doc = xmlReadMemory(text.c_str(), int(text.size()), "globals.xml", nullptr, 0);
     ASSERT_NE(doc, nullptr);
     const struct {
         const char* element;
         bool connection;
-        bool database;
-    } cases[] = {{"LiteDBConnection", true, true}, {"LiteDBStatement", false, true}};
+    } cases[] = {{"LiteDBConnection", true}, {"LiteDBStatement", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
         xmlNodeSetName(xmlDocGetRootElement(doc), reinterpret_cast<const xmlChar*>(c.element));
-        Cy_ObjectPtr object = tools.GetDesignTools().CreateItemObject(20, xmlDocGetRootElement(doc), nullptr);
+        Cy_ObjectPtr object = engines.CreateItemObject(20, xmlDocGetRootElement(doc), nullptr);
         ASSERT_NE(object.Get(), nullptr) << "the project tree's item has its engine object";
         EXPECT_EQ(lumide::project::IsDatabaseConnection(object.Get()), c.connection);
-        EXPECT_EQ(lumide::project::IsDatabaseObject(object.Get()), c.database);
+        EXPECT_TRUE(lumide::project::IsDatabaseObject(object.Get()));
     }
     xmlFreeDoc(doc);
+}
+
+// The frame's engines load the project's files.
+TEST_F(ConnectionEngine, TheFramesEngineLoadsTheGlobalsAndMakesTheItemsObjects)
+{
+    ASSERT_NE(tools.GetPlatformGlobal(), nullptr) << "the global variables load with a connection and a statement";
+    ExpectItemObjects(tools.GetDesignTools(), m_path);
+}
+
+// The project pane's own engines, screenless, build the tree's objects.
+TEST_F(ConnectionEngine, TheProjectPanesEnginesMakeTheItemsObjects)
+{
+    lumide::project::DesignEngines engines;
+    ASSERT_NE(engines.GetPlatformGlobal(nullptr, true), nullptr);
+    ExpectItemObjects(engines, m_path);
 }
 
 }  // namespace ConnectionEngineTest_ns
