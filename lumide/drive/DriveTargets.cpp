@@ -333,6 +333,35 @@ bool DatabaseTreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
     return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
 }
 
+// dbgrid:ROW,COL: a cell of the active database view's record grid (the
+// row and column shown, from 0); dbgrid:CAPTION: a shown button of the
+// grid by its caption.
+bool DatabaseGridTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
+{
+    auto* view = dynamic_cast<CDatabaseView*>(ActiveView(frame));
+    if (view == nullptr)
+        return false;
+    CBarQueryResult& pane = view->Grid();
+    int row = -1, column = -1;
+    char rest = 0;
+    if (std::sscanf(name.c_str(), "%d,%d%c", &row, &column, &rest) == 2) {
+        CListCtrl& grid = pane.Grid();
+        CRect rect;
+        if (row < 0 || row >= grid.GetItemCount() || column < 0 || !grid.GetSubItemRect(row, column, LVIR_LABEL, rect))
+            return false;
+        return ClientToScreenRect(grid.GetSafeHwnd(), rect, out);
+    }
+    const CString caption = CString::FromUtf8(name);
+    for (UINT id : {CBarQueryResult::kAddId, CBarQueryResult::kDeleteId, CBarQueryResult::kInsertId}) {
+        CWnd& button = pane.Button(id);
+        CString text;
+        button.GetWindowText(text);
+        if (text == caption && button.IsWindowVisible())
+            return ::GetWindowRect(button.GetSafeHwnd(), &out) != FALSE;
+    }
+    return false;
+}
+
 // themetree:PATH: the label of the active theme view's item at PATH
 // ("images/a.png", by labels); themetree:PATH#mark: the item's mark.
 bool ThemeTreeItemRect(CMainFrame* frame, const std::string& name, RECT& out)
@@ -852,6 +881,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return FrameTreeItemRect(frame, name.substr(10), out);
     if (name.rfind("dbtree:", 0) == 0 && name.size() > 7)
         return DatabaseTreeItemRect(frame, name.substr(7), out);
+    if (name.rfind("dbgrid:", 0) == 0 && name.size() > 7)
+        return DatabaseGridTargetRect(frame, name.substr(7), out);
     if (name == "menu-editor") {
         // The active menu view's embedded editor frame.
         auto* view = dynamic_cast<CAdlMenuView*>(ActiveView(frame));

@@ -5,7 +5,9 @@ database connection over a scratch SQLite file made by the sqlite3 module,
 the type definition naming no module for it: the project opens with no
 "Fail to load" line, a double click on the connection's item opens the
 database view of the file, and a double click on a table of its schema tree
-shows the table's rows in the record grid (the picture, committed). The
+shows the table's rows in the record grid (the picture, committed); its
+second row selected, Delete and Yes to the question remove the row from
+the file (read back by the sqlite3 module). The
 database lies in the documents folder, where the device connection opens
 files.
 
@@ -68,13 +70,17 @@ class DatabaseViewDrive(unittest.TestCase):
         picture = os.path.join(self.work, "view.png")
         steps = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
                  "dblclick", "tree:db", "settle", "title", "dblclick", "dbtree:db/Tables/items", "settle",
-                 "rect", "canvas", "png", picture, "output", "quit"]
+                 "rect", "canvas", "png", picture, "click", "dbgrid:1,0", "settle", "answer", "yes",
+                 "click", "dbgrid:Delete", "settle", "output", "quit"]
         run = subprocess.run([DRIVE] + steps, cwd=self.work, env=self.env,
                              capture_output=True, text=True, timeout=280)
         self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
         self.assertNotIn("Fail to load", run.stdout + run.stderr)
         self.assertIn("title=start - orders.db\n", run.stdout)
         self.assertNotIn("output:", run.stdout)
+        with sqlite3.connect(self.database) as db:
+            self.assertEqual(db.execute("select id, name, price from items order by id").fetchall(), [(1, "pen", 1.5)])
+        db.close()
         viewpictures.expect_reference(self, picture, viewpictures.rect_of(run.stdout, "canvas"),
                                       os.path.join(HERE, "expected", "orders-db.png"))
 
