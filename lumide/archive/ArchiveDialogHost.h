@@ -10,6 +10,7 @@
 #include "lumide/build/core/BuildHost.h"
 
 #include <string>
+#include <vector>
 
 class CComboBox;
 class CWnd;
@@ -36,6 +37,20 @@ public:
     // to, the project, type definition and globals files with the loaded
     // documents (no name, applications or files yet).
     virtual TemplateRequest TemplateProject() = 0;
+    // The add dialog of an update list (0 system types, 1 operating
+    // systems, 2 devices, 3 resources) over its type choices, the types
+    // the list shows, the archive names and the output folder; the new
+    // row's values in column order, false on cancel. The dialog is owned
+    // by parent.
+    virtual bool AddUpdateEntry(CWnd* parent, int level, const std::string& choices, const std::vector<std::string>& listed,
+                                const std::string& archives, const std::string& outputFolder,
+                                std::vector<std::string>& values) = 0;
+    // The operating system and device definition file, written from the
+    // IDE's resource when missing; "" when there is none.
+    virtual std::string OsDeviceFile() = 0;
+    // After the project file was written: source control reads its status
+    // again.
+    virtual void RefreshProjectStatus() = 0;
 };
 
 // The makers' reports through the build host: warnings and errors as OK

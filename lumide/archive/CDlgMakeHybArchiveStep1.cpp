@@ -3,8 +3,10 @@
 
 #include "lumide/archive/CDlgMakeHybThemeArchive.h"
 #include "lumide/archive/model/ArchivePaths.h"
+#include "lumide/archive/model/UpdateInfo.h"
 #include "lumide/build/ui/DialogParts.h"
 #include "lumide/controls/util/ArchiveHistory.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/resource/DialogTemplate.h"
@@ -13,6 +15,10 @@
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
+
+#include <libxml/tree.h>
+
+#include <filesystem>
 
 namespace lumide::archive {
 namespace {
@@ -361,12 +367,38 @@ int CDlgMakeHybArchiveStep1::MakeArchives(int mode)
 
 // ---- the wizard ----
 
+namespace lumide::archive {
+namespace {
+
+constexpr const char* kReadOnlyCaption = "TypeDefinition (Read Only)";
+constexpr const char* kNoArchiveMessage = "You must make one or more files.";
+
+std::string SaveFailedMessage(const std::string& path)
+{
+    return "Fail to save xml.\n\"" + path + "\"";
+}
+
+// The type definition may not be written: its owner lacks the write bit
+// (access(2) would let root through).
+bool IsReadOnlyFile(const std::string& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) &&
+           (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+}  // namespace
+}  // namespace lumide::archive
+
 LUM_BEGIN_MESSAGE_MAP(CDlgMakeHybArchiveWizard, CArchiveDialog)
-    LUM_ON_BN_CLICKED(1233, OnFinish)
+    LUM_ON_BN_CLICKED(kWizardPrevious, OnPrevious)
+    LUM_ON_BN_CLICKED(kWizardNext, OnNext)
+    LUM_ON_BN_CLICKED(kWizardFinish, OnFinish)
 LUM_END_MESSAGE_MAP()
 
 CDlgMakeHybArchiveWizard::CDlgMakeHybArchiveWizard(ArchiveDialogHost& host, CWnd* pParent)
-    : CArchiveDialog(kArchiveWizardDialog, WizardTable, host, pParent), m_files(host)
+    : CArchiveDialog(kArchiveWizardDialog, WizardTable, host, pParent), m_files(host), m_update(host)
 {
     static const bool registered = [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kArchiveFilePage, FilePageTable());
@@ -385,9 +417,17 @@ BOOL CDlgMakeHybArchiveWizard::OnInitDialog()
         ::GetWindowRect(placeholder, &place);
         ScreenToClient(&place);
     }
-    m_files.Create(kArchiveFilePage, this);
-    m_files.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
-    m_files.ShowWindow(SW_SHOW);
+    for (CDialog* page : {static_cast<CDialog*>(&m_files), static_cast<CDialog*>(&m_update)}) {
+        page->Create(page == &m_files ? kArchiveFilePage : kArchiveUpdatePage, this);
+        page->MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    }
+    m_page = 0;
+    (void)ShowPage(0);
+    if (IsReadOnlyFile(m_host.TemplateProject().typedefPath)) {
+        m_readOnly = true;
+        m_update.SetReadOnly(true);
+        SetWindowText(CString::FromUtf8(kReadOnlyCaption));
+    }
     SetResize(kArchiveSeparator, CXTPResizePoint(0, 1), CXTPResizePoint(1, 1));
     for (int id : {kWizardPrevious, kWizardNext, kWizardFinish, int(IDCANCEL)})
         SetResize(id, CXTPResizePoint(1, 1), CXTPResizePoint(1, 1));
@@ -404,15 +444,116 @@ int CDlgMakeHybArchiveWizard::MakeButton() const
     return kWizardFinish;
 }
 
+void CDlgMakeHybArchiveWizard::UpdateNextButton()
+{
+    if (CWnd* next = GetDlgItem(kWizardNext))
+        next->EnableWindow(m_page == 0 && CanMake() ? TRUE : FALSE);
+}
+
+BOOL CDlgMakeHybArchiveWizard::PreTranslateMessage(MSG* pMsg)
+{
+    UpdateNextButton();
+    // Tab on Cancel goes round to the current page's first field.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && ::GetKeyState(VK_SHIFT) >= 0) {
+        CWnd* cancel = GetDlgItem(IDCANCEL);
+        if (cancel != nullptr && pMsg->hwnd == cancel->GetSafeHwnd()) {
+            if (m_page == 0) {
+                if (CWnd* field = m_files.GetDlgItem(kArchiveTargetCombo))
+                    field->SetFocus();
+            } else {
+                m_update.List(0).SetFocus();
+            }
+            return TRUE;
+        }
+    }
+    return CArchiveDialog::PreTranslateMessage(pMsg);
+}
+
+bool CDlgMakeHybArchiveWizard::ShowPage(int page)
+{
+    if (page == 1) {
+        const std::vector<std::string> names = m_files.GetArchiveNames();
+        if (names.empty()) {
+            (void)m_host.Build().MessageBox(lumide::build::BoxKind::Error, "", kNoArchiveMessage);
+            return false;
+        }
+        if (m_files.CheckReady() != -1)
+            return false;
+        m_update.SetFileChoices(names, DialogItemText(m_files, kArchiveOutputCombo));
+        m_files.ShowWindow(SW_HIDE);
+        m_update.ShowWindow(SW_SHOW);
+    } else {
+        m_update.ShowWindow(SW_HIDE);
+        m_files.ShowWindow(SW_SHOW);
+    }
+    m_page = page;
+    if (CWnd* previous = GetDlgItem(kWizardPrevious))
+        previous->EnableWindow(page == 1 ? TRUE : FALSE);
+    UpdateNextButton();
+    return true;
+}
+
+void CDlgMakeHybArchiveWizard::OnNext()
+{
+    if (m_page != 0 || m_files.MakeArchives(kCheckOnly) != kArchivesDone)
+        return;
+    (void)ShowPage(1);
+}
+
+void CDlgMakeHybArchiveWizard::OnPrevious()
+{
+    if (m_page == 1)
+        (void)ShowPage(0);
+}
+
 void CDlgMakeHybArchiveWizard::OnOK()
 {
     // Enter in a field is not Finish: the page's own controls take it.
 }
 
+bool CDlgMakeHybArchiveWizard::SaveUpdateInfo()
+{
+    lumide::build::BuildHost& build = m_host.Build();
+    const TemplateRequest project = m_host.TemplateProject();
+    xmlNode* root = project.projectDoc != nullptr ? xmlDocGetRootElement(project.projectDoc) : nullptr;
+    xmlNode* update = EnsureUpdateElement(root);
+    if (update == nullptr)
+        return false;
+    if (project.projectFile.empty() || CopyUpdateTo(update, m_update.Update()) != 1) {
+        (void)ShowPage(1);
+        (void)build.MessageBox(lumide::build::BoxKind::Error, "Error", SaveFailedMessage(project.projectFile));
+        return false;
+    }
+    if (CheckResourceFiles(update) == 0) {
+        (void)ShowPage(1);
+        (void)build.MessageBox(lumide::build::BoxKind::Warning, "Warning", kResourceFileWarning);
+        return false;
+    }
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(project.projectDoc, &text, &size, "UTF-8", 1);
+    std::string bytes = "\xEF\xBB\xBF";
+    if (text != nullptr)
+        bytes.append(reinterpret_cast<const char*>(text), size_t(size));
+    xmlFree(text);
+    if (size > 0 && CTiFile::ReplaceFile(project.projectFile.c_str(), bytes.data(), bytes.size()) != 0) {
+        (void)build.MessageBox(lumide::build::BoxKind::Error, "Error", SaveFailedMessage(project.projectFile));
+        return false;
+    }
+    m_host.RefreshProjectStatus();
+    return true;
+}
+
+// The update information is saved before any archive is built, and stays
+// saved when a build fails.
 void CDlgMakeHybArchiveWizard::OnFinish()
 {
-    if (m_files.CheckReady() != -1)
+    if (m_files.CheckReady() != -1 || !SaveUpdateInfo())
         return;
-    if (m_files.MakeArchives(kBuild) == kArchivesDone)
+    if (m_files.MakeArchives(kBuild) == kArchivesDone) {
         EndDialog(IDOK);
+        return;
+    }
+    if (m_page == 1)
+        (void)ShowPage(0);
 }

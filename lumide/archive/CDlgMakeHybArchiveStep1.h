@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lumide/archive/ArchiveDialog.h"
+#include "lumide/archive/CDlgMakeHybArchiveStep2.h"
 #include "lumide/archive/model/ArchiveBuild.h"
 #include "lumide/archive/model/ArchiveTree.h"
 #include "lumide/wizards/base/DlgWizardPage.h"
@@ -88,16 +89,34 @@ public:
     explicit CDlgMakeHybArchiveWizard(lumide::archive::ArchiveDialogHost& host, CWnd* pParent = nullptr);
     ~CDlgMakeHybArchiveWizard() override;
     CDlgMakeHybArchiveStep1& FilePage() { return m_files; }
+    CDlgMakeHybArchiveStep2& UpdatePage() { return m_update; }
     // Finish is enabled while the file page is ready.
     bool CanMake() override;
+    // 0 the file page, 1 the update information; false when the page
+    // refused (the file page not ready, or without archives).
+    bool ShowPage(int page);
+    int Page() const { return m_page; }
+    bool IsReadOnly() const { return m_readOnly; }
 
 protected:
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
+    void OnNext();
+    void OnPrevious();
     void OnFinish();
     int MakeButton() const override;
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
+    void UpdateNextButton();
+    // The update information copied into the project document and the
+    // project file written; false (reported, page 1 shown where the
+    // information is at fault) when it was not.
+    bool SaveUpdateInfo();
+
     CDlgMakeHybArchiveStep1 m_files;
+    CDlgMakeHybArchiveStep2 m_update;
+    int m_page = 0;
+    bool m_readOnly = false;
 };

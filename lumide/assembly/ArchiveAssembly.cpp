@@ -11,6 +11,11 @@
 #include "lumide/archive/CQDHybridManager.h"
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/TypedefAssembly.h"
+#include "lumide/datafiles/DataFiles.h"
+#include "lumdesignmodel/resources/TiResources.h"
+#include "lumide/resources/ModelResources.h"
+#include "lumide/typedef/dialogs/CDlgAddUpdateEntry.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/CommandRouting.h"
 #include "lumide/base/IdeState.h"
@@ -111,6 +116,37 @@ public:
         request.typedefDoc = DocumentOf(model.GetTypedefItem());
         request.globalsPath = PathOf(model.GetGlobalvarsItem());
         return request;
+    }
+    // The type-definition editor's add dialogs; the resource's file is
+    // typed there (the archive names are the File column's choices).
+    bool AddUpdateEntry(CWnd* parent, int level, const std::string& choices, const std::vector<std::string>& listed,
+                        const std::string&, const std::string&, std::vector<std::string>& values) override
+    {
+        TypedefDialogs dialogs;
+        std::unique_ptr<FrameTypedefHost> typedefHost = MakeFrameTypedefHost(dialogs);
+        if (!typedefHost || level < 0 || level > 3)
+            return false;
+        CDlgAddUpdateEntry dialog(CDlgAddUpdateEntry::Kind(level), *typedefHost, choices, listed, parent);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        values = dialog.Values();
+        return true;
+    }
+    std::string OsDeviceFile() override
+    {
+        build::BuildHost* host = FrameBuildHost();
+        if (host == nullptr || host->InstallFolder().empty())
+            return "";
+        const std::string path = host->InstallFolder() + "/lumetra_os_device.xml";
+        return EnsureResourceFile(path.c_str(), uint16_t(kResOsDevice), nullptr, 0, kTiResourceHtml) ? path : "";
+    }
+    void RefreshProjectStatus() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        CBarProject* pane = frame != nullptr ? FrameProjectPane(*frame) : nullptr;
+        CTiProjectItem* item = pane != nullptr ? pane->GetModel().GetProjectItem() : nullptr;
+        if (IsSourceControlActive() && item != nullptr && item->GetTreeItem() != nullptr)
+            RefreshSourceControlStatus(HTREEITEM(item->GetTreeItem()));
     }
 };
 

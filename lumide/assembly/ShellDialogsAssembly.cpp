@@ -4,6 +4,7 @@
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/assembly/NewProjectAssembly.h"
+#include "lumide/assembly/OptionsAssembly.h"
 #include "lumide/frame/CMainFrame.h"
 
 namespace lumide {
@@ -26,6 +27,16 @@ INT_PTR StudioDialogs::NewFromTemplate(int kind, UINT previewBitmap)
 INT_PTR StudioDialogs::Deploy(int kind)
 {
     return RunDeployWizard(kind);
+}
+
+INT_PTR StudioDialogs::Options()
+{
+    return m_frame ? RunOptionsDialog(*m_frame) : INT_PTR(IDCANCEL);
+}
+
+INT_PTR StudioDialogs::ExternalTools()
+{
+    return m_frame ? RunOptionsDialog(*m_frame, "External Tools") : INT_PTR(IDCANCEL);
 }
 
 void InstallStudioDialogs(CMainFrame& frame)

@@ -25,6 +25,11 @@ public:
     // The deploy wizard of a kind (0 application, 1 themes, 2 files, 3
     // modules) over the open project.
     INT_PTR Deploy(int kind) override;
+    // The options dialog with its page tree; IDOK once the pages are
+    // stored.
+    INT_PTR Options() override;
+    // The same dialog opened on its External Tools page.
+    INT_PTR ExternalTools() override;
 
 private:
     CMainFrame* m_frame;

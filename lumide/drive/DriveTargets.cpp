@@ -40,6 +40,7 @@
 #include "lumuikit/report/CXTPReportRecordItem.h"
 #include "lumuikit/report/CXTPReportRow.h"
 #include "lummfc/controls/CListCtrl.h"
+#include "lummfc/controls/CTreeCtrl.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
@@ -192,11 +193,17 @@ bool CaptionIs(CQDFilterTree& tree, HTREEITEM item, const std::string& caption)
     return caption == (text.GetString() ? text.GetString() : "");
 }
 
+bool CaptionIs(CTreeCtrl& tree, HTREEITEM item, const std::string& caption)
+{
+    return tree.GetItemText(item).ToUtf8() == caption;
+}
+
 // The item that parts[k..] names below item's level: parts[k] one of the
 // items from first on, each later part a child of the one before. A
 // caption may hold slashes itself (a form in a sub-folder of its service
 // is "sub/a"): parts[k..j] joined by "/" name one item as well.
-HTREEITEM FollowPath(CQDFilterTree& tree, HTREEITEM first, const std::vector<std::string>& parts, size_t k)
+template <typename Tree>
+HTREEITEM FollowPath(Tree& tree, HTREEITEM first, const std::vector<std::string>& parts, size_t k)
 {
     for (HTREEITEM item = first; item != nullptr; item = tree.GetNextSiblingItem(item)) {
         std::string caption;
@@ -215,7 +222,8 @@ HTREEITEM FollowPath(CQDFilterTree& tree, HTREEITEM first, const std::vector<std
 
 // A path's first part may be at any depth: the first item, depth first
 // and in order, from which the whole path follows.
-HTREEITEM FindTreePath(CQDFilterTree& tree, HTREEITEM first, const std::vector<std::string>& parts)
+template <typename Tree>
+HTREEITEM FindTreePath(Tree& tree, HTREEITEM first, const std::vector<std::string>& parts)
 {
     for (HTREEITEM item = first; item != nullptr; item = tree.GetNextSiblingItem(item)) {
         if (CaptionIs(tree, item, parts[0])) {
@@ -693,17 +701,18 @@ bool SetStylePanePicker(CMainFrame* frame, lumide::style::ColourPicker* picker)
 
 namespace {
 
-// The first shown report control (a table or a tree) in the dialog or
-// one of its pages.
-CXTPReportControl* FindReport(HWND parent, int depth)
+// The first shown control of that class (a report control: a table or a
+// tree; a tree view) in the dialog or one of its pages, depth first.
+template <typename Control>
+Control* FindShownControl(HWND parent, int depth)
 {
     for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr && depth < 8;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
         if (!::IsWindowVisible(child))
             continue;
-        if (auto* report = dynamic_cast<CXTPReportControl*>(CWnd::FromHandlePermanent(child)))
-            return report;
-        if (CXTPReportControl* found = FindReport(child, depth + 1))
+        if (auto* control = dynamic_cast<Control*>(CWnd::FromHandlePermanent(child)))
+            return control;
+        if (Control* found = FindShownControl<Control>(child, depth + 1))
             return found;
     }
     return nullptr;
@@ -715,7 +724,7 @@ CXTPReportControl* FindReport(HWND parent, int depth)
 // press takes it.
 bool ReportCellRect(HWND dialog, const std::string& cell, RECT& out)
 {
-    CXTPReportControl* report = FindReport(dialog, 0);
+    CXTPReportControl* report = FindShownControl<CXTPReportControl>(dialog, 0);
     int row = -1, column = -1, used = 0;
     if (report == nullptr || std::sscanf(cell.c_str(), "%d,%d%n", &row, &column, &used) != 2 || row < 0 ||
         column < 0)
@@ -796,6 +805,34 @@ bool ViewButtonRect(CMainFrame* frame, const CString& caption, RECT& out)
 // draws none), dialog:ID its shown control of that id (in a page too), dialog:ID/CAPTION the
 // page tab of that caption in the tab control ID, dialog:ID:ROW the value of
 // the row of that caption in the property grid ID.
+// dialogtree:PART/PART: the item of that path in the top dialog's tree
+// (found as tree: finds the project tree's), its caption's rectangle;
+// with "#tick" after the path, its tick box, just left of the caption.
+bool DialogTreeItemRect(CMainFrame* frame, std::string path, RECT& out)
+{
+    const HWND dialog = TopDialog(frame);
+    CTreeCtrl* tree = dialog != nullptr ? FindShownControl<CTreeCtrl>(dialog, 0) : nullptr;
+    const size_t mark = path.rfind("#tick");
+    const bool tick = mark != std::string::npos && mark + 5 == path.size();
+    if (tick)
+        path.resize(mark);
+    HTREEITEM item = tree != nullptr && !path.empty() ? FindTreePath(*tree, tree->GetRootItem(), SplitPath(path))
+                                                      : nullptr;
+    if (item == nullptr)
+        return false;
+    tree->EnsureVisible(item);
+    tree->UpdateWindow();
+    RECT rect{};
+    if (!tree->GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+        return false;
+    if (tick) {
+        constexpr int kTickWidth = 16;
+        rect.right = rect.left;
+        rect.left -= kTickWidth;
+    }
+    return ClientToScreenRect(tree->GetSafeHwnd(), rect, out);
+}
+
 bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
 {
     const HWND dialog = TopDialog(frame);
@@ -865,8 +902,13 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return ToolboxItemRect(frame, CString::FromUtf8(name.substr(8)), out);
     if (name.rfind("property:", 0) == 0)
         return PropertyRowRect(frame, CString::FromUtf8(name.substr(9)), out);
-    if (name.rfind("pane:", 0) == 0)
-        return PaneGripRect(frame, CString::FromUtf8(name.substr(5)), out);
+    if (name.rfind("pane:", 0) == 0) {
+        // pane:ID is the docking pane's window; pane:CAPTION its tab.
+        const std::string id = name.substr(5);
+        if (!id.empty() && id.size() <= 5 && id.find_first_not_of("0123456789") == std::string::npos)
+            return WindowRect(frame->m_paneManager.GetPaneWindow(std::atoi(id.c_str())), out);
+        return PaneGripRect(frame, CString::FromUtf8(id), out);
+    }
     if (name.rfind("tree:", 0) == 0 && name.size() > 5)
         return TreeItemRect(frame, name.substr(5), out);
     if (name.rfind("grid:", 0) == 0 && name.size() > 5)
@@ -894,6 +936,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return MenuItemRect(frame, name.substr(5), out);
     if (name.rfind("dialog:", 0) == 0 && name.size() > 7)
         return DialogTargetRect(frame, name.substr(7), out);
+    if (name.rfind("dialogtree:", 0) == 0 && name.size() > 11)
+        return DialogTreeItemRect(frame, name.substr(11), out);
     if (name.rfind("object:", 0) == 0 && name.size() > 7)
         return InvisibleObjectRect(frame, name.substr(7), out);
     if (name.rfind("animation:", 0) == 0 && name.size() > 10) {

@@ -93,14 +93,18 @@
 // dialog:title (its caption bar), dialog:grid#ROW,COL (a cell of the
 // dialog's table or tree: the row shown ROW-th, from 0, open tree rows
 // counted, in the column shown COL-th), dialog:grid#ROW,COL/icon (the
-// image before that cell's caption: a tree's check image), layout:N (the
+// image before that cell's caption: a tree's check image),
+// dialogtree:CAPTION/... (an item of the topmost dialog's tree view, by
+// its captions from the top; #tick after it: the item's tick box),
+// layout:N (the
 // N-th tab of the active form view's layout strip), object:ID (the active
 // form view's invisible object's row), animation:ID (a shown control of
 // the Animation Editor pane), stylepane:PAGE/ID (a shown control of the
 // Style Property Editor's page text, border, background or appearance, by
 // its dialog id; stylepane:PAGE the caption of the page's group,
 // stylepane:PAGE/ID/thumb a slider's thumb, stylepane:PAGE/ID/N the point
-// of a slider's channel at position N).
+// of a slider's channel at position N), pane:ID (the window of the docking
+// pane ID).
 // Without quit the run ends after the last step with the frame closed.
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
@@ -167,8 +171,9 @@ const char kUsage[] =
     "csstree:PART/..., preview@X,Y, themetree:PATH, themetree:PATH#mark, dbtree:PATH, dbgrid:ROW,COL,\n"
     "dbgrid:CAPTION,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
-    "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, layout:N, object:ID, animation:ID,\n"
-    "stylepane:PAGE, stylepane:PAGE/ID, stylepane:PAGE/ID/thumb, stylepane:PAGE/ID/N).\n"
+    "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, dialogtree:CAPTION/..., dialogtree:CAPTION/...#tick,\n"
+    "layout:N, object:ID, animation:ID,\n"
+    "stylepane:PAGE, stylepane:PAGE/ID, stylepane:PAGE/ID/thumb, stylepane:PAGE/ID/N, pane:ID).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
     "failed (its reason on standard error), 2 for a usage error.\n";
 

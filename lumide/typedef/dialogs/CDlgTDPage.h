@@ -36,7 +36,8 @@ protected:
     // The grid's rows made again, one per row of cells.
     static void ShowRows(CTiReportControl& grid, const std::vector<std::vector<std::string>>& rows);
     void EnableButton(int id, bool on);
-    bool EditorReadOnly() const;
+    // Read-only pages take no Delete key.
+    virtual bool EditorReadOnly() const;
     // A cell's edit, already in the grid; the page hands it to its model.
     virtual void OnCellEdited(CTiReportControl& grid, int row, int column, const std::string& text) = 0;
     // Delete pressed in the grid with whole rows selected.

@@ -283,6 +283,46 @@ int CHarvestProc::CompareWithTrunk(const std::string& path, std::string& output)
     return 1;
 }
 
+int CHarvestProc::CompareWithLatest(const std::string& path, std::string& output)
+{
+    const Cy_XmlNode entry = FindItemNode(path, true);
+    const char* raw = entry.IsNull() ? nullptr : entry.GetAttrStr("id");
+    const std::string id = raw ? raw : "";
+    if (!IsDecimalInteger(id))
+        return 0;
+    std::vector<std::string> records;
+    const std::string sql = "SELECT MAX(TO_NUMBER(MAPPEDVERSION)) AS VERSION FROM HARVERSIONS \r\n"
+                            " WHERE ITEMOBJID = " + id + " \r\n AND VERSIONSTATUS = 'N'; \r\n";
+    if (!RunQuery(sql, records) || records.empty())
+        return 0;
+    const std::string version = GetRecordValue(records.front(), "VERSION");
+    std::string viewPath;
+    const std::string name = NameOf(path);
+    // The version names a file of the results folder: decimal only.
+    if (!IsDecimalInteger(version) || !GetViewPath(path, viewPath))
+        return 0;
+    const HarvestCommand line("hco \"%s\" -b \"%s\" -en \"%s\" -st \"%s\" -p \"%s\" -vp \"%s\" -usr %s -pw %s "
+                              "-vn %s -nt -br%s -cp \"%s\" -op pc -r",
+                              {Value(name), Value(m_settings.broker), Value(m_settings.project),
+                               Value(m_settings.state), Value(m_settings.package), Value(viewPath), User(),
+                               Password(), Value(version), ProcessOption(m_settings.checkoutProc4Browse),
+                               Value(m_resultsFolder)});
+    if (!RunTool(line, output))
+        return 0;
+    const std::string fetched = ResultPath(("V_" + version + "_" + name).c_str());
+    DeleteLocalFile(fetched, output);
+    if (::rename(ResultPath(name.c_str()).c_str(), fetched.c_str()) != 0)
+        return 0;
+    // An earlier comparison's copy is left alone, and this one ends here.
+    const std::string local = ResultPath(("Copy_" + name).c_str());
+    if (!CopyNew(path, local))
+        return 0;
+    CloseProgress();
+    const HarvestCommand diff("vdiff2 \"%s\" \"%s\" ", {Value(fetched), Value(local)});
+    RunTool(diff, output);
+    return 1;
+}
+
 int CHarvestProc::BuildProjectTree()
 {
     m_info.AddRepositoryNode(m_settings.repId);

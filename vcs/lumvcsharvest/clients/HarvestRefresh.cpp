@@ -124,7 +124,7 @@ int CHarvestProc::RefreshFromServer(const std::string& path, bool wholeFolder, b
         root.CopyAllTo(&entry);
     }
     if (!browse.empty())
-        m_ui.Flow(39014, browse);
+        m_ui.Flow(*this, 39014, browse);
     return 1;
 }
 

@@ -118,6 +118,9 @@ public:
     int DeleteVersion(const std::string& path, std::string& output);
     int RenameItem(const std::string& oldPath, const std::string& newPath, std::string& output);
     int CompareWithTrunk(const std::string& path, std::string& output);
+    // The local file against its latest checked-in version, fetched as
+    // "V_<version>_<name>" beside "Copy_<name>" in the results folder.
+    int CompareWithLatest(const std::string& path, std::string& output);
     int BuildProjectTree();
     int FillFolderNode(Cy_XmlNode& dir, const std::string& itemId, const std::string& folder, int depth = 0);
 
@@ -148,6 +151,15 @@ public:
     const std::string& Workbench() const { return m_workbench; }
     int RefreshFromServer(const std::string& path, bool wholeFolder, bool ask, int depth = 0);
     int RemoveItem(const std::string& path, const std::string& description, std::string& output);
+
+    // The command flows over several paths, each with its dialog; paths
+    // go to the clients in groups of one folder.
+    int RunFlow(unsigned id, const std::vector<std::string>& paths);
+    int CheckOut(std::vector<std::string>& paths, std::string& output, bool update);
+    int CheckInOrAdd(const std::vector<std::string>& paths, std::string& output, int mode, bool& keep);
+    int DeleteVersions(const std::vector<std::string>& paths, std::string& output);
+    int RemoveItems(const std::vector<std::string>& paths, std::string& output);
+    int ShowHistory(const std::string& path);
 
     // The one progress notice: made or renamed, centred, shown, focused;
     // the stop flag cleared.

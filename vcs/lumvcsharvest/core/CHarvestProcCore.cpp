@@ -298,12 +298,12 @@ int CHarvestProc::ExecuteCommand(unsigned id, const std::vector<std::string>& pa
     case 39005:
     case 39006:
     case 39007:
-        return m_ui.Flow(id, paths);
+        return m_ui.Flow(*this, id, paths);
     case 39004: {
         RefreshFromServer(paths.front(), false, false);
         const int code = GetItemStatus(paths.front());
         if (code == StatusCheckedIn || code == StatusCheckedOut || code == StatusDeleted)
-            return m_ui.Flow(id, paths);
+            return m_ui.Flow(*this, id, paths);
         Message("Unable to Delete Versions", u"Failed", MB_ICONERROR);
         return 0;
     }
@@ -318,7 +318,7 @@ int CHarvestProc::ExecuteCommand(unsigned id, const std::vector<std::string>& pa
         LaunchWorkbench();
         return 1;
     case 39011:
-        m_ui.Flow(id, paths);
+        m_ui.Flow(*this, id, paths);
         return 1;
     case 39016:
         NewBrokerConnection();
@@ -347,7 +347,7 @@ int CHarvestProc::OnProjectOpen()
         return 1;
     }
     if (m_options[kGetOnOpen])
-        return connected() ? m_ui.Flow(39014, {m_projectFolder}) : 0;
+        return connected() ? m_ui.Flow(*this, 39014, {m_projectFolder}) : 0;
     return 1;
 }
 
@@ -358,7 +358,7 @@ int CHarvestProc::OnProjectClose(const std::vector<std::string>& paths)
         if (m_workbench.empty())
             result = 0;
         else if (!m_settings.workingDir.empty() || NewBrokerConnection())
-            result = m_ui.Flow(39003, paths);
+            result = m_ui.Flow(*this, 39003, paths);
         else
             result = 0;
     }
@@ -374,7 +374,7 @@ int CHarvestProc::OnFileNew(const std::string& path)
         return 1;
     if (m_settings.workingDir.empty() && !NewBrokerConnection())
         return 1;
-    m_ui.Flow(39005, {path});
+    m_ui.Flow(*this, 39005, {path});
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // The IDE's message boxes (HarvestUi.h).
 #include "core/HarvestUi.h"
 
+#include "core/CHarvestProc.h"
 #include "dialogs/CDlgLogin.h"
 #include "dialogs/CDlgProjectInfo.h"
 #include "dialogs/HarvestWindows.h"
@@ -37,7 +38,10 @@ public:
         viewId = dialog.m_strViewIds;
         return result;
     }
-    int Flow(unsigned, const std::vector<std::string>&) override { return 0; }
+    int Flow(CHarvestProc& proc, unsigned id, const std::vector<std::string>& paths) override
+    {
+        return proc.RunFlow(id, paths);
+    }
 };
 
 }  // namespace

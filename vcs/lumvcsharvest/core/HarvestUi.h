@@ -28,8 +28,9 @@ public:
     virtual int ProjectInfo(CHarvestProc& proc, std::string& viewId) = 0;
     // The flows with dialogs of their own (check-out, check-in and add,
     // deleting versions, removing, history, the repository browser): the
-    // command id and the paths; answers the flow's result.
-    virtual int Flow(unsigned id, const std::vector<std::string>& paths) = 0;
+    // command id and the paths; answers the flow's result. The IDE's runs
+    // the adaptor's own flows (CHarvestProc::RunFlow).
+    virtual int Flow(CHarvestProc& proc, unsigned id, const std::vector<std::string>& paths) = 0;
 };
 
 // The IDE's own boxes.

@@ -295,13 +295,13 @@ void CDlgProjectInfo::OnStateChange()
 
 // The browser starts at the edit's folder; the process's current folder,
 // shared by every thread, is left alone.
-void CDlgProjectInfo::Browse()
+void BrowseForFolder(CWnd& dialog, int editId)
 {
     CString start;
-    if (CWnd* edit = GetDlgItem(kClientFolderId))
+    if (CWnd* edit = dialog.GetDlgItem(editId))
         edit->GetWindowText(start);
     BROWSEINFOW info {};
-    info.hwndOwner = GetSafeHwnd();
+    info.hwndOwner = dialog.GetSafeHwnd();
     info.lpszTitle = u"Set Working Directory";
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     if (!start.IsEmpty()) {
@@ -313,8 +313,13 @@ void CDlgProjectInfo::Browse()
         return;
     char16_t path[4096] = {};
     if (SHGetPathFromIDListEx(chosen, path, DWORD(std::size(path)), 0))
-        SetDlgItemText(kClientFolderId, path);
+        dialog.SetDlgItemText(editId, path);
     ILFree(chosen);
+}
+
+void CDlgProjectInfo::Browse()
+{
+    BrowseForFolder(*this, kClientFolderId);
 }
 
 void CDlgProjectInfo::OnOk()

@@ -24,6 +24,9 @@ inline constexpr int kBrowseId = 7007;
 inline constexpr int kProjectOkId = 7015;
 
 void RegisterProjectDialog(HINSTANCE module);
+// "Set Working Directory": a folder chosen into the dialog's edit,
+// starting at the edit's text.
+void BrowseForFolder(CWnd& dialog, int editId);
 
 struct HarvestState {
     std::string stateObjId;

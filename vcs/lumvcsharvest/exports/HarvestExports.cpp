@@ -2,6 +2,7 @@
 // the export guard. Only IsQdSCMAdaptor and CreateAdaptor work without it;
 // every other export answers 0 while there is none.
 #include "core/CHarvestProc.h"
+#include "dialogs/CDlgFileLists.h"
 #include "dialogs/CDlgLogin.h"
 #include "dialogs/CDlgProjectInfo.h"
 #include "dialogs/HarvestWindows.h"
@@ -31,6 +32,7 @@ void RegisterResources(HINSTANCE module)
     lumvcsharvest::RegisterHarvestWindows(module);
     lumvcsharvest::RegisterLoginDialog(module);
     lumvcsharvest::RegisterProjectDialog(module);
+    lumvcsharvest::RegisterFileListDialogs(module);
     for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId}) {
         const lumvcsharvest::StripBytes strip = lumvcsharvest::FindStrip(id);
         TiAddResource(kTiResourceBitmap, id, strip.data, strip.size);

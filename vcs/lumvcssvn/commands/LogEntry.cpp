@@ -86,6 +86,9 @@ int LogEntry::Read(const CString& entry)
         path.Trim();
         if (path.IsEmpty())
             break;
+        // A merged revision's note names the revision that merged it.
+        if (path.Find(u"Merged via:") == 0)
+            continue;
         changedPaths.push_back(path);
         if (NamesKeyPath(path, key))
             action = GetLogActionText(path.Left(1));

@@ -141,6 +141,16 @@ int CSvnProc::EnsureLogin()
     return Authenticate(root);
 }
 
+void CSvnProc::RestoreLogin(const CString& userName, const CString& password, const CString& repositoryRoot)
+{
+    if (!userName.IsEmpty())
+        m_session.userName = userName;
+    if (!password.IsEmpty())
+        m_session.password = password;
+    if (!repositoryRoot.IsEmpty())
+        m_repositoryRoot = repositoryRoot;
+}
+
 int CSvnProc::Authenticate(const CString& url)
 {
     if (!m_session.userName.IsEmpty() && !m_session.password.IsEmpty()) {

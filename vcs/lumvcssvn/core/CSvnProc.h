@@ -77,6 +77,9 @@ public:
 
     int EnsureLogin();
     int Authenticate(const CString& url);
+    // Puts back the login the repository browser kept: each of the three
+    // that is not empty.
+    void RestoreLogin(const CString& userName, const CString& password, const CString& repositoryRoot);
 
     int ProjectOpen();
     int ProjectClose();

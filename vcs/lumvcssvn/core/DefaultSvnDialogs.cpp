@@ -2,6 +2,8 @@
 #include "core/SvnDialogs.h"
 
 #include "core/CSvnProc.h"
+#include "dialogs/browser/CDlgRepositoryBrowser.h"
+#include "dialogs/log/CDlgLog.h"
 #include "dialogs/repository/CDlgAuth.h"
 #include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/workingcopy/FileListDialogs.h"
@@ -30,6 +32,14 @@ int DefaultSvnDialogs::Import(const CString& repositoryRoot, ImportAnswer& answe
     const RepositoryContext context{m_owner.RepositoryRoot(), m_owner.LastRepository(), m_owner.ProjectFolder()};
     CDlgImport dialog(context, m_owner.SavedLogins());
     dialog.m_url = repositoryRoot;
+    dialog.m_pickUrl = [this](CWnd* owner, CString& url) {
+        CDlgRepositoryBrowser browser(m_owner, owner);
+        browser.m_url = url;
+        if (browser.DoModal() != IDOK)
+            return false;
+        url = browser.m_url;
+        return true;
+    };
     if (dialog.DoModal() != IDOK)
         return IDCANCEL;
     answer.url = dialog.m_url;
@@ -99,6 +109,20 @@ int DefaultSvnDialogs::Delete(const CString& path, PathsAnswer& answer)
     answer.paths = {dialog.m_item};
     answer.keepLocal = dialog.m_keepLocal != 0;
     return IDOK;
+}
+
+void DefaultSvnDialogs::ShowLog(const CString& path)
+{
+    CDlgLog dialog(m_owner);
+    dialog.m_path = path;
+    dialog.DoModal();
+}
+
+void DefaultSvnDialogs::Browse(const CString& repositoryRoot)
+{
+    CDlgRepositoryBrowser browser(m_owner);
+    browser.m_url = repositoryRoot;
+    browser.DoModal();
 }
 
 int DefaultSvnDialogs::Progress(const SvnSession& session, const ProgressInputs& inputs)

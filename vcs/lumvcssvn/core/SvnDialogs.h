@@ -75,8 +75,8 @@ public:
     int Delete(const CString& path, PathsAnswer& answer) override;
     int Commit(const std::vector<CString>& paths, int closing, PathsAnswer& answer) override;
     int Revert(const std::vector<CString>& paths, PathsAnswer& answer) override;
-    void ShowLog(const CString&) override {}
-    void Browse(const CString&) override {}
+    void ShowLog(const CString& path) override;
+    void Browse(const CString& repositoryRoot) override;
     int Progress(const SvnSession& session, const ProgressInputs& inputs) override;
     int Message(const CString& text, UINT style) override;
 

@@ -2,6 +2,8 @@
 // the export guard. Only IsQdSCMAdaptor and CreateAdaptor work without it;
 // every other export answers 0 while there is none.
 #include "core/CSvnProc.h"
+#include "dialogs/browser/CDlgRepositoryBrowser.h"
+#include "dialogs/log/CDlgLog.h"
 #include "dialogs/repository/RepositoryDialogs.h"
 #include "dialogs/workingcopy/FileListDialogs.h"
 #include "dialogs/workingcopy/ItemDialogs.h"
@@ -32,6 +34,9 @@ void RegisterResources(HINSTANCE module)
     lumvcssvn::RegisterRepositoryDialogs(module);
     lumvcssvn::RegisterWorkingCopyDialogs(module);
     lumvcssvn::RegisterItemDialogs(module);
+    lumvcssvn::RegisterLogDialog(module);
+    lumvcssvn::RegisterBrowserDialog(module);
+    lumvcssvn::RegisterBrowserImages();
     const lumvcssvn::StripBytes strip = lumvcssvn::FindStrip(lumvcssvn::kToolBarStripId);
     TiAddResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId, strip.data, strip.size);
 }
@@ -39,7 +44,12 @@ void RegisterResources(HINSTANCE module)
 const lumvcs::AdaptorModuleLife g_life(&RegisterResources);
 
 struct StripLife {
-    ~StripLife() { TiRemoveResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId); }
+    ~StripLife()
+    {
+        TiRemoveResource(kTiResourceBitmap, lumvcssvn::kToolBarStripId);
+        TiRemoveResource(kTiResourceBitmap, lumvcssvn::kBrowserItemStripId);
+        TiRemoveResource(kTiResourceBitmap, lumvcssvn::kBrowserMenuStripId);
+    }
 } g_stripLife;
 
 CSvnProc* g_proc = nullptr;

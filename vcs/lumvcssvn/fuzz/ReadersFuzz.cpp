@@ -50,5 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (row.name.IsEmpty() || row.name == u"." || row.name.GetLength() > text.GetLength())
             std::abort();
     }
+    // A tree item's children after a listing: each present one kept or
+    // removed once, each inserted name a folder the listing holds.
+    const std::vector<CString> listed = lumvcssvn::ListingLines(text);
+    const std::vector<CString> present = {u"sub", u"SUB", text.Left(4)};
+    const lumvcssvn::ChildrenUpdate update = lumvcssvn::UpdateChildren(present, listed);
+    if (update.removed.size() > present.size() || update.inserted.size() > listed.size())
+        std::abort();
+    for (size_t i = 1; i < update.removed.size(); ++i)
+        if (update.removed[i] <= update.removed[i - 1] || update.removed[i] >= present.size())
+            std::abort();
     return 0;
 }

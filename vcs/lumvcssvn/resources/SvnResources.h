@@ -18,8 +18,10 @@ inline constexpr UINT kStrElapsed = 21085;
 inline constexpr UINT kStrTitle = 21086;
 inline constexpr UINT kMenuId = 21071;
 inline constexpr UINT kToolBarId = 21072;
+inline constexpr int kBrowserItemStripId = 6000;
 inline constexpr int kStatusStripId = 6001;
 inline constexpr int kLockStripId = 6002;
+inline constexpr int kBrowserMenuStripId = 6008;
 inline constexpr int kToolBarStripId = 6009;
 
 void RegisterSvnResources(HINSTANCE module);

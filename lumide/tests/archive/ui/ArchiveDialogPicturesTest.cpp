@@ -1,7 +1,8 @@
 // The archive makers' dialogs as they open, against their reference
 // pictures (tests/controls/archive/scenes/), drawn with the bundled fonts:
 // the theme archive dialog, the run template dialog and the project
-// archive wizard's file page, over a project of fixed paths.
+// archive wizard's file page and its update information page, over a
+// project of fixed paths.
 #include "ArchiveDialogTestHost.h"
 
 #include "../../controls/ControlScenes.h"
@@ -12,6 +13,7 @@
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
 
 namespace archive_ui_test {
 
@@ -67,6 +69,28 @@ TEST_F(ArchiveDialogPicturesTest, ProjectArchiveFilePage)
 {
     CDlgMakeHybArchiveWizard wizard(host);
     Expect(wizard, "archive/project_archive");
+}
+
+// The update information of a project with one system type, its
+// operating system, device and two resources.
+TEST_F(ArchiveDialogPicturesTest, ProjectArchiveUpdatePage)
+{
+    const std::string text =
+        "<Project><ArchiveInfo><Update><Item systemtype=\"Android\" url=\"http://update.example/\" timeout=\"30\" "
+        "retry=\"3\" autoupdate=\"auto\"><Os type=\"Android 4.4\" url=\"http://update.example/os\"><Device "
+        "type=\"default\" desc=\"phones\"><Resource type=\"Object\" file=\"Archive00\" version=\"1\" "
+        "failpass=\"true\"/><Resource type=\"Theme\" file=\"Archive00\" targetpath=\"themes\"/></Device></Os>"
+        "</Item></Update></ArchiveInfo></Project>";
+    xmlDoc* project = xmlReadMemory(text.data(), int(text.size()), nullptr, nullptr, 0);
+    host.templateProject.projectDoc = project;
+    host.osDeviceFile = LUM_OS_DEVICE_XML;
+    CDlgMakeHybArchiveWizard wizard(host);
+    plat::headless::ScriptWhenBlocked([&] {
+        EXPECT_TRUE(wizard.ShowPage(1));
+        ::PostMessageW(wizard.GetSafeHwnd(), WM_NULL, 0, 0);
+    });
+    Expect(wizard, "archive/project_archive_update");
+    xmlFreeDoc(project);
 }
 
 }  // namespace archive_ui_test

@@ -92,6 +92,23 @@ public:
     bool generateSucceeds = true;
     lumide::archive::TemplateRequest TemplateProject() override { return templateProject; }
     lumide::archive::TemplateRequest templateProject;
+    // Each add dialog answers with the next queued row (none: cancelled).
+    bool AddUpdateEntry(CWnd*, int level, const std::string& choices, const std::vector<std::string>&,
+                        const std::string& archives, const std::string&, std::vector<std::string>& values) override
+    {
+        addChoices.push_back(std::to_string(level) + ":" + choices + (level == 3 ? "|" + archives : ""));
+        if (addRows.empty())
+            return false;
+        values = addRows.front();
+        addRows.pop_front();
+        return true;
+    }
+    std::deque<std::vector<std::string>> addRows;
+    std::vector<std::string> addChoices;
+    std::string OsDeviceFile() override { return osDeviceFile; }
+    std::string osDeviceFile;
+    void RefreshProjectStatus() override { ++statusRefreshes; }
+    int statusRefreshes = 0;
     // The urls of a history, in order.
     std::vector<std::string> HistoryUrls(bool output)
     {

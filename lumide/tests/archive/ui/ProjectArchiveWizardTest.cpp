@@ -41,6 +41,15 @@ protected:
         Node form{38, "a.jfdl", scratch / "app/forms/a.jfdl", false, {}};
         Node service{2, "Forms", "", false, {form}};
         host.tree = {app, service};
+        // Finish saves the update information into the project first.
+        xmlDocSetRootElement(project, xmlNewDocNode(project, nullptr, BAD_CAST "Project", nullptr));
+        host.templateProject.projectDoc = project;
+        host.templateProject.projectFile = host.projectFile;
+    }
+    void TearDown() override
+    {
+        xmlFreeDoc(project);
+        HeadlessArchiveTest::TearDown();
     }
     static void Press(CWnd& window, int id)
     {
@@ -48,6 +57,7 @@ protected:
     }
     Scratch scratch;
     TestHost host;
+    xmlDoc* project = xmlNewDoc(BAD_CAST "1.0");
 };
 
 TEST_F(ProjectArchiveWizardTest, TicksPerArchiveThenFinishBuildsEach)

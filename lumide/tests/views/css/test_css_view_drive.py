@@ -19,13 +19,14 @@ the presented picture shows the sheet's colours at P and Q.
 """
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import viewpictures  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
@@ -50,40 +51,7 @@ def environment(home):
 
 def read_png(path):
     """(width, size, rows) of an 8-bit RGB or RGBA PNG."""
-    with open(path, "rb") as file:
-        data = file.read()
-    at, chunks, header = 8, b"", None
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            chunks += body
-        at += 12 + length
-    width, height, depth, colour = header[:4]
-    size = 4 if colour == 6 else 3
-    raw = zlib.decompress(chunks)
-    rows, previous, stride = [], bytearray(width * size), width * size
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            a = line[x - size] if x >= size else 0
-            b = previous[x]
-            c = previous[x - size] if x >= size else 0
-            if kind == 1:
-                line[x] = (line[x] + a) & 255
-            elif kind == 2:
-                line[x] = (line[x] + b) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        previous = line
+    width, _, size, rows = viewpictures.read_png(path)
     return width, size, rows
 
 

@@ -85,6 +85,17 @@ TEST_F(ProjectTemplate, UnpacksAndRenamesAfterTheProject)
               host.calls);
 }
 
+// The template maker names a package "x.jPrjTmpl": listed and opened.
+TEST_F(ProjectTemplate, ExtensionInAnyCaseIsOpened)
+{
+    WriteOldTemplate("sub\\Old.jadl");
+    fs::rename(Path("templates/old.jprjtmpl"), Path("templates/old.jPrjTmpl"));
+    Choose("old");
+    ASSERT_GE(wizard.projectTemplate, 0);
+    ASSERT_TRUE(wizard.Finish()) << (messages.shown.empty() ? "" : messages.shown[0]);
+    EXPECT_TRUE(fs::exists(App("App1.jprj")));
+}
+
 TEST_F(ProjectTemplate, ForwardSlashUrlBecomesTheBareName)
 {
     WriteOldTemplate("sub/Old.jadl");

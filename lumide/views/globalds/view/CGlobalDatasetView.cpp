@@ -467,7 +467,7 @@ void CGlobalDatasetView::OnContextMenu(CWnd*, CPoint pos)
     if (!menu.CreatePopupMenu())
         return;
     const auto add = [&](UINT id, const char16_t* caption) {
-        menu.AppendMenu(MF_STRING | (IsCommandEnabled(id) ? 0 : MF_GRAYED), id, caption);
+        menu.AppendMenu(MF_STRING | (IsCommandEnabled(id) ? 0u : UINT(MF_GRAYED)), id, caption);
     };
     add(ID_EDIT_CUT, u"Cut");
     add(ID_EDIT_COPY, u"Copy");

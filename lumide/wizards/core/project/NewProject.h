@@ -79,6 +79,10 @@ const std::vector<FrameTemplateRow>& FrameTemplateTable();
 // name without the extension, in listing order; a name met in an earlier
 // folder is not listed again.
 std::vector<CString> ListProjectTemplates(const std::vector<Cy_XString>& folders);
+// The archive of the template listed under that name: the first folder's
+// file of the name and any case of the extension (".jprjtmpl" itself
+// first); "" when there is none.
+std::string FindProjectTemplate(const std::vector<Cy_XString>& folders, const std::string& name);
 
 // The first element of the frame template of that id in the frame
 // templates file of the data folder (made from its resource when missing);

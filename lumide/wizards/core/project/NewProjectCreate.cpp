@@ -232,11 +232,9 @@ bool NewProjectWizard::FinishProjectTemplate()
         return false;
     projectFolder = folder;
 
-    const std::string wanted = projectTemplates[static_cast<size_t>(projectTemplate)].ToUtf8() + ".jprjtmpl";
-    std::string archive;
-    for (const Cy_XString& templates : m_host.TemplateFolders())
-        if (archive.empty() && PathExists(templates.GetString() + wanted))
-            archive = templates.GetString() + wanted;
+    // The list matched the extension in any case; so does the open.
+    const std::string archive = FindProjectTemplate(m_host.TemplateFolders(),
+                                                    projectTemplates[static_cast<size_t>(projectTemplate)].ToUtf8());
     CJThemeWrapInterface reader;
     if (archive.empty() || !reader.Open(archive.c_str())) {
         Refuse(u"Fail to open file\n\"template archive file\"", u"Error", MB_ICONERROR, NewProjectFocus::None);

@@ -46,6 +46,23 @@ const std::vector<FrameTemplateRow>& FrameTemplateTable()
     return rows;
 }
 
+std::string FindProjectTemplate(const std::vector<Cy_XString>& folders, const std::string& name)
+{
+    for (const Cy_XString& folder : folders) {
+        const std::filesystem::path base(folder.GetString() != nullptr ? folder.GetString() : "");
+        std::error_code error;
+        if (std::filesystem::is_regular_file(base / (name + kTemplateExtension), error))
+            return (base / (name + kTemplateExtension)).string();
+        for (std::filesystem::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
+            const std::string file = it->path().filename().string();
+            if (file.size() == name.size() + kTemplateExtensionLength && file.compare(0, name.size(), name) == 0 &&
+                strcasecmp(file.c_str() + name.size(), kTemplateExtension) == 0)
+                return it->path().string();
+        }
+    }
+    return "";
+}
+
 std::vector<CString> ListProjectTemplates(const std::vector<Cy_XString>& folders)
 {
     std::vector<CString> names;

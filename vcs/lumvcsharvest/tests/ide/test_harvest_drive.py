@@ -94,7 +94,7 @@ class HarvestInTheIde(unittest.TestCase):
 
     def items_sql(self):
         """Repo (1) / start (2) / the sample's folders and files, each file
-        at version 0, checked in."""
+        at version 0, checked in, holding the file's text."""
         rows, names, versions = ["(1, 0, 'Repo', 0, 10)", "(2, 1, 'start', 0, 10)"], [], []
         ids = {self.scratch.app: 2}
         next_id = 3
@@ -106,7 +106,12 @@ class HarvestInTheIde(unittest.TestCase):
                 kind = 0 if name in folders else 1
                 rows.append("(%d, %d, '%s', %d, 10)" % (next_id, ids[root], name.replace("'", "''"), kind))
                 names.append("(%d, %d, '%s')" % (next_id + 100000, next_id, name.replace("'", "''")))
-                versions.append("(%d, %d, %d, 0, 'N', NULL)" % (next_id + 200000, next_id, next_id + 100000))
+                content = "NULL"
+                if kind == 1 and name.endswith(".jfdl"):
+                    # The form's own text, which a check-out brings back.
+                    with open(path, encoding="utf-8") as file:
+                        content = "'%s'" % file.read().replace("'", "''")
+                versions.append("(%d, %d, %d, 0, 'N', %s)" % (next_id + 200000, next_id, next_id + 100000, content))
                 if kind == 0:
                     ids[path] = next_id
                 self.ids[os.path.relpath(path, self.scratch.app)] = next_id
@@ -218,6 +223,83 @@ class HarvestInTheIde(unittest.TestCase):
             self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
                              "%s differs from %s" % (made, reference))
 
+    def test_check_out_a_folder(self):
+        """Right click on the forms folder, "Harvest/Check Out for Update":
+        the dialog lists the folder's three forms; help.jfdl is unticked by
+        the keyboard and OK checks out the other two, which turn writable.
+        Then "Harvest/Check In Items" on entry.jfdl with a comment and the
+        box that keeps it reserved, and on list.jfdl plainly; last
+        "Harvest/Remove Item" on help.jfdl."""
+        app = self.scratch.app
+        pictures = self.scratch.folder
+        forms = "tree:Project 'start'/Form"
+        named = os.path.join(pictures, "named")
+        # A client folder holds the signature file of the gets that made it.
+        with open(os.path.join(app, "forms", "harvest.sig"), "w"):
+            pass
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", "menu:Harvest", "settle", "click", "menu:Harvest/New Broker Connection", "settle",
+             "click", "dialog:7006", "type", "p w", "click", "dialog:7002", "settle", "click", "dialog:7015", "settle",
+             "click", forms, "key", "RIGHT", "settle", "click", "tree:Project 'start'", "settle",
+             "click", "menu:Harvest", "settle", "click", "menu:Harvest/Refresh Status", "settle",
+             "png", os.path.join(pictures, "refreshed.png"), "wait", named,
+             "rclick", forms, "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/Check Out for Update", "settle", "rect", "dialog:title",
+             "dialogpng", os.path.join(pictures, "checkout.png"),
+             "click", "dialog:7014", "key", "HOME", "key", "DOWN", "key", "SPACE", "click", "dialog:1", "settle",
+             "png", os.path.join(pictures, "checkedout.png"),
+             "rclick", forms + "/entry", "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/Check In Items", "settle", "rect", "dialog:title",
+             "dialogpng", os.path.join(pictures, "checkin.png"),
+             "click", "dialog:7000", "type", "entry: totals", "click", "dialog:7018", "click", "dialog:1", "settle",
+             "rclick", forms + "/list", "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/Check In Items", "settle", "click", "dialog:1", "settle",
+             "rclick", forms + "/help", "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/Remove Item", "settle", "rect", "dialog:title", "click", "dialog:1", "settle",
+             "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.wait_for_file(os.path.join(pictures, "refreshed.png"))
+        # The clients name folders by their view path, made from the local
+        # folder's name: the server's project folder takes the copy's name
+        # once the tree (kept by item id) is built.
+        self.store("UPDATE HARITEMS SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;")
+        with open(named, "w"):
+            pass
+        stdout, stderr = drive.communicate(timeout=180)
+        keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
+        if keep:
+            for name in ("checkout", "checkedout", "checkin"):
+                if os.path.exists(os.path.join(pictures, name + ".png")):
+                    shutil.copy(os.path.join(pictures, name + ".png"), os.path.join(keep, name + ".png"))
+            with open(os.path.join(keep, "checkout-stdout.txt"), "w") as file:
+                file.write(stdout + stderr)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertIn("dialog:title=Check Out for Update", stdout)
+
+        def writable(name):
+            return bool(os.stat(os.path.join(app, "forms", name)).st_mode & stat.S_IWUSR)
+
+        with open(os.path.join(self.home, "peer.log"), encoding="utf-8") as file:
+            runs = [json.loads(line) for line in file]
+        # entry.jfdl checked in and kept reserved, list.jfdl checked in.
+        self.assertEqual([writable(n) for n in ("entry.jfdl", "help.jfdl", "list.jfdl")], [True, False, False],
+                         [run["argv"] for run in runs if run["client"] != "hsql"])
+        checkouts = [run["argv"] for run in runs if run["client"] == "hco"]
+        self.assertEqual(len(checkouts), 1)
+        self.assertEqual(checkouts[0][:3], ["entry.jfdl", "list.jfdl", "-b"])
+        self.assertIn("-up", checkouts[0])
+        self.assertIn("dialog:title=Check In Item", stdout)
+        checkins = [run["argv"] for run in runs if run["client"] == "hci"]
+        self.assertEqual(len(checkins), 2)
+        self.assertEqual(checkins[0][0], "entry.jfdl")
+        self.assertEqual(checkins[0][checkins[0].index("-de") + 1], "entry: totals")
+        self.assertEqual(checkins[0][-1], "-uk")
+        self.assertEqual((checkins[1][0], checkins[1][-1]), ("list.jfdl", "-ur"))
+        self.assertIn("dialog:title=Remove Item", stdout)
+        removals = [run["argv"] for run in runs if run["client"] == "hri"]
+        self.assertEqual([argv[0] for argv in removals], ["help.jfdl"])
+
 
 # The host runs its loop this long for the X input of one step.
 WINDOW = ["run", "2500", "settle"]
@@ -230,6 +312,9 @@ class HarvestInTheIdeOnGtk(HarvestInTheIde):
     tree's part then equals the headless run's reference."""
 
     def test_connect_refresh_change_launch(self):
+        pass
+
+    def test_check_out_a_folder(self):
         pass
 
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
@@ -293,6 +378,68 @@ class HarvestInTheIdeOnGtk(HarvestInTheIde):
         _, _, size, expected = read_png(os.path.join(REFERENCE, "tree-refreshed.png"))
         self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
                          "%s differs from the headless reference" % made)
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (run it under xvfb-run)")
+    def test_check_out_by_x_input(self):
+        """The check-out road by real input: right click on the forms
+        folder, Harvest/Check Out for Update, help.jfdl unticked by the
+        keyboard, OK; the other two forms turn writable."""
+        app = self.scratch.app
+        forms = "tree:Project 'start'/Form"
+        root_name = "tree:Project 'start'"
+        environment = dict(self.scratch.env)
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"),
+                  "settle", "click", forms, "key", "RIGHT", "settle",
+                  "rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/New Broker Connection"] + WINDOW +
+                 ["rect", "dialog:7006"] + WINDOW + ["rect", "dialog:7002"] + WINDOW + ["rect", "dialog:7015"] +
+                 WINDOW + ["rect", root_name] + WINDOW + ["rect", "menu:Harvest"] + WINDOW +
+                 ["rect", "menu:Harvest/Refresh Status"] + WINDOW + WINDOW + ["rect", forms] + WINDOW +
+                 ["rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/Check Out for Update"] + WINDOW +
+                 ["rect", "dialog:7014"] + WINDOW + WINDOW + ["rect", "dialog:1"] + WINDOW + WINDOW + ["quit"])
+        host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                if not line.startswith(name + "="):
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:] if host.poll() is not None else ""))
+                return tuple(int(v) for v in line[len(name) + 1:].split(","))
+
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/New Broker Connection")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7006")))
+            svn_drive.xdotool("type", "p w")
+            time.sleep(0.4)
+            svn_drive.click(*svn_drive.centre(rect("dialog:7002")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7015")))
+            svn_drive.click(*svn_drive.centre(rect(root_name)))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/Refresh Status")))
+            folder = rect(forms)
+            self.store("UPDATE HARITEMS SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;")
+            svn_drive.click(*svn_drive.centre(folder), button=3)
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/Check Out for Update")))
+            svn_drive.click(*svn_drive.centre(rect("dialog:7014")))
+            for key in ("Home", "Down", "space"):
+                svn_drive.xdotool("key", key)
+                time.sleep(0.2)
+            svn_drive.click(*svn_drive.centre(rect("dialog:1")))
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+            errors = host.stderr.read()
+            host.stdout.close()
+            host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        writable = [bool(os.stat(os.path.join(app, "forms", n)).st_mode & stat.S_IWUSR)
+                    for n in ("entry.jfdl", "help.jfdl", "list.jfdl")]
+        self.assertEqual(writable, [True, False, True])
 
 
 if __name__ == "__main__":

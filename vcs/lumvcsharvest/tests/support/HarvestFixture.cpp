@@ -67,7 +67,7 @@ int ScriptedUi::ProjectInfo(CHarvestProc&, std::string& viewId)
     return projectAnswer;
 }
 
-int ScriptedUi::Flow(unsigned id, const std::vector<std::string>& paths)
+int ScriptedUi::Flow(CHarvestProc&, unsigned id, const std::vector<std::string>& paths)
 {
     flows.push_back(std::to_string(id) + " " + (paths.empty() ? std::string() : paths.front()));
     return flowAnswer;

@@ -25,7 +25,7 @@ public:
     int AskVersion(const std::string& item, const std::string& question) override;
     int Login(CHarvestProc&) override { return loginAnswer; }
     int ProjectInfo(CHarvestProc& proc, std::string& viewId) override;
-    int Flow(unsigned id, const std::vector<std::string>& paths) override;
+    int Flow(CHarvestProc&, unsigned id, const std::vector<std::string>& paths) override;
     std::vector<ShownMessage> shown;
     int answer = 1;
     int versionAnswer = 2;

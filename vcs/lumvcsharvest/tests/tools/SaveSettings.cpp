@@ -15,7 +15,7 @@ public:
     int AskVersion(const std::string&, const std::string&) override { return 2; }
     int Login(lumvcsharvest::CHarvestProc&) override { return 2; }
     int ProjectInfo(lumvcsharvest::CHarvestProc&, std::string&) override { return 2; }
-    int Flow(unsigned, const std::vector<std::string>&) override { return 0; }
+    int Flow(lumvcsharvest::CHarvestProc&, unsigned, const std::vector<std::string>&) override { return 0; }
 };
 
 }  // namespace

@@ -122,4 +122,45 @@ std::vector<BrowserRow> ReadListing(const std::vector<CString>& lines)
     return rows;
 }
 
+std::vector<CString> ListingLines(const CString& output)
+{
+    std::vector<CString> lines;
+    int start = 0;
+    while (start <= output.GetLength()) {
+        int end = output.Find(u'\n', start);
+        if (end < 0)
+            end = output.GetLength();
+        CString line = output.Mid(start, end - start);
+        line.Trim();
+        if (!line.IsEmpty())
+            lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+ChildrenUpdate UpdateChildren(const std::vector<CString>& present, const std::vector<CString>& lines)
+{
+    ChildrenUpdate update;
+    std::vector<bool> kept(present.size(), false);
+    for (const CString& line : lines) {
+        BrowserRow row;
+        if (!ReadListingLine(line, row) || !row.folder)
+            continue;
+        bool found = false;
+        for (size_t i = 0; i < present.size() && !found; ++i) {
+            if (!kept[i] && present[i].CompareNoCase(row.name) == 0) {
+                kept[i] = true;
+                found = true;
+            }
+        }
+        if (!found)
+            update.inserted.push_back(row.name);
+    }
+    for (size_t i = 0; i < present.size(); ++i)
+        if (!kept[i])
+            update.removed.push_back(i);
+    return update;
+}
+
 }  // namespace lumvcssvn

@@ -30,5 +30,16 @@ std::vector<CString> OrderListing(const std::vector<CString>& lines);
 // itself (".").
 bool ReadListingLine(const CString& line, BrowserRow& row);
 std::vector<BrowserRow> ReadListing(const std::vector<CString>& lines);
+// The listing's output as lines, each trimmed, empty ones dropped.
+std::vector<CString> ListingLines(const CString& output);
+
+// What a listing does to a tree item's children: the folder names it
+// holds that no present child has (compared without regard to case), and
+// the present children (by index) it no longer holds.
+struct ChildrenUpdate {
+    std::vector<CString> inserted;
+    std::vector<size_t> removed;
+};
+ChildrenUpdate UpdateChildren(const std::vector<CString>& present, const std::vector<CString>& lines);
 
 }  // namespace lumvcssvn

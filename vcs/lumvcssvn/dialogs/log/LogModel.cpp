@@ -10,9 +10,16 @@ CString LogKeyName(const CString& path)
     return path.Mid(path.ReverseFind(u'/') + 1);
 }
 
-bool LogModel::Load(const SvnSession& session, const CString& path, bool stopOnCopy, bool mergeHistory)
+void LogModel::Clear()
 {
     m_entries.clear();
+    m_lowest = 0;
+    m_highest = 0;
+}
+
+bool LogModel::Load(const SvnSession& session, const CString& path, bool stopOnCopy, bool mergeHistory)
+{
+    Clear();
     LogCommand log(session);
     log.SetTarget(path);
     const int ran = log.Run(stopOnCopy, mergeHistory);
@@ -25,7 +32,7 @@ bool LogModel::Load(const SvnSession& session, const CString& path, bool stopOnC
 
 void LogModel::Read(const CString& keyName, const std::vector<CString>& entryTexts)
 {
-    m_entries.clear();
+    Clear();
     for (const CString& text : entryTexts) {
         LogEntry entry(keyName);
         if (!entry.Read(text))

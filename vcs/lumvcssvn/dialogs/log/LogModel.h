@@ -26,6 +26,9 @@ public:
     // The same over entry texts already split (as the query gives them).
     void Read(const CString& keyName, const std::vector<CString>& entryTexts);
 
+    // No entries; the lowest and highest revision 0.
+    void Clear();
+
     const std::vector<LogEntry>& Entries() const { return m_entries; }
     // The line the last Load ran.
     const CString& CommandLine() const { return m_commandLine; }

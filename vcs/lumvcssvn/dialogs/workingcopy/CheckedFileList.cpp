@@ -30,6 +30,9 @@ bool IsFolder(const CString& path)
 }
 
 // The full paths of a folder's plain status lines; none when it fails.
+// An external's line ("X") and what the client prints after its heading
+// for the externals belong to other working copies, which neither the
+// project's add nor its commit reach.
 std::vector<CString> FolderStatusPaths(const SvnSession& session, const CString& folder)
 {
     std::vector<CString> paths;
@@ -38,6 +41,10 @@ std::vector<CString> FolderStatusPaths(const SvnSession& session, const CString&
     if (!status.Run(false, false))
         return paths;
     for (const CString& line : status.GetLines()) {
+        if (line.Find(u"Performing status on external item") == 0)
+            break;
+        if (!line.IsEmpty() && line[0] == u'X')
+            continue;
         const CString path = StatusLinePath(line);
         if (!path.IsEmpty())
             paths.push_back(path);

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include <algorithm>
 #include <filesystem>
@@ -266,6 +267,89 @@ TEST(SvnCheckedFileListRows, SelectAllFollowsTheRowsAndOkHandsBackTheChecked)
     EXPECT_EQ(ExtensionWithDot(u"/p/a.tar.gz"), u".gz");
     EXPECT_EQ(ExtensionWithoutDot(u"/p/x.y/Makefile"), u"");
     EXPECT_EQ(ExtensionWithoutDot(u"/p/a.js"), u"js");
+}
+
+}  // namespace
+
+namespace {
+
+// An external folder of another repository inside the project: its own
+// line and the client's heading of its status give no row.
+TEST_F(SvnCheckedFileList, AnExternalsLinesGiveNoRow)
+{
+    svntest::Repository other(m_scratch, "other");
+    const std::string svn = std::string(svntest::kSvn) + " ";
+    bool ok = false;
+    Shell(svn + "propset -q svn:externals " + Quote(other.Url() + "/sub extlib") + " " + Quote(m_wc) + " && " + svn +
+              "update -q " + Quote(m_wc), &ok);
+    ASSERT_TRUE(ok);
+    svntest::WriteFile(m_wc + "/extlib/e.js", "external\n");
+    Shell(svn + "add -q " + Quote(m_wc + "/extlib/e.js"), &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_NE(Shell(svn + "status " + Quote(m_wc)).find("Performing status on external item"), std::string::npos);
+
+    for (int source = 0; source < 2; ++source) {
+        CheckedFileList list(Wc());
+        if (source == 0)
+            FillAddRows(list, m_session, {Wc()});
+        else
+            FillCommitRows(list, m_session, {Wc()});
+        for (const std::string& row : Rows(list)) {
+            EXPECT_EQ(row.find("extlib"), std::string::npos) << source << " " << row;
+            EXPECT_EQ(row.find('\''), std::string::npos) << source << " " << row;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The add, lock, unlock and revert windows: each shows its source's rows
+// checked under its caption, and OK hands back the project paths.
+TEST_F(SvnCheckedFileList, TheListWindowsShowTheirRowsAndHandThemBack)
+{
+    headless::Reset();
+    RegisterWorkingCopyDialogs(nullptr);
+    struct Row {
+        std::function<std::unique_ptr<CFileListDialog>()> make;
+        std::vector<CString> given;
+        int list;
+        const char16_t* caption;
+        std::vector<CString> back;
+    };
+    const CString root = Wc();
+    const Row rows[] = {
+        {[&] { return std::make_unique<CDlgAdd>(m_session, root); }, {Wc("new.txt")}, kAddListId, u"Add",
+         {Wc("new.txt")}},
+        {[&] { return std::make_unique<CDlgLock>(m_session, root); }, {Wc("a.js"), Wc("new.txt")}, kLockListId,
+         u"Lock Files", {Wc("a.js")}},
+        {[&] { return std::make_unique<CDlgUnlock>(m_session, root); }, {Wc("sub/c.js")}, kUnlockListId, u"Unlock",
+         {Wc("sub/c.js")}},
+        {[&] { return std::make_unique<CDlgRevert>(m_session, root); }, {Wc("a.js"), Wc("new.txt")}, kRevertListId,
+         u"Dialog", {Wc("a.js")}},
+    };
+    for (const Row& row : rows) {
+        std::unique_ptr<CFileListDialog> dialog = row.make();
+        dialog->m_paths = row.given;
+        int shown = -1;
+        CString caption;
+        bool allChecked = true;
+        headless::ScriptWhenBlocked([&] {
+            const HWND window = dialog->GetSafeHwnd();
+            CListCtrl* list = static_cast<CListCtrl*>(CWnd::FromHandle(::GetDlgItem(window, row.list)));
+            shown = list->GetItemCount();
+            for (int i = 0; i < shown; ++i)
+                allChecked = allChecked && list->GetCheck(i);
+            CWnd::FromHandle(window)->GetWindowText(caption);
+            ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(dialog->DoModal(), IDOK) << CString(row.caption).ToUtf8();
+        EXPECT_EQ(shown, int(row.back.size())) << CString(row.caption).ToUtf8();
+        EXPECT_TRUE(allChecked) << CString(row.caption).ToUtf8();
+        EXPECT_EQ(caption, row.caption);
+        EXPECT_EQ(dialog->m_paths, row.back) << CString(row.caption).ToUtf8();
+    }
 }
 
 }  // namespace

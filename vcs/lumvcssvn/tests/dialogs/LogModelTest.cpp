@@ -92,3 +92,47 @@ TEST(SvnLogModel, StopOnCopyEndsTheHistoryAtTheCopy)
 }
 
 }  // namespace
+
+namespace {
+
+// A branch merged back: with merged revisions included, the branch's
+// revisions follow the merge, and the client's "Merged via" note is no
+// changed path.
+TEST(SvnLogModel, MergedRevisionsFollowTheMergeWithoutTheirNote)
+{
+    svntest::ScratchFolder scratch;
+    svntest::Repository repository(scratch);
+    const std::string wc = repository.Checkout("wc");
+    const std::string svn = std::string(svntest::kSvn) + " ";
+    const std::string trunk = wc + "/trunk";
+    bool ok = false;
+    Shell(svn + "mkdir -q " + Quote(trunk), &ok);
+    svntest::WriteFile(trunk + "/t.js", "t\n");
+    Shell(svn + "add -q " + Quote(trunk + "/t.js") + " && " + svn + "commit -q -m trunk " + Quote(wc), &ok);
+    ASSERT_TRUE(ok);
+    Shell(svn + "cp -q " + Quote(trunk) + " " + Quote(wc + "/branch") + " && " + svn + "commit -q -m branch " +
+              Quote(wc), &ok);
+    ASSERT_TRUE(ok);
+    svntest::WriteFile(wc + "/branch/t.js", "t\nb\n");
+    Shell(svn + "commit -q -m onbranch " + Quote(wc), &ok);
+    ASSERT_TRUE(ok);
+    Shell(svn + "update -q " + Quote(wc) + " && " + svn + "merge -q " + Quote(repository.Url() + "/branch") + " " +
+              Quote(trunk) + " && " + svn + "commit -q -m merged " + Quote(wc), &ok);
+    ASSERT_TRUE(ok);
+
+    LogModel model;
+    ASSERT_TRUE(model.Load(svntest::Session(), CString::FromUtf8(trunk), false, true));
+    EXPECT_GE(model.CommandLine().Find(u"--use-merge-history"), 0);
+    std::vector<CString> revisions;
+    for (const LogEntry& entry : model.Entries())
+        revisions.push_back(entry.revision);
+    EXPECT_EQ(revisions, (std::vector<CString>{u"5", u"4", u"3", u"2"}));
+    EXPECT_EQ(model.Entries()[0].action, u"Modified");
+    const std::vector<ChangedPathRow> rows = ChangedPathRows(model.Entries()[1]);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].action, u"Modified");
+    EXPECT_EQ(rows[0].path, u"/branch/t.js");
+    EXPECT_EQ(model.Entries()[1].message, u"onbranch");
+}
+
+}  // namespace
