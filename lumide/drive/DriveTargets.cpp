@@ -20,6 +20,7 @@
 #include "lumide/views/css/view/CCSSView.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/theme/view/CThemeView.h"
+#include "lumide/database/view/CDatabaseView.h"
 #include "lumide/views/style/pages/StylePageSet.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumdesignkit/controls/button/CTiButtonControl.h"
@@ -311,6 +312,62 @@ bool CssTreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
     if (!tree.GetItemRect(shown, &rect, TRUE) || rect.right <= rect.left)
         return false;
     return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
+}
+
+// dbtree:PATH: the active database view's schema item at PATH, by the
+// labels shown ("db/Tables/items"); its caption's rectangle.
+bool DatabaseTreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
+{
+    auto* view = dynamic_cast<CDatabaseView*>(ActiveView(frame));
+    if (view == nullptr)
+        return false;
+    CTreeCtrl& tree = view->Tree();
+    HTREEITEM item = TVI_ROOT;
+    for (const std::string& part : SplitPath(path)) {
+        HTREEITEM child = tree.GetChildItem(item);
+        while (child != nullptr && CString(tree.GetItemText(child)).ToUtf8() != part)
+            child = tree.GetNextSiblingItem(child);
+        if (child == nullptr)
+            return false;
+        item = child;
+    }
+    if (item == TVI_ROOT)
+        return false;
+    tree.EnsureVisible(item);
+    tree.UpdateWindow();
+    RECT rect{};
+    if (!tree.GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+        return false;
+    return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
+}
+
+// dbgrid:ROW,COL: a cell of the active database view's record grid (the
+// row and column shown, from 0); dbgrid:CAPTION: a shown button of the
+// grid by its caption.
+bool DatabaseGridTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
+{
+    auto* view = dynamic_cast<CDatabaseView*>(ActiveView(frame));
+    if (view == nullptr)
+        return false;
+    CBarQueryResult& pane = view->Grid();
+    int row = -1, column = -1;
+    char rest = 0;
+    if (std::sscanf(name.c_str(), "%d,%d%c", &row, &column, &rest) == 2) {
+        CListCtrl& grid = pane.Grid();
+        CRect rect;
+        if (row < 0 || row >= grid.GetItemCount() || column < 0 || !grid.GetSubItemRect(row, column, LVIR_LABEL, rect))
+            return false;
+        return ClientToScreenRect(grid.GetSafeHwnd(), rect, out);
+    }
+    const CString caption = CString::FromUtf8(name);
+    for (UINT id : {CBarQueryResult::kAddId, CBarQueryResult::kDeleteId, CBarQueryResult::kInsertId}) {
+        CWnd& button = pane.Button(id);
+        CString text;
+        button.GetWindowText(text);
+        if (text == caption && button.IsWindowVisible())
+            return ::GetWindowRect(button.GetSafeHwnd(), &out) != FALSE;
+    }
+    return false;
 }
 
 // themetree:PATH: the label of the active theme view's item at PATH
@@ -864,6 +921,10 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return ThemeTreeItemRect(frame, name.substr(10), out);
     if (name.rfind("frametree:", 0) == 0 && name.size() > 10)
         return FrameTreeItemRect(frame, name.substr(10), out);
+    if (name.rfind("dbtree:", 0) == 0 && name.size() > 7)
+        return DatabaseTreeItemRect(frame, name.substr(7), out);
+    if (name.rfind("dbgrid:", 0) == 0 && name.size() > 7)
+        return DatabaseGridTargetRect(frame, name.substr(7), out);
     if (name == "menu-editor") {
         // The active menu view's embedded editor frame.
         auto* view = dynamic_cast<CAdlMenuView*>(ActiveView(frame));

@@ -82,6 +82,8 @@
 // below "CSS Document"), preview@X,Y (a point of its preview window),
 // themetree:PATH (the active theme view's item by its labels, "images/a.png"),
 // themetree:PATH#mark (that item's packed/extern mark),
+// dbtree:PATH (the active database view's schema item by its labels),
+// dbgrid:ROW,COL (a cell of its record grid), dbgrid:CAPTION (a grid button),
 // menu:CAPTION (a menu-bar item), menu:CAPTION/ITEM/... (an item of the
 // menu open now, deeper drop-downs after it; in a context menu the first
 // caption is the menu's own item), page:NAME (the active form view's page
@@ -166,7 +168,8 @@ const char kUsage[] =
     "  wait FILE, answer ANSWER, pick R,G,B,A, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
-    "csstree:PART/..., preview@X,Y, themetree:PATH, themetree:PATH#mark,\n"
+    "csstree:PART/..., preview@X,Y, themetree:PATH, themetree:PATH#mark, dbtree:PATH, dbgrid:ROW,COL,\n"
+    "dbgrid:CAPTION,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
     "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, dialogtree:CAPTION/..., dialogtree:CAPTION/...#tick,\n"
     "layout:N, object:ID, animation:ID,\n"

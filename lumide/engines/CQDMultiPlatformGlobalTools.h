@@ -13,7 +13,8 @@ class ScreenHost;
 
 class CQDMultiPlatformGlobalTools : public CQDPlatformGlobalTools {
 public:
-    explicit CQDMultiPlatformGlobalTools(ScreenHost& host, std::vector<std::string> modules = {"lumwidgets"});
+    explicit CQDMultiPlatformGlobalTools(ScreenHost& host,
+                                         std::vector<std::string> modules = lumide::project::DesignEngines::StudioModules());
     ~CQDMultiPlatformGlobalTools() override;
 
     using CQDPlatformGlobalTools::GetPlatformGlobal;

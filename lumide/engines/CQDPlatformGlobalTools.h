@@ -44,7 +44,7 @@ class CQDPlatformGlobalTools {
 public:
     // modules: the component modules (by name, from the module folder)
     // whose classes every engine registers.
-    explicit CQDPlatformGlobalTools(std::vector<std::string> modules = {"lumwidgets"});
+    explicit CQDPlatformGlobalTools(std::vector<std::string> modules = lumide::project::DesignEngines::StudioModules());
     virtual ~CQDPlatformGlobalTools();
     CQDPlatformGlobalTools(const CQDPlatformGlobalTools&) = delete;
     CQDPlatformGlobalTools& operator=(const CQDPlatformGlobalTools&) = delete;

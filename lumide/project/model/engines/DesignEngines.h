@@ -36,9 +36,15 @@ public:
         std::string text; // the message arguments, joined by blanks
     };
 
+    // The modules the IDE's engines register: the standard components and
+    // the device objects, so a project's local-database connections and
+    // statements get their objects with no module named for them in the
+    // project's type definition.
+    static std::vector<std::string> StudioModules() { return {"lumwidgets", "lumdevice"}; }
+
     // modules: the component modules (by name) whose classes each engine
     // registers.
-    explicit DesignEngines(std::vector<std::string> modules = {"lumwidgets"});
+    explicit DesignEngines(std::vector<std::string> modules = StudioModules());
     ~DesignEngines() override;
     DesignEngines(const DesignEngines&) = delete;
     DesignEngines& operator=(const DesignEngines&) = delete;

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""The database view reached from the project tree, headless (lumide_drive),
+on a scratch copy of the orders sample whose globals.xml gains a local
+database connection over a scratch SQLite file made by the sqlite3 module,
+the type definition naming no module for it: the project opens with no
+"Fail to load" line, a double click on the connection's item opens the
+database view of the file, and a double click on a table of its schema tree
+shows the table's rows in the record grid (the picture, committed); its
+second row selected, Delete and Yes to the question remove the row from
+the file (read back by the sqlite3 module). The
+database lies in the documents folder, where the device connection opens
+files.
+
+    test_dbview_drive.py DRIVE
+"""
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "views"))
+import viewpictures  # noqa: E402
+
+SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
+FONTS = os.path.join(HERE, "..", "..", "..", "..", "lumcore", "tests", "fonts", "fonts.conf")
+DRIVE = None
+
+
+def environment(home):
+    for sub in ("config", "runtime", "documents", "data"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    os.chmod(os.path.join(home, "runtime"), 0o700)
+    env = dict(os.environ)
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_DOCUMENTS_DIR=os.path.join(home, "documents"),
+               LUM_WINDOW_BACKEND="headless", FONTCONFIG_FILE=FONTS)
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    return env
+
+
+class DatabaseViewDrive(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="lum-dbview-")
+        self.addCleanup(shutil.rmtree, self.work, True)
+        app = os.path.join(self.work, "app")
+        shutil.copytree(SAMPLE, app)
+        self.home = os.path.join(self.work, "home")
+        self.env = environment(self.home)
+        self.database = os.path.join(self.home, "documents", "orders.db")
+        with sqlite3.connect(self.database) as db:
+            db.executescript("create table customers(id integer primary key, name text);"
+                             "create table items(id integer primary key, name text, price real);"
+                             "insert into items(name, price) values ('pen', 1.5), ('ink', 4);"
+                             "create index items_name on items(name);"
+                             "create view cheap as select * from items where price < 2;")
+        db.close()
+        globals_path = os.path.join(app, "globals.xml")
+        with open(globals_path, "rb") as file:
+            original = file.read()
+        end = original.rindex(b"</GlobalVariables>")
+        line = b'  <LiteDBConnection id="db" datasource="' + self.database.encode() + b'"/>\n'
+        with open(globals_path, "wb") as file:
+            file.write(original[:end] + line + original[end:])
+
+    def test_the_connection_item_opens_the_database_view(self):
+        picture = os.path.join(self.work, "view.png")
+        steps = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
+                 "dblclick", "tree:db", "settle", "title", "dblclick", "dbtree:db/Tables/items", "settle",
+                 "rect", "canvas", "png", picture, "click", "dbgrid:1,0", "settle", "answer", "yes",
+                 "click", "dbgrid:Delete", "settle", "output", "quit"]
+        run = subprocess.run([DRIVE] + steps, cwd=self.work, env=self.env,
+                             capture_output=True, text=True, timeout=280)
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
+        self.assertNotIn("Fail to load", run.stdout + run.stderr)
+        self.assertIn("title=start - orders.db\n", run.stdout)
+        self.assertNotIn("output:", run.stdout)
+        with sqlite3.connect(self.database) as db:
+            self.assertEqual(db.execute("select id, name, price from items order by id").fetchall(), [(1, "pen", 1.5)])
+        db.close()
+        viewpictures.expect_reference(self, picture, viewpictures.rect_of(run.stdout, "canvas"),
+                                      os.path.join(HERE, "expected", "orders-db.png"))
+
+
+if __name__ == "__main__":
+    DRIVE = sys.argv.pop(1)
+    unittest.main()
