@@ -9,7 +9,6 @@
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/WinUser.h"
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
@@ -147,9 +146,7 @@ void CDlgMakeHybArchiveStep2::LoadChoiceLists()
     m_systemTypes.clear();
     m_devices.clear();
     m_resourceTypes.clear();
-    const std::string path = m_host.OsDeviceFile();
-    if (!path.empty())
-        m_definition = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+    m_definition = ReadDefinitionFile(m_host.OsDeviceFile());
     if (m_definition != nullptr) {
         const UpdateChoices choices = ReadChoices(xmlDocGetRootElement(m_definition));
         m_systemTypes = choices.systemTypes;
