@@ -400,9 +400,13 @@ void CDlgMakeHybArchiveStep2::EditCell(int level, int row, int column, const std
     }
     bool refused = false;
     (void)lumide::archive::EditCell(rows[size_t(row)], Attributes(level), column, text, &refused);
-    if (refused)
+    if (refused) {
         (void)m_host.Build().MessageBox(lumide::build::BoxKind::Warning, "Warning",
                                         EmptyKeyMessage(kKeySubjects[size_t(level)]));
+        // A press in the list that ended the edit stops here: it would
+        // otherwise move the current row away from the refused cell.
+        m_lists[size_t(level)].ResetClick();
+    }
     ShowLevel(level);
 }
 

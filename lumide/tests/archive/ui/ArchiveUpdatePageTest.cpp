@@ -219,6 +219,44 @@ TEST_F(ArchiveUpdatePageTest, EditsAndDeletesChangeTheWorkingCopyOnly)
     EXPECT_FALSE(std::filesystem::exists(host.projectFile));
 }
 
+// A key cell emptied in its editor and left by a press on another row:
+// the value comes back and the press does not move the current row.
+TEST_F(ArchiveUpdatePageTest, ARefusedEmptyKeyKeepsThePressThatEndedTheEdit)
+{
+    OpenProject("<Project><ArchiveInfo><Update><Item systemtype=\"Android\" url=\"u\"><Os type=\"all\"/>"
+                "<Os type=\"default\"/></Item></Update></ArchiveInfo></Project>");
+    CDlgMakeHybArchiveWizard wizard(host);
+    plat::headless::ScriptWhenBlocked([&] {
+        FillFilePage(wizard, scratch / "out");
+        Press(wizard, 1232);
+        CDlgMakeHybArchiveStep2& page = wizard.UpdatePage();
+        CTiReportControl& list = page.List(1);
+        ASSERT_EQ(list.GetRowCount(), 2);
+        const auto pressAt = [&](int row) {
+            const CRect cell = list.GetCellRect(list.GetRows()->GetAt(row), list.GetColumns()->GetAt(1));
+            const LPARAM at = MAKELPARAM(cell.left + cell.Width() / 2, cell.top + cell.Height() / 2);
+            ::SendMessageW(list.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+            ::SendMessageW(list.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
+        };
+        pressAt(0);
+        pressAt(0);
+        EXPECT_TRUE(list.GetInplaceEdit()->IsEditing());
+        list.GetInplaceEdit()->SetWindowText(u"");
+        pressAt(1);
+        EXPECT_EQ(host.boxes.size(), 1u);
+        if (!host.boxes.empty())
+            EXPECT_EQ(host.boxes.back().text, "OS Type is empty. Enter OS Type.");
+        EXPECT_EQ(Cell(list, 0, 0), "all");
+        EXPECT_EQ(list.GetFocusRow(), 0);
+        EXPECT_EQ(page.Current(1), 0);
+        // The next press is the list's own again.
+        pressAt(1);
+        EXPECT_EQ(list.GetFocusRow(), 1);
+        Press(wizard, IDCANCEL);
+    });
+    EXPECT_EQ(wizard.DoModal(), IDCANCEL);
+}
+
 // Next runs the build's checks; Finish from page 0 saves and builds
 // without page 1 having been shown.
 TEST_F(ArchiveUpdatePageTest, NextChecksTheArchivesAndFinishWorksFromTheFilePage)
