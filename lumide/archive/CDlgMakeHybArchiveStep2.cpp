@@ -275,6 +275,10 @@ void CDlgMakeHybArchiveStep2::FollowCurrentRows()
 BOOL CDlgMakeHybArchiveStep2::PreTranslateMessage(MSG* pMsg)
 {
     FollowCurrentRows();
+    if (m_wizard != nullptr && pMsg->message == WM_KEYDOWN &&
+        (pMsg->wParam == VK_LEFT || pMsg->wParam == VK_UP || pMsg->wParam == VK_RIGHT || pMsg->wParam == VK_DOWN) &&
+        m_wizard->PreTranslateMessage(pMsg))
+        return TRUE;
     return CDlgTDPage::PreTranslateMessage(pMsg);
 }
 

@@ -1,8 +1,9 @@
 // The project archive wizard's second page and its Finish, headless: the
 // update information lists over the project document, the add dialogs'
 // rows becoming elements (default parents included), cell edits, deletes,
-// the choices of the definition file, Next and Previous, the read-only
-// type definition, and the project file written before the build.
+// the choices of the definition file, Next and Previous, Tab and the arrow
+// keys, the read-only type definition, and the project file written before
+// the build.
 #include "ArchiveDialogTestHost.h"
 
 #include "../model/ArchiveTestSupport.h"
@@ -252,6 +253,50 @@ TEST_F(ArchiveUpdatePageTest, ARefusedEmptyKeyKeepsThePressThatEndedTheEdit)
         // The next press is the list's own again.
         pressAt(1);
         EXPECT_EQ(list.GetFocusRow(), 1);
+        Press(wizard, IDCANCEL);
+    });
+    EXPECT_EQ(wizard.DoModal(), IDCANCEL);
+}
+
+// Tab on Cancel goes round to the current page's first field; arrow keys
+// on the update page reach the wizard's key handling before the page's.
+TEST_F(ArchiveUpdatePageTest, TabOnCancelAndArrowKeysGoThroughTheWizard)
+{
+    OpenProject("<Project><ArchiveInfo><Update><Item systemtype=\"Android\" url=\"a\"/>"
+                "<Item systemtype=\"iOS\" url=\"i\"/></Update></ArchiveInfo></Project>");
+    CDlgMakeHybArchiveWizard wizard(host);
+    plat::headless::ScriptWhenBlocked([&] {
+        CWnd* cancel = wizard.GetDlgItem(IDCANCEL);
+        const auto tabOnCancel = [&] {
+            cancel->SetFocus();
+            MSG tab{cancel->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+            return LumWalkPreTranslateTree(wizard.GetSafeHwnd(), &tab);
+        };
+        const auto focusIn = [](HWND field) {
+            const HWND focus = ::GetFocus();
+            return focus != nullptr && (focus == field || ::IsChild(field, focus));
+        };
+        EXPECT_TRUE(tabOnCancel());
+        EXPECT_TRUE(focusIn(wizard.FilePage().GetDlgItem(kArchiveTargetCombo)->GetSafeHwnd()));
+        FillFilePage(wizard, scratch / "out");
+        Press(wizard, 1232);
+        ASSERT_EQ(wizard.Page(), 1);
+        CDlgMakeHybArchiveStep2& page = wizard.UpdatePage();
+        EXPECT_TRUE(tabOnCancel());
+        EXPECT_TRUE(focusIn(page.List(0).GetSafeHwnd()));
+
+        // Next stays off on this page: the wizard's handling puts it back.
+        CWnd* next = wizard.GetDlgItem(1232);
+        for (UINT arrow : {UINT(VK_DOWN), UINT(VK_UP), UINT(VK_LEFT), UINT(VK_RIGHT)}) {
+            next->EnableWindow(TRUE);
+            MSG key{page.List(0).GetSafeHwnd(), WM_KEYDOWN, arrow, 0, 0, {}};
+            (void)page.PreTranslateMessage(&key);
+            EXPECT_FALSE(next->IsWindowEnabled()) << arrow;
+        }
+        next->EnableWindow(TRUE);
+        MSG other{page.List(0).GetSafeHwnd(), WM_KEYDOWN, 'A', 0, 0, {}};
+        (void)page.PreTranslateMessage(&other);
+        EXPECT_TRUE(next->IsWindowEnabled());
         Press(wizard, IDCANCEL);
     });
     EXPECT_EQ(wizard.DoModal(), IDCANCEL);
