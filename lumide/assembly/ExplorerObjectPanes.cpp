@@ -9,6 +9,7 @@
 #include "lumide/views/base/CQDFrameWnd.h"
 #include "lumide/views/base/CQDMDIView.h"
 #include "lummfc/docview/CDocument.h"
+#include "lummfc/docview/CView.h"
 
 namespace lumide {
 
@@ -22,6 +23,24 @@ void ExplorerObjectPanes::MoveViews(const char* oldPath, const char* newPath)
         if (CString(document.GetPathName()) == from)
             document.SetPathName(to.GetString(), FALSE);
     });
+}
+
+void ExplorerObjectPanes::SaveViewAs(const char* path)
+{
+    if (path == nullptr || *path == '\0')
+        return;
+    constexpr UINT kSaveAs = 57604;
+    const CString wanted = CString::FromUtf8(path);
+    CView* shown = nullptr;
+    ForEachOpenDocument([&](CDocument& document) {
+        POSITION position = document.GetFirstViewPosition();
+        if (shown == nullptr && position != nullptr && CString(document.GetPathName()).CompareNoCase(wanted) == 0)
+            shown = document.GetNextView(position);
+    });
+    // Straight to the view's handler: the document keeps File > Save As
+    // disabled for its views.
+    if (shown != nullptr && shown->GetSafeHwnd() != nullptr)
+        (void)shown->OnCmdMsg(kSaveAs, CN_COMMAND, nullptr, nullptr);
 }
 
 CTiObject* ExplorerObjectPanes::GetShownObject()

@@ -27,6 +27,7 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewSave.h"
 #include "lumide/formdesigner/view/FormViewSaveTree.h"
+#include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FramePorts.h"
 #include "lumide/frame/open/OpenPorts.h"
@@ -301,6 +302,13 @@ CFormDesignView* FormViewOf(CWnd* window)
 class FormPaneHost : public lumide::project::PropertyPaneHost {
 public:
     explicit FormPaneHost(CBarProperty& pane) : m_pane(pane) {}
+
+    // Add Application Property (the grid's verb 100) over a screen.
+    bool RunAddApplicationPropertyDialog(CTiObject* screen,
+                                         std::vector<std::pair<std::string, std::string>>& pairs) override
+    {
+        return lumide::RunAddApplicationProperty(screen, &m_pane.GetGrid(), pairs);
+    }
 
     // A contents row of a form view's component: the form's own editor of
     // the component's contents (a Splitter's formats, a Grid's ...) first.
@@ -711,6 +719,8 @@ public:
         if (frame != nullptr && owner != nullptr && owner != frame)
             frame->MDIActivate(owner);
     }
+    // The form's Save As dialog over the project's form services.
+    bool AskSaveAs(CString& path, CString& group) override { return lumide::RunFormSaveAs(path, group); }
     void RefreshProperties() override
     {
         CBarProperty* pane = FormPropertyPane();

@@ -5,6 +5,7 @@
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/TypedefAssembly.h"
+#include "lumide/assembly/UCompAssembly.h"
 #include "lumide/typedef/dialogs/CDlgTypeDefinition.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/CMainFrame.h"
@@ -32,6 +33,7 @@
 #include "platform/window/MessageBox.h"
 
 #include <filesystem>
+#include <memory>
 #include <libxml/tree.h>
 
 #include <cstring>
@@ -378,6 +380,8 @@ INT_PTR RunUserObjectDialog(CMainFrame& frame, int mode, UINT bitmap, HTREEITEM 
     CDlgNewTempL dialog(host, messages, &frame);
     dialog.SetMode(mode);
     dialog.SetPreviewBitmap(static_cast<int>(bitmap));
+    std::unique_ptr<IdeUCompSite> site;
+    std::unique_ptr<wizards::UserObjectAddPage> page;
     if (mode == CDlgNewTempL::kModeNewUserObject) {
         dialog.GetNewUserObjectPage().SetBaseClasses(DesignBaseClasses(frame));
     } else if (CBarProjectModel* model = FrameProjectModel()) {
@@ -388,6 +392,9 @@ INT_PTR RunUserObjectDialog(CMainFrame& frame, int mode, UINT bitmap, HTREEITEM 
         Cy_XString viewText;
         const bool fromView = text && text->GetText(viewText);
         dialog.SetScript(path, fromView ? &viewText : nullptr);
+        site = std::make_unique<IdeUCompSite>(frame, item, path);
+        page = MakeUCompPage(mode, *site);
+        dialog.SetAddPage(page.get());
     }
     const INT_PTR result = dialog.DoModal();
     if (result == IDOK && mode == CDlgNewTempL::kModeNewUserObject)

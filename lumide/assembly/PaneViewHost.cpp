@@ -7,6 +7,7 @@
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/project/pane/CBarProject.h"
@@ -205,6 +206,11 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
     default:
         return OpenResult::Failed;
     }
+}
+
+int PaneViewHost::ChooseGlobalObjectClass(const std::vector<std::string>& classes)
+{
+    return RunGlobalObjectList(classes);
 }
 
 HWND PaneViewHost::OpenGlobalDatasetView(CTiFileItem*, CTiObject* dataset)

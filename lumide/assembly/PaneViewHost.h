@@ -33,6 +33,8 @@ public:
     // (34684), Export Project (34529) and Project Template (34406);
     // others as by default.
     void RunItemDialog(UINT id, HTREEITEM item) override;
+    // Insert GlobalObject (33169) over the pane's classes.
+    int ChooseGlobalObjectClass(const std::vector<std::string>& classes) override;
     void OpenSourceView(CTiFileItem* fileItem) override;
     bool HasSourceView(CTiFileItem* fileItem) override;
     // The style property pane follows a locked or read-only file.

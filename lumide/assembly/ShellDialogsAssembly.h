@@ -7,8 +7,15 @@
 #pragma once
 
 #include "lumide/frame/FramePorts.h"
+#include "lumstrings/strings/CString.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 class CMainFrame;
+class CTiObject;
+class CTiPropGrid;
 
 namespace lumide {
 
@@ -25,6 +32,9 @@ public:
     // The deploy wizard of a kind (0 application, 1 themes, 2 files, 3
     // modules) over the open project.
     INT_PTR Deploy(int kind) override;
+    // Open File in Project over the project pane's tree; the chosen file
+    // opens through the pane.
+    INT_PTR OpenFileInProject() override;
     // The options dialog with its page tree; IDOK once the pages are
     // stored.
     INT_PTR Options() override;
@@ -34,6 +44,22 @@ public:
 private:
     CMainFrame* m_frame;
 };
+
+// Insert GlobalObject over the project pane's classes, their kinds from
+// the design-time engine: the chosen class's place in the list, -1 when
+// cancelled.
+int RunGlobalObjectList(const std::vector<std::string>& classes);
+
+// A form's Save As over the project's form services: the form's full
+// path and its tree group in, the target and the chosen service's group
+// out; false when cancelled.
+bool RunFormSaveAs(CString& path, CString& group);
+
+// Add Application Property over a screen of an application definition,
+// the grid's show modes those of modes: the changed (name, value) pairs;
+// false when cancelled.
+bool RunAddApplicationProperty(CTiObject* screen, const CTiPropGrid* modes,
+                               std::vector<std::pair<std::string, std::string>>& pairs);
 
 // The process's dialogs, given to the frame (CMainFrame::SetDialogsPort).
 void InstallStudioDialogs(CMainFrame& frame);

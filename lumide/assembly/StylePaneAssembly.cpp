@@ -3,6 +3,7 @@
 #include "lumide/assembly/StylePaneAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
 #include "lumide/core/ViewHost.h"
+#include "lumide/dialogs/colour/CDlgColorPicker.h"
 
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
@@ -113,6 +114,19 @@ std::string ImageValueOf(const std::string& path)
     return relative.GetString();
 }
 
+// A swatch's colour chosen in the colour picker dialog.
+class DialogColourPicker : public lumide::style::ColourPicker {
+public:
+    std::optional<lumide::style::PickedColour> Pick(int32_t start) override
+    {
+        CDlgColorPicker dialog(static_cast<uint32_t>(start));
+        if (dialog.DoModal() != IDOK)
+            return std::nullopt;
+        const lumide::dialogs::ColorComponents& picked = dialog.GetNewColor();
+        return lumide::style::PickedColour{picked.red, picked.green, picked.blue, picked.alpha};
+    }
+};
+
 // The frame's pane with its pages.
 class AssembledStylePane : public CBarStyleProperty {
 public:
@@ -121,10 +135,12 @@ public:
         m_pages.Background().SetImageIds(ApplicationImageIds);
         m_pages.Background().SetImageValueOf(ImageValueOf);
         m_pages.SetFrameAccelerators([](MSG* msg) { return Site().TranslateFrameAccelerator(msg); });
+        m_pages.SetColourPicker(&m_picker);
         SetPages(&m_pages);
     }
 
 private:
+    DialogColourPicker m_picker;
     lumide::style::StylePageSet m_pages;
 };
 

@@ -3,6 +3,8 @@
 
 #include "dialogs/CDlgAddFiles.h"
 #include "dialogs/CDlgCommit.h"
+#include "dialogs/connection/CDlgImport.h"
+#include "dialogs/editors/CDlgEditors.h"
 #include "execute/CDlgExecute.h"
 #include "paths/CvsPaths.h"
 #include "resources/CvsResources.h"
@@ -324,8 +326,14 @@ CString CCvsProc::GetRevision(const CString& path, BOOL working)
     const int at = output.Find(key);
     if (at < 0)
         return CString();
-    const int from = at + CString(key).GetLength();
+    int from = at + CString(key).GetLength();
+    while (from < output.GetLength() && (output[from] == u' ' || output[from] == u'\t'))
+        ++from;
     int end = output.Find(working ? u'\n' : u'/', from);
+    // The tool puts the working file's date after the revision, past a tab.
+    const int tab = working ? output.Find(u'\t', from) : -1;
+    if (tab >= 0 && (end < 0 || tab < end))
+        end = tab;
     if (end < 0)
         end = output.GetLength();
     CString revision = output.Mid(from, end - from);
@@ -352,7 +360,10 @@ int CCvsProc::DrawStatusIcon(int status, CDC* dc, int left, int top) const
 
 int CCvsProc::Execute(UINT id, const CStringArray& paths)
 {
-    if (m_strCvsPath.IsEmpty() || (id != ID_CVS_CHECKOUT && m_strWorkFolder.IsEmpty()))
+    // A project not yet under CVS has no working folder: importing it is
+    // how it gets one.
+    if (m_strCvsPath.IsEmpty() || (id == ID_CVS_IMPORT && m_strProjectFolder.IsEmpty()) ||
+        (id != ID_CVS_CHECKOUT && id != ID_CVS_IMPORT && m_strWorkFolder.IsEmpty()))
         return 0;
     if (id != ID_CVS_IMPORT && id != ID_CVS_CHECKOUT && (paths.GetSize() == 0 || m_strCvsRoot.IsEmpty()))
         return 0;
@@ -376,9 +387,14 @@ int CCvsProc::Execute(UINT id, const CStringArray& paths)
         return files.GetSize() == 0 ? 0 : RunJob(id == ID_CVS_EDIT ? kJobEdit : kJobUnedit, files);
     case ID_CVS_REVERT:
         return DoRevert(files);
+    case ID_CVS_IMPORT:
+        return DoImport();
+    case ID_CVS_EDITORS:
+        return DoListing(kEditorsKind, files);
+    case ID_CVS_ANNOTATE:
+        return DoListing(kAnnotateKind, files);
     default:
-        // Editors, history, annotate, import and checkout open dialogs of
-        // their own, not built here.
+        // History and checkout open dialogs of their own, not built here.
         return 0;
     }
 }
@@ -406,6 +422,52 @@ int CCvsProc::RunChosen(CDlgFileChoice& chooser, int kind, const CStringArray& f
     if (chooser.DoModal() != IDOK || chooser.m_arrFiles.GetSize() == 0)
         return 0;
     return RunJob(kind, chooser.m_arrFiles, m_strWorkFolder, message ? *message : CString());
+}
+
+int CCvsProc::DoImport()
+{
+    CDlgImport dialog;
+    dialog.m_strModule = m_strProjectName;
+    dialog.m_strCvsPath = m_strCvsPath;
+    dialog.m_strWorkFolder = m_strProjectFolder;
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    m_strCvsRoot = dialog.m_strCvsRoot;
+    m_strModule = dialog.m_strModule;
+    m_strWorkFolder = m_strProjectFolder;
+    RemoveTrailingBackslash(m_strWorkFolder);
+    CDlgExecute job;
+    job.m_nKind = kJobImport;
+    job.m_strCvsPath = m_strCvsPath;
+    job.m_strCvsRoot = m_strCvsRoot;
+    job.m_strModule = m_strModule;
+    job.m_strFolder = m_strWorkFolder;
+    job.DoModal();
+    return job.m_nResult;
+}
+
+int CCvsProc::DoListing(int kind, const CStringArray& files)
+{
+    CString folder;
+    CString name;
+    if (files.GetSize() == 0 || !SplitPath(files[0], folder, name))
+        return 0;
+    // Editors of several files asks for the whole folder.
+    const CString target = kind == kEditorsKind && files.GetSize() > 1 ? CString() : name;
+    const CommandLine line = kind == kEditorsKind ? EditorsLine(m_strCvsPath, m_strCvsRoot, target)
+                                                  : AnnotateLine(m_strCvsPath, m_strCvsRoot, target);
+    CString output;
+    if (!RunCvsCommand(m_strCvsPath, m_strCvsRoot, folder, line, output, nullptr, CString()) ||
+        HasCvsError(output)) {
+        ShowOutput(output);
+        return 0;
+    }
+    CDlgEditors dialog;
+    dialog.m_nKind = kind;
+    dialog.m_strOutput = output;
+    dialog.m_strFile = files[0];
+    dialog.DoModal();
+    return dialog.m_nResult;
 }
 
 int CCvsProc::DoUpdate(const CStringArray& files)

@@ -139,6 +139,64 @@ DialogTemplate CommitTable()
     return t;
 }
 
+const MENUTABLEROW kRootsMenu[] = {
+    {MF_POPUP, 0, u"Roots"},
+    {0, ID_CVS_REMOVE_ROOT, u"Remove"},
+};
+
+DialogTemplate ImportTable()
+{
+    constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+    constexpr DWORD kDropDown = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+    DialogTemplate t;
+    t.caption = u"CVS - Import";
+    t.style = kDialogStyle;
+    t.cx = 253;
+    t.cy = 295;
+    t.items = {
+        {WC_BUTTONW, IDC_CVS_SETTINGS_GROUP, u"Settings", 7, 7, 239, 188, BS_GROUPBOX | WS_VISIBLE},
+        {WC_LISTVIEWW, IDC_CVS_ROOTS, u"", 14, 19, 225, 60, kListStyle | LVS_SINGLESEL},
+        {WC_STATICW, IDC_CVS_RULE, u"", 14, 85, 225, 1, kStatic | SS_ETCHEDHORZ},
+        {WC_STATICW, -1, u"Protocol:", 14, 94, 80, 8, kStatic},
+        {WC_COMBOBOXW, IDC_CVS_PROTOCOL, u"", 98, 92, 141, 120, kDropDown},
+        {WC_STATICW, -1, u"Protocol parameters:", 14, 112, 80, 8, kStatic},
+        {WC_EDITW, IDC_CVS_PARAMETERS, u"", 98, 110, 141, 12, kEdit},
+        {WC_STATICW, -1, u"User name:", 14, 129, 80, 8, kStatic},
+        {WC_EDITW, IDC_CVS_USER, u"", 98, 127, 141, 12, kEdit},
+        {WC_STATICW, -1, u"Server:", 14, 146, 80, 8, kStatic},
+        {WC_EDITW, IDC_CVS_SERVER, u"", 98, 144, 141, 12, kEdit},
+        {WC_STATICW, -1, u"Port:", 14, 163, 80, 8, kStatic},
+        {WC_EDITW, IDC_CVS_PORT, u"", 98, 161, 50, 12, kEdit | ES_NUMBER},
+        {WC_STATICW, -1, u"Repository folder:", 14, 180, 80, 8, kStatic},
+        {WC_EDITW, IDC_CVS_REPOSITORY, u"", 98, 178, 141, 12, kEdit},
+        {WC_BUTTONW, IDC_CVS_MODULE_GROUP, u"Module", 7, 201, 239, 67, BS_GROUPBOX | WS_VISIBLE},
+        {WC_STATICW, IDC_CVS_MODULE_LABEL, u"Module name:", 14, 216, 80, 8, kStatic},
+        {WC_EDITW, IDC_CVS_MODULE, u"", 98, 214, 141, 12, kEdit},
+        {WC_STATICW, IDC_CVS_MODULES_LABEL, u"Modules on CVS:", 14, 233, 80, 8, kStatic},
+        {WC_COMBOBOXW, IDC_CVS_MODULES, u"", 98, 231, 141, 120, kDropDown | CBS_SORT},
+        {WC_BUTTONW, IDC_CVS_FETCH, u"Fetch list", 189, 248, 50, 14, kPush},
+        {WC_BUTTONW, IDOK, u"OK", 139, 274, 50, 14, kPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 196, 274, 50, 14, kPush},
+    };
+    return t;
+}
+
+DialogTemplate EditorsTable()
+{
+    DialogTemplate t;
+    t.caption = u"CVS - Editors";
+    t.style = kDialogStyle | WS_THICKFRAME;
+    t.cx = 420;
+    t.cy = 330;
+    t.items = {
+        {WC_STATICW, IDC_CVS_EDITORS_TITLE, u"", 7, 7, 406, 8, kStatic},
+        {WC_LISTVIEWW, IDC_CVS_EDITORS_LIST, u"", 7, 20, 406, 283, kListStyle},
+        {WC_BUTTONW, IDOK, u"Close", 185, 309, 50, 14, kPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 239, 309, 50, 14, WS_TABSTOP | BS_PUSHBUTTON},
+    };
+    return t;
+}
+
 }  // namespace
 
 void RegisterCvsResources(HINSTANCE module)
@@ -155,6 +213,9 @@ void RegisterCvsResources(HINSTANCE module)
     lummfc::RegisterDialogTemplate(module, IDD_CVS_EXECUTE, ExecuteTable());
     lummfc::RegisterDialogTemplate(module, IDD_CVS_ADD, AddTable());
     lummfc::RegisterDialogTemplate(module, IDD_CVS_COMMIT, CommitTable());
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_IMPORT, ImportTable());
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_EDITORS, EditorsTable());
+    lummfc::RegisterMenuTable(module, int(IDR_CVS_ROOTS_MENU), kRootsMenu, int(std::size(kRootsMenu)));
     lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(IDB_CVS_STATUS), kStatusIconsPng, kStatusIconsPngSize);
     lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(IDB_CVS_TOOLBAR), kToolBarIconsPng,
                              kToolBarIconsPngSize);

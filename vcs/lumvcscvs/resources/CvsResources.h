@@ -61,6 +61,31 @@ inline constexpr int IDC_CVS_COUNT = 21021;
 inline constexpr int IDC_CVS_COMMENT_LABEL = 5036;
 inline constexpr int IDC_CVS_COMMENT = 21017;
 
+// The import dialog (also the connection dialog of the checkout).
+inline constexpr UINT IDD_CVS_IMPORT = 5006;
+inline constexpr UINT IDR_CVS_ROOTS_MENU = 5008;
+inline constexpr UINT ID_CVS_REMOVE_ROOT = 32809;
+inline constexpr int IDC_CVS_ROOTS = 5001;
+inline constexpr int IDC_CVS_PROTOCOL = 5002;
+inline constexpr int IDC_CVS_PARAMETERS = 5003;
+inline constexpr int IDC_CVS_SERVER = 5004;
+inline constexpr int IDC_CVS_PORT = 5005;
+inline constexpr int IDC_CVS_REPOSITORY = 5006;
+inline constexpr int IDC_CVS_USER = 5007;
+inline constexpr int IDC_CVS_FETCH = 5009;
+inline constexpr int IDC_CVS_SETTINGS_GROUP = 5010;
+inline constexpr int IDC_CVS_MODULES = 5012;
+inline constexpr int IDC_CVS_MODULE_LABEL = 5027;
+inline constexpr int IDC_CVS_RULE = 5028;
+inline constexpr int IDC_CVS_MODULE_GROUP = 5031;
+inline constexpr int IDC_CVS_MODULE = 5032;
+inline constexpr int IDC_CVS_MODULES_LABEL = 5033;
+
+// The editors and annotations dialog.
+inline constexpr UINT IDD_CVS_EDITORS = 5009;
+inline constexpr int IDC_CVS_EDITORS_LIST = 5017;
+inline constexpr int IDC_CVS_EDITORS_TITLE = 5021;
+
 // Registers every resource under the module (the adaptor library's own,
 // or the application's in tests).
 void RegisterCvsResources(HINSTANCE module);

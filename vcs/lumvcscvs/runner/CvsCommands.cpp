@@ -151,7 +151,8 @@ CommandLine RenamedCommitLine(const CString& cvs, const CString& root, const CSt
 CommandLine EditorsLine(const CString& cvs, const CString& root, const CString& name)
 {
     CommandLine line = Start(cvs, root);
-    line.Add(u"-q").Add(u"editors").Add(u"-v").AddValue(name);
+    // The tool's editors takes no -v: it refuses the run with its usage.
+    line.Add(u"-q").Add(u"editors").AddValue(name);
     return line;
 }
 
@@ -188,6 +189,17 @@ CommandLine LoginLine(const CString& cvs, const CString& root)
 {
     CommandLine line = Start(cvs, root);
     line.Add(u"login");
+    return line;
+}
+
+}  // namespace lumcvs
+
+namespace lumcvs {
+
+CommandLine ListModulesLine(const CString& cvs, const CString& root)
+{
+    CommandLine line = Start(cvs, root, true);
+    line.Add(u"rls");
     return line;
 }
 

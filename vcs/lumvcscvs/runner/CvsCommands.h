@@ -41,5 +41,8 @@ CommandLine FetchRevisionLine(const CString& cvs, const CString& root, const CSt
                               const CString& name);
 CommandLine DiffLine(const CString& cvs, const CString& root, const CString& revision, const CString& name);
 CommandLine LoginLine(const CString& cvs, const CString& root);
+// The repository's top-level modules: "<cvs>" -Q -d <CVSROOT> rls (the
+// tool's ls lists nothing outside a working folder).
+CommandLine ListModulesLine(const CString& cvs, const CString& root);
 
 }  // namespace lumcvs

@@ -44,9 +44,9 @@ struct PickedColour {
     int red = 255, green = 255, blue = 255, alpha = 255;
 };
 
-// The colour picker a swatch opens. Until issue 244 builds the picker
-// dialog (resource 328), this port stands in for it: it answers with a
-// scripted colour, or nothing for Cancel.
+// The colour picker a swatch opens: the frame's pane installs the colour
+// picker dialog (resource 328); this default answers with a scripted
+// colour, or nothing for Cancel.
 class ColourPicker {
 public:
     virtual ~ColourPicker() = default;

@@ -56,9 +56,22 @@ bool CDlgNewTempL::StartAddMode()
             (void)m_host.OpenTextView(m_scriptPath.GetString(), "jjs");
         return false;
     }
-    // The add pages are not built yet: the add modes answer as cancelled.
-    EndDialog(IDCANCEL);
-    return false;
+    CRect place(0, 0, 0, 0);
+    if (CWnd* area = GetDlgItem(lumide::kIdWizardPageArea)) {
+        area->GetWindowRect(&place);
+        ScreenToClient(&place);
+    }
+    if (m_addPage)
+        m_addPage->SetScan(m_scan);
+    if (!m_addPage || !m_addPage->CreatePage(this, place)) {
+        EndDialog(IDCANCEL);
+        return false;
+    }
+    if (m_bitmap.GetSafeHandle())
+        if (CWnd* header = GetDlgItem(lumide::kIdWizardHeader))
+            header->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, LPARAM(HBITMAP(m_bitmap)));
+    m_addPage->FocusMain();
+    return true;
 }
 
 void CDlgNewTempL::SetPreviewBitmap(int bitmapId)
@@ -80,8 +93,8 @@ BOOL CDlgNewTempL::OnInitDialog()
     AlignButton(m_hWnd, {::GetDlgItem(m_hWnd, IDCANCEL), ::GetDlgItem(m_hWnd, IDOK)}, TRUE);
     ResizeStaticLine(m_hWnd, ::GetDlgItem(m_hWnd, lumide::kIdWizardSeparator), nullptr);
     lumide::InstallAppSmallIcon(m_hWnd);
-    if (m_mode >= kModeAddFunction && m_mode <= kModeAddProperty && !StartAddMode())
-        return TRUE;
+    if (m_mode >= kModeAddFunction && m_mode <= kModeAddProperty)
+        return StartAddMode() ? FALSE : TRUE;
     if (m_mode != kModeNewUserObject) {
         EndDialog(IDCANCEL);
         return TRUE;
@@ -109,12 +122,20 @@ void CDlgNewTempL::OnOK()
         m_newUserObject.FocusClassName();
         return;
     }
+    if (m_mode != kModeNewUserObject && m_addPage && !m_addPage->Apply()) {
+        m_addPage->FocusMain();
+        return;
+    }
     EndDialog(IDOK);
 }
 
 void CDlgNewTempL::OnUpdateOK(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_mode == kModeNewUserObject && m_newUserObject.GetSafeHwnd() && m_newUserObject.CanCreate());
+    if (m_mode != kModeNewUserObject) {
+        pCmdUI->Enable(m_addPage && m_addPage->CanApply());
+        return;
+    }
+    pCmdUI->Enable(m_newUserObject.GetSafeHwnd() && m_newUserObject.CanCreate());
 }
 
 BOOL CDlgNewTempL::PreTranslateMessage(MSG* pMsg)

@@ -3,12 +3,13 @@
 // object page and OK creates; OK is enabled by the page's own test. The
 // add modes (3 function, 4 override, 5 property) read the chosen script
 // first; Add Property on a script that declares no class says so, ends as
-// cancelled and opens the script as text. Their pages are not built yet:
-// otherwise the add modes end as cancelled as they open.
+// cancelled and opens the script as text. The page of an add mode is the
+// caller's (SetAddPage); without one the add modes end as cancelled.
 #pragma once
 
 #include "lumide/wizards/core/userobject/UserObjectCreate.h"
 #include "lumide/wizards/core/userobject/UserObjectScan.h"
+#include "lumide/wizards/ui/userobject/UserObjectAddPage.h"
 #include "lumide/wizards/ui/userobject/DlgNewUserComp.h"
 
 #include "lummfc/dialog/CDialog.h"
@@ -32,6 +33,8 @@ public:
     // view that shows it, unsaved edits included.
     void SetScript(const Cy_XString& path, const Cy_XString* viewText);
     const lumide::wizards::UserObjectScan& GetScan() const { return m_scan; }
+    // The page of modes 3 to 5 (not owned).
+    void SetAddPage(lumide::wizards::UserObjectAddPage* page) { m_addPage = page; }
     void SetPreviewBitmap(int bitmapId);
     CDlgNewUserComp& GetNewUserObjectPage() { return m_newUserObject; }
     // After IDOK in mode 2.
@@ -60,6 +63,7 @@ private:
     Cy_XString m_viewText;
     bool m_hasViewText = false;
     lumide::wizards::UserObjectScan m_scan;
+    lumide::wizards::UserObjectAddPage* m_addPage = nullptr;
     int m_bitmapId = 0;
     CBitmap m_bitmap;
     CBrush m_brLine;

@@ -197,6 +197,21 @@ class CvsInTheIde(CvsProject):
         with open(form) as file:
             self.assertEqual(file.read(), original)
 
+    def test_annotate_lists_the_lines(self):
+        entry = "tree:Project 'start'/Form/entry"
+        picture = os.path.join(PICTURES, "annotate.png")
+        run = subprocess.run(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(self.scratch.app, "start.jadl"), "settle",
+             "click", "tree:Project 'start'/Form", "key", "RIGHT", "settle",
+             "rclick", entry, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/Annotate", "settle",
+             "rect", "dialog:title", "dialogpng", picture, "click", "dialog:1", "settle", "quit"],
+            env=self.scratch.env, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn("dialog:title=CVS - Annotate", run.stdout)
+        # The picture shows the scratch path in its title line: looked at,
+        # not compared.
+        self.assertTrue(os.path.getsize(picture) > 0)
+
     def serve(self):
         """The repository behind pserver through the loopback wrapper, one
         account "tester" with the password "pw 1" (mapped to the system
@@ -271,6 +286,96 @@ class CvsInTheIde(CvsProject):
         # ~/.cvspass, and the adaptor took it away as the IDE closed.
         self.assertFalse(os.path.exists(os.path.join(self.scratch.home, ".cvspass")))
         self.assertFalse(os.path.exists(os.path.join(self.scratch.folder, "run", "lumetra", "cvspass")))
+
+
+class CvsImportInTheIde(CvsProject):
+    """A project not yet under CVS, imported from the CVS menu."""
+
+    def setUp(self):
+        self.scratch = Scratch(SAMPLE, "lum-cvs-import-")
+        folder = self.scratch.folder
+        self.root = os.path.join(folder, "cvsroot")
+        self.cvs_env = dict(self.scratch.env, CVS_PASSFILE=os.path.join(folder, "cvspass"))
+        self.cvs("init")
+        self.adaptors = os.path.join(folder, "adaptors")
+        os.makedirs(self.adaptors)
+        shutil.copy(ADAPTOR, self.adaptors)
+        first = subprocess.run([DRIVE, "settle", "quit"], env=self.scratch.env, capture_output=True, text=True,
+                               timeout=120)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        self.configure([("Check CVS status when opened project", "True")])
+
+    def signal_when_imported(self, drive, done):
+        """Writes `done` once the project folder is a working folder and no
+        cvs runs any more."""
+        entries = os.path.join(self.scratch.app, "CVS", "Entries")
+
+        def watch():
+            deadline = time.time() + 120
+            while time.time() < deadline and drive.poll() is None:
+                running = False
+                for child in children(drive.pid):
+                    try:
+                        with open("/proc/%s/comm" % child) as comm:
+                            running = running or comm.read().strip() == "cvs"
+                    except OSError:
+                        pass
+                if os.path.exists(entries) and not running:
+                    time.sleep(0.3)
+                    open(done, "w").close()
+                    return
+                time.sleep(0.05)
+
+        thread = threading.Thread(target=watch, daemon=True)
+        thread.start()
+        return thread
+
+    def test_import_from_the_menu_bar(self):
+        app = self.scratch.app
+        picture = os.path.join(PICTURES, "import.png")
+        execute = os.path.join(PICTURES, "import-run.png")
+        done = os.path.join(self.scratch.folder, "imported")
+        keys = []
+        for _ in range(5):  # "Locally mounted folder (local)"
+            keys += ["key", "DOWN"]
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", "menu:CVS", "settle", "click", "menu:CVS/Import project", "settle",
+             "rect", "dialog:title", "dialogpng", picture,
+             "click", "dialog:5003", "key", "shift+TAB"] + keys + [
+             "click", "dialog:5006", "type", self.root[1:],
+             "click", "dialog:5032", "key", "ctrl+a", "type", "orders", "click", "dialog:1", "settle",
+             "wait", done, "settle", "rect", "dialog:title", "dialogpng", execute, "click", "dialog:1", "settle",
+             "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        watcher = self.signal_when_imported(drive, done)
+        stdout, stderr = drive.communicate(timeout=240)
+        watcher.join(timeout=5)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertIn("dialog:title=CVS - Import", stdout)
+        self.assertIn("dialog:title=CVS IMPORT - lumetra studio", stdout)
+        same_picture(self, picture, os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference",
+                                                 "import.png"),
+                     os.environ.get("LUMVCSCVS_UPDATE_PICTURES") == "1")
+        # The project folder is now the new module's working folder; its
+        # files wait for CVS > Add, as the job's notice says.
+        with open(os.path.join(app, "CVS", "Repository")) as file:
+            self.assertEqual(file.read().strip(), "orders")
+        with open(os.path.join(app, "CVS", "Root")) as file:
+            self.assertEqual(file.read().strip(), ":local:" + self.root)
+        self.assertIn("Status: Unknown", self.cvs("status", "start.jadl", cwd=app))
+        self.assertFalse([name for name in os.listdir(app) if name.startswith("CVSTempFiles")])
+        # The CVSROOT went to the recent list.
+        recent = os.path.join(self.scratch.home, ".config", "lumetra", "registry")
+        wanted = (":local:" + self.root).encode()
+        found = []
+        for folder, _, files in os.walk(recent):
+            for name in files:
+                with open(os.path.join(folder, name), "rb") as file:
+                    text = file.read()
+                if wanted in text or wanted.decode().encode("utf-16-le") in text:
+                    found.append(os.path.join(folder, name))
+        self.assertTrue(any("cvsroots" in path.lower() for path in found), found)
 
 
 if __name__ == "__main__":

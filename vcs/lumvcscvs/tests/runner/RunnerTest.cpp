@@ -62,9 +62,9 @@ TEST(CvsCommands, TextsOfEveryFormat)
          u"\"/usr/bin/cvs\" -d :local:/r commit -m \"Removed by lumetra studio\" a.js "},
         {RenamedCommitLine(cvs, root, u"a.js", u"b.js"),
          u"\"/usr/bin/cvs\" -d :local:/r commit -m \"Renamed by lumetra studio\" a.js b.js"},
-        {EditorsLine(cvs, root, u"a.js"), u"\"/usr/bin/cvs\" -d :local:/r -q editors -v a.js"},
+        {EditorsLine(cvs, root, u"a.js"), u"\"/usr/bin/cvs\" -d :local:/r -q editors a.js"},
         // An empty value adds nothing.
-        {EditorsLine(cvs, root, u""), u"\"/usr/bin/cvs\" -d :local:/r -q editors -v"},
+        {EditorsLine(cvs, root, u""), u"\"/usr/bin/cvs\" -d :local:/r -q editors"},
         {LogLine(cvs, root, u"a.js"), u"\"/usr/bin/cvs\" -d :local:/r -q log a.js"},
         {AnnotateLine(cvs, root, u"a.js"), u"\"/usr/bin/cvs\" -d :local:/r annotate a.js"},
         {FetchRevisionLine(cvs, root, u"1.3", u"a.js"),

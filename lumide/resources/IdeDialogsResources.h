@@ -1,0 +1,41 @@
+// The templates of the IDE's chooser and question dialogs: 459 Insert
+// GlobalObject, 349 the form's Save As, 484 Resize, 4104 Add Application
+// Property, 291 the list message box and 627 Open File in Project,
+// registered with the application module on first use.
+#pragma once
+
+namespace lumide {
+
+inline constexpr int kIdGlobalObjListDialog = 459;
+inline constexpr int kIdGlobalObjListSearch = 2022;
+inline constexpr int kIdGlobalObjListSearchButton = 2023;
+inline constexpr int kIdGlobalObjListList = 1294;
+
+inline constexpr int kIdFormSaveAsDialog = 349;
+inline constexpr int kIdFormSaveAsServices = 1506;
+inline constexpr int kIdFormSaveAsFiles = 2307;
+inline constexpr int kIdFormSaveAsNameLabel = 1639;
+inline constexpr int kIdFormSaveAsName = 1277;
+
+inline constexpr int kIdResizeScaleDialog = 484;
+inline constexpr int kIdResizeScaleX = 2120;
+inline constexpr int kIdResizeScaleY = 1876;
+
+inline constexpr int kIdAddAppPropDialog = 4104;
+inline constexpr int kIdAddAppPropLabel = 1386;
+inline constexpr int kIdAddAppPropGrid = 1020;
+inline constexpr int kIdAddAppPropGroupSort = 6020;
+inline constexpr int kIdAddAppPropAlphabetSort = 6021;
+
+inline constexpr int kIdListMessageBoxDialog = 291;
+inline constexpr int kIdListMessageBoxList = 1294;
+inline constexpr int kIdListMessageBoxMessage = 1548;
+
+inline constexpr int kIdOpenFileDialog = 627;
+inline constexpr int kIdOpenFileList = 2307;
+inline constexpr int kIdOpenFileSearch = 2308;
+inline constexpr int kIdOpenFileLabel = 2306;
+
+void RegisterIdeDialogsResources();
+
+}  // namespace lumide

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""The form's Save As and Open File in Project in the IDE, as a user works
+them on a scratch copy of the orders sample: the entry form open, Save As
+from its project item's context menu, "entry2" typed over the offered
+name and Enter: the form is written beside the old one (the old bytes
+after the byte-order mark the form view writes) and the view shows the
+new file. Then Open File in Project (41003), "list" typed and Enter:
+forms/list.jfdl opens.
+
+    test_dialogs_drive.py DRIVE
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.join(HERE, "..", "..", "..", "samples", "orders", "app")
+DRIVE = None
+OPEN = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"]
+BOM = b"\xef\xbb\xbf"
+
+
+class DialogsDrive(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="dialogs_drive_")
+        shutil.copytree(SAMPLE, os.path.join(self.work, "app"))
+
+    def tearDown(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def drive(self, steps):
+        run = subprocess.run([DRIVE] + OPEN + steps, cwd=self.work, capture_output=True, text=True, timeout=240)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        return run.stdout
+
+    def test_save_as_then_open_file_in_project(self):
+        forms = os.path.join(self.work, "app", "forms")
+        out = self.drive(["open", "app/forms/entry.jfdl", "settle", "rclick", "tree:Form/entry", "settle",
+                          "click", "menu:Save As...", "settle", "rect", "dialog:title", "type", "entry2",
+                          "key", "ENTER", "settle", "title",
+                          "command", "41003", "settle", "rect", "dialog:title", "type", "list", "key", "ENTER",
+                          "settle", "title", "quit"])
+        self.assertIn("dialog:title=Save As", out)
+        self.assertIn("title=start - entry2.jfdl", out)
+        with open(os.path.join(SAMPLE, "forms", "entry.jfdl"), "rb") as f:
+            original = f.read()
+        with open(os.path.join(forms, "entry2.jfdl"), "rb") as f:
+            saved = f.read()
+        self.assertEqual(saved, BOM + original)
+        self.assertIn("dialog:title=Open File in Project", out)
+        self.assertIn("title=start - list.jfdl", out)
+
+
+if __name__ == "__main__":
+    DRIVE = sys.argv.pop(1)
+    unittest.main()

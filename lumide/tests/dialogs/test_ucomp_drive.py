@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""The member pages through the IDE, headless, by lumide_drive: on a
+scratch copy of the orders sample with a user component (Orders.jjs, a
+class Orders extending Div) in its forms service, the component's tree
+item's Add > Function adds total(a:Number, b) through the function page
+(its tree item added under the class's) and Add > Property a property
+amount through the property page; the IDE
+then quits, the save-all list lists the script and Yes saves it. The
+saved script must equal Orders.saved.jjs byte for byte
+(LUM_UPDATE_REFERENCES=1 writes it anew: read it before committing).
+
+    test_ucomp_drive.py LUMIDE_DRIVE FIXTURE_FOLDER
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.join(HERE, "..", "..", "..", "samples", "orders", "app")
+DRIVE = sys.argv[1] if len(sys.argv) > 1 else "lumide_drive"
+FIXTURE = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "..", "fixtures", "dialogs", "ucomp")
+ITEM = "tree:Form/Orders"
+
+
+def environment(home):
+    for sub in ("config", "runtime", "documents", "data"):
+        os.makedirs(os.path.join(home, sub), exist_ok=True)
+    os.chmod(os.path.join(home, "runtime"), 0o700)
+    env = dict(os.environ)
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_DOCUMENTS_DIR=os.path.join(home, "documents"),
+               LUM_WINDOW_BACKEND="headless")
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    return env
+
+
+def add(command):
+    return ["click", ITEM, "settle", "rclick", ITEM, "settle", "click", "menu:Add", "settle",
+            "click", "menu:Add/" + command, "settle", "rect", "dialog:title"]
+
+
+class MemberPagesByTheDriver(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="lumide-ucomp-")
+        shutil.copytree(SAMPLE, os.path.join(self.scratch, "app"))
+        shutil.copy(os.path.join(FIXTURE, "Orders.jjs"), os.path.join(self.scratch, "app", "forms", "Orders.jjs"))
+        self.env = environment(os.path.join(self.scratch, "home"))
+
+    def tearDown(self):
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def test_a_function_and_a_property_written_and_saved_on_quit(self):
+        steps = (["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"] +
+                 add("Function") +
+                 ["click", "dialog:1514", "type", "total",
+                  "click", "dialog:1515", "type", "a", "click", "dialog:1516", "type", "Number",
+                  "click", "dialog:1231", "settle",
+                  "click", "dialog:1515", "type", "b", "click", "dialog:1231", "settle",
+                  "click", "dialog:1", "settle", "rect", ITEM + "/Orders/total"] +
+                 add("Property") +
+                 ["click", "dialog:1514", "type", "amount", "click", "dialog:1", "settle",
+                  "quit", "rect", "dialog:title", "click", "dialog:1"])
+        run = subprocess.run([DRIVE] + steps, cwd=self.scratch, env=self.env, capture_output=True, text=True,
+                             timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        lines = run.stdout.splitlines()
+        self.assertNotIn("box:", run.stdout)
+        # The class's item under the script's, the function's under it.
+        self.assertTrue(any(line.startswith(ITEM + "/Orders/total=") for line in lines), run.stdout)
+        titles = [line for line in lines if line.startswith("dialog:title=") and line.count(",") != 3]
+        self.assertEqual(titles, ["dialog:title=Add Function", "dialog:title=Add Property",
+                                  "dialog:title=lumetra studio"], run.stdout)
+        with open(os.path.join(self.scratch, "app", "forms", "Orders.jjs"), "rb") as f:
+            saved = f.read()
+        expected = os.path.join(FIXTURE, "Orders.saved.jjs")
+        if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+            with open(expected, "wb") as f:
+                f.write(saved)
+        with open(expected, "rb") as f:
+            self.assertEqual(saved, f.read())
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
