@@ -400,6 +400,7 @@ LUM_END_MESSAGE_MAP()
 CDlgMakeHybArchiveWizard::CDlgMakeHybArchiveWizard(ArchiveDialogHost& host, CWnd* pParent)
     : CArchiveDialog(kArchiveWizardDialog, WizardTable, host, pParent), m_files(host), m_update(host)
 {
+    m_update.SetWizard(this);
     static const bool registered = [] {
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kArchiveFilePage, FilePageTable());
         return true;

@@ -9,7 +9,6 @@
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/WinUser.h"
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
@@ -147,9 +146,7 @@ void CDlgMakeHybArchiveStep2::LoadChoiceLists()
     m_systemTypes.clear();
     m_devices.clear();
     m_resourceTypes.clear();
-    const std::string path = m_host.OsDeviceFile();
-    if (!path.empty())
-        m_definition = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+    m_definition = ReadDefinitionFile(m_host.OsDeviceFile());
     if (m_definition != nullptr) {
         const UpdateChoices choices = ReadChoices(xmlDocGetRootElement(m_definition));
         m_systemTypes = choices.systemTypes;
@@ -278,6 +275,10 @@ void CDlgMakeHybArchiveStep2::FollowCurrentRows()
 BOOL CDlgMakeHybArchiveStep2::PreTranslateMessage(MSG* pMsg)
 {
     FollowCurrentRows();
+    if (m_wizard != nullptr && pMsg->message == WM_KEYDOWN &&
+        (pMsg->wParam == VK_LEFT || pMsg->wParam == VK_UP || pMsg->wParam == VK_RIGHT || pMsg->wParam == VK_DOWN) &&
+        m_wizard->PreTranslateMessage(pMsg))
+        return TRUE;
     return CDlgTDPage::PreTranslateMessage(pMsg);
 }
 
@@ -403,9 +404,13 @@ void CDlgMakeHybArchiveStep2::EditCell(int level, int row, int column, const std
     }
     bool refused = false;
     (void)lumide::archive::EditCell(rows[size_t(row)], Attributes(level), column, text, &refused);
-    if (refused)
+    if (refused) {
         (void)m_host.Build().MessageBox(lumide::build::BoxKind::Warning, "Warning",
                                         EmptyKeyMessage(kKeySubjects[size_t(level)]));
+        // A press in the list that ended the edit stops here: it would
+        // otherwise move the current row away from the refused cell.
+        m_lists[size_t(level)].ResetClick();
+    }
     ShowLevel(level);
 }
 

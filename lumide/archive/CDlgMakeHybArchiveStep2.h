@@ -43,7 +43,9 @@ public:
     ~CDlgMakeHybArchiveStep2() override;
 
     BOOL OnInitDialog() override;
+    // Arrow keys go to the wizard's handling first.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    void SetWizard(CWnd* wizard) { m_wizard = wizard; }
     void UpdateButtons() override;
 
     // The working copy filled again from the project document (its
@@ -93,6 +95,7 @@ private:
     void FollowCurrentRows();
 
     lumide::archive::ArchiveDialogHost& m_host;
+    CWnd* m_wizard = nullptr;
     std::array<CTiReportControl, 4> m_lists;
     _xmlDoc* m_work = nullptr;
     _xmlDoc* m_definition = nullptr;

@@ -4,12 +4,17 @@
 #include "lumide/archive/model/ArchiveXml.h"
 
 #include "lumbase/text/Cy_XString.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <strings.h>
 
 namespace lumide::archive {
@@ -249,6 +254,51 @@ std::string OsChoices(xmlNode* definitionRoot, const std::string& systemType)
         return {};
     xmlNode* type = FirstChild(FirstChild(definitionRoot, "Systemtype"), systemType.c_str());
     return type ? JoinIds(type, "all,default") : std::string();
+}
+
+namespace {
+
+constexpr double kDefinitionVersion = 1.3;
+
+// The document over the file, whole or not at all: a failed write leaves
+// the old file in place.
+void WriteDefinitionFile(xmlDoc* document, const std::string& path)
+{
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(document, &text, &size, "UTF-8", 1);
+    if (text == nullptr)
+        return;
+    const std::string scratch = path + ".new";
+    bool written = false;
+    {
+        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+        out << "\xEF\xBB\xBF";
+        out.write(reinterpret_cast<const char*>(text), size);
+        out.close();
+        written = out.good();
+    }
+    xmlFree(text);
+    if (!written || std::rename(scratch.c_str(), path.c_str()) != 0)
+        (void)std::remove(scratch.c_str());
+}
+
+}  // namespace
+
+xmlDoc* ReadDefinitionFile(const std::string& path)
+{
+    xmlDoc* document = path.empty() ? nullptr : xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+    xmlNode* root = document ? xmlDocGetRootElement(document) : nullptr;
+    if (root == nullptr)
+        return document;
+    // A missing or unreadable version counts as 0.
+    const std::string version = Attribute(root, "version");
+    if (std::strtod(version.c_str(), nullptr) < kDefinitionVersion) {
+        Cy_XmlNode cursor(root);
+        if (Validate_Os_Device_VersionUP_1_3(cursor))
+            WriteDefinitionFile(document, path);
+    }
+    return document;
 }
 
 }  // namespace lumide::archive

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+struct _xmlDoc;
 struct _xmlNode;
 
 namespace lumide::archive {
@@ -71,6 +72,12 @@ struct UpdateChoices {
     std::string resourceTypes;  // the Resource/Type ids
 };
 UpdateChoices ReadChoices(_xmlNode* definitionRoot);
+// The definition file parsed (the caller frees it); null when it cannot be
+// read. A file older than version 1.3 is brought up to date and, when that
+// works, written back in UTF-8 with a byte-order mark; when it does not,
+// the document is used as read. A file that cannot be rewritten is left
+// as it was.
+_xmlDoc* ReadDefinitionFile(const std::string& path);
 // "all,default" then the ids of that system type's Type children, or ""
 // when the definition has no such system type.
 std::string OsChoices(_xmlNode* definitionRoot, const std::string& systemType);

@@ -4,12 +4,19 @@
 // own definition file.
 #include "lumide/archive/model/UpdateInfo.h"
 
+#include "lumdesignmodel/resources/TiResources.h"
+#include "lumdesignmodel/util/TiFdlXml.h"
+
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace update_info_test {
 
@@ -143,6 +150,83 @@ TEST(UpdateInfoSuite, ChoicesComeFromTheDefinitionFileWithoutWindows)
     EXPECT_EQ(OsChoices(root, "Android").rfind("all,default,Android,Android 2.1,", 0), 0u);
     EXPECT_EQ(OsChoices(root, "ios"), "");
     EXPECT_EQ(OsChoices(root, ""), "");
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A definition file older than 1.3 is brought up to date from the
+// program's default and written back; a current one, an unreadable one or
+// one whose upgrade fails is left byte for byte.
+TEST(UpdateInfoSuite, AnOldDefinitionFileIsUpgradedAndWrittenBack)
+{
+    const char current[] = "<UpdateList version=\"1.3\"><BasicTemplate/><Systemtype><Windows/><Android>"
+                           "<Type id=\"Android 9\"/></Android></Systemtype><Device><Type id=\"pad\"/></Device>"
+                           "<Resource><Type id=\"Theme\"/></Resource></UpdateList>";
+    ASSERT_EQ(1, TiAddResource(kTiResourceHtml, kTiDeviceTemplate_1_3, current, sizeof current - 1));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("update_info_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "lumetra_os_device.xml").string();
+
+    struct Case {
+        const char* file;
+        bool upgraded;
+        const char* systemTypes;
+    };
+    const Case cases[] = {
+        {"<UpdateList version=\"1.2\"><Systemtype><iOS/></Systemtype></UpdateList>", true, "Android"},
+        {"<UpdateList><Systemtype><iOS/></Systemtype></UpdateList>", true, "Android"},
+        {"<UpdateList version=\"abc\"><Systemtype><iOS/></Systemtype></UpdateList>", true, "Android"},
+        {"<UpdateList version=\"1.30\"><Systemtype><iOS/></Systemtype></UpdateList>", false, "iOS"},
+        {"<UpdateList version=\"2\"><Systemtype><iOS/></Systemtype></UpdateList>", false, "iOS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.file;
+        std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> document(ReadDefinitionFile(path), xmlFreeDoc);
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(ReadChoices(xmlDocGetRootElement(document.get())).systemTypes, c.systemTypes);
+        const std::string bytes = FileBytes(path);
+        if (!c.upgraded) {
+            EXPECT_EQ(bytes, c.file);
+            continue;
+        }
+        EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<UpdateList version=\"1.3\">", 0),
+                  0u);
+        std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> reread(ReadDefinitionFile(path), xmlFreeDoc);
+        ASSERT_NE(reread, nullptr);
+        const UpdateChoices choices = ReadChoices(xmlDocGetRootElement(reread.get()));
+        EXPECT_EQ(choices.systemTypes, "Android");
+        EXPECT_EQ(choices.devices, "all,pad");
+        EXPECT_EQ(choices.resourceTypes, "Theme");
+        EXPECT_EQ(FileBytes(path), bytes);  // now current: not written again
+    }
+
+    // A default lacking a section: the file keeps its bytes, the lists come
+    // from it as read.
+    const char broken[] = "<UpdateList version=\"1.3\"><Systemtype/></UpdateList>";
+    ASSERT_EQ(1, TiAddResource(kTiResourceHtml, kTiDeviceTemplate_1_3, broken, sizeof broken - 1));
+    const char old[] = "<UpdateList version=\"1.0\"><Device><Type id=\"pad\"/></Device></UpdateList>";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << old;
+    {
+        std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> document(ReadDefinitionFile(path), xmlFreeDoc);
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(FileBytes(path), old);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "<UpdateList";
+    EXPECT_EQ(ReadDefinitionFile(path), nullptr);
+    EXPECT_EQ(FileBytes(path), "<UpdateList");
+    EXPECT_EQ(ReadDefinitionFile((folder / "missing.xml").string()), nullptr);
+    EXPECT_EQ(ReadDefinitionFile(""), nullptr);
+
+    TiRemoveResource(kTiResourceHtml, kTiDeviceTemplate_1_3);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace update_info_test

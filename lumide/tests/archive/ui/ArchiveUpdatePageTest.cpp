@@ -1,8 +1,9 @@
 // The project archive wizard's second page and its Finish, headless: the
 // update information lists over the project document, the add dialogs'
 // rows becoming elements (default parents included), cell edits, deletes,
-// the choices of the definition file, Next and Previous, the read-only
-// type definition, and the project file written before the build.
+// the choices of the definition file, Next and Previous, Tab and the arrow
+// keys, the read-only type definition, and the project file written before
+// the build.
 #include "ArchiveDialogTestHost.h"
 
 #include "../model/ArchiveTestSupport.h"
@@ -217,6 +218,88 @@ TEST_F(ArchiveUpdatePageTest, EditsAndDeletesChangeTheWorkingCopyOnly)
     // Cancel leaves the project as it was.
     EXPECT_EQ(ArchiveInfoText(), before);
     EXPECT_FALSE(std::filesystem::exists(host.projectFile));
+}
+
+// A key cell emptied in its editor and left by a press on another row:
+// the value comes back and the press does not move the current row.
+TEST_F(ArchiveUpdatePageTest, ARefusedEmptyKeyKeepsThePressThatEndedTheEdit)
+{
+    OpenProject("<Project><ArchiveInfo><Update><Item systemtype=\"Android\" url=\"u\"><Os type=\"all\"/>"
+                "<Os type=\"default\"/></Item></Update></ArchiveInfo></Project>");
+    CDlgMakeHybArchiveWizard wizard(host);
+    plat::headless::ScriptWhenBlocked([&] {
+        FillFilePage(wizard, scratch / "out");
+        Press(wizard, 1232);
+        CDlgMakeHybArchiveStep2& page = wizard.UpdatePage();
+        CTiReportControl& list = page.List(1);
+        ASSERT_EQ(list.GetRowCount(), 2);
+        const auto pressAt = [&](int row) {
+            const CRect cell = list.GetCellRect(list.GetRows()->GetAt(row), list.GetColumns()->GetAt(1));
+            const LPARAM at = MAKELPARAM(cell.left + cell.Width() / 2, cell.top + cell.Height() / 2);
+            ::SendMessageW(list.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+            ::SendMessageW(list.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
+        };
+        pressAt(0);
+        pressAt(0);
+        EXPECT_TRUE(list.GetInplaceEdit()->IsEditing());
+        list.GetInplaceEdit()->SetWindowText(u"");
+        pressAt(1);
+        EXPECT_EQ(host.boxes.size(), 1u);
+        if (!host.boxes.empty())
+            EXPECT_EQ(host.boxes.back().text, "OS Type is empty. Enter OS Type.");
+        EXPECT_EQ(Cell(list, 0, 0), "all");
+        EXPECT_EQ(list.GetFocusRow(), 0);
+        EXPECT_EQ(page.Current(1), 0);
+        // The next press is the list's own again.
+        pressAt(1);
+        EXPECT_EQ(list.GetFocusRow(), 1);
+        Press(wizard, IDCANCEL);
+    });
+    EXPECT_EQ(wizard.DoModal(), IDCANCEL);
+}
+
+// Tab on Cancel goes round to the current page's first field; arrow keys
+// on the update page reach the wizard's key handling before the page's.
+TEST_F(ArchiveUpdatePageTest, TabOnCancelAndArrowKeysGoThroughTheWizard)
+{
+    OpenProject("<Project><ArchiveInfo><Update><Item systemtype=\"Android\" url=\"a\"/>"
+                "<Item systemtype=\"iOS\" url=\"i\"/></Update></ArchiveInfo></Project>");
+    CDlgMakeHybArchiveWizard wizard(host);
+    plat::headless::ScriptWhenBlocked([&] {
+        CWnd* cancel = wizard.GetDlgItem(IDCANCEL);
+        const auto tabOnCancel = [&] {
+            cancel->SetFocus();
+            MSG tab{cancel->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+            return LumWalkPreTranslateTree(wizard.GetSafeHwnd(), &tab);
+        };
+        const auto focusIn = [](HWND field) {
+            const HWND focus = ::GetFocus();
+            return focus != nullptr && (focus == field || ::IsChild(field, focus));
+        };
+        EXPECT_TRUE(tabOnCancel());
+        EXPECT_TRUE(focusIn(wizard.FilePage().GetDlgItem(kArchiveTargetCombo)->GetSafeHwnd()));
+        FillFilePage(wizard, scratch / "out");
+        Press(wizard, 1232);
+        ASSERT_EQ(wizard.Page(), 1);
+        CDlgMakeHybArchiveStep2& page = wizard.UpdatePage();
+        EXPECT_TRUE(tabOnCancel());
+        EXPECT_TRUE(focusIn(page.List(0).GetSafeHwnd()));
+
+        // Next stays off on this page: the wizard's handling puts it back.
+        CWnd* next = wizard.GetDlgItem(1232);
+        for (UINT arrow : {UINT(VK_DOWN), UINT(VK_UP), UINT(VK_LEFT), UINT(VK_RIGHT)}) {
+            next->EnableWindow(TRUE);
+            MSG key{page.List(0).GetSafeHwnd(), WM_KEYDOWN, arrow, 0, 0, {}};
+            (void)page.PreTranslateMessage(&key);
+            EXPECT_FALSE(next->IsWindowEnabled()) << arrow;
+        }
+        next->EnableWindow(TRUE);
+        MSG other{page.List(0).GetSafeHwnd(), WM_KEYDOWN, 'A', 0, 0, {}};
+        (void)page.PreTranslateMessage(&other);
+        EXPECT_TRUE(next->IsWindowEnabled());
+        Press(wizard, IDCANCEL);
+    });
+    EXPECT_EQ(wizard.DoModal(), IDCANCEL);
 }
 
 // Next runs the build's checks; Finish from page 0 saves and builds
