@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace lumide::archive {
 namespace {
@@ -96,6 +97,13 @@ CDlgMakePrjTempl::~CDlgMakePrjTempl() = default;
 BOOL CDlgMakePrjTempl::OnInitDialog()
 {
     CQDResizeDialog::OnInitDialog();
+    // The three captions are bold; the name field drops what a file name
+    // cannot hold as it is typed.
+    const int captionIds[] = {1153, 1757, 1758};
+    for (size_t i = 0; i < std::size(captionIds); ++i)
+        if (m_captions[i].SubclassDlgItem(captionIds[i], this))
+            m_captions[i].SetCaptionFontWeight(700);
+    m_name.SubclassDlgItem(kTemplateName, this);
     m_applications.SubclassDlgItem(kTemplateApplications, this);
     m_applications.Initialize();
     m_applications.SetCheckStyle(BS_AUTOCHECKBOX);

@@ -9,6 +9,8 @@
 
 #include "lumide/archive/ArchiveDialogHost.h"
 #include "lumide/archive/model/ProjectTemplate.h"
+#include "lumide/controls/edit/QDCaptions.h"
+#include "lumide/controls/edit/QDValidEdit.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
 #include "lumdesignkit/controls/lists/CTiRadioListBox.h"
 #include "lummfc/controls/CTreeCtrl.h"
@@ -59,6 +61,8 @@ private:
     void RefreshMarks(HTREEITEM first);
 
     lumide::archive::ArchiveDialogHost& m_host;
+    CQDStaticCaption m_captions[3];
+    CQDValidEdit m_name;
     CTiRadioListBox m_applications;
     CTreeCtrl m_folders;
     CXTPCheckListBox m_files;

@@ -8,6 +8,7 @@
 
 #include "../model/ArchiveTestSupport.h"
 #include "lumide/archive/CDlgMakeHybArchiveStep1.h"
+#include "lumide/archive/CDlgMakeHybThemeArchive.h"
 #include "lumide/archive/model/ArchiveXml.h"
 #include "lumide/archive/model/UpdateInfo.h"
 #include "platform/window/MessageBox.h"

@@ -14,6 +14,7 @@
 #include <libxml/parser.h>
 
 #include <memory>
+#include <string>
 
 namespace archive_ui_test {
 
@@ -82,6 +83,22 @@ TEST_F(ProjectTemplateDialogTest, RequiredFilesStayAndChosenOnesArePacked)
         CString name;
         dialog.GetDlgItemText(kTemplateName, name);
         EXPECT_EQ(name.ToUtf8(), "orders");
+        // The captions are bold; the name field drops, as it is typed, what
+        // a file name cannot hold.
+        for (int id : {1153, 1757, 1758}) {
+            CFont* font = dialog.GetDlgItem(id)->GetFont();
+            LOGFONTW record{};
+            ASSERT_NE(font, nullptr) << id;
+            font->GetLogFont(&record);
+            EXPECT_EQ(record.lfWeight, 700) << id;
+        }
+        CWnd* field = dialog.GetDlgItem(kTemplateName);
+        field->SetWindowText(u"");
+        for (char16_t c : std::u16string(u"a/b"))
+            field->SendMessage(WM_CHAR, c, 0);
+        dialog.GetDlgItemText(kTemplateName, name);
+        EXPECT_EQ(name.ToUtf8(), "ab");
+        field->SetWindowText(u"orders");
         EXPECT_TRUE(MakeEnabled(dialog));
         ASSERT_EQ(dialog.Applications().GetCount(), 2);
         EXPECT_EQ(dialog.Applications().GetCheck(0), 1);
