@@ -454,10 +454,12 @@ int CQDPlatformGlobalTools::GetComponentClassList(Cy_ObjectArray& classes, int m
         return false;
     };
 
+    // A class the registry knows under two names (the device library's
+    // "CameraUtil" and "Camera") is listed once.
     Cy_ClassObjectManager& manager = global->GetClassObjectManager();
     for (int i = 0; i < manager.GetClassObjectCount(); ++i) {
         Cy_ClassObjectBase* classObject = manager.Find(i);
-        if (keeps(classObject))
+        if (keeps(classObject) && !listed(classObject))
             (void)classes.Add(classObject);
     }
     Cy_TypeDefinitionContext* context = GetTypeDefinitionContext(global);
