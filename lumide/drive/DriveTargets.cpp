@@ -250,6 +250,34 @@ std::vector<std::string> SplitPath(const std::string& path)
     }
 }
 
+// The item at PATH from the tree's top, each part the exact label of a
+// child of the one before; null when a part is missing or PATH names none.
+template <typename Tree>
+HTREEITEM ChildByLabels(Tree& tree, const std::string& path)
+{
+    HTREEITEM item = TVI_ROOT;
+    for (const std::string& part : SplitPath(path)) {
+        HTREEITEM child = tree.GetChildItem(item);
+        while (child != nullptr && CString(tree.GetItemText(child)).ToUtf8() != part)
+            child = tree.GetNextSiblingItem(child);
+        if (child == nullptr)
+            return nullptr;
+        item = child;
+    }
+    return item == TVI_ROOT ? nullptr : item;
+}
+
+// An item's parents expanded and the item scrolled in, as a user would
+// before pointing at it; false when it shows no caption.
+template <typename Tree>
+bool ShownItemRect(Tree& tree, HTREEITEM item, RECT& rect)
+{
+    tree.EnsureVisible(item);
+    tree.UpdateWindow();
+    rect = RECT{};
+    return tree.GetItemRect(item, &rect, TRUE) && rect.right > rect.left;
+}
+
 bool TreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
 {
     CBarProject* pane = lumide::FrameProjectPane(*frame);
@@ -260,12 +288,10 @@ bool TreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
     HTREEITEM item = FindTreePath(tree, tree.GetRootItem(), parts);
     if (item == nullptr)
         return false;
-    // Its parents expanded and the item scrolled in, as a user would
-    // before pointing at it; the rectangle is its caption's.
-    tree.EnsureVisible(item);
-    tree.UpdateWindow();
+    // The rectangle is its caption's, in the tree shown (the filtered one
+    // while a filter is typed).
     RECT rect{};
-    if (!tree.GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+    if (!ShownItemRect(tree, item, rect))
         return false;
     HWND shown = tree.IsFilteredVisible() ? tree.GetFilteredTree().GetSafeHwnd() : tree.GetSafeHwnd();
     return ClientToScreenRect(shown, rect, out);
@@ -280,10 +306,8 @@ bool FrameTreeItemRect(CMainFrame* frame, const std::string& dotted, RECT& out)
     if (item == nullptr)
         return false;
     CTiTreeCtrlBase& tree = view->GetTree();
-    tree.EnsureVisible(item);
-    tree.UpdateWindow();
     RECT rect{};
-    if (!tree.GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+    if (!ShownItemRect(tree, item, rect))
         return false;
     return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
 }
@@ -306,10 +330,8 @@ bool CssTreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
     HTREEITEM shown = view->GetTreeWindowItem(item);
     if (shown == nullptr)
         return false;
-    tree.EnsureVisible(shown);
-    tree.UpdateWindow();
     RECT rect{};
-    if (!tree.GetItemRect(shown, &rect, TRUE) || rect.right <= rect.left)
+    if (!ShownItemRect(tree, shown, rect))
         return false;
     return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
 }
@@ -322,21 +344,11 @@ bool DatabaseTreeItemRect(CMainFrame* frame, const std::string& path, RECT& out)
     if (view == nullptr)
         return false;
     CTreeCtrl& tree = view->Tree();
-    HTREEITEM item = TVI_ROOT;
-    for (const std::string& part : SplitPath(path)) {
-        HTREEITEM child = tree.GetChildItem(item);
-        while (child != nullptr && CString(tree.GetItemText(child)).ToUtf8() != part)
-            child = tree.GetNextSiblingItem(child);
-        if (child == nullptr)
-            return false;
-        item = child;
-    }
-    if (item == TVI_ROOT)
+    HTREEITEM item = ChildByLabels(tree, path);
+    if (item == nullptr)
         return false;
-    tree.EnsureVisible(item);
-    tree.UpdateWindow();
     RECT rect{};
-    if (!tree.GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+    if (!ShownItemRect(tree, item, rect))
         return false;
     return ClientToScreenRect(tree.GetSafeHwnd(), rect, out);
 }
@@ -382,21 +394,11 @@ bool ThemeTreeItemRect(CMainFrame* frame, const std::string& name, RECT& out)
     if (mark)
         path.resize(path.size() - 5);
     CThemeTreeCtrl& tree = view->GetTreeCtrl();
-    HTREEITEM item = TVI_ROOT;
-    for (const std::string& part : SplitPath(path)) {
-        HTREEITEM child = tree.GetChildItem(item);
-        while (child != nullptr && CString(tree.GetItemText(child)).ToUtf8() != part)
-            child = tree.GetNextSiblingItem(child);
-        if (child == nullptr)
-            return false;
-        item = child;
-    }
-    if (item == TVI_ROOT)
+    HTREEITEM item = ChildByLabels(tree, path);
+    if (item == nullptr)
         return false;
-    tree.EnsureVisible(item);
-    tree.UpdateWindow();
     RECT rect{};
-    if (!tree.GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+    if (!ShownItemRect(tree, item, rect))
         return false;
     if (mark) {
         // The state image left of the label, found as the tree finds it.
@@ -820,10 +822,8 @@ bool DialogTreeItemRect(CMainFrame* frame, std::string path, RECT& out)
                                                       : nullptr;
     if (item == nullptr)
         return false;
-    tree->EnsureVisible(item);
-    tree->UpdateWindow();
     RECT rect{};
-    if (!tree->GetItemRect(item, &rect, TRUE) || rect.right <= rect.left)
+    if (!ShownItemRect(*tree, item, rect))
         return false;
     if (tick) {
         constexpr int kTickWidth = 16;
