@@ -7,6 +7,8 @@
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/PanesAssembly.h"
+#include "lumide/database/query/CBarQuery.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
@@ -67,6 +69,18 @@ OpenResult OpenDatabase(CMainFrame& frame, const project::OpenRequest& request)
 
 }  // namespace
 
+void PaneViewHost::ShowQueryPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr || !frame->m_paneManager.AttachPaneWindow(int(kQueryPaneId)))
+        return;
+    ::CBarQuery* pane = FrameQueryPane();
+    const HWND focus = ::GetFocus();
+    if (pane != nullptr && (focus == pane->Editor().GetSafeHwnd() || ::IsChild(pane->Editor().GetSafeHwnd(), focus)))
+        return;
+    frame->m_paneManager.ShowPane(int(kQueryPaneId), FALSE);
+}
+
 CTiObject* PaneViewHost::GetShownObject()
 {
     CBarProperty* pane = FramePropertyPane();
@@ -106,6 +120,16 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
     // A connection item opens the view of its database file.
     if (frame != nullptr && request.kind == OpenKind::Database)
         return OpenDatabase(*frame, request);
+    // A statement item: bound to the query pane, which is shown with the
+    // caret at the end of its text.
+    if (frame != nullptr && request.kind == OpenKind::QueryPane) {
+        ShowQueryPane();
+        ::CBarQuery* pane = FrameQueryPane();
+        if (pane == nullptr || pane->ExecuteQuery(request.object) != 0)
+            return OpenResult::Failed;
+        pane->FocusEditor();
+        return OpenResult::OpenedOtherView;
+    }
     if (frame == nullptr || request.path.empty())
         return OpenResult::Failed;
     const Cy_XString path(request.path.c_str());

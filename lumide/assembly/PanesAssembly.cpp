@@ -1,15 +1,28 @@
 // The database view's joining (PanesAssembly.h).
 #include "lumide/assembly/PanesAssembly.h"
 
+#include "lumide/app/CQdStudioApp.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/database/view/CDatabaseView.h"
+#include "lumide/database/model/DbObjectCalls.h"
 #include "lumide/database/view/DatabaseViewSite.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/images/CQDImageListArray.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/panes/CQDPaneManager.h"
+#include "lumide/database/query/CBarQuery.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/pane/CBarProperty.h"
+
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lummfc/controls/CMenu.h"
@@ -84,13 +97,93 @@ private:
 
 FrameDatabaseSite g_site;
 
+constexpr UINT kQueryResultPane = 3920;
+
+CBarQueryResult* FrameResultPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? dynamic_cast<CBarQueryResult*>(frame->m_paneManager.GetPaneWindow(kQueryResultPane))
+                            : nullptr;
+}
+
+// The query pane's outside: the frame's output and result panes, the
+// file dialogs in the install folder, the owner's undo list and the
+// property pane's row after a save.
+class FrameQuerySite : public lumide::query::QueryPaneSite {
+public:
+    DbOutput& Output() override { return m_output; }
+    void ShowResult(const GridContent& content) override
+    {
+        if (CBarQueryResult* pane = FrameResultPane())
+            pane->ShowContent(content);
+    }
+    bool ChooseSqlFile(bool save, std::string& path) override
+    {
+        Cy_XString folder;
+        if (auto* app = dynamic_cast<CQdStudioApp*>(AfxGetApp()))
+            app->GetInstallFolder(folder, 0);
+        Cy_XString chosen;
+        if (!CTiFile::GetFilePath(Cy_XString(save ? "Save Sql File" : "Select Sql File to Import"),
+                                  Cy_XString("SQL files (*.sql)|*.sql|All files (*.*)|*.*||"), folder, chosen,
+                                  save ? 0 : 1, 0) ||
+            chosen.IsEmpty())
+            return false;
+        path = ToText(chosen);
+        return true;
+    }
+    void QuerySaved(CTiObject* item, int owner, std::unique_ptr<CTiUndoItem> undo) override
+    {
+        // The global variables keep their undo in their file item; a form's
+        // edits are its design view's, which records none for the pane.
+        auto* globals = owner == kOwnerGlobals ? dynamic_cast<CTiFileItem*>(item->GetGlobalvarsItem(0)) : nullptr;
+        if (globals != nullptr && undo)
+            (void)globals->GetUndoList().AddUndoItem(undo.release(), 1);
+        CMainFrame* frame = GetMainFrame();
+        if (CBarProperty* pane = frame != nullptr ? lumide::MainFramePropertyPane() : nullptr;
+            pane != nullptr && pane->GetShownProjectObject() == item)
+            (void)pane->RefreshProperty(u"query", 0);
+        if (globals != nullptr)
+            (void)globals->OnUndoPoint();
+    }
+    void StyleEditor(CLumcodeedit& editor) override { (void)GetOptionItems().font.ApplyScriptEditorStyle(&editor); }
+
+private:
+    FrameDbOutput m_output;
+};
+
+FrameQuerySite g_querySite;
+
 }  // namespace
 
 namespace lumide {
 
-void InstallDatabaseAndPanes() { SetTemplateViewClass(380, LUM_RUNTIME_CLASS(CDatabaseView)); }
+void InstallDatabaseAndPanes()
+{
+    SetTemplateViewClass(380, LUM_RUNTIME_CLASS(CDatabaseView));
+    RegisterPaneFactory(::CBarQuery::kPaneId,
+                        [](const PaneInfo&) { return std::make_unique<::CBarQuery>(g_querySite, GetMainFrame()); });
+    RegisterPaneFactory(kQueryResultPane,
+                        [](const PaneInfo&) { return std::make_unique<CBarQueryResult>(nullptr, GetMainFrame()); });
+    // A form's invisible-object selection reaches the pane (2035).
+    SetQueryPaneHook([]() -> HWND {
+        ::CBarQuery* pane = FrameQueryPane();
+        return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
+    });
+}
 
-void RemoveDatabaseAndPanes() { SetTemplateViewClass(380, nullptr); }
+void RemoveDatabaseAndPanes()
+{
+    SetTemplateViewClass(380, nullptr);
+    RemovePaneFactory(::CBarQuery::kPaneId);
+    RemovePaneFactory(kQueryResultPane);
+    SetQueryPaneHook(nullptr);
+}
+
+::CBarQuery* FrameQueryPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? dynamic_cast<::CBarQuery*>(frame->m_paneManager.GetPaneWindow(::CBarQuery::kPaneId)) : nullptr;
+}
 
 database::DatabaseViewSite& FrameDatabaseViewSite() { return g_site; }
 
