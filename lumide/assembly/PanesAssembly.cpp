@@ -9,7 +9,10 @@
 #include "lumide/database/model/DbObjectCalls.h"
 #include "lumide/database/view/DatabaseViewSite.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/options/ConfigFile.h"
@@ -112,10 +115,16 @@ CBarQueryResult* FrameResultPane()
 class FrameQuerySite : public lumide::query::QueryPaneSite {
 public:
     DbOutput& Output() override { return m_output; }
+    // The result pane made when it has no window yet, and shown.
     void ShowResult(const GridContent& content) override
     {
-        if (CBarQueryResult* pane = FrameResultPane())
+        CMainFrame* frame = GetMainFrame();
+        if (frame == nullptr || !frame->m_paneManager.AttachPaneWindow(int(kQueryResultPane)))
+            return;
+        if (CBarQueryResult* pane = FrameResultPane()) {
             pane->ShowContent(content);
+            frame->m_paneManager.ShowPane(int(kQueryResultPane), FALSE);
+        }
     }
     bool ChooseSqlFile(bool save, std::string& path) override
     {
@@ -177,6 +186,30 @@ void RemoveDatabaseAndPanes()
     RemovePaneFactory(::CBarQuery::kPaneId);
     RemovePaneFactory(kQueryResultPane);
     SetQueryPaneHook(nullptr);
+}
+
+void QueryPaneFollowView(CQDView* view)
+{
+    ::CBarQuery* pane = FrameQueryPane();
+    if (pane == nullptr)
+        return;
+    using query::ActiveView;
+    if (view == nullptr) {
+        pane->OnActiveViewChanged(ActiveView::None, nullptr);
+    } else if (dynamic_cast<CDatabaseView*>(view) != nullptr) {
+        pane->OnActiveViewChanged(ActiveView::Database, nullptr);
+    } else if (auto* form = dynamic_cast<CFormDesignView*>(view)) {
+        // The design tab (not the source tab, 1) of a view that holds its form.
+        constexpr int kSourceTab = 1;
+        CQDFormCtrl* canvas = form->GetCanvasHost();
+        CBarInvisibleObject* invisible = canvas != nullptr ? canvas->GetInvisiblePane() : nullptr;
+        if (form->GetDesignForm() == nullptr || form->CurrentPageTab() == kSourceTab)
+            pane->OnActiveViewChanged(ActiveView::FormSource, nullptr);
+        else
+            pane->OnActiveViewChanged(ActiveView::FormDesign, invisible != nullptr ? invisible->SelectionList() : nullptr);
+    } else {
+        pane->OnActiveViewChanged(ActiveView::Other, nullptr);
+    }
 }
 
 ::CBarQuery* FrameQueryPane()

@@ -8,6 +8,7 @@
 #pragma once
 
 class CBarQuery;
+class CQDView;
 
 namespace lumide {
 
@@ -21,6 +22,8 @@ void InstallDatabaseAndPanes();
 database::DatabaseViewSite& FrameDatabaseViewSite();
 // The frame's query pane (3919), null while it has none.
 CBarQuery* FrameQueryPane();
+// The query pane follows the view that became active (null: none).
+void QueryPaneFollowView(CQDView* view);
 // Puts the default back (the tests' undo).
 void RemoveDatabaseAndPanes();
 

@@ -9,6 +9,7 @@
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignmodel/project/CTiSmallItems.h"
+#include "lumdesignmodel/project/TiObjectTree.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 
 namespace lumide::database {
@@ -36,6 +37,47 @@ Cy_Object* ConnectionOf(const Cy_Object* statement)
     return value.Deref().GetTag() == CY_VT_OBJECT ? value.Deref().ToObject() : nullptr;
 }
 
+// The object item named name among the items under at (depth first).
+CTiObject* FindNamedItem(TiObjectTree& tree, TiTreeItem at, const std::string& name, int depth)
+{
+    for (TiTreeItem child = tree.TreeFirstChild(at); child != nullptr && depth > 0;
+         child = tree.TreeNextSibling(child)) {
+        CTiObject* object = tree.TreeItemObject(child);
+        if (object != nullptr && object->GetName() != nullptr && name == object->GetName() && object->GetObject())
+            return object;
+        if (CTiObject* deeper = FindNamedItem(tree, child, name, depth - 1))
+            return deeper;
+    }
+    return nullptr;
+}
+
+// A statement loaded for design keeps its connection as the id its
+// element names; the connection of that id beside the statement, else in
+// the global variables, is given to the statement so that it can run.
+void ResolveConnection(CTiStatementItem& item)
+{
+    Cy_Object* statement = item.GetObject();
+    const char* member = ConnectionMember(StatementFamily(statement));
+    if (member == nullptr || ConnectionOf(statement) != nullptr)
+        return;
+    const std::string name = ToText(item.GetAttrStr(member));
+    TiObjectTree* tree = item.GetTree();
+    if (name.empty() || tree == nullptr || item.GetTreeItem() == nullptr)
+        return;
+    constexpr int kDepth = 3;
+    CTiObject* found = FindNamedItem(*tree, tree->TreeParent(item.GetTreeItem()), name, 1);
+    if (found == nullptr) {
+        CTiObject* globals = item.GetGlobalvarsItem(0);
+        if (globals != nullptr && globals->GetTreeItem() != nullptr)
+            found = FindNamedItem(*tree, globals->GetTreeItem(), name, kDepth);
+    }
+    if (found == nullptr || ConnectionFamily(found->GetObject()) != StatementFamily(statement))
+        return;
+    Cy_Variant value;
+    value.SetObject(found->GetObject(), 0);
+    (void)SetMember(statement, member, value);
+}
+
 }  // namespace
 
 int CQDQueryBinding::Bind(CTiObject* item, const std::string& editorText, std::string& loaded)
@@ -48,6 +90,7 @@ int CQDQueryBinding::Bind(CTiObject* item, const std::string& editorText, std::s
         Disable();
         return -1;
     }
+    ResolveConnection(*statementItem);
     m_item = statementItem;
     m_treeItem = statementItem->GetTreeItem();
     m_owner = OwnerOf(*statementItem);

@@ -62,7 +62,8 @@ class DatabaseViewDrive(unittest.TestCase):
         with open(globals_path, "rb") as file:
             original = file.read()
         end = original.rindex(b"</GlobalVariables>")
-        line = b'  <LiteDBConnection id="db" datasource="' + self.database.encode() + b'"/>\n'
+        line = (b'  <LiteDBConnection id="db" datasource="' + self.database.encode() + b'"/>\n'
+                b'  <LiteDBStatement id="st" ldbconnection="db" query="select 1"/>\n')
         with open(globals_path, "wb") as file:
             file.write(original[:end] + line + original[end:])
 
@@ -83,6 +84,24 @@ class DatabaseViewDrive(unittest.TestCase):
         db.close()
         viewpictures.expect_reference(self, picture, viewpictures.rect_of(run.stdout, "canvas"),
                                       os.path.join(HERE, "expected", "orders-db.png"))
+
+    def test_a_statement_item_runs_and_saves_its_query_in_the_query_pane(self):
+        picture = os.path.join(self.work, "query.png")
+        steps = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
+                 "dblclick", "tree:st", "settle", "key", "ctrl+a", "type",
+                 "select name from items order by id", "key", "ctrl+q", "settle", "output",
+                 "rect", "pane:3920", "png", picture, "key", "ctrl+s", "settle",
+                 # The close lists the changed globals to save: Yes.
+                 "quit", "key", "alt+y"]
+        run = subprocess.run([DRIVE] + steps, cwd=self.work, env=self.env,
+                             capture_output=True, text=True, timeout=280)
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
+        self.assertIn("Command has been completed.", run.stdout)
+        with open(os.path.join(self.work, "app", "globals.xml"), "rb") as file:
+            saved = file.read()
+        self.assertIn(b'query="select name from items order by id"', saved)
+        viewpictures.expect_reference(self, picture, viewpictures.rect_of(run.stdout, "pane:3920"),
+                                      os.path.join(HERE, "expected", "orders-query.png"))
 
 
 if __name__ == "__main__":
