@@ -37,6 +37,13 @@ void Pump()
     }
 }
 
+std::string Text(const CWnd& window)
+{
+    CString text;
+    window.GetWindowText(text);
+    return text.ToUtf8();
+}
+
 // The project tree's item of the connection.
 HTREEITEM const kOwner = reinterpret_cast<HTREEITEM>(0x10);
 
@@ -456,6 +463,49 @@ TEST_F(DatabaseView, TheRecordGridAddsInsertsEditsAndDeletesRowsOfTheTable)
     EXPECT_TRUE(m_output.lines.empty());
 }
 
+TEST_F(DatabaseView, ACellIsEditedInPlaceAndWrittenByEnterOrLeavingIt)
+{
+    Make(kSchema);
+    CDatabaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CBarQueryResult& grid = view->Grid();
+    view->OpenTreeItem(Find(view->Tree(), kItemTable, "customer"));
+    auto press = [&](WPARAM key) {
+        MSG message{grid.CellEditor()->GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {}};
+        return grid.PreTranslateMessage(&message);
+    };
+    // The edit stands over the cell with its text.
+    grid.BeginCellEdit(1, 1);
+    ASSERT_NE(grid.CellEditor(), nullptr);
+    CEdit& editor = *grid.CellEditor();
+    EXPECT_TRUE(editor.IsWindowVisible());
+    EXPECT_EQ(Text(editor), "O'Brien");
+    CRect cell, shown;
+    ASSERT_TRUE(grid.Grid().GetSubItemRect(1, 1, LVIR_LABEL, cell));
+    grid.Grid().ClientToScreen(&cell);
+    editor.GetWindowRect(&shown);
+    EXPECT_EQ(shown, cell);
+    // Escape drops the text; Enter writes it, a quote as typed.
+    editor.SetWindowText(u"x");
+    EXPECT_TRUE(press(VK_ESCAPE));
+    EXPECT_FALSE(editor.IsWindowVisible());
+    EXPECT_EQ(Read("select name from customer where id = 2;"), "O'Brien\n");
+    grid.BeginCellEdit(1, 1);
+    editor.SetWindowText(u"O'Neil");
+    EXPECT_TRUE(press(VK_RETURN));
+    EXPECT_EQ(Read("select name from customer where id = 2;"), "O'Neil\n");
+    EXPECT_EQ(grid.Grid().GetItemText(1, 1).ToUtf8(), "O'Neil");
+    // Leaving the edit writes it too.
+    grid.BeginCellEdit(0, 1);
+    editor.SetWindowText(u"Anna");
+    grid.SendMessage(WM_COMMAND, MAKEWPARAM(editor.GetDlgCtrlID(), EN_KILLFOCUS), LPARAM(editor.GetSafeHwnd()));
+    EXPECT_EQ(Read("select name from customer where id = 1;"), "Anna\n");
+    // A view's read-only rows take no edit.
+    view->OpenTreeItem(Find(view->Tree(), kItemView, "big"));
+    grid.BeginCellEdit(0, 0);
+    EXPECT_FALSE(editor.IsWindowVisible());
+}
+
 TEST_F(DatabaseView, AReadOnlyGridHidesItsButtonsAndChangesNothing)
 {
     Make(kSchema);
@@ -644,13 +694,6 @@ std::string Cell(CTiReportControl& grid, int row, int column)
 {
     CString text;
     (void)grid.GetCellData(row, column, text);
-    return text.ToUtf8();
-}
-
-std::string Text(const CWnd& window)
-{
-    CString text;
-    window.GetWindowText(text);
     return text.ToUtf8();
 }
 

@@ -5,8 +5,8 @@ database connection over a scratch SQLite file made by the sqlite3 module,
 the type definition naming no module for it: the project opens with no
 "Fail to load" line, a double click on the connection's item opens the
 database view of the file, and a double click on a table of its schema tree
-shows the table's rows in the record grid (the picture, committed); its
-second row selected, Delete and Yes to the question remove the row from
+shows the table's rows in the record grid (the picture, committed); a
+cell edited in place is written to the file; its second row selected, Delete and Yes to the question remove the row from
 the file (read back by the sqlite3 module). The
 database lies in the documents folder, where the device connection opens
 files.
@@ -71,7 +71,10 @@ class DatabaseViewDrive(unittest.TestCase):
         picture = os.path.join(self.work, "view.png")
         steps = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
                  "dblclick", "tree:db", "settle", "title", "dblclick", "dbtree:db/Tables/items", "settle",
-                 "rect", "canvas", "png", picture, "click", "dbgrid:1,0", "settle", "answer", "yes",
+                 "rect", "canvas", "png", picture,
+                 # The first row's name edited in place: a double click, the text, Enter.
+                 "dblclick", "dbgrid:0,1", "settle", "type", "it's a quill", "key", "enter", "settle",
+                 "click", "dbgrid:1,0", "settle", "answer", "yes",
                  "click", "dbgrid:Delete", "settle", "output", "quit"]
         run = subprocess.run([DRIVE] + steps, cwd=self.work, env=self.env,
                              capture_output=True, text=True, timeout=280)
@@ -80,7 +83,7 @@ class DatabaseViewDrive(unittest.TestCase):
         self.assertIn("title=start - orders.db\n", run.stdout)
         self.assertNotIn("output:", run.stdout)
         with sqlite3.connect(self.database) as db:
-            self.assertEqual(db.execute("select id, name, price from items order by id").fetchall(), [(1, "pen", 1.5)])
+            self.assertEqual(db.execute("select id, name, price from items order by id").fetchall(), [(1, "it's a quill", 1.5)])
         db.close()
         viewpictures.expect_reference(self, picture, viewpictures.rect_of(run.stdout, "canvas"),
                                       os.path.join(HERE, "expected", "orders-db.png"))
