@@ -17,8 +17,10 @@
 #include "lumide/images/CQDImageListArray.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/panes/CQDPaneManager.h"
+#include "lumide/panes/image/CBarImageView.h"
 #include "lumide/database/query/CBarQuery.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/pane/CBarProperty.h"
 
 #include "lumdesignmodel/project/CTiFile.h"
@@ -162,6 +164,31 @@ private:
 
 FrameQuerySite g_querySite;
 
+// The image pane's project: the open project's folder and its services.
+class FrameImageSite : public lumide::image::ImagePaneSite {
+public:
+    bool ProjectFolder(std::string& folder) override
+    {
+        lumide::project::CBarProjectModel* model = lumide::FrameProjectModel();
+        if (model == nullptr || model->GetProjectItem() == nullptr)
+            return false;
+        Cy_XString path;
+        model->GetProjectFolder(path, false);
+        folder = ToText(path);
+        return !folder.empty();
+    }
+    std::string ResolveServiceUrl(const std::string& url, const std::string& base) override
+    {
+        lumide::project::CBarProjectModel* model = lumide::FrameProjectModel();
+        Cy_XString path;
+        if (model == nullptr || model->ResolveServiceUrl(url.c_str(), &path, base.c_str()) < 0)
+            return std::string();
+        return ToText(path);
+    }
+};
+
+FrameImageSite g_imageSite;
+
 }  // namespace
 
 namespace lumide {
@@ -173,6 +200,8 @@ void InstallDatabaseAndPanes()
                         [](const PaneInfo&) { return std::make_unique<::CBarQuery>(g_querySite, GetMainFrame()); });
     RegisterPaneFactory(kQueryResultPane,
                         [](const PaneInfo&) { return std::make_unique<CBarQueryResult>(nullptr, GetMainFrame()); });
+    RegisterPaneFactory(CBarImageView::kPaneId,
+                        [](const PaneInfo&) { return std::make_unique<CBarImageView>(g_imageSite, GetMainFrame()); });
     // A form's invisible-object selection reaches the pane (2035).
     SetQueryPaneHook([]() -> HWND {
         ::CBarQuery* pane = FrameQueryPane();
@@ -185,7 +214,16 @@ void RemoveDatabaseAndPanes()
     SetTemplateViewClass(380, nullptr);
     RemovePaneFactory(::CBarQuery::kPaneId);
     RemovePaneFactory(kQueryResultPane);
+    RemovePaneFactory(CBarImageView::kPaneId);
     SetQueryPaneHook(nullptr);
+}
+
+CBarImageView* FrameImagePane(bool make)
+{
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr || (make && !frame->m_paneManager.AttachPaneWindow(int(CBarImageView::kPaneId))))
+        return nullptr;
+    return dynamic_cast<CBarImageView*>(frame->m_paneManager.GetPaneWindow(CBarImageView::kPaneId));
 }
 
 void QueryPaneFollowView(CQDView* view)

@@ -7,6 +7,7 @@
 // and "Query Result" (3920) panes.
 #pragma once
 
+class CBarImageView;
 class CBarQuery;
 class CQDView;
 
@@ -22,6 +23,8 @@ void InstallDatabaseAndPanes();
 database::DatabaseViewSite& FrameDatabaseViewSite();
 // The frame's query pane (3919), null while it has none.
 CBarQuery* FrameQueryPane();
+// The frame's image pane (3916), made first with make; null without one.
+CBarImageView* FrameImagePane(bool make);
 // The query pane follows the view that became active (null: none).
 void QueryPaneFollowView(CQDView* view);
 // Puts the default back (the tests' undo).
