@@ -226,6 +226,17 @@ CBarImageView* FrameImagePane(bool make)
     return dynamic_cast<CBarImageView*>(frame->m_paneManager.GetPaneWindow(CBarImageView::kPaneId));
 }
 
+void DatabasePanesProjectClosing()
+{
+    // The panes hold the project's items by plain reference.
+    if (::CBarQuery* pane = FrameQueryPane())
+        pane->Disable();
+    if (CBarQueryResult* result = FrameResultPane())
+        result->Clear();
+    if (CBarImageView* image = FrameImagePane(false))
+        image->ShowImageItem(nullptr);
+}
+
 void QueryPaneFollowView(CQDView* view)
 {
     ::CBarQuery* pane = FrameQueryPane();

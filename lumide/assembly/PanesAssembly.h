@@ -25,6 +25,9 @@ database::DatabaseViewSite& FrameDatabaseViewSite();
 CBarQuery* FrameQueryPane();
 // The frame's image pane (3916), made first with make; null without one.
 CBarImageView* FrameImagePane(bool make);
+// A project closes: the query pane disabled, the result and image panes
+// emptied.
+void DatabasePanesProjectClosing();
 // The query pane follows the view that became active (null: none).
 void QueryPaneFollowView(CQDView* view);
 // Puts the default back (the tests' undo).

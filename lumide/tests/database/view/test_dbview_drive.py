@@ -94,12 +94,17 @@ class DatabaseViewDrive(unittest.TestCase):
                  "dblclick", "tree:st", "settle", "key", "ctrl+a", "type",
                  "select name from items order by id", "key", "ctrl+q", "settle", "output",
                  "rect", "pane:3920", "png", picture, "key", "ctrl+s", "settle",
-                 # The close lists the changed globals to save: Yes.
-                 "quit", "key", "alt+y"]
+                 # Close Project lists the changed globals to save: Yes. The
+                 # pane lets the closed project's statement go: opened again,
+                 # the statement binds anew.
+                 "command", "32922", "key", "alt+y", "settle", "open", "app/start.jadl", "settle",
+                 "dblclick", "tree:st", "settle", "key", "ctrl+q", "settle", "output", "quit"]
         run = subprocess.run([DRIVE] + steps, cwd=self.work, env=self.env,
                              capture_output=True, text=True, timeout=280)
         self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
-        self.assertIn("Command has been completed.", run.stdout)
+        # One run before the close, the second after the project opened again
+        # (the second "output" step prints the pane's lines again).
+        self.assertEqual(run.stdout.count("output: Command has been completed."), 3, run.stdout)
         with open(os.path.join(self.work, "app", "globals.xml"), "rb") as file:
             saved = file.read()
         self.assertIn(b'query="select name from items order by id"', saved)
