@@ -135,20 +135,20 @@ int CQDQueryBinding::Execute(const std::string& selection, const std::string& wh
     if (!ContainsNoCase(text, "select")) {
         const int32_t code = CallMember(statement, "executeUpdate", nullptr, 0, result);
         if (code != 0) {
-            CBarQuery::ReportError(m_output, errors, kBarQueryModule, kStepUpdateCall, code, result.Deref().ToObject());
+            DbReport::ReportError(m_output, errors, kBarQueryModule, kStepUpdateCall, code, result.Deref().ToObject());
             outcome = -1;
         } else if (result.Deref().GetTag() == CY_VT_BOOLEAN && !result.ToBoolean()) {
-            CBarQuery::ReportError(m_output, errors, kBarQueryModule, kStepUpdateFalse, 0, nullptr);
+            DbReport::ReportError(m_output, errors, kBarQueryModule, kStepUpdateFalse, 0, nullptr);
             outcome = -1;
         }
     } else {
         const int32_t code = CallMember(statement, "executeQuery", nullptr, 0, result);
         Cy_Object* rows = code == 0 ? result.Deref().ToObject() : nullptr;
         if (code != 0) {
-            CBarQuery::ReportError(m_output, errors, kBarQueryModule, kStepQueryCall, code, result.Deref().ToObject());
+            DbReport::ReportError(m_output, errors, kBarQueryModule, kStepQueryCall, code, result.Deref().ToObject());
             outcome = -1;
         } else if (!rows) {
-            CBarQuery::ReportError(m_output, errors, kBarQueryModule, kStepQueryNoRows, 0, nullptr);
+            DbReport::ReportError(m_output, errors, kBarQueryModule, kStepQueryNoRows, 0, nullptr);
             outcome = -1;
         } else {
             // Columns come with the first row only: no rows, no columns.
@@ -160,7 +160,7 @@ int CQDQueryBinding::Execute(const std::string& selection, const std::string& wh
                 Cy_Variant step;
                 const int32_t stepCode = CallMember(rows, "next", nullptr, 0, step);
                 if (stepCode != 0) {
-                    CBarQuery::ReportError(m_output, errors, kBarQueryModule, kStepNextRow, stepCode,
+                    DbReport::ReportError(m_output, errors, kBarQueryModule, kStepNextRow, stepCode,
                                            step.Deref().ToObject());
                     outcome = -1;
                     break;

@@ -44,7 +44,7 @@ CBarQuery::~CBarQuery() = default;
 
 const char* CBarQuery::GetSqlKeywords()
 {
-    return lumide::database::CBarQuery::GetSqlKeywords();
+    return lumide::database::DbReport::GetSqlKeywords();
 }
 
 BOOL CBarQuery::OnInitDialog()

@@ -118,14 +118,14 @@ BOOL CDlgTableEdit::OnInitDialog()
     m_selectCheck.Create(u"Select stmt.", child | BS_AUTOCHECKBOX, CRect(6, 284, 120, 300), this, kSelectCheckId);
     m_select.Create(u"SelectSql", child | WS_CLIPCHILDREN, CRect(124, 282, 520, 340), this, kSelectId);
     m_select.SetCodePage(kSqlCodePage);
-    m_select.SendMessage(codeedit::kMsgSetKeywords, 0, reinterpret_cast<LPARAM>(CBarQuery::GetSqlKeywords()));
+    m_select.SendMessage(codeedit::kMsgSetKeywords, 0, reinterpret_cast<LPARAM>(DbReport::GetSqlKeywords()));
     m_executeButton.Create(u"Execute", child | BS_PUSHBUTTON, CRect(440, 348, 520, 372), this, kExecuteId);
     m_executeButton.SetTooltipText(CString(u"Execute SQL"));
     m_displayButton.Create(u"Display", WS_CHILD | BS_PUSHBUTTON, CRect(354, 348, 434, 372), this, kDisplayId);
     m_displayButton.SetTooltipText(CString(u"Display SQL at out window"));
     m_info.Create(u"TableInfo", child | WS_CLIPCHILDREN, gridRect, this, UINT(kInfoId));
     m_info.SetCodePage(kSqlCodePage);
-    m_info.SendMessage(codeedit::kMsgSetKeywords, 0, reinterpret_cast<LPARAM>(CBarQuery::GetSqlKeywords()));
+    m_info.SendMessage(codeedit::kMsgSetKeywords, 0, reinterpret_cast<LPARAM>(DbReport::GetSqlKeywords()));
     m_info.SetReadOnly(TRUE);
     m_info.ShowWindow(SW_HIDE);
     SetResize(kNameId, CXTPResizePoint(0, 0), CXTPResizePoint(1, 0));

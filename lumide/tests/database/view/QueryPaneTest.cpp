@@ -25,7 +25,7 @@
 
 namespace QueryPaneTest_ns {
 
-// The pane's class, not the database tools' helper of the same name.
+// Only what the pane's tests use of the database tools.
 using lumide::database::DbFamily;
 using lumide::database::DbOutput;
 using lumide::database::GridContent;
