@@ -284,11 +284,11 @@ BOOL CBarQuery::PreTranslateMessage(MSG* msg)
             return TRUE;
         if (TranslateFrameAccelerator(msg))
             return TRUE;
-        // Enter and Escape do nothing outside the editor.
+        // Enter and Escape belong to the editor (a new line in the text)
+        // and do nothing elsewhere in the pane.
         if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
             const HWND focus = ::GetFocus();
-            if (focus != m_editor.GetSafeHwnd() && !::IsChild(m_editor.GetSafeHwnd(), focus))
-                return TRUE;
+            return focus != m_editor.GetSafeHwnd() && !::IsChild(m_editor.GetSafeHwnd(), focus);
         }
     }
     return CQDPane::PreTranslateMessage(msg);

@@ -170,6 +170,13 @@ TEST_F(QueryPane, TheToolbarAndKeysAndWhatWorksBeforeABinding)
     EXPECT_EQ(site.asked, (std::vector<bool>{true, false}));
     pane->SendMessage(WM_COMMAND, CBarQuery::kExecute, 0);
     EXPECT_TRUE(m_output.lines.empty());
+    // Enter goes on to the editor (a new line); outside it the pane takes it.
+    pane->Editor().SetFocus();
+    MSG enter{pane->Editor().GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    EXPECT_FALSE(pane->PreTranslateMessage(&enter));
+    pane->ToolBar().SetFocus();
+    enter.hwnd = pane->ToolBar().GetSafeHwnd();
+    EXPECT_TRUE(pane->PreTranslateMessage(&enter));
     EXPECT_EQ(pane->Editor().SendMessage(codeedit::kMsgGetLexer, 0, 0), codeedit::kLexerSql);
 }
 
