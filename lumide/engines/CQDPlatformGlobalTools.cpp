@@ -284,13 +284,13 @@ Cy_PlatformGlobal* CQDPlatformGlobalTools::CreatePlatformGlobal(Cy_PlatformGloba
     return global;
 }
 
-Cy_PlatformGlobal* CQDPlatformGlobalTools::MakeStandaloneGlobal(const Cy_XString& applicationPath)
+Cy_PlatformGlobal* CQDPlatformGlobalTools::MakeStandaloneGlobal(const Cy_XString& definitionPath)
 {
     // The creation hands every new engine the component list; this one
     // does not take it.
     CBasicCompList* list = std::exchange(m_basicCompList, nullptr);
     Cy_PlatformGlobal* made = NewPlatformGlobal();
-    Cy_PlatformGlobal* global = CreatePlatformGlobal(made, applicationPath, GetTypeDefinitionPath(),
+    Cy_PlatformGlobal* global = CreatePlatformGlobal(made, GetApplicationPath(), GetTypeDefinitionPath(),
                                                      GetGlobalVariablesPath(), GetEventHandler());
     m_basicCompList = list;
     if (!global) {
@@ -298,8 +298,8 @@ Cy_PlatformGlobal* CQDPlatformGlobalTools::MakeStandaloneGlobal(const Cy_XString
         return nullptr;
     }
     std::error_code error;
-    if (!applicationPath.IsEmpty() && std::filesystem::is_regular_file(applicationPath.GetString(), error))
-        (void)global->LoadADL(FileUrlOf(applicationPath));
+    if (!definitionPath.IsEmpty() && std::filesystem::is_regular_file(definitionPath.GetString(), error))
+        (void)global->LoadADL(FileUrlOf(definitionPath));
     return global;
 }
 
