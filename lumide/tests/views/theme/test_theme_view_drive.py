@@ -8,6 +8,11 @@ a second click packs it again, the mark's pixels following; quitting asks
 to save the modified theme (the save-all list) and, answered No, leaves the
 package as it was and the work folder below the user's cache gone.
 
+The application's theme end to end (ThemeEditDrive): a package linked to
+the application through its Theme service is edited through the IDE, saved
+and reopened; on GTK under an X server real input (xdotool) clicks an
+image's mark and saves, giving the headless run's package item for item.
+
     test_theme_view_drive.py DRIVE
 """
 import os

@@ -33,10 +33,11 @@ public:
     // missing; null when there is none.
     virtual Cy_PlatformGlobal* DesignGlobal() { return nullptr; }
     virtual std::string InstallFolder() { return std::string(); }
-    // An engine of the view's own, for a sheet of a theme: built as the
-    // project's engines are, on the application definition at the path
-    // (which need not exist); null while no project is open or when it
-    // cannot be made. The view holds it until ReleaseOwnGlobal.
+    // An engine of the view's own, for a sheet of a theme: set up as the
+    // project's engines are (its type definition and global variables,
+    // its files trusted), with no application but the definition at the
+    // path, loaded when it exists; null while no project is open or when
+    // it cannot be made. The view holds it until ReleaseOwnGlobal.
     virtual Cy_PlatformGlobal* MakeOwnGlobal(const Cy_XString& /*applicationPath*/) { return nullptr; }
     virtual void ReleaseOwnGlobal(Cy_PlatformGlobal*) {}
     // "theme://" + item path of each image of the theme package at the
