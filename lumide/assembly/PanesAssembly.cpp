@@ -19,6 +19,7 @@
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/panes/image/CBarImageView.h"
 #include "lumide/find/pane/CBarFindResult.h"
+#include "lumide/assembly/BookmarkAssembly.h"
 #include "lumide/assembly/FileOpenAssembly.h"
 #include "lumide/database/query/CBarQuery.h"
 #include "lumide/project/pane/CBarProject.h"
@@ -249,6 +250,7 @@ void InstallDatabaseAndPanes()
                 return nullptr;
             return pane;
         });
+    InstallBookmarkPane();
     // A form's invisible-object selection reaches the pane (2035).
     SetQueryPaneHook([]() -> HWND {
         ::CBarQuery* pane = FrameQueryPane();
@@ -264,6 +266,7 @@ void RemoveDatabaseAndPanes()
     RemovePaneFactory(CBarImageView::kPaneId);
     RemovePaneFactory(CBarFindResult::kFirstPaneId);
     RemovePaneFactory(CBarFindResult::kSecondPaneId);
+    RemoveBookmarkPane();
     SetQueryPaneHook(nullptr);
 }
 

@@ -7,6 +7,11 @@ view's picture, committed). Asked again, the dialog starts with that
 selection; "Find results 2 window" sends the next search to the second
 pane and leaves the first as it was.
 
+Bookmarks on the same copy: Ctrl+F2 on a line of entry.jfdl's script page,
+quit; started again on the same copy and data folder, the "Global
+Bookmark" pane lists it (its name and check column, committed) and the
+line-marker file holds it.
+
     test_find_drive.py DRIVE
 """
 import os
@@ -92,6 +97,28 @@ class FindInFilesDrive(unittest.TestCase):
         self.assertIn("title=start - entry.jfdl\n", run.stdout)
         viewpictures.expect_reference(self, picture, viewpictures.rect_of(run.stdout, "canvas"),
                                       os.path.join(HERE, "expected", "entry-hit.png"))
+
+    def test_a_bookmark_set_by_ctrl_f2_is_listed_after_a_restart(self):
+        drive = lambda steps: subprocess.run([DRIVE] + steps, cwd=self.work, env=self.env,
+                                             capture_output=True, text=True, timeout=280)
+        run = drive(["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
+                     "open", "app/forms/entry.jfdl", "settle", "click", "page:Script", "settle",
+                     "click", "canvas@300,60", "settle", "key", "ctrl+f2", "settle", "quit"])
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
+        picture = os.path.join(self.work, "frame.png")
+        run = drive(["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
+                     "command", "3910", "settle", "rect", "pane:3910", "png", picture, "quit"])
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
+        markers = os.path.join(self.work, "home", "config", "lumetra", "14", "lumetra_linemarkers.xml")
+        with open(markers, encoding="utf-8-sig") as file:
+            saved = file.read()
+        self.assertIn('<Bookmark id="Bookmark0" filename="%s/forms/entry.jfdl" line="2" enable="true" '
+                      'type="script" project="%s/start.jprj"/>' % (self.app, self.app), saved)
+        # The pane's toolbar and its first column: the path columns name the
+        # scratch folder.
+        left, top, right, bottom = viewpictures.rect_of(run.stdout, "pane:3910")
+        viewpictures.expect_reference(self, picture, (left, top, left + 130, top + 80),
+                                      os.path.join(HERE, "expected", "bookmark-listed.png"))
 
 
 if __name__ == "__main__":
