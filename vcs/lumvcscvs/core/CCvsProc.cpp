@@ -3,6 +3,7 @@
 
 #include "dialogs/CDlgAddFiles.h"
 #include "dialogs/CDlgCommit.h"
+#include "dialogs/checkout/CDlgCheckout.h"
 #include "dialogs/connection/CDlgImport.h"
 #include "dialogs/editors/CDlgEditors.h"
 #include "execute/CDlgExecute.h"
@@ -393,8 +394,10 @@ int CCvsProc::Execute(UINT id, const CStringArray& paths)
         return DoListing(kEditorsKind, files);
     case ID_CVS_ANNOTATE:
         return DoListing(kAnnotateKind, files);
+    case ID_CVS_CHECKOUT:
+        return DoCheckout();
     default:
-        // History and checkout open dialogs of their own, not built here.
+        // History opens a dialog of its own, not built here.
         return 0;
     }
 }
@@ -444,6 +447,26 @@ int CCvsProc::DoImport()
     job.m_strFolder = m_strWorkFolder;
     job.DoModal();
     return job.m_nResult;
+}
+
+int CCvsProc::DoCheckout()
+{
+    CDlgCheckout dialog;
+    dialog.m_strCvsPath = m_strCvsPath;
+    dialog.m_strWorkFolder = m_strWorkFolder;
+    dialog.m_strCvsRoot = m_strCvsRoot;
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    CDlgExecute job;
+    job.m_nKind = kJobCheckout;
+    job.m_strCvsPath = m_strCvsPath;
+    job.m_strCvsRoot = dialog.m_strCvsRoot;
+    job.m_strFolder = dialog.m_strWorkFolder;
+    job.m_strModule = dialog.m_strModule;
+    job.m_strTargetFolder = dialog.m_strTargetFolder;
+    job.DoModal();
+    // The project is not this command's business: nothing to reload.
+    return 0;
 }
 
 int CCvsProc::DoListing(int kind, const CStringArray& files)

@@ -81,6 +81,7 @@ public:
     int DoUpdate(const CStringArray& files);
     int DoCommit(const CStringArray& files);
     int DoAdd(const CStringArray& files);
+    int DoCheckout();
     int DoImport();
     // Editors (kind 17) or annotate (kind 5) of the first file, shown in
     // the editors dialog.

@@ -12,7 +12,7 @@
 
 using namespace lumcvs;
 
-namespace {
+namespace checkout_model_test {
 
 std::vector<CString> Names(const CStringArray& array)
 {
@@ -167,4 +167,4 @@ TEST_F(CheckoutListing, SettingsDefaultToTheFullPathAndAreKept)
     EXPECT_FALSE(full);
 }
 
-}  // namespace
+}  // namespace checkout_model_test

@@ -215,6 +215,41 @@ class CvsInTheIde(CvsProject):
         self.assertIn("tool: new", log)
         self.assertIn("Status: Up-to-date", self.cvs("-Q", "status", "forms/tool.jjs", cwd=app))
 
+    def test_checkout_from_the_menu_bar(self):
+        """CVS > Checkout: "..." names the local root in connection mode,
+        the tree lists its modules, a click on "orders" makes it the module
+        and lists its files; OK checks it out into a second folder."""
+        second = os.path.join(self.scratch.folder, "second")
+        os.makedirs(second)
+        picture = os.path.join(PICTURES, "checkout.png")
+        done = os.path.join(self.scratch.folder, "checked-out")
+        entries = os.path.join(second, "orders", "CVS", "Entries")
+        keys = []
+        for _ in range(5):  # "Locally mounted folder (local)"
+            keys += ["key", "DOWN"]
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(self.scratch.app, "start.jadl"), "settle",
+             "click", "menu:CVS", "settle", "click", "menu:CVS/Checkout", "settle", "rect", "dialog:title",
+             "click", "dialog:5022", "settle", "rect", "dialog:title",
+             "click", "dialog:5003", "key", "shift+TAB"] + keys + [
+             "click", "dialog:5006", "type", self.root[1:], "click", "dialog:1", "settle",
+             "click", "dialogtree:orders", "settle",
+             "click", "dialog:5023", "type", second, "settle", "dialogpng", picture,
+             "click", "dialog:21065", "settle",
+             "wait", done, "settle", "rect", "dialog:title", "click", "dialog:1", "settle", "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        watcher = self.signal_when(drive, done, lambda: os.path.exists(entries))
+        stdout, stderr = drive.communicate(timeout=240)
+        watcher.join(timeout=5)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertIn("dialog:title=CVS - Checkout", stdout)
+        self.assertRegex(stdout, r"(?m)^dialog:title=CVS$")  # the connection mode
+        self.assertIn("dialog:title=CVS CHECKOUT - lumetra studio", stdout)
+        # "Use full path" starts checked: the module's own folder below it.
+        self.assertTrue(os.path.exists(os.path.join(second, "orders", "forms", "entry.jfdl")))
+        self.assertIn("Status: Up-to-date",
+                      self.cvs("-Q", "status", "start.jadl", cwd=os.path.join(second, "orders")))
+
     def test_diff_and_revert(self):
         app = self.scratch.app
         recorder = os.path.join(self.scratch.folder, "differ")
