@@ -27,6 +27,7 @@
 #include "platform/window/WinUser.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -500,6 +501,50 @@ TEST_F(SvnBrowserDialog, NamesWithUrlSignsReachTheirOwnItems)
     EXPECT_EQ(m_script.progress[0].operation, kOpDelete);
     EXPECT_EQ(m_script.progress[0].paths, std::vector<CString>{url + u"/sub/p%25c%23d%3F.txt"});
     EXPECT_EQ(Svn("ls " + svntest::Quote(repo + "/sub")), "c.js\nx#y/\n");
+}
+
+// The folder menu's Export and Checkout: each opens its dialog with the
+// folder's URL, and what the dialog names goes through the progress
+// dialog.
+TEST_F(SvnBrowserDialog, ExportsAndChecksOutTheChosenFolder)
+{
+    CSvnProc& proc = OpenProject(m_wc, m_repository->Url());
+    const CString url = CString::FromUtf8(m_repository->Url());
+    const std::string exported = m_scratch / "exported";
+    const std::string checkedOut = m_scratch / "checked-out";
+    CDlgRepositoryBrowser browser(proc);
+    browser.m_url = url;
+    CString exportUrl, checkoutUrl;
+    auto answer = [](int folderId, const std::string& folder, CString& shownUrl) {
+        return [folderId, folder, &shownUrl] {
+            const HWND dialog = ::GetActiveWindow();
+            CWnd::FromHandle(::GetDlgItem(dialog, kRepositoryUrlId))->GetWindowText(shownUrl);
+            ::SetDlgItemTextW(dialog, folderId, CString::FromUtf8(folder).GetString());
+            ::SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+        };
+    };
+    headless::ScriptWhenBlocked([&] {
+        const HWND window = browser.GetSafeHwnd();
+        CTreeCtrl* tree = Tree(window);
+        tree->SelectItem(Child(window, tree->GetRootItem(), u"sub"));
+        ContextMenu(window, kBrowserTreeId, u"Export", answer(kExportFolderId, exported, exportUrl));
+        ContextMenu(window, kBrowserTreeId, u"Checkout", answer(kCheckoutFolderId, checkedOut, checkoutUrl));
+        ::SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(browser.DoModal(), IDCANCEL);
+
+    EXPECT_EQ(exportUrl, url + u"/sub");
+    EXPECT_EQ(checkoutUrl, url + u"/sub");
+    ASSERT_EQ(m_script.progress.size(), 2u);
+    EXPECT_EQ(m_script.progress[0].operation, kOpExport);
+    EXPECT_EQ(m_script.progress[0].paths, std::vector<CString>{url + u"/sub"});
+    EXPECT_EQ(m_script.progress[0].exportFolder, CString::FromUtf8(exported));
+    EXPECT_EQ(m_script.progress[1].operation, kOpCheckout);
+    EXPECT_EQ(m_script.progress[1].checkoutUrl, url + u"/sub");
+    EXPECT_EQ(m_script.progress[1].paths, std::vector<CString>{CString::FromUtf8(checkedOut)});
+    EXPECT_EQ(svntest::ReadFile(exported + "/c.js"), svntest::ReadFile(m_wc + "/sub/c.js"));
+    EXPECT_FALSE(std::filesystem::exists(exported + "/.svn"));
+    EXPECT_TRUE(std::filesystem::exists(checkedOut + "/.svn"));
 }
 
 }  // namespace
