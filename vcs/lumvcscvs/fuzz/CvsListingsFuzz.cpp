@@ -1,11 +1,12 @@
 // Hunts for crashes, hangs, reads out of range and leaks in what reads
 // listings and CVSROOTs: the editors and annotate readers, the checkout
-// listing reader, and a CVSROOT read back and composed again. The input is
+// listing reader, the history's log reading, and a CVSROOT read back and composed again. The input is
 // taken as UTF-8 text. A root composed from read fields, read back and
 // composed again, is the same; every folder or file name a listing gives
 // is a safe name.
 #include "dialogs/checkout/CheckoutModel.h"
 #include "dialogs/connection/CvsRoot.h"
+#include "dialogs/history/RevisionTreeModel.h"
 #include "dialogs/editors/CvsListings.h"
 
 #include <cstddef>
@@ -37,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     std::abort();
         }
     }
+
+    lumcvs::RevisionTreeModel history;
+    history.Parse(text);
+    for (const lumcvs::RevisionRow& row : history.Rows())
+        if (row.datum >= history.Comments().GetSize())
+            std::abort();
 
     const lumcvs::CvsRootFields fields = lumcvs::ParseCvsRoot(text);
     lumcvs::CvsRootMissing missing = lumcvs::CvsRootMissing::None;
