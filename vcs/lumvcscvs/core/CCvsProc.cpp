@@ -6,6 +6,7 @@
 #include "dialogs/checkout/CDlgCheckout.h"
 #include "dialogs/connection/CDlgImport.h"
 #include "dialogs/editors/CDlgEditors.h"
+#include "dialogs/history/CDlgLog.h"
 #include "execute/CDlgExecute.h"
 #include "paths/CvsPaths.h"
 #include "resources/CvsResources.h"
@@ -396,8 +397,9 @@ int CCvsProc::Execute(UINT id, const CStringArray& paths)
         return DoListing(kAnnotateKind, files);
     case ID_CVS_CHECKOUT:
         return DoCheckout();
+    case ID_CVS_HISTORY:
+        return DoHistory(files);
     default:
-        // History opens a dialog of its own, not built here.
         return 0;
     }
 }
@@ -447,6 +449,35 @@ int CCvsProc::DoImport()
     job.m_strFolder = m_strWorkFolder;
     job.DoModal();
     return job.m_nResult;
+}
+
+bool BuildDiffProgramLine(const CString& pattern, const CString& first, const CString& second,
+                          lumvcs::CommandLine& line)
+{
+    return DiffProgramLine(pattern, first, second, line);
+}
+
+int CCvsProc::DoHistory(const CStringArray& files)
+{
+    CString folder;
+    CString name;
+    if (files.GetSize() == 0 || !SplitPath(files[0], folder, name))
+        return 0;
+    CString output;
+    if (!RunCvsCommand(m_strCvsPath, m_strCvsRoot, folder, LogLine(m_strCvsPath, m_strCvsRoot, name), output,
+                       nullptr, CString()) ||
+        HasCvsError(output)) {
+        ShowOutput(output);
+        return 0;
+    }
+    CDlgLog dialog(*this);
+    dialog.m_strLog = output;
+    dialog.m_strFile = files[0];
+    dialog.m_strCvsRoot = m_strCvsRoot;
+    dialog.m_strCvsPath = m_strCvsPath;
+    dialog.m_strDiffProgram = m_strDiffProgram;
+    dialog.DoModal();
+    return 0;
 }
 
 int CCvsProc::DoCheckout()

@@ -144,6 +144,34 @@ const MENUTABLEROW kRootsMenu[] = {
     {0, ID_CVS_REMOVE_ROOT, u"Remove"},
 };
 
+const MENUTABLEROW kHistoryMenu[] = {
+    {MF_POPUP, 0, u"History"},
+    {0, ID_CVS_GET_REVISION, u"&Get this revision"},
+    {0, ID_CVS_SAVE_REVISION, u"&Save this revision as..."},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, ID_CVS_DIFF_REVISIONS, u"&Diff (working or revisions)"},
+};
+
+// The list's place: the dialog puts its tree list there.
+DialogTemplate HistoryTable()
+{
+    DialogTemplate t;
+    t.caption = u"CVS - History";
+    t.style = kDialogStyle | WS_THICKFRAME;
+    t.cx = 420;
+    t.cy = 281;
+    t.items = {
+        {WC_STATICW, IDC_CVS_HISTORY_HEAD, u"", 7, 7, 406, 8, kStatic},
+        {WC_STATICW, IDC_CVS_HISTORY_LIST, u"", 7, 19, 406, 170, kStatic},
+        {WC_STATICW, IDC_CVS_HISTORY_COMMENT_LABEL, u"Comment", 7, 194, 60, 8, kStatic},
+        {WC_EDITW, IDC_CVS_HISTORY_COMMENT, u"", 7, 205, 406, 50,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY},
+        {WC_BUTTONW, IDOK, u"Close", 185, 260, 50, 14, kPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 239, 260, 50, 14, WS_TABSTOP | BS_PUSHBUTTON},
+    };
+    return t;
+}
+
 DialogTemplate ImportTable()
 {
     constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
@@ -249,6 +277,8 @@ void RegisterCvsResources(HINSTANCE module)
     lummfc::RegisterDialogTemplate(module, IDD_CVS_EDITORS, EditorsTable());
     lummfc::RegisterDialogTemplate(module, IDD_CVS_CHECKOUT, CheckoutTable());
     lummfc::RegisterMenuTable(module, int(IDR_CVS_ROOTS_MENU), kRootsMenu, int(std::size(kRootsMenu)));
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_HISTORY, HistoryTable());
+    lummfc::RegisterMenuTable(module, int(IDR_CVS_HISTORY_MENU), kHistoryMenu, int(std::size(kHistoryMenu)));
     lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(IDB_CVS_STATUS), kStatusIconsPng, kStatusIconsPngSize);
     lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(IDB_CVS_TOOLBAR), kToolBarIconsPng,
                              kToolBarIconsPngSize);

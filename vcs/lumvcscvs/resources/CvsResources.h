@@ -97,6 +97,17 @@ inline constexpr int IDC_CVS_CO_FOLDER = 5023;
 inline constexpr int IDC_CVS_CO_BROWSE = 5024;
 inline constexpr int IDC_CVS_CO_OK = 21065;
 
+// The history dialog.
+inline constexpr UINT IDD_CVS_HISTORY = 5012;
+inline constexpr UINT IDR_CVS_HISTORY_MENU = 5018;
+inline constexpr UINT ID_CVS_DIFF_REVISIONS = 32819;
+inline constexpr UINT ID_CVS_GET_REVISION = 32820;
+inline constexpr UINT ID_CVS_SAVE_REVISION = 32822;
+inline constexpr int IDC_CVS_HISTORY_LIST = 5017;
+inline constexpr int IDC_CVS_HISTORY_COMMENT = 5019;
+inline constexpr int IDC_CVS_HISTORY_HEAD = 5020;
+inline constexpr int IDC_CVS_HISTORY_COMMENT_LABEL = 5034;
+
 // The editors and annotations dialog.
 inline constexpr UINT IDD_CVS_EDITORS = 5009;
 inline constexpr int IDC_CVS_EDITORS_LIST = 5017;
