@@ -5,6 +5,18 @@
 
 namespace lumcvs {
 
+LUM_BEGIN_MESSAGE_MAP(CCvsTreeList, CTreeListCtrl)
+    LUM_ON_WM_RBUTTONUP()
+LUM_END_MESSAGE_MAP()
+
+void CCvsTreeList::OnRButtonUp(UINT flags, CPoint point)
+{
+    CTreeListCtrl::OnRButtonUp(flags, point);
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    SendMessage(WM_CONTEXTMENU, WPARAM(m_hWnd), MAKELPARAM(screen.x, screen.y));
+}
+
 BOOL CCvsTreeList::Create(DWORD windowStyle, const RECT& rect, CWnd* parent, UINT id)
 {
     if (!CTreeListCtrl::Create(windowStyle, rect, parent, id))

@@ -9,6 +9,8 @@
 //   keypad + expands a collapsed item, keypad - collapses an expanded one
 //   "*"     expands a collapsed item and every level below it
 // The four keys act only here; "*" then reaches the control as well.
+// Releasing the right button asks the parent for the context menu, at the
+// release point.
 #pragma once
 
 #include "lumdesignkit/controls/treelist/CTreeListCtrl.h"
@@ -42,6 +44,10 @@ public:
     bool HandleKey(UINT key);
     // "*" on a collapsed selected item; the character always goes on.
     void HandleChar(UINT character);
+
+protected:
+    void OnRButtonUp(UINT flags, CPoint point);
+    LUM_DECLARE_MESSAGE_MAP()
 
 private:
     void ExpandAll(CTreeListItem* item);

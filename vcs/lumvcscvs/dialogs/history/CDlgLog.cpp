@@ -11,8 +11,11 @@
 #include "lumdesignkit/util/TiWindowHelpers.h"
 #include "lumdesignmodel/util/TiMessages.h"
 #include "lummfc/controls/CMenu.h"
+#include "lummfc/object/CCmdUI.h"
 #include "lummfc/dialog/CFileDialog.h"
 #include "lummfc/dialog/DialogManager.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinMenu.h"
 
@@ -39,6 +42,9 @@ LUM_BEGIN_MESSAGE_MAP(CDlgLog, CXTPResizeDialog)
     LUM_ON_COMMAND(ID_CVS_GET_REVISION, OnGetRevision)
     LUM_ON_COMMAND(ID_CVS_SAVE_REVISION, OnSaveRevision)
     LUM_ON_COMMAND(ID_CVS_DIFF_REVISIONS, OnDiff)
+    LUM_ON_UPDATE_COMMAND_UI(ID_CVS_GET_REVISION, OnUpdateGetOrSave)
+    LUM_ON_UPDATE_COMMAND_UI(ID_CVS_SAVE_REVISION, OnUpdateGetOrSave)
+    LUM_ON_UPDATE_COMMAND_UI(ID_CVS_DIFF_REVISIONS, OnUpdateDiff)
     LUM_ON_WM_CONTEXTMENU()
 LUM_END_MESSAGE_MAP()
 
@@ -141,13 +147,22 @@ void CDlgLog::OnContextMenu(CWnd* window, CPoint point)
     if (!menu.LoadMenu(IDR_CVS_HISTORY_MENU))
         return;
     CMenu* popup = menu.GetSubMenu(0);
-    if (!popup)
+    CXTPPopupBar* bar = popup ? CXTPPopupBar::CreatePopupBar(nullptr) : nullptr;
+    if (!bar)
         return;
-    const UINT getOrSave = CanGetOrSave() ? MF_ENABLED : UINT(MF_GRAYED);
-    popup->EnableMenuItem(ID_CVS_GET_REVISION, MF_BYCOMMAND | getOrSave);
-    popup->EnableMenuItem(ID_CVS_SAVE_REVISION, MF_BYCOMMAND | getOrSave);
-    popup->EnableMenuItem(ID_CVS_DIFF_REVISIONS, MF_BYCOMMAND | (CanDiff() ? MF_ENABLED : UINT(MF_GRAYED)));
-    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+    if (bar->LoadMenu(popup, TRUE))
+        CXTPCommandBars::TrackPopupMenu(bar, 0, point.x, point.y, this);
+    bar->InternalRelease();
+}
+
+void CDlgLog::OnUpdateGetOrSave(CCmdUI* ui)
+{
+    ui->Enable(CanGetOrSave() ? TRUE : FALSE);
+}
+
+void CDlgLog::OnUpdateDiff(CCmdUI* ui)
+{
+    ui->Enable(CanDiff() ? TRUE : FALSE);
 }
 
 void CDlgLog::ShowError(const CString& output)

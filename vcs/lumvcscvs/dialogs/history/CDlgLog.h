@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class CCmdUI;
+
 namespace lumcvs {
 
 class CCvsProc;
@@ -43,6 +45,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnSelectionChanged(NMHDR* header, LRESULT* result);
     void OnContextMenu(CWnd* window, CPoint point);
+    void OnUpdateGetOrSave(CCmdUI* ui);
+    void OnUpdateDiff(CCmdUI* ui);
     LUM_DECLARE_MESSAGE_MAP()
 
 private:

@@ -250,6 +250,46 @@ class CvsInTheIde(CvsProject):
         self.assertIn("Status: Up-to-date",
                       self.cvs("-Q", "status", "start.jadl", cwd=os.path.join(second, "orders")))
 
+    def test_history_gets_the_tagged_revision(self):
+        """Two commits, REL_1 on the first: CVS > History lists the tag;
+        selecting it and "Get this revision" brings the file to it."""
+        app = self.scratch.app
+        form = os.path.join(app, "forms", "entry.jfdl")
+        with open(form, "a") as file:
+            file.write("<!-- one -->\n")
+        self.cvs("-Q", "commit", "-m", "one", "forms/entry.jfdl", cwd=app)
+        self.cvs("-Q", "tag", "REL_1", "forms/entry.jfdl", cwd=app)
+        with open(form, "a") as file:
+            file.write("<!-- two -->\n")
+        self.cvs("-Q", "commit", "-m", "two", "forms/entry.jfdl", cwd=app)
+        tagged = self.cvs("-Q", "update", "-p", "-r", "REL_1", "forms/entry.jfdl", cwd=app)
+        entry = "tree:Project 'start'/Form/entry"
+        picture = os.path.join(PICTURES, "history.png")
+        done = os.path.join(self.scratch.folder, "updated")
+
+        def updated():
+            with open(form) as file:
+                return file.read() == tagged
+
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", "tree:Project 'start'/Form", "key", "RIGHT", "settle",
+             "rclick", entry, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/History", "settle",
+             "rect", "dialog:title", "click", "dialog:5017@40,28", "type", "*", "settle",
+             "click", "dialog:5017@40,64", "settle", "dialogpng", picture,
+             "rclick", "dialog:5017@40,64", "settle", "click", "menu:Get this revision", "settle",
+             "wait", done, "settle", "rect", "dialog:title", "click", "dialog:1", "settle",
+             "click", "dialog:1", "settle", "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        watcher = self.signal_when(drive, done, updated)
+        stdout, stderr = drive.communicate(timeout=240)
+        watcher.join(timeout=5)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertIn("dialog:title=CVS - History", stdout)
+        self.assertIn("dialog:title=CVS UPDATE - lumetra studio", stdout)
+        with open(form) as file:
+            self.assertEqual(file.read(), tagged)
+
     def test_diff_and_revert(self):
         app = self.scratch.app
         recorder = os.path.join(self.scratch.folder, "differ")
