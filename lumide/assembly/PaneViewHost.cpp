@@ -250,6 +250,12 @@ void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
         (void)RunProjectTemplate();
         return;
     }
+    // Import with nothing preset, either type offered.
+    if (id == kImportProjectCommand) {
+        if (CMainFrame* frame = GetMainFrame())
+            (void)frame->ImportProject(Cy_XString(), Cy_XString(), -1);
+        return;
+    }
     if (id != kLayoutListCommand) {
         ProjectPaneHost::RunItemDialog(id, item);
         return;

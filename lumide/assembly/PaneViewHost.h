@@ -16,6 +16,7 @@ public:
     static constexpr UINT kLayoutListCommand = 34682;
     static constexpr UINT kScreenTemplateCommand = 34684;
     static constexpr UINT kExportProjectCommand = 34529;
+    static constexpr UINT kImportProjectCommand = 34531;
     // Add Property, Add Function, Add Override of a script item.
     static constexpr UINT kAddPropertyCommand = 33148;
     static constexpr UINT kAddOverrideCommand = 33150;
