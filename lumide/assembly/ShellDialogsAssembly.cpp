@@ -14,12 +14,14 @@
 #include "lumide/dialogs/appprop/CDlgAddAppProp.h"
 #include "lumide/dialogs/globalobjects/CDlgGlobalObjList.h"
 #include "lumide/dialogs/import/CDlgImportProject.h"
+#include "lumide/dialogs/small/CDlgEnterID.h"
 #include "lumide/dialogs/openfile/CDlgOpenFileInProject.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/dialogs/saveas/CDlgFormSaveAs.h"
 #include "lumide/formdesigner/view/CDlgGetResizeScale.h"
+#include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -278,6 +280,14 @@ void InstallStudioDialogs(CMainFrame& frame)
     CDlgGetResizeScale::Answer() = [](CDlgGetResizeScale& scale) {
         CResizeScaleWindow window(scale, GetMainFrame());
         return window.DoModal();
+    };
+    // The screen template picker's new name for a taken one.
+    CDlgScreenTemplateGet::Prompt() = [](CWnd* owner, const CString& name, const CString& word, CString& entered) {
+        CDlgEnterID prompt(owner, name, word);
+        if (prompt.DoModal() != IDOK)
+            return false;
+        entered = prompt.GetID();
+        return true;
     };
     static StudioDialogs dialogs;
     dialogs = StudioDialogs(&frame);
