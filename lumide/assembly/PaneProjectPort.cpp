@@ -97,6 +97,11 @@ int PaneProjectPort::SaveModified()
     return m_pane.SaveModified(true, false, true, 0);
 }
 
+bool PaneProjectPort::AskSaveAll(const std::vector<std::string>& paths)
+{
+    return m_pane.GetModel().AskSaveAll(paths);
+}
+
 void PaneProjectPort::CloseProject()
 {
     m_pane.CloseProject(false);

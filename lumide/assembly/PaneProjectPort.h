@@ -23,6 +23,7 @@ public:
     BOOL OpenProject(const CString& path) override;
     BOOL IsProjectOpen() const override;
     int SaveModified() override;
+    bool AskSaveAll(const std::vector<std::string>& paths) override;
     void CloseProject() override;
     CString GetProjectPath() const override;
     bool TreeHasFocus() const override;
