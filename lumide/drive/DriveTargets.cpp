@@ -102,7 +102,7 @@ bool ToolboxItemRect(CMainFrame* frame, const CString& caption, RECT& out)
 }
 
 // The value field of a row of the grid, scrolled into view.
-bool GridRowRect(CTiPropGrid& grid, CTiPropGridItem* row, RECT& out)
+bool GridRowRect(CXTPPropertyGrid& grid, CXTPPropertyGridItem* row, RECT& out)
 {
     if (row == nullptr)
         return false;
@@ -857,8 +857,13 @@ bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
         return false;
     // ID:ROW: the value field of a row of the property grid ID.
     if (const size_t colon = name.find(':'); colon != std::string::npos && colon < slash) {
-        auto* grid = dynamic_cast<CTiPropGrid*>(CWnd::FromHandlePermanent(control));
-        return grid != nullptr && GridRowRect(*grid, grid->FindItem(CString::FromUtf8(name.substr(colon + 1)), 0), out);
+        CWnd* window = CWnd::FromHandlePermanent(control);
+        const CString caption = CString::FromUtf8(name.substr(colon + 1));
+        if (auto* grid = dynamic_cast<CTiPropGrid*>(window))
+            return GridRowRect(*grid, grid->FindItem(caption, 0), out);
+        // A grid of the kit's own rows (the hotkey list): by caption.
+        auto* grid = dynamic_cast<CXTPPropertyGrid*>(window);
+        return grid != nullptr && GridRowRect(*grid, grid->FindItem(caption.GetString()), out);
     }
     if (slash != std::string::npos)
         return TabRect(control, CString::FromUtf8(name.substr(slash + 1)), out);

@@ -134,6 +134,15 @@ DialogTemplate ImportTable()
     return t;
 }
 
+// The grid replaces its placeholder as the dialog opens.
+DialogTemplate HotKeyListTable()
+{
+    DialogTemplate t = Frame(u"HotKey List", 265, 183, true);
+    t.items.push_back({u"Static", kIdHotKeyListGrid, u"Static", 7, 7, 251, 150, SS_LEFT, 0});
+    AddOkCancel(t, 162);
+    return t;
+}
+
 }  // namespace chooser_tables
 
 void RegisterIdeDialogsResources()
@@ -154,6 +163,8 @@ void RegisterIdeDialogsResources()
                                        chooser_tables::OpenFileTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdImportDialog,
                                        chooser_tables::ImportTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdHotKeyListDialog,
+                                       chooser_tables::HotKeyListTable());
     });
 }
 

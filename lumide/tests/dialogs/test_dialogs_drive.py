@@ -9,7 +9,11 @@ forms/list.jfdl opens. Import (34531) of a form from inside the project is
 refused with the box naming it; a form of another project imported into
 Form as "imported" is written with its type definition and global
 variables pointing at the project's, gets its tree item and opens (the
-layout list it offers closed).
+layout list it offers closed). The hotkey list (34672) over a form with a
+menu on a form dataset: a component's key and a menu item's typed, OK,
+saved: the component's attribute and the item's cell are written, a
+stored key not in the engine's spelling is written back in it, an item
+without a hotkey cell keeps nothing; undone as one step.
 
     test_dialogs_drive.py DRIVE
 """
@@ -22,6 +26,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 IMPORT = os.path.join(HERE, "..", "fixtures", "dialogs", "import")
+HOTKEYS = os.path.join(HERE, "..", "fixtures", "dialogs", "hotkeys")
 SAMPLE = os.path.join(HERE, "..", "..", "..", "samples", "orders", "app")
 DRIVE = None
 OPEN = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"]
@@ -79,6 +84,39 @@ class DialogsDrive(unittest.TestCase):
             expected = f.read()
         with open(os.path.join(forms, "imported.jfdl"), "rb") as f:
             self.assertEqual(f.read(), expected)
+
+    def hotkey_steps(self):
+        shutil.copy(os.path.join(HOTKEYS, "menus.jfdl"), os.path.join(self.work, "app", "forms"))
+        return ["open", "app/forms/menus.jfdl", "settle", "command", "34672", "settle", "rect", "dialog:title",
+                "dialogpng", os.path.join(self.work, "hotkeys.png"),
+                "click", "dialog:2326:btnGo", "settle", "type", "alt+g", "key", "ENTER", "settle",
+                "click", "dialog:2326:Open", "settle", "type", "CTRL+O", "key", "ENTER", "settle",
+                "click", "dialog:2326:Help", "settle", "type", "F1", "key", "ENTER", "settle",
+                "click", "dialog:1", "settle"]
+
+    def saved(self, name):
+        with open(os.path.join(HOTKEYS, name), "rb") as f:
+            expected = f.read()
+        with open(os.path.join(self.work, "app", "forms", "menus.jfdl"), "rb") as f:
+            self.assertEqual(f.read(), expected)
+
+    def test_hotkey_list_writes_components_and_menu_items(self):
+        out = self.drive(self.hotkey_steps() + ["key", "ctrl+s", "settle", "quit"])
+        self.assertIn("dialog:title=HotKey List - menus", out)
+        # The list as it opens, against its committed picture.
+        with open(os.path.join(HERE, "scenes", "hotkeys_menus.png"), "rb") as f:
+            reference = f.read()
+        with open(os.path.join(self.work, "hotkeys.png"), "rb") as f:
+            self.assertEqual(f.read(), reference)
+        self.saved("menus.saved.jfdl")
+
+    def test_hotkey_list_edits_undo_as_one_step(self):
+        # Undone, the list again finds the first item's stored "ctrl+f"
+        # and writes it in the engine's spelling.
+        self.drive(self.hotkey_steps() + ["click", "canvas", "settle", "key", "ctrl+z", "settle",
+                                          "command", "34672", "settle", "click", "dialog:1", "settle",
+                                          "key", "ctrl+s", "settle", "quit"])
+        self.saved("menus.undone.jfdl")
 
 
 if __name__ == "__main__":
