@@ -10,6 +10,8 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
@@ -211,6 +213,17 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
 int PaneViewHost::ChooseGlobalObjectClass(const std::vector<std::string>& classes)
 {
     return RunGlobalObjectList(classes);
+}
+
+void PaneViewHost::CollectNonVisualClasses(std::vector<std::string>& classes)
+{
+    CMainFrame* frame = GetMainFrame();
+    Cy_ObjectArray list;
+    if (frame == nullptr || frame->GetPlatformGlobalTools().GetComponentClassList(list, 0) < 0)
+        return;
+    for (int i = 0; i < (list.Get() ? list->GetCount() : 0); ++i)
+        if (auto* base = static_cast<Cy_ClassObjectBase*>(list.GetAt(i)); base && base->GetClassName())
+            classes.emplace_back(base->GetClassName());
 }
 
 HWND PaneViewHost::OpenGlobalDatasetView(CTiFileItem*, CTiObject* dataset)

@@ -36,6 +36,9 @@ public:
     void RunItemDialog(UINT id, HTREEITEM item) override;
     // Insert GlobalObject (33169) over the pane's classes.
     int ChooseGlobalObjectClass(const std::vector<std::string>& classes) override;
+    // The frame's design-time engine's non-visual classes (the type
+    // definition's among them), by name.
+    void CollectNonVisualClasses(std::vector<std::string>& classes) override;
     void OpenSourceView(CTiFileItem* fileItem) override;
     bool HasSourceView(CTiFileItem* fileItem) override;
     // The style property pane follows a locked or read-only file.

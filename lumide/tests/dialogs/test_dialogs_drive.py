@@ -13,7 +13,10 @@ layout list it offers closed). The hotkey list (34672) over a form with a
 menu on a form dataset: a component's key and a menu item's typed, OK,
 saved: the component's attribute and the item's cell are written, a
 stored key not in the engine's spelling is written back in it, an item
-without a hotkey cell keeps nothing; undone as one step.
+without a hotkey cell keeps nothing; undone as one step. Insert
+GlobalObject from the global variables' menu lists the engine's
+non-visual classes: "AsyncHttpObject" typed, Enter narrows the list, the
+row picked and Enter inserts the object, saved on quit.
 
     test_dialogs_drive.py DRIVE
 """
@@ -117,6 +120,20 @@ class DialogsDrive(unittest.TestCase):
                                           "command", "34672", "settle", "click", "dialog:1", "settle",
                                           "key", "ctrl+s", "settle", "quit"])
         self.saved("menus.undone.jfdl")
+
+    def test_insert_global_object_of_a_chosen_class(self):
+        out = self.drive(["rclick", "tree:GlobalVariables", "settle", "click", "menu:Insert GlobalVariables Item",
+                          "settle", "click", "menu:Insert GlobalVariables Item/Object...", "settle",
+                          "rect", "dialog:title", "type", "AsyncHttpObject", "key", "ENTER", "settle",
+                          "click", "dialog:1294/AsyncHttpObject", "settle", "key", "ENTER", "settle",
+                          "quit", "rect", "dialog:title", "click", "dialog:1"])
+        self.assertIn("dialog:title=Insert GlobalObject", out)
+        with open(os.path.join(SAMPLE, "globals.xml"), "rb") as f:
+            original = f.read()
+        end = b"</GlobalVariables>"
+        expected = BOM + original.replace(end, b'  <AsyncHttpObject id="AsyncHttpObject_0"/>\n' + end)
+        with open(os.path.join(self.work, "app", "globals.xml"), "rb") as f:
+            self.assertEqual(f.read(), expected)
 
 
 if __name__ == "__main__":
