@@ -173,6 +173,37 @@ TEST_F(SmallDialogsTest, TheVariablesGridAddsDeletesAndJoins)
     EXPECT_EQ(dialog.GetText(), "a=1 b=2");
 }
 
+std::string ExecuteVarText(const std::vector<lumide::dialogs::VariableRow>& rows)
+{
+    return lumide::dialogs::ExecuteVar::Text(rows);
+}
+
+// Delete in the grid: a selected cell is emptied, its row stays.
+TEST_F(SmallDialogsTest, TheVariablesGridsDeleteKey)
+{
+    CDlgExecuteVar dialog(nullptr);
+    plat::headless::ScriptWhenBlocked([&] {
+        HWND window = dialog.GetSafeHwnd();
+        CTiReportControl& grid = dialog.Grid();
+        for (const char16_t* id : {u"a", u"b", u"c"}) {
+            dialog.OnAdd();
+            grid.SetCellData(grid.GetRowCount() - 1, 0, id);
+            grid.SetCellData(grid.GetRowCount() - 1, 1, u"v");
+        }
+        auto deleteKey = [&] {
+            MSG key{grid.GetSafeHwnd(), WM_KEYDOWN, VK_DELETE, 0, 0, {}};
+            EXPECT_TRUE(dialog.PreTranslateMessage(&key));
+        };
+        grid.SelectItems2(1, grid.GetFixedColumnCount() + 1, FALSE);
+        deleteKey();
+        EXPECT_EQ(ExecuteVarText(dialog.Rows()), "a=v b= c=v");
+        EXPECT_EQ(grid.GetRowCount(), 3);
+        Click(window, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetText(), "a=v b= c=v");
+}
+
 }  // namespace small_dialogs_test
 
 // The new identifier: no owner takes any valid entry; an owner answering
