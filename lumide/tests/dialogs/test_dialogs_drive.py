@@ -88,6 +88,21 @@ class DialogsDrive(unittest.TestCase):
         with open(os.path.join(forms, "imported.jfdl"), "rb") as f:
             self.assertEqual(f.read(), expected)
 
+    def test_opening_a_form_of_another_project_imports_it(self):
+        # Yes to the question: the import offers the form type only, the
+        # source and its name filled in.
+        source = os.path.join(self.work, "other", "forms", "notes.jfdl")
+        os.makedirs(os.path.dirname(source))
+        shutil.copy(os.path.join(IMPORT, "notes.jfdl"), source)
+        out = self.drive(["answer", "yes", "open", source, "settle", "rect", "dialog:title", "key", "ENTER", "settle",
+                          "rect", "dialog:title", "key", "ESCAPE", "settle", "title", "quit"])
+        self.assertIn("dialog:title=Import", out)
+        self.assertIn("title=start - notes.jfdl", out)
+        with open(os.path.join(IMPORT, "imported.jfdl"), "rb") as f:
+            expected = f.read()
+        with open(os.path.join(self.work, "app", "forms", "notes.jfdl"), "rb") as f:
+            self.assertEqual(f.read(), expected)
+
     def hotkey_steps(self):
         shutil.copy(os.path.join(HOTKEYS, "menus.jfdl"), os.path.join(self.work, "app", "forms"))
         return ["open", "app/forms/menus.jfdl", "settle", "command", "34672", "settle", "rect", "dialog:title",
