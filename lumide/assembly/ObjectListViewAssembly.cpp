@@ -61,6 +61,14 @@ public:
         HTREEITEM section = model->GetTree().GetParentItem(object->GetTreeItem(), listType);
         return section != nullptr ? model->GetTree().GetItemData(section) : nullptr;
     }
+    CTiObject* FindSection() override
+    {
+        CBarProjectModel* model = FrameProjectModel();
+        if (model == nullptr || m_file == nullptr || m_file->GetTreeItem() == nullptr)
+            return nullptr;
+        HTREEITEM section = model->GetTree().GetChildItem(m_file->GetTreeItem(), m_listType, "", 1);
+        return section != nullptr ? model->GetTree().GetItemData(section) : nullptr;
+    }
     std::vector<ObjectRow> ListRows() override
     {
         std::vector<ObjectRow> rows;

@@ -3,6 +3,7 @@
 
 #include "lumide/core/NoSite.h"
 #include "lumide/core/ViewHost.h"
+#include "lumide/views/adl/AdlViewCommands.h"
 
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
@@ -383,7 +384,33 @@ BOOL CObjectListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
 {
     if (nID == ID_FILE_SAVE && nCode == CN_COMMAND && Site().RouteToProjectExplorer(nID))
         return TRUE;
+    bool undone = false;
+    if (lumide::views::RouteFileUndo(*this, nID, nCode, pExtra, pHandlerInfo, &undone)) {
+        if (undone)
+            AfterUndoStep();
+        return TRUE;
+    }
     return CQDMDIView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CObjectListView::AfterUndoStep()
+{
+    if (!m_editor)
+        return;
+    // The focused row's object is only compared: the step may have freed it.
+    const int focusRow = m_grid.GetSafeHwnd() != nullptr ? m_grid.GetFocusRow() : -1;
+    const CTiObject* focused =
+        focusRow >= 0 && focusRow < int(m_editor->Rows().size()) ? m_editor->Rows()[size_t(focusRow)].object : nullptr;
+    ObjectListViewSite& site = Site();
+    CTiObject* section = site.FindSection();
+    SetItemObject(section);
+    SetViewKind(m_listType);
+    site.Attach(GetFileItem(), m_listType, section);
+    m_editor->SetRows(section != nullptr ? site.ListRows() : std::vector<ObjectRow>());
+    if (m_editor->Columns().size() <= 1)
+        BuildColumns();
+    const int focus = m_editor->Find(focused);
+    RefillGrid(focus >= 0 ? focus : std::min(focusRow, int(m_editor->Rows().size()) - 1));
 }
 
 BOOL CObjectListView::PreTranslateMessage(MSG* pMsg)

@@ -69,6 +69,9 @@ private:
     void BuildColumns();
     void FillRow(int row);
     void RefillGrid(int focus);
+    // The section, its rows and the grid after an undo or redo step of
+    // the file.
+    void AfterUndoStep();
     std::vector<int> SelectedRows();
     void LayOut(int cx, int cy);
 

@@ -30,6 +30,9 @@ public:
     // ancestor of the list type).
     virtual CTiObject* SectionOf(CTiObject*, int /*listType*/) { return nullptr; }
     virtual std::vector<ObjectRow> ListRows() { return {}; }
+    // The section object of the list type the file's tree holds now (an
+    // undo step may have taken it away or made it again); null for none.
+    virtual CTiObject* FindSection() { return nullptr; }
     // The columns of the listed class, in its table's order.
     virtual std::vector<ColumnRecord> ColumnsFor(int /*listType*/) { return {}; }
     virtual void ShowInPropertyPane(CTiObject*) {}
