@@ -7,6 +7,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/controls/designobjects/CQdScreenObject.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/core/FormViewsSite.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/CBarProjectModel.h"
@@ -15,6 +16,7 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/objlist/view/CObjectListView.h"
+#include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/wizards/ui/screen/DlgEnterID.h"
 #include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
 
@@ -23,6 +25,7 @@
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumuikit/KitMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -265,6 +268,31 @@ public:
         if (CMainFrame* frame = GetMainFrame())
             (void)frame->GetPlatformGlobalTools().UpdateGlobalItem(element, "Variable", "id", oldId.c_str(),
                                                                    newId.c_str());
+    }
+
+    // ---- screens ----
+    void ScreensChanged() override
+    {
+        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetLaunchToolbar() != nullptr)
+            frame->GetLaunchToolbar()->FillScreenCombo(0);
+    }
+    void ScreenRenamed(CTiObject* object) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame == nullptr || object == nullptr)
+            return;
+        // Every open form view shows its screen again: one showing the
+        // old name follows the new one.
+        if (FormViewsSite* views = frame->GetFormViewsSite())
+            views->ReloadViewsOfScreen(Cy_XString(), object->GetAttrStr("name"));
+        if (CQDLaunchToolbar* launch = frame->GetLaunchToolbar())
+            launch->FillScreenCombo(1);
+    }
+    void ScreenStored(CTiObject* object) override
+    {
+        CBarProperty* pane = MainFramePropertyPane();
+        if (pane != nullptr && pane->GetSafeHwnd() != nullptr && object != nullptr)
+            (void)pane->SendMessage(XTPWM_PROPERTYGRID_NOTIFY, XTP_PGN_APPITEM_SHOWN, reinterpret_cast<LPARAM>(object));
     }
 
     // ---- the window's neighbours ----

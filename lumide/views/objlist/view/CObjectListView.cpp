@@ -33,6 +33,8 @@ constexpr int kButtonWidth = 72;
 constexpr int kButtonHeight = 22;
 constexpr int kButtonGap = 4;
 constexpr int kColumnWidth = 110;
+// Posted after a click in the grid: the grid has moved its focus by then.
+constexpr UINT kMsgFocusRowCheck = WM_APP + 0x132;
 
 CString Wide(const std::string& text) { return CString::FromUtf8(text.c_str()); }
 
@@ -63,6 +65,7 @@ LUM_BEGIN_MESSAGE_MAP(CObjectListView, CQDMDIView)
     LUM_ON_MESSAGE(CQDMDIView::kMsgPropertyEdited, OnGridPropertyEdited)
     LUM_ON_MESSAGE(CObjectListView::kMsgIsIdUsed, OnIsIdUsed)
     LUM_ON_MESSAGE(CObjectListView::kMsgIsNameTaken, OnIsNameTaken)
+    LUM_ON_MESSAGE(kMsgFocusRowCheck, OnFocusRowCheck)
 LUM_END_MESSAGE_MAP()
 
 CObjectListView::CObjectListView() = default;
@@ -235,6 +238,7 @@ void CObjectListView::RefillGrid(int focus)
     if (m_grid.GetSafeHwnd() == nullptr || !m_editor)
         return;
     m_filling = true;
+    m_shownRow = focus;
     m_grid.ResetContent(FALSE);
     for (size_t row = 0; row < m_editor->Rows().size(); ++row)
         m_grid.AddRow(nullptr, FALSE);
@@ -424,13 +428,36 @@ BOOL CObjectListView::PreTranslateMessage(MSG* pMsg)
                 ::SendMessageW(m_grid.GetSafeHwnd(), pMsg->message, pMsg->wParam, pMsg->lParam);
             return TRUE;
         }
+        if ((pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN) && m_grid.GetSafeHwnd() != nullptr &&
+            pMsg->hwnd == m_grid.GetSafeHwnd()) {
+            ::SendMessageW(m_grid.GetSafeHwnd(), pMsg->message, pMsg->wParam, pMsg->lParam);
+            ShowFocusedRow();
+            return TRUE;
+        }
         if (pMsg->wParam == VK_DELETE && pMsg->hwnd == m_grid.GetSafeHwnd()) {
             if (!IsReadOnly())
                 OnDelete();
             return TRUE;
         }
     }
+    if (pMsg->message == WM_LBUTTONDOWN && m_grid.GetSafeHwnd() != nullptr && pMsg->hwnd == m_grid.GetSafeHwnd())
+        (void)PostMessage(kMsgFocusRowCheck);
     return CQDMDIView::PreTranslateMessage(pMsg);
+}
+
+LRESULT CObjectListView::OnFocusRowCheck(WPARAM, LPARAM)
+{
+    ShowFocusedRow();
+    return 0;
+}
+
+void CObjectListView::ShowFocusedRow()
+{
+    const int row = m_grid.GetSafeHwnd() != nullptr ? m_grid.GetFocusRow() : -1;
+    if (row == m_shownRow || !m_editor || row < 0 || row >= int(m_editor->Rows().size()))
+        return;
+    m_shownRow = row;
+    Site().ShowInPropertyPane(m_editor->Rows()[size_t(row)].object);
 }
 
 // ---- messages ----

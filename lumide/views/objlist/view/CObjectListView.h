@@ -62,6 +62,7 @@ protected:
     LRESULT OnGridPropertyEdited(WPARAM, LPARAM);
     LRESULT OnIsIdUsed(WPARAM, LPARAM);
     LRESULT OnIsNameTaken(WPARAM, LPARAM);
+    LRESULT OnFocusRowCheck(WPARAM, LPARAM);
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
@@ -72,6 +73,9 @@ private:
     // The section, its rows and the grid after an undo or redo step of
     // the file.
     void AfterUndoStep();
+    // The focused row's object in the property pane when the focus moved
+    // to another row (a click, Up or Down).
+    void ShowFocusedRow();
     std::vector<int> SelectedRows();
     void LayOut(int cx, int cy);
 
@@ -81,4 +85,5 @@ private:
     CTiButtonControl m_add, m_delete, m_template;
     int m_listType = -1;
     bool m_filling = false;
+    int m_shownRow = -1;
 };
