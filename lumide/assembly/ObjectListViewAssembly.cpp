@@ -24,7 +24,11 @@
 #include "lumdesignmodel/project/CTiGlobalvarsItem.h"
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
 #include "lumuikit/KitMessages.h"
 #include "platform/window/MessageBox.h"
 
@@ -39,6 +43,12 @@ using objlist::ObjectRow;
 using project::CBarProjectModel;
 
 namespace {
+
+// The property pane row's browse button, and the kinds of cells that
+// choose an icon or a theme file.
+constexpr UINT kBrowseButton = 100;
+constexpr int kKindIcon = 33;
+constexpr int kKindTheme = 123;
 
 constexpr UINT kTemplateId = 132;
 
@@ -293,6 +303,49 @@ public:
         CBarProperty* pane = MainFramePropertyPane();
         if (pane != nullptr && pane->GetSafeHwnd() != nullptr && object != nullptr)
             (void)pane->SendMessage(XTPWM_PROPERTYGRID_NOTIFY, XTP_PGN_APPITEM_SHOWN, reinterpret_cast<LPARAM>(object));
+    }
+
+    // ---- cell buttons ----
+    bool PressPropertyBrowse(const std::string& name) override
+    {
+        CBarProperty* pane = MainFramePropertyPane();
+        CTiPropGridItem* row =
+            pane != nullptr && pane->GetSafeHwnd() != nullptr ? pane->GetGrid().FindItem(CString::FromUtf8(name.c_str()), 0)
+                                                               : nullptr;
+        CXTPPropertyGridInplaceButton* browse =
+            row != nullptr && row->GetInplaceButtons() != nullptr ? row->GetInplaceButtons()->Find(kBrowseButton) : nullptr;
+        if (browse == nullptr)
+            return false;
+        row->OnInplaceButtonDown(browse);
+        return true;
+    }
+    std::string ChooseCellFile(int kind) override
+    {
+        const char* title = kind == kKindIcon ? "Choose a icon file:" : kind == kKindTheme ? "Choose a Theme file:" : "Select File";
+        const char* filter = kind == kKindIcon    ? "Icon file (*.ico)|*.ico||"
+                             : kind == kKindTheme ? "Theme file (*.jtheme)|*.jtheme||"
+                                                  : "All Files (*.*)|*.*||";
+        Cy_XString base;
+        if (m_file != nullptr && m_file->GetFile() != nullptr)
+            base = m_file->GetFile()->GetFileFullPath();
+        Cy_XString folder = base;
+        if (const int slash = folder.ReverseFind(u'/'); slash >= 0)
+            folder = folder.Left(slash);
+        Cy_XString chosen;
+        if (!CTiFile::GetFilePath(Cy_XString(title), Cy_XString(filter), folder, chosen, 1, 0) || chosen.IsEmpty())
+            return std::string();
+        Cy_XString written;
+        if (CBarProjectModel* model = FrameProjectModel(); model != nullptr && model->MakeServiceUrl(chosen.GetString(), &written))
+            return written.GetString();
+        Cy_XString relative;
+        if (!base.IsEmpty() && CTiFile::GetRelativePath(base, chosen, relative, 0) && !relative.IsEmpty())
+            return relative.GetString();
+        return chosen.GetString();
+    }
+    void RefreshPropertyPane() override
+    {
+        if (CBarProperty* pane = MainFramePropertyPane(); pane != nullptr && pane->GetSafeHwnd() != nullptr)
+            (void)pane->RefreshProperty(CString(), 0);
     }
 
     // ---- the window's neighbours ----

@@ -11,6 +11,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lummfc/frame/FrameIds.h"
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/report/CXTPReportInplaceControls.h"
 #include "lumuikit/report/CXTPReportRecord.h"
 #include "lumuikit/report/CXTPReportRecordItem.h"
 #include "lumuikit/report/CXTPReportRow.h"
@@ -33,6 +34,10 @@ constexpr int kButtonWidth = 72;
 constexpr int kButtonHeight = 22;
 constexpr int kButtonGap = 4;
 constexpr int kColumnWidth = 110;
+// The in-place drop-down button; the browse button is any other.
+constexpr UINT kDropDownButton = 101;
+// A column whose property has an editor of its own in the property pane.
+constexpr int kKindPropertyEditor = 108;
 // Posted after a click in the grid: the grid has moved its focus by then.
 constexpr UINT kMsgFocusRowCheck = WM_APP + 0x132;
 
@@ -381,7 +386,39 @@ BOOL CObjectListView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         *pResult = 0;
         return TRUE;
     }
+    if (header != nullptr && header->idFrom == kGridId && header->code == XTP_NM_REPORT_INPLACEBUTTONDOWN && m_editor) {
+        *pResult = OnCellButton(*reinterpret_cast<XTP_NM_REPORTINPLACEBUTTON*>(lParam)) ? 1 : 0;
+        return TRUE;
+    }
     return CQDMDIView::OnNotify(wParam, lParam, pResult);
+}
+
+bool CObjectListView::OnCellButton(const XTP_NM_REPORTINPLACEBUTTON& press)
+{
+    if (press.pItem == nullptr || press.pItem->GetRecord() == nullptr || press.pButton == nullptr)
+        return false;
+    const int row = press.pItem->GetRecord()->GetIndex();
+    const int column = press.pItem->GetIndex() - m_grid.GetFixedColumnCount();
+    if (row < 0 || row >= int(m_editor->Rows().size()) || column < 0 || column >= int(m_editor->Columns().size()))
+        return false;
+    Site().ShowInPropertyPane(m_editor->Rows()[size_t(row)].object);
+    // The drop-down opens its list; only the browse button acts here.
+    if (press.pButton->GetID() == kDropDownButton || IsReadOnly())
+        return false;
+    const ColumnRecord& record = m_editor->Columns()[size_t(column)];
+    if (record.kind == kKindPropertyEditor)
+        return Site().PressPropertyBrowse(record.name);
+    const std::string path = Site().ChooseCellFile(record.kind);
+    if (path.empty())
+        return false;
+    const CellEdit edit = m_editor->EditCell(row, column, path);
+    if (!edit.stored)
+        return false;
+    FillRow(row);
+    m_grid.Populate();
+    m_grid.SetFocus();
+    Site().RefreshPropertyPane();
+    return true;
 }
 
 BOOL CObjectListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

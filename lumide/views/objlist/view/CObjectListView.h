@@ -16,6 +16,7 @@
 
 #include "lumdesignkit/controls/button/CTiButtonControl.h"
 #include "lumdesignkit/controls/report/CTiReportControl.h"
+#include "lumuikit/report/XTPReportDefines.h"
 
 #include <memory>
 
@@ -63,6 +64,8 @@ protected:
     LRESULT OnIsIdUsed(WPARAM, LPARAM);
     LRESULT OnIsNameTaken(WPARAM, LPARAM);
     LRESULT OnFocusRowCheck(WPARAM, LPARAM);
+    // A cell's in-place button: true once a value was stored.
+    bool OnCellButton(const XTP_NM_REPORTINPLACEBUTTON& press);
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
