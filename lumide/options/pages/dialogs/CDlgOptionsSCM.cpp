@@ -4,6 +4,8 @@
 #include "lumide/resources/OptionsResources.h"
 #include "lumuikit/propgrid/CXTPPropertyGridView.h"
 #include "lummfc/dialog/CFileDialog.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
