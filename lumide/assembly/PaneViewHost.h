@@ -29,6 +29,10 @@ public:
     // commands: Insert Variable, 32769 the trays).
     HWND OpenObjectListView(CTiFileItem* file, int folderType, CTiObject* object) override;
     void ShowSelection(const project::SelectionShown& shown) override;
+    // The image pane follows every selection.
+    void FollowSelection(const project::SelectionShown& shown) override;
+    // The query pane (3919) shown, unless its editor has the focus.
+    void ShowQueryPane() override;
     // Layout List (34682) over the selected form item, Screen Template
     // (34684), Export Project (34529) and Project Template (34406);
     // others as by default.
