@@ -172,6 +172,7 @@ const char kUsage[] =
     "dbgrid:CAPTION,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
     "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, dialogtree:CAPTION/..., dialogtree:CAPTION/...#tick,\n"
+    "droplist:TEXT,\n"
     "layout:N, object:ID, animation:ID,\n"
     "stylepane:PAGE, stylepane:PAGE/ID, stylepane:PAGE/ID/thumb, stylepane:PAGE/ID/N, pane:ID).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
