@@ -163,6 +163,28 @@ class ContentsEditorsInTheIde(unittest.TestCase):
         for name, path in self.forms.items():
             self.assertEqual(self.read(path), self.originals[name], name)
 
+    def test_rename_format_refuses_empty_invalid_and_taken_ids(self):
+        # The format tab's menu, Rename, the name typed over the old one:
+        # each refusal its box, the tab keeps its id; "main" is taken.
+        rename = ["rclick", "dialog:2046/default", "settle", "click", "menu:Rename", "settle", "key", "ctrl+a"]
+        output = self.drive(*CHART, *rename, "key", "DELETE", "answer", "ok", *OK,
+                            *rename, "type", "9x", "answer", "ok", *OK,
+                            *rename, "answer", "ok", *OK,
+                            *rename, "type", "main", *OK, "rect", "dialog:2046/main", *OK, *SAVE)
+        boxes = [line for line in output.splitlines() if line.startswith("box: ")]
+        self.assertEqual(boxes, ["box: Warning: ID is empty. Enter ID",
+                                 "box: Error: Number cannot be used as a first character.",
+                                 "box: Error: ID 'default' is already exist."])
+        self.assertIn("dialog:2046/main=", output)
+        # The chart's format renamed; the editor's OK writes the second value
+        # axis the chart shows, as every OK of it does.
+        original = self.originals["list"]
+        chart = original.index(b'<Chart id="chtTotals"')
+        seriesset = b"            </ChartSeriesSet>\n"
+        expected = original[:chart] + original[chart:].replace(b'<Format id="default">', b'<Format id="main">', 1).replace(
+            seriesset, seriesset + b'            <ChartAxis id="y2axis" style=""/>\n', 1)
+        self.assertEqual(self.read(self.forms["list"]), b"\xef\xbb\xbf" + expected)
+
     def test_a_column_dropped_with_ctrl_held_opens_the_create_mode(self):
         # Cancel leaves the form as it was: closing asks nothing.
         output = self.drive(*ENTRY, "drag", "ctrl+tree:entry/Objects/dsCategory/name", "divOrder.edtNote", "settle",
