@@ -90,7 +90,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_FrameSet>::properties[11] = {
     CyImportedPropRow<&Cy_FrameSet::get_minimizedchildposition, &Cy_FrameSet::set_minimizedchildposition>(
         "minimizedchildposition", &g_frameSetMinimizedChildPosition),
     CyImportedPropRow<&Cy_FrameSet::get_separatesize, &Cy_FrameSet::set_separatesize>("separatesize", nullptr,
-                                                                                      CyDesignedLook),
+                                                                                      CyDesignedTextLook),
     CyImportedPropRow<&Cy_FrameSet::get_keepseparatesizewhenswap, &Cy_FrameSet::set_keepseparatesizewhenswap>(
         "keepseparatesizewhenswap"),
     CyImportedPropRow<&Cy_FrameSet::get_childmoveeffect, &Cy_FrameSet::set_childmoveeffect>(

@@ -136,6 +136,9 @@ constexpr CyRowLook CyUnitLook(const char* help, const char* defaultText = "")
 // A property the design tools list and the generator writes, with no
 // further look of its own.
 inline constexpr CyRowLook CyDesignedLook{.support = 1};
+// The same for a property whose value is free text (a list such as
+// "352,*"), which the tools edit as text rather than as a number.
+inline constexpr CyRowLook CyDesignedTextLook{.support = 1, .typeCode = 1};
 constexpr CyRowLook CyStyleLook(CyRowLook look)
 {
     look.flags |= cy_widget_rows::kStyleFlag;

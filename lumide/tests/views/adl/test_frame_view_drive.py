@@ -131,6 +131,14 @@ class FrameViewDrive(unittest.TestCase):
             self.assertEqual(lint.returncode, 0, lint.stderr)
         self.assertTrue(before)
 
+    def test_a_separate_size_list_is_typed_as_text(self):
+        # "300,*" typed into the frame set's separatesize row is saved so;
+        # the row took only digits before.
+        self.drive(OPEN + ["click", "frametree:mainframe.desk", "settle", "click", "property:separatesize", "settle",
+                           "type", "300,*", "key", "ENTER", "settle"] + SAVE)
+        text = self.saved().decode("utf-8-sig")
+        self.assertIn('<HFrameSet id="desk" separatesize="300,*">', text)
+
     def test_context_menu_add_by_the_mouse(self):
         self.drive(OPEN + ADD_CHILD + SAVE)
         text = self.saved().decode("utf-8-sig")
