@@ -172,6 +172,14 @@ class FrameViewDrive(unittest.TestCase):
         self.assertIn('<HFrameSet id="desk" separatesize="300,*">', text)
         self.assertIn('<TabFramePage id="TabFramePage0" text="Orders"/>', text)
 
+    def test_the_application_item_opens_the_frame_view(self):
+        # A double click on the application's own item: the frame view on
+        # its MainFrame, its desk listed.
+        output = self.drive(["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
+                             "dblclick", "tree:ADL 'start'", "settle", "rect", "frametree:mainframe.desk", "title"])
+        self.assertIn("title=start - start.jadl [MainFrame]\n", output)
+        self.assertRegex(output, r"frametree:mainframe\.desk=\d+,\d+,\d+,\d+\n")
+
     def test_context_menu_add_by_the_mouse(self):
         self.drive(OPEN + ADD_CHILD + SAVE)
         text = self.saved().decode("utf-8-sig")
