@@ -12,7 +12,8 @@ adds a ChildFrame there. In the application menu view (an empty
 ApplicationMenu added to the copy) "[Click here To Add]" and the caption
 typed into the property pane make File, and File's own entry Open below
 it; the saved dataset holds both, xmllint takes the file, and the
-view's picture is the committed reference. On the GTK back end under an X server the same
+view's picture is the committed reference; a click on the editor and
+four Ctrl+Z give the file back. On the GTK back end under an X server the same
 right click and pick are real X input (xdotool, at the rectangles the
 host prints), saved with Ctrl+S: the headless run's bytes.
 
@@ -159,6 +160,13 @@ class FrameViewDrive(unittest.TestCase):
                                   capture_output=True, text=True, timeout=60)
             self.assertEqual(lint.returncode, 0, lint.stderr)
         self.assertTrue(before)
+        # A fresh copy, the same edits, then a click on the editor (the
+        # keys were the property pane's after the typed caption) and one
+        # Ctrl+Z for each of the four edits: the file as it was.
+        self.fresh_copy()
+        self.assertEqual(self.with_menu(), before)
+        self.drive(OPEN + MENU + ["click", "menu-editor@400,300", "settle"] + ["key", "ctrl+z", "settle"] * 4 + SAVE)
+        self.assertEqual(self.saved(), before)
 
     def test_frame_properties_are_typed_as_text(self):
         # A list typed into the frame set's separatesize and a caption into
