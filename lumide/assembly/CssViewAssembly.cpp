@@ -16,6 +16,7 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
+#include "lumide/themes/ThemePackages.h"
 #include "lumide/views/css/view/CCSSView.h"
 #include "lumide/views/css/view/CssViewSite.h"
 
@@ -46,6 +47,25 @@ public:
         Cy_XString folder;
         app->GetInstallFolder(folder, 0);
         return folder.GetString() != nullptr ? folder.GetString() : "";
+    }
+    Cy_PlatformGlobal* MakeOwnGlobal(const Cy_XString& applicationPath) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        lumide::ShellProjectPort* project = frame != nullptr ? frame->GetProjectPort() : nullptr;
+        if (project == nullptr || !project->IsProjectOpen())
+            return nullptr;
+        return frame->GetPlatformGlobalTools().MakeStandaloneGlobal(applicationPath);
+    }
+    void ReleaseOwnGlobal(Cy_PlatformGlobal* global) override
+    {
+        CQDPlatformGlobalTools::ReleaseStandaloneGlobal(global);
+    }
+    std::vector<std::string> ThemeImages(const CString& themePath) override
+    {
+        std::vector<std::string> images;
+        if (lumide::themes::ReadThemePackageImages(themePath.ToUtf8(), images) < 0)
+            images.clear();
+        return images;
     }
     Cy_Object* MakeFrameObject(const CString& typeName) override
     {

@@ -9,6 +9,7 @@
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/project/pane/CBarProperty.h"
+#include "lumide/views/css/view/CCSSView.h"
 #include "lumide/views/style/CBarStyleProperty.h"
 #include "lumide/views/style/pages/StylePageSet.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
@@ -77,11 +78,14 @@ FrameStyleSite& Site()
 }
 
 // The image ids of the application's globals, as the design-time engine
-// of the active form view holds them.
+// of the active form view holds them; for a theme's style sheet, the
+// theme's own images.
 std::vector<std::string> ApplicationImageIds()
 {
     std::vector<std::string> ids;
     CMainFrame* frame = GetMainFrame();
+    if (auto* sheet = frame != nullptr ? dynamic_cast<CCSSView*>(frame->m_viewManager.GetActiveView()) : nullptr)
+        return sheet->GetThemeImages();
     auto* view = frame != nullptr ? dynamic_cast<CFormDesignView*>(frame->m_viewManager.GetActiveView()) : nullptr;
     Cy_PlatformGlobal* global = view != nullptr ? view->GetCanvasSites().engine.PlatformGlobal(Cy_XString()) : nullptr;
     Cy_GlobalVariableContext* context = global != nullptr ? global->GetGlobalVariableContext() : nullptr;

@@ -38,6 +38,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -280,6 +281,25 @@ Cy_PlatformGlobal* CQDPlatformGlobalTools::CreatePlatformGlobal(Cy_PlatformGloba
     }
     if (m_basicCompList)
         (void)m_basicCompList->SetPlatformGlobal(global);
+    return global;
+}
+
+Cy_PlatformGlobal* CQDPlatformGlobalTools::MakeStandaloneGlobal(const Cy_XString& definitionPath)
+{
+    // The creation hands every new engine the component list; this one
+    // does not take it.
+    CBasicCompList* list = std::exchange(m_basicCompList, nullptr);
+    Cy_PlatformGlobal* made = NewPlatformGlobal();
+    Cy_PlatformGlobal* global = CreatePlatformGlobal(made, GetApplicationPath(), GetTypeDefinitionPath(),
+                                                     GetGlobalVariablesPath(), GetEventHandler());
+    m_basicCompList = list;
+    if (!global) {
+        DestroyPlatformGlobal(made);
+        return nullptr;
+    }
+    std::error_code error;
+    if (!definitionPath.IsEmpty() && std::filesystem::is_regular_file(definitionPath.GetString(), error))
+        (void)global->LoadADL(FileUrlOf(definitionPath));
     return global;
 }
 

@@ -143,6 +143,18 @@ public:
     // The project model's port onto the default engine.
     lumide::project::DesignEngines& GetDesignTools() { return m_design; }
 
+    // An engine none of the tools hold, for a view that needs its own: set
+    // up as the default one is, with the project's type definition and
+    // global variables and the project's files trusted as the project's
+    // application definition lends them, but with no application loaded
+    // but the definition at definitionPath, and that only when it exists
+    // (a view may name one that is never written). Broadcasts do not
+    // reach it and the component list stays with the engine it had. One
+    // reference is the caller's, given back through
+    // ReleaseStandaloneGlobal; null when it cannot be made.
+    Cy_PlatformGlobal* MakeStandaloneGlobal(const Cy_XString& definitionPath);
+    static void ReleaseStandaloneGlobal(Cy_PlatformGlobal* global) { DestroyPlatformGlobal(global); }
+
 protected:
     // A new engine with the component modules' classes registered, one
     // reference held by the caller; null when it cannot be made.

@@ -38,6 +38,16 @@ void ResetEngineTheme(Cy_PlatformGlobal& engine, const Cy_ApplicationObject& app
     (void)engine.BuildThemeStyle();
 }
 
+// The frames the applications on the engine hold took rules of the sheets
+// just replaced: they take the new ones before anything reads their style
+// (their old rules are gone).
+void RestyleApplications(Cy_PlatformGlobal& engine, Cy_ApplicationObject& application)
+{
+    application.RestyleOpenForms();
+    if (auto* own = dynamic_cast<Cy_ApplicationObject*>(engine.GetApplicationObject()); own && own != &application)
+        own->RestyleOpenForms();
+}
+
 // The "Style" children's sheets, their URLs taken against the application
 // definition's file; one that does not translate is skipped. Each is read
 // again: a sheet just saved must not come from a shared copy.
@@ -108,6 +118,7 @@ int CMainFrame::ApplyApplicationTheme()
     }
     AddApplicationStyles(*engine, *application, m_project->GetActiveApplicationElement(),
                          Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()));
+    RestyleApplications(*engine, *application);
     GetFormViewsSite()->ApplyApplicationToForms(application);
     m_project->ReloadThemeItems();
     GetFormViewsSite()->ReloadViewsOfScreen(Cy_XString(), Cy_XString());

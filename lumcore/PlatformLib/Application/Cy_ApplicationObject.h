@@ -417,14 +417,16 @@ public:
     // The keyword value of layoutselecttype ("inner,width" 0 to "outer,height" 3).
     int32_t GetLayoutSelectType() const { return m_layoutSelectType; }
 
-private:
-    Cy_Object* FindTopLevel(const Cy_XString& name) const;
     // After the application's sheets changed: every live form of the
     // application, in the main frame, a widget or a frame open as a popup,
     // takes them again with all it holds (Cy_FormBase::ApplyCSSObjectAll);
     // the widgets and popups are redrawn and laid out, the main frame is
-    // left to the caller.
+    // left to the caller. A host that replaces the engine's sheets itself
+    // calls it: the forms hold rules of the old sheets until then.
     void RestyleOpenForms();
+
+private:
+    Cy_Object* FindTopLevel(const Cy_XString& name) const;
     friend struct Cy_ApplicationObjectRows;
 
     // One dialog call along the dialog road (Cy_ApplicationObjectDialogs.cpp).

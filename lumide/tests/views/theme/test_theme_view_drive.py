@@ -8,6 +8,11 @@ a second click packs it again, the mark's pixels following; quitting asks
 to save the modified theme (the save-all list) and, answered No, leaves the
 package as it was and the work folder below the user's cache gone.
 
+The application's theme end to end (ThemeEditDrive): a package linked to
+the application through its Theme service is edited through the IDE, saved
+and reopened; on GTK under an X server real input (xdotool) clicks an
+image's mark and saves, giving the headless run's package item for item.
+
     test_theme_view_drive.py DRIVE
 """
 import os
@@ -16,6 +21,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zlib
 
@@ -25,6 +31,7 @@ from test_css_view_drive import environment, read_png  # noqa: E402
 
 SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
 DRIVE = None
+EXTRACT = None
 
 
 def write_package(files, target):
@@ -88,6 +95,228 @@ class ThemeViewDrive(unittest.TestCase):
         self.assertEqual(os.listdir(os.path.join(home, "cache", "lumetra", "14", "TEMPORARY")), [])
 
 
+def read_package(path):
+    """The (name, bytes) items of a theme package, in the order stored."""
+    with open(path, "rb") as file:
+        data = file.read()
+    at = 2
+
+    def number(count):
+        nonlocal at
+        values = struct.unpack_from("<%di" % count, data, at)
+        at += 4 * count
+        return values
+
+    def text():
+        nonlocal at
+        length, = number(1)
+        at += length
+        return data[at - length:at].decode()
+
+    assert data[:2] == b"\x1f\x8b" and text() == "ZORVANET-JTHEME"
+    text()
+    count, _ = number(2)
+    table = [(text(),) + number(2) for _ in range(count)]
+    items = []
+    for name, size, stored in table:
+        items.append((name, zlib.decompress(data[at:at + stored]) if stored else b""))
+        at += stored
+    return items
+
+
+# The Button rule's background in the sample's sheet (0-based line).
+BUTTON_LINE = 476
+
+
+class ThemeEditDrive(unittest.TestCase):
+    """The application's theme end to end. The scratch copy's application
+    takes its look from a theme package beside its sheet (its own "Style"
+    dropped), linked through the "Theme" service as Theme::orders.jtheme."""
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="lum-theme-edit-")
+        self.addCleanup(shutil.rmtree, self.work, True)
+        shutil.copytree(SAMPLE, os.path.join(self.work, "app"))
+        start = os.path.join(self.work, "app", "start.jadl")
+        with open(start) as file:
+            text = file.read()
+        text = text.replace('    <Style url="theme/orders.css"/>\n', "")
+        text = text.replace('<Application id="orders"', '<Application id="orders" themeid="Theme::orders.jtheme"')
+        with open(start, "w") as file:
+            file.write(text)
+        self.home = os.path.join(self.work, "home")
+        self.env = environment(self.home)
+        self.env["XDG_CACHE_HOME"] = os.path.join(self.home, "cache")
+        self.write_theme_package()
+        # The image the user inserts.
+        self.inserted = os.path.join(self.work, "stamp.png")
+        shutil.copy(os.path.join(self.work, "app", "theme", "drop.png"), self.inserted)
+
+    def write_theme_package(self):
+        theme = os.path.join(self.work, "app", "theme")
+        with open(os.path.join(theme, "orders.css"), "rb") as file:
+            self.sheet = file.read()
+        self.images = sorted(name for name in os.listdir(theme) if name.endswith(".png"))
+        files = [("theme.css", self.sheet)]
+        for name in self.images:
+            with open(os.path.join(theme, name), "rb") as file:
+                files.append(("images\\" + name, file.read()))
+        self.package = os.path.join(theme, "orders.jtheme")
+        write_package(files, self.package)
+
+    def drive(self, steps):
+        opening = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
+                   "dblclick", "tree:ADL 'start'/Themes/Theme::orders.jtheme", "settle"]
+        run = subprocess.run([DRIVE] + opening + steps, cwd=self.work, env=self.env, capture_output=True, text=True,
+                             timeout=280)
+        self.assertEqual(run.returncode, 0, run.stderr[-3000:] + run.stdout[-2000:])
+        places = {}
+        for line in run.stdout.splitlines():
+            name, sign, numbers = line.partition("=")
+            if sign and numbers[:1].isdigit():
+                places[name] = tuple(int(n) for n in numbers.split(","))
+        return run, places
+
+    def picture(self, name):
+        return os.path.join(self.work, name + ".png")
+
+    def pixel(self, step, at):
+        width, size, rows = read_png(self.picture(step))
+        return bytes(rows[at[1]][at[0] * size:at[0] * size + 3]).hex()
+
+    def test_a_sheet_edit_a_new_selector_and_an_extern_image_saved_and_reopened(self):
+        mark = "themetree:images/stamp.png#mark"
+        steps = ["dblclick", "themetree:theme.css", "settle", "click", "csstree:Button", "settle",
+                 "rect", "preview@84,70", "png", self.picture("selected"),
+                 "click", "editor", "key", "ctrl+HOME"] + ["key", "DOWN"] * BUTTON_LINE + \
+                ["key", "END"] + ["key", "BACK"] * len("#f7f9fb;") + ["type", "#ff0000;", "run", "1000", "settle",
+                 "png", self.picture("typed"),
+                 # New Selector: the element Button, "(none)" ticked.
+                 "command", "32973", "settle", "click", "dialog:1245@30,65", "key", "ENTER", "settle",
+                 "key", "ctrl+s", "settle",
+                 # The theme view: an image inserted into "images", marked
+                 # extern, the package saved.
+                 "key", "ctrl+F6", "settle", "click", "themetree:images", "settle",
+                 "file", self.inserted, "click", "button:Insert", "settle", "rect", mark,
+                 "png", self.picture("packed"), "click", mark, "settle", "png", self.picture("extern"),
+                 "key", "ctrl+s", "settle", "output", "quit"]
+        run, places = self.drive(steps)
+        p = places["preview@84,70"][:2]
+        # The theme's own engine draws the sheet's Button; the typed colour
+        # after the second's pause.
+        self.assertEqual(self.pixel("selected", p), "f7f9fb")
+        self.assertEqual(self.pixel("typed", p), "ff0000")
+        first_mark = places[mark]
+
+        # The package: the items in lower-cased name order, the inserted
+        # image packed as an empty file and lying in the extern folder, the
+        # sheet with its mark, the typed bytes and the new Button rule.
+        items = read_package(self.package)
+        names = ["images\\" + name for name in self.images + ["stamp.png"]] + ["theme.css"]
+        self.assertEqual([name for name, _ in items], sorted(names, key=str.lower))
+        packed = dict(items)
+        self.assertEqual(packed["images\\stamp.png"], b"")
+        with open(self.inserted, "rb") as file:
+            inserted = file.read()
+        extern = os.path.join(self.work, "app", "theme", "orders", "images", "stamp.png")
+        with open(extern, "rb") as file:
+            self.assertEqual(file.read(), inserted)
+        edited = self.sheet.replace(b"\tbackground: #f7f9fb;", b"\tbackground: #ff0000;", 1)
+        self.assertEqual(edited.count(b"#ff0000"), self.sheet.count(b"#ff0000") + 1)
+        saved = packed["theme.css"]
+        self.assertTrue(saved.startswith(b"\xef\xbb\xbf" + edited), saved[:200])
+        added = saved[len(edited) + 3:].decode().split("\n")
+        self.assertEqual([line for line in added if line][:2], ["Button", "{"], added)
+        self.assertEqual(added[-1], "}")
+        for line in added[added.index("{") + 1:-1]:
+            self.assertRegex(line, r"^\t[a-z]+\t: ;$")
+
+        # The engine's own reader takes the package whole.
+        extracted = os.path.join(self.work, "extracted")
+        subprocess.run([EXTRACT, self.package, extracted], check=True, timeout=60)
+        with open(os.path.join(extracted, "theme.css"), "rb") as file:
+            self.assertEqual(file.read(), saved)
+        self.assertEqual(os.path.getsize(os.path.join(extracted, "images", "stamp.png")), 0)
+
+        # Reopened: the image still extern.
+        run, places = self.drive(["rect", mark, "png", self.picture("reopened"), "quit"])
+
+        def box(step, rect):
+            width, size, rows = read_png(self.picture(step))
+            return [bytes(rows[y][x * size:x * size + 3]) for y in range(rect[1], rect[3])
+                    for x in range(rect[0], rect[2])]
+
+        self.assertNotEqual(box("packed", first_mark), box("extern", first_mark))
+        self.assertEqual(box("reopened", places[mark]), box("extern", first_mark))
+        with open(extern, "rb") as file:
+            self.assertEqual(file.read(), inserted)
+
+    # Only the display entry (LUM_X_INPUT=1) drives the screen.
+    @unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs LUM_X_INPUT=1, an X display and xdotool")
+    def test_x_input_saves_the_headless_package(self):
+        item, mark = "tree:ADL 'start'/Themes/Theme::orders.jtheme", "themetree:images/drop.png#mark"
+        self.drive(["click", mark, "settle", "key", "ctrl+s", "settle", "quit"])
+        headless = read_package(self.package)
+        self.assertEqual(dict(headless)["images\\drop.png"], b"", "moved out to the extern folder")
+        extern = os.path.join(self.work, "app", "theme", "orders")
+        self.assertTrue(os.path.isfile(os.path.join(extern, "images", "drop.png")))
+        # The same start for the user's own input.
+        shutil.rmtree(extern)
+        self.write_theme_package()
+
+        env = dict(self.env)
+        env.pop("LUM_WINDOW_BACKEND", None)
+        go = [os.path.join(self.work, "go%d" % n) for n in range(3)]
+        opening = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"]
+        host = subprocess.Popen([DRIVE, "--backend", "gtk"] + opening +
+                                ["rect", item, "wait", go[0], "settle", "rect", mark, "wait", go[1], "settle",
+                                 "rect", "frame", "wait", go[2], "settle", "quit"],
+                                cwd=self.work, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+        def place(name):
+            while True:
+                line = host.stdout.readline()
+                self.assertTrue(line, "the host ended before " + name)
+                key, _, value = line.strip().partition("=")
+                if key == name:
+                    return tuple(int(v) for v in value.split(","))
+
+        def centre(rect):
+            return str((rect[0] + rect[2]) // 2), str((rect[1] + rect[3]) // 2)
+
+        def xdotool(*words):
+            subprocess.run(["xdotool"] + list(words), check=True, timeout=30)
+
+        try:
+            # Keys go to the window under the pointer (no window manager).
+            x, y = centre(place(item))
+            xdotool("mousemove", x, y)
+            xdotool("click", "--repeat", "2", "--delay", "80", "1")
+            open(go[0], "w").close()
+            x, y = centre(place(mark))
+            xdotool("mousemove", x, y)
+            xdotool("click", "1")
+            open(go[1], "w").close()
+            place("frame")
+            time.sleep(0.3)
+            xdotool("key", "ctrl+s")
+            time.sleep(0.5)
+            open(go[2], "w").close()
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+        errors = host.stderr.read()
+        host.stdout.close()
+        host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.assertEqual(read_package(self.package), headless)
+        self.assertTrue(os.path.isfile(os.path.join(extern, "images", "drop.png")))
+
+
 if __name__ == "__main__":
     DRIVE = sys.argv.pop(1)
+    EXTRACT = os.environ.get("LUM_THEMEEXTRACT", os.path.join(os.path.dirname(DRIVE), "lumide_themeextract"))
     unittest.main()

@@ -22,6 +22,10 @@
 #include "lumdesignmodel/project/CTiFileItem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -49,11 +53,45 @@ CCSSView::CCSSView() : m_pending(*this) {}
 
 CCSSView::~CCSSView()
 {
+    DropPreview();
+    // Only after the windows (the preview's engine window, destroyed with
+    // the view's children, still reaches its engine), when the document
+    // and its site may be gone: the engine goes back to the site that
+    // made it.
+    if (m_ownGlobal != nullptr)
+        m_ownGlobalSite->ReleaseOwnGlobal(std::exchange(m_ownGlobal, nullptr));
+}
+
+void CCSSView::DropPreview()
+{
     m_itemPreview.reset();
     if (m_preview) {
         m_preview->ClearComponents();
         m_preview->Destroy();
+        m_preview = nullptr;
     }
+    m_preCreated = false;
+}
+
+Cy_PlatformGlobal* CCSSView::GetPlatformGlobal(bool create)
+{
+    if (m_owner == nullptr)
+        return Site().DesignGlobal();
+    if (m_ownGlobal == nullptr && create) {
+        m_ownGlobalSite = &Site();
+        m_ownGlobal = m_ownGlobalSite->MakeOwnGlobal(GetApplicationPath());
+    }
+    return m_ownGlobal;
+}
+
+const Cy_XString& CCSSView::GetApplicationPath()
+{
+    if (m_applicationPath.IsEmpty()) {
+        const auto seconds = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)));
+        m_applicationPath = Cy_XString((Site().InstallFolder() + "/cache/empty_css_" + std::to_string(seconds) +
+                                        ".jadl").c_str());
+    }
+    return m_applicationPath;
 }
 
 lumide::css::CssViewSite& CCSSView::Site() const
@@ -104,7 +142,7 @@ void CCSSView::InitControls()
 
 void CCSSView::CreatePreview()
 {
-    Cy_PlatformGlobal* global = Site().DesignGlobal();
+    Cy_PlatformGlobal* global = GetPlatformGlobal();
     if (global == nullptr || m_preview)
         return;
     m_preview = Cy_ObjectPtrT<CKestrelixPreviewForm>::Fresh(new CKestrelixPreviewForm());
@@ -202,12 +240,7 @@ void CCSSView::OnDestroy()
 {
     KillTimer(kEditTimer);
     Site().ForgetView(this);
-    m_itemPreview.reset();
-    if (m_preview) {
-        m_preview->ClearComponents();
-        m_preview->Destroy();
-        m_preview = nullptr;
-    }
+    DropPreview();
     CQDView::OnDestroy();
 }
 
@@ -672,6 +705,17 @@ BOOL CCSSView::WriteFile(const Cy_XString& path, const Cy_XString& text)
 void CCSSView::AttachToTheme(CQDView* owner)
 {
     m_owner = owner;
+    m_themeImages = owner != nullptr ? Site().ThemeImages(owner->GetFilePath()) : std::vector<std::string>();
+    // The preview made with the shared engine moves to the view's own;
+    // without one (no project open) it stays where it is.
+    if (m_preview && GetPlatformGlobal() != nullptr && m_preview->GetPlatformGlobal() != m_ownGlobal) {
+        lumide::css::CssTreeItem* selected = GetSelectedItem();
+        DropPreview();
+        CreatePreview();
+        LayOut();
+        if (selected != nullptr)
+            ShowItemPreview(selected, false);
+    }
     const CString path = GetFilePath();
     if (!path.IsEmpty())
         (void)GetViewHost().LockFile(path, lumide::views::kLockShareRead);

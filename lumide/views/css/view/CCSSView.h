@@ -19,6 +19,7 @@
 #pragma once
 
 #include "lumide/views/base/CQDView.h"
+#include "lumbase/text/Cy_XString.h"
 #include "lumide/views/css/CssPendingEdit.h"
 #include "lumide/views/css/CssPropertyEdit.h"
 #include "lumide/views/css/CssSelectorTree.h"
@@ -32,9 +33,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class CKestrelixPreviewForm;
 class Cy_Object;
+class Cy_PlatformGlobal;
 
 namespace lumide::css {
 class CssItemPreview;
@@ -79,8 +82,20 @@ public:
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
 
     // The theme view that opened this sheet: from now on it names the
-    // title, takes the modified state and no generation is queued.
+    // title, takes the modified state and no generation is queued, and
+    // the preview runs in an engine of the view's own, built on an empty
+    // application (no project's theme or definition styles it).
     void AttachToTheme(CQDView* owner);
+    // The engine the view's preview and names come from: the shared one
+    // of the default screen, or for a theme's sheet the view's own (made
+    // when create is set and none is held); null when there is none.
+    Cy_PlatformGlobal* GetPlatformGlobal(bool create = true);
+    // The application definition the view's own engine is built on:
+    // "<install folder>/cache/empty_css_<seconds>.jadl", named on first
+    // use and never written.
+    const Cy_XString& GetApplicationPath();
+    // "theme://" + path of each image of the theme that opened the view.
+    const std::vector<std::string>& GetThemeImages() const { return m_themeImages; }
 
     // The sheet, its tree and the windows over them, for the selector
     // commands.
@@ -147,6 +162,8 @@ private:
     bool LoadSheet();
     void LayOut();
     void CreatePreview();
+    // The preview form and its window gone (made again by CreatePreview).
+    void DropPreview();
     bool HasPreviewWindow() const;
     void ShowItemPreview(const lumide::css::CssTreeItem* item, bool notify);
     void ReportError(const CString& error);
@@ -195,4 +212,8 @@ private:
     std::unordered_map<const lumide::css::CssTreeItem*, HTREEITEM> m_windowItems;
     std::u16string m_text;
     std::vector<int> m_byteOf;
+    Cy_PlatformGlobal* m_ownGlobal = nullptr;
+    lumide::css::CssViewSite* m_ownGlobalSite = nullptr;
+    Cy_XString m_applicationPath;
+    std::vector<std::string> m_themeImages;
 };

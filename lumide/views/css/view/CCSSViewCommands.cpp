@@ -152,7 +152,7 @@ void CCSSView::AddSelectors(UINT id)
                                  : id == kCmdAddDescendant ? NewSelectorMode::Descendant
                                                            : NewSelectorMode::SubControl;
     CommitPendingEdit();
-    CDlgCSSNewSelector dialog(Site().DesignGlobal(), this);
+    CDlgCSSNewSelector dialog(GetPlatformGlobal(), this);
     dialog.SetMode(mode);
     if (mode != NewSelectorMode::New && selected != nullptr)
         dialog.SetBase(GetItemObject(selected), lumide::css::NewSelectorBaseText(selected->GetRule(), mode));
@@ -160,7 +160,7 @@ void CCSSView::AddSelectors(UINT id)
         return;
     std::vector<CString> properties;
     if (!dialog.GetTypeName().IsEmpty())
-        (void)lumide::css::CssEngineAssistSource(Site().DesignGlobal()).StyleProperties(dialog.GetTypeName(), properties);
+        (void)lumide::css::CssEngineAssistSource(GetPlatformGlobal()).StyleProperties(dialog.GetTypeName(), properties);
     const std::vector<cssObject*> added =
         lumide::css::AddNewSelectorRules(m_sheet, m_tree, dialog.GetSelectors(), properties);
     if (added.empty())
@@ -362,7 +362,7 @@ void CCSSView::OfferCompletion()
     ReadEditorText();
     const int caretByte = m_edit.GetCurrentPos();
     const bool inComment = m_edit.IsCommentArea(caretByte, u"", kCssLexer) != FALSE;
-    lumide::css::CssEngineAssistSource source(Site().DesignGlobal());
+    lumide::css::CssEngineAssistSource source(GetPlatformGlobal());
     const lumide::css::CssAssistOffer offer = lumide::css::AssistTyping(source, m_text, UnitOf(caretByte), inComment);
     if (!offer.insert.IsEmpty()) {
         // The body is ASCII: a unit is a byte.

@@ -9,9 +9,11 @@
 #pragma once
 
 #include "lumdesignmodel/util/TiMessages.h"
+#include "lumbase/text/Cy_XString.h"
 #include "lumstrings/strings/CString.h"
 
 #include <string>
+#include <vector>
 
 class CImageList;
 class CLumcodeedit;
@@ -31,6 +33,16 @@ public:
     // missing; null when there is none.
     virtual Cy_PlatformGlobal* DesignGlobal() { return nullptr; }
     virtual std::string InstallFolder() { return std::string(); }
+    // An engine of the view's own, for a sheet of a theme: set up as the
+    // project's engines are (its type definition and global variables,
+    // its files trusted), with no application but the definition at the
+    // path, loaded when it exists; null while no project is open or when
+    // it cannot be made. The view holds it until ReleaseOwnGlobal.
+    virtual Cy_PlatformGlobal* MakeOwnGlobal(const Cy_XString& /*applicationPath*/) { return nullptr; }
+    virtual void ReleaseOwnGlobal(Cy_PlatformGlobal*) {}
+    // "theme://" + item path of each image of the theme package at the
+    // path (none when it cannot be read).
+    virtual std::vector<std::string> ThemeImages(const CString& /*themePath*/) { return {}; }
     // A frame stand-in object for "MainFrame" or "ChildFrame", and the
     // name a preview object is listed under; null and empty by default.
     virtual Cy_Object* MakeFrameObject(const CString&) { return nullptr; }

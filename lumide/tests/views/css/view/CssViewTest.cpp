@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,45 @@ public:
     }
     std::vector<std::string> asked;
     int answer = IDNO;
+
+    // A theme's sheet: its own engine, made as the fixture's shared one
+    // is (no project open: none), and the theme's images.
+    Cy_PlatformGlobal* MakeOwnGlobal(const Cy_XString& applicationPath) override
+    {
+        applicationPaths.emplace_back(applicationPath.GetString());
+        if (!projectOpen)
+            return nullptr;
+        auto* own = new Cy_PlatformGlobal();
+        own->AddRef();
+        own->SetDesignMode(1);
+        modules.push_back(plat::LoadModule("lumwidgets"));
+        if (own->InitClassRegistry() != 0 || own->RegisterModuleClasses(modules.back()) != 0) {
+            own->Release();
+            return nullptr;
+        }
+        made.push_back(own);
+        return own;
+    }
+    void ReleaseOwnGlobal(Cy_PlatformGlobal* own) override
+    {
+        released.push_back(own);
+        own->Close();
+        own->Release();
+    }
+    ~RecordingCssSite() override
+    {
+        for (plat::ModuleHandle module : modules)
+            plat::FreeModule(module);
+    }
+    std::vector<plat::ModuleHandle> modules;
+    std::vector<std::string> ThemeImages(const CString& path) override
+    {
+        themePaths.push_back(path.ToUtf8());
+        return {"theme://images/a.png"};
+    }
+    bool projectOpen = true;
+    std::vector<std::string> applicationPaths, themePaths;
+    std::vector<Cy_PlatformGlobal*> made, released;
 
     Cy_PlatformGlobal* global = nullptr;
     std::string folder;
@@ -434,6 +474,60 @@ TEST_F(CssView, AThemesSheetMarksItsThemeInsteadOfQueuing)
     state.m_nID = 57604;
     view->OnCmdMsg(57604, CN_UPDATE_COMMAND_UI, &state, nullptr);
     EXPECT_FALSE(state.enabled);
+}
+
+// A theme's sheet previews in an engine of its own, built on an empty
+// application named under the install folder's cache (never written),
+// and keeps the theme's images; the engine goes with the view. Without an
+// open project there is none and the preview stays on the shared engine.
+TEST_F(CssView, AThemesSheetPreviewsInAnEngineOfItsOwn)
+{
+    CCSSView* owner = Open(Write("theme.css", ""));
+    ASSERT_NE(owner, nullptr);
+    CCSSView* view = Open(Write("g.css", "Button { background: #ff0000; }\n"));
+    ASSERT_NE(view, nullptr);
+    view->SelectItem(Top(view, 0));
+    Pump();
+    ASSERT_EQ(view->GetPreviewForm()->GetPlatformGlobal(), global);
+
+    const auto before = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)));
+    view->AttachToTheme(owner);
+    const auto after = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)));
+    ASSERT_EQ(host.site.made.size(), 1u);
+    Cy_PlatformGlobal* own = host.site.made[0];
+    EXPECT_EQ(view->GetPlatformGlobal(), own);
+    EXPECT_EQ(view->GetPreviewForm()->GetPlatformGlobal(), own);
+    EXPECT_STREQ(view->GetPreviewForm()->GetDisplayInstance()->GetName(), "ButtonD");
+    EXPECT_TRUE(Near({0, 0, 255}, P(view))) << "the selected rule shown again in the new engine";
+    ASSERT_EQ(host.site.applicationPaths.size(), 1u);
+    const std::string prefix = host.site.folder + "/cache/empty_css_";
+    const std::string& path = host.site.applicationPaths[0];
+    ASSERT_EQ(path.rfind(prefix, 0), 0u) << path;
+    ASSERT_GT(path.size(), prefix.size() + 5);
+    ASSERT_EQ(path.substr(path.size() - 5), ".jadl");
+    const long seconds = std::stol(path.substr(prefix.size(), path.size() - prefix.size() - 5));
+    EXPECT_GE(seconds, before);
+    EXPECT_LE(seconds, after);
+    EXPECT_STREQ(view->GetApplicationPath().GetString(), path.c_str());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(host.site.themePaths, std::vector<std::string>{owner->GetFilePath().ToUtf8()});
+    EXPECT_EQ(view->GetThemeImages(), std::vector<std::string>{"theme://images/a.png"});
+
+    view->GetDocument()->OnCloseDocument();
+    Pump();
+    EXPECT_EQ(host.site.released, std::vector<Cy_PlatformGlobal*>{own});
+
+    host.site.projectOpen = false;
+    view = Open(Write("h.css", "Button { background: #ff0000; }\n"));
+    ASSERT_NE(view, nullptr);
+    view->AttachToTheme(owner);
+    struct CloseFirst {
+        CCSSView* view;
+        ~CloseFirst() { view->GetDocument()->OnCloseDocument(); }
+    } closeFirst{view};
+    EXPECT_EQ(host.site.made.size(), 1u);
+    EXPECT_EQ(view->GetPreviewForm()->GetPlatformGlobal(), global);
+    EXPECT_EQ(view->GetPlatformGlobal(), nullptr);
 }
 
 TEST_F(CssView, TheSelectorToolbarFollowsTheOpenViews)
