@@ -6,7 +6,16 @@ Objects tab; JavaScript typed into Button's Type cell and OK write td.xml
 with exactly that attribute changed and the two sections the editor adds
 when missing; Cancel after the same edit leaves the file's bytes.
 
-    test_ide_typedef.py DRIVE
+The whole road: Button renamed MyButton in the Objects grid, the Form
+service's URL changed to "pages/" on Services, OK, "Rename" chosen in
+"Service URL Changed", the rename window's Rename, Save All: the type
+definition, the project file and the moved form equal the committed
+references (reference/typedef-road/), the other forms moved unchanged;
+the generator builds the result, and the frame's picture above the output
+pane equals reference/typedef-road.png. On GTK (TypeDefinitionOnGtk, under an X
+server) the same road saves the same bytes.
+
+    test_ide_typedef.py DRIVE LUMEMIT [CLASS]
 """
 import os
 import shutil
@@ -14,11 +23,17 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_ide_drive as designed  # noqa: E402  (the environment)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "lumide", "tests", "views"))
+import viewpictures  # noqa: E402  (a rectangle of the frame's picture)
 
-DRIVE = None
+DRIVE = LUMEMIT = None
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROAD_REFERENCE = os.path.join(HERE, "reference", "typedef-road")
+ROAD_PICTURE = os.path.join(HERE, "reference", "typedef-road.png")
 START = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"]
 # Button's row is the 15th; the grid's first shown column is the row number.
 EDIT = ["dblclick", "tree:TypeDefinition", "settle", "rect", "dialog:title", "click", "dialog:grid#14,1", "settle",
@@ -62,6 +77,110 @@ class TypeDefinitionInTheIde(unittest.TestCase):
         self.assertEqual(self.written(), self.original)
 
 
+# The ID column is the grid's third shown one, the URL the Services grid's
+# fourth. OK on the editor asks about the Form service's folder (1634:
+# "Rename 'forms/' to 'pages/'"); the rename window searches once it shows
+# and Rename (1297) applies to the views; Save All (32774) writes them.
+ROAD = ["dblclick", "tree:TypeDefinition", "settle", "click", "dialog:grid#14,2", "settle",
+        "key", "F2", "settle", "key", "ctrl+a", "type", "MyButton", "key", "ENTER", "settle",
+        "click", "dialog:2008/Services", "settle", "click", "dialog:grid#0,3", "settle",
+        "key", "F2", "settle", "key", "ctrl+a", "type", "pages/", "key", "ENTER", "settle",
+        "click", "dialog:1", "settle", "rect", "dialog:title", "click", "dialog:1634", "click", "dialog:1", "settle",
+        "rect", "dialog:title", "run", "500", "settle", "rect", "dialog:1883",
+        "click", "dialog:1297", "settle", "command", "32774", "settle"]
+
+
+class RoadCopy(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="lumide-typedef-road-")
+        shutil.copytree(os.path.join(designed.SAMPLE, "app"), os.path.join(self.scratch, "app"))
+        self.app = os.path.join(self.scratch, "app")
+        self.env = designed.environment(os.path.join(self.scratch, "home"))
+
+    def tearDown(self):
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def drive(self, env, *steps):
+        run = subprocess.run([DRIVE] + START + list(steps) + ["quit"],
+                             cwd=self.scratch, env=env, capture_output=True, text=True, timeout=300)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        return run.stdout
+
+    def saved(self):
+        """Every file of the copy, by its path in the copy."""
+        files = {}
+        for folder, _, names in os.walk(self.app):
+            for name in names:
+                path = os.path.join(folder, name)
+                with open(path, "rb") as file:
+                    files[os.path.relpath(path, self.app)] = file.read()
+        return files
+
+
+class TypeDefinitionRoadInTheIde(RoadCopy):
+
+    def test_rename_move_save_all_generate(self):
+        picture = os.path.join(self.scratch, "frame.png")
+        output = self.drive(self.env, *ROAD, "settle", "rect", "frame", "rect", "pane:3901", "rect", "pane:3903",
+                            "png", picture)
+        self.assertIn("dialog:title=Service URL Changed", output)
+        self.assertIn("dialog:title=Rename", output)
+        files = self.saved()
+        sample = os.path.join(designed.SAMPLE, "app")
+        for name in ("td.xml", "start.jprj", os.path.join("pages", "entry.jfdl")):
+            with open(os.path.join(ROAD_REFERENCE, name), "rb") as file:
+                self.assertEqual(files.pop(name), file.read(), name)
+        # The folder moved whole; the forms without a Button kept their bytes.
+        self.assertFalse(os.path.exists(os.path.join(self.app, "forms")))
+        for name in ("help.jfdl", "list.jfdl"):
+            with open(os.path.join(sample, "forms", name), "rb") as file:
+                self.assertEqual(files.pop(os.path.join("pages", name)), file.read(), name)
+        for name, data in files.items():
+            with open(os.path.join(sample, name), "rb") as file:
+                self.assertEqual(data, file.read(), name)
+        # No Button tag is left in the moved form.
+        form = ET.fromstring(self.saved()[os.path.join("pages", "entry.jfdl")][3:])
+        self.assertEqual(form.findall(".//Button"), [])
+        self.assertEqual(len(form.findall(".//MyButton")), 2)
+
+        built = os.path.join(self.scratch, "output")
+        run = subprocess.run([LUMEMIT, "-A", os.path.join(self.app, "start.jadl"), "-O", built],
+                             cwd=self.scratch, env=self.env, capture_output=True, text=True, timeout=180)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        with open(os.path.join(built, "start", "pages", "entry.jfdl.js"), encoding="utf-8-sig") as script:
+            generated = script.read()
+        self.assertIn("btnSave", generated)
+        self.assertFalse(os.path.exists(os.path.join(built, "start", "forms")))
+
+        # The frame from the project tree's window down to the output pane's
+        # (the tool bar's Stop follows the generator the save started; the
+        # output's lines carry process ids and the scratch path).
+        frame = viewpictures.rect_of(output, "frame")
+        tree = viewpictures.rect_of(output, "pane:3901")
+        messages = viewpictures.rect_of(output, "pane:3903")
+        viewpictures.expect_reference(self, picture, (0, tree[1] - frame[1], frame[2] - frame[0], messages[1] - frame[1]),
+                                      ROAD_PICTURE)
+
+
+class TypeDefinitionRoadOnGtk(RoadCopy):
+    """The same road on GTK under an X server (xvfb-run)."""
+
+    @unittest.skipUnless(os.environ.get("DISPLAY"), "needs an X display (scripts/test.sh runs it under xvfb-run)")
+    def test_the_road_saves_the_headless_bytes(self):
+        self.drive(self.env, *ROAD)
+        headless = self.saved()
+        shutil.rmtree(self.app)
+        shutil.copytree(os.path.join(designed.SAMPLE, "app"), self.app)
+        env = designed.environment(os.path.join(self.scratch, "home-gtk"))
+        env["LUM_WINDOW_BACKEND"] = "gtk"
+        env["ASAN_OPTIONS"] = "allocator_may_return_null=1:detect_leaks=0"
+        shown = designed.rects(self.drive(env, "rect", "frame", *ROAD))
+        self.assertEqual(shown["frame"][:2], (0, 0))
+        self.assertEqual(sorted(self.saved()), sorted(headless))
+        for name, data in self.saved().items():
+            self.assertEqual(data, headless[name], name)
+
+
 if __name__ == "__main__":
-    DRIVE = os.path.abspath(sys.argv[1])
-    unittest.main(argv=[sys.argv[0]] + sys.argv[2:])
+    DRIVE, LUMEMIT = (os.path.abspath(p) for p in sys.argv[1:3])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
