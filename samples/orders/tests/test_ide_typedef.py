@@ -12,8 +12,9 @@ service's URL changed to "pages/" on Services, OK, "Rename" chosen in
 definition, the project file and the moved form equal the committed
 references (reference/typedef-road/), the other forms moved unchanged;
 the generator builds the result, and the frame's picture above the output
-pane equals reference/typedef-road.png. On GTK (TypeDefinitionOnGtk, under an X
-server) the same road saves the same bytes.
+pane equals reference/typedef-road.png. On GTK (TypeDefinitionRoadOnGtk, under an
+X server) the same road saves the same bytes, by the driver's input and
+by a user's real input (xdotool at the rectangles the driver prints).
 
     test_ide_typedef.py DRIVE LUMEMIT [CLASS]
 """
@@ -22,11 +23,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_ide_drive as designed  # noqa: E402  (the environment)
+from test_ide_gtk import centre, click, ended, xdotool  # noqa: E402  (X input)
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "lumide", "tests", "views"))
 import viewpictures  # noqa: E402  (a rectangle of the frame's picture)
 
@@ -179,6 +182,63 @@ class TypeDefinitionRoadOnGtk(RoadCopy):
         self.assertEqual(sorted(self.saved()), sorted(headless))
         for name, data in self.saved().items():
             self.assertEqual(data, headless[name], name)
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_the_road_by_x_input_saves_the_headless_bytes(self):
+        self.drive(self.env, *ROAD)
+        headless = self.saved()
+        shutil.rmtree(self.app)
+        shutil.copytree(os.path.join(designed.SAMPLE, "app"), self.app)
+        env = designed.environment(os.path.join(self.scratch, "home-gtk"))
+        env.pop("LUM_WINDOW_BACKEND", None)
+        env["ASAN_OPTIONS"] = "allocator_may_return_null=1:detect_leaks=0"
+        # The host prints where to touch and serves its loop while xdotool
+        # clicks and types there; Save All is its command.
+        window = ["run", "2500", "settle"]
+        targets = ["tree:TypeDefinition", "dialog:grid#14,2", "dialog:2008/Services", "dialog:grid#0,3", "dialog:1",
+                   "dialog:1634", "dialog:1", "dialog:1297"]
+        steps = ["--backend", "gtk"] + START
+        for target in targets:
+            steps += ["rect", target] + window
+        steps += ["command", "32774", "settle", "quit"]
+        host = subprocess.Popen([DRIVE] + steps, cwd=self.scratch, env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        try:
+            def rect(name):
+                while True:
+                    line = host.stdout.readline()
+                    if not line:
+                        self.fail("the host ended before %s: %s" % (name, host.stderr.read()[-2000:]))
+                    key, _, value = line.strip().partition("=")
+                    if key == name and value.count(",") == 3:
+                        return tuple(int(v) for v in value.split(","))
+
+            def retype(text):
+                xdotool("key", "F2")
+                time.sleep(0.3)
+                xdotool("key", "ctrl+a")
+                xdotool("type", "--delay", "30", text)
+                xdotool("key", "Return")
+                time.sleep(0.3)
+
+            xdotool("mousemove", *centre(rect("tree:TypeDefinition")))
+            time.sleep(0.2)
+            xdotool("click", "--repeat", 2, "--delay", 80, 1)
+            click(*centre(rect("dialog:grid#14,2")))
+            retype("MyButton")
+            click(*centre(rect("dialog:2008/Services")))
+            click(*centre(rect("dialog:grid#0,3")))
+            retype("pages/")
+            for target in targets[4:]:
+                click(*centre(rect(target)))
+            host.wait(120)
+        finally:
+            code, errors = ended(host)
+        self.assertEqual(code, 0, errors)
+        self.assertEqual(sorted(self.saved()), sorted(headless))
+        for name, data in self.saved().items():
+            self.assertEqual(data, headless[name], "%s (the copy is in %s)" % (name, self.scratch))
 
 
 if __name__ == "__main__":
