@@ -16,8 +16,8 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/objlist/view/CObjectListView.h"
+#include "lumide/dialogs/small/CDlgEnterID.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
-#include "lumide/wizards/ui/screen/DlgEnterID.h"
 #include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
 
 #include "lumbase/value/Cy_Variant.h"
@@ -257,7 +257,7 @@ public:
         CDlgEnterID dialog(&m_view, CString::FromUtf8(id.c_str()), CString::FromUtf8(attribute.c_str()));
         if (dialog.DoModal() != IDOK)
             return false;
-        id = dialog.GetEntry().ToUtf8();
+        id = dialog.GetID().ToUtf8();
         return true;
     }
     bool PickScreenTemplates(_xmlNode* root) override

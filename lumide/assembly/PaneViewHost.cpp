@@ -13,6 +13,8 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
@@ -254,6 +256,17 @@ int PaneViewHost::ChooseGlobalObjectClass(const std::vector<std::string>& classe
     return RunGlobalObjectList(classes);
 }
 
+void PaneViewHost::CollectNonVisualClasses(std::vector<std::string>& classes)
+{
+    CMainFrame* frame = GetMainFrame();
+    Cy_ObjectArray list;
+    if (frame == nullptr || frame->GetPlatformGlobalTools().GetComponentClassList(list, 0) < 0)
+        return;
+    for (int i = 0; i < (list.Get() ? list->GetCount() : 0); ++i)
+        if (auto* base = static_cast<Cy_ClassObjectBase*>(list.GetAt(i)); base && base->GetClassName())
+            classes.emplace_back(base->GetClassName());
+}
+
 HWND PaneViewHost::OpenGlobalDatasetView(CTiFileItem*, CTiObject* dataset)
 {
     CQDView* view = OpenGlobalDatasetViewOn(dataset);
@@ -289,6 +302,12 @@ void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
     }
     if (id == kProjectTemplateCommand) {
         (void)RunProjectTemplate();
+        return;
+    }
+    // Import with nothing preset, either type offered.
+    if (id == kImportProjectCommand) {
+        if (CMainFrame* frame = GetMainFrame())
+            (void)frame->ImportProject(Cy_XString(), Cy_XString(), -1);
         return;
     }
     if (id != kLayoutListCommand) {
