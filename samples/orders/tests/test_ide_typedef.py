@@ -14,7 +14,8 @@ references (reference/typedef-road/), the other forms moved unchanged;
 the generator builds the result, and the frame's picture above the output
 pane equals reference/typedef-road.png. On GTK (TypeDefinitionRoadOnGtk, under an
 X server) the same road saves the same bytes, by the driver's input and
-by a user's real input (xdotool at the rectangles the driver prints).
+by a user's real input (xdotool at the rectangles the driver prints), and
+its windows draw as they do headless.
 
     test_ide_typedef.py DRIVE LUMEMIT [CLASS]
 """
@@ -182,6 +183,43 @@ class TypeDefinitionRoadOnGtk(RoadCopy):
         self.assertEqual(sorted(self.saved()), sorted(headless))
         for name, data in self.saved().items():
             self.assertEqual(data, headless[name], name)
+
+    @unittest.skipUnless(os.environ.get("DISPLAY"), "needs an X display (scripts/test.sh runs it under xvfb-run)")
+    def test_the_windows_draw_on_gtk_as_headless(self):
+        # The editor on its tabs, the URL question, the rename window after
+        # its search and the options dialog, written by the host headless
+        # and on GTK (the host's own input): the same pictures.
+        names = ("modules", "objects", "services", "update", "service-url", "rename", "options")
+
+        def pictures(backend):
+            shutil.rmtree(self.app, ignore_errors=True)
+            shutil.copytree(os.path.join(designed.SAMPLE, "app"), self.app)
+            files = [os.path.join(self.scratch, "%s-%s.png" % (backend, name)) for name in names]
+            steps = ["--backend", backend, "dblclick", "tree:TypeDefinition", "settle"]
+            for tab, file in zip(("Modules", "Objects", "Services", "Update"), files):
+                steps += ["click", "dialog:2008/" + tab, "settle", "dialogpng", file]
+            # Back to Objects for the road; the rename lists the moved
+            # form's lines under the copy's path, the same in both runs.
+            steps += ["click", "dialog:2008/Objects", "settle"] + ROAD[3:ROAD.index("dialog:1634") - 1]
+            steps += ["dialogpng", files[4], "click", "dialog:1634", "click", "dialog:1", "settle", "run", "500", "settle",
+                      "dialogpng", files[5], "click", "dialog:1029", "settle",
+                      "click", "menu:Tools", "settle", "click", "menu:Tools/Options...", "settle",
+                      "dialogpng", files[6], "click", "dialog:1029", "settle"]
+            env = dict(self.env)
+            env.pop("LUM_WINDOW_BACKEND", None)
+            env["ASAN_OPTIONS"] = "allocator_may_return_null=1:detect_leaks=0"
+            run = subprocess.run([DRIVE] + steps[:2] + START + steps[2:] + ["quit"], cwd=self.scratch, env=env,
+                                 capture_output=True, text=True, timeout=300)
+            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+            shown = []
+            for file in files:
+                with open(file, "rb") as picture:
+                    shown.append(picture.read())
+            return shown
+
+        headless = pictures("headless")
+        for name, gtk, kept in zip(names, pictures("gtk"), headless):
+            self.assertEqual(gtk, kept, "the GTK picture of %s differs (both are in %s)" % (name, self.scratch))
 
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
                          "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
