@@ -241,6 +241,8 @@ CLumcodeedit* CQDRenameRun::GoToOccurrence(const CQDRenameResults::Item& lineIte
         lineItem.parent->parent == nullptr)
         return nullptr;
     const CQDRenameResults::Item& file = *lineItem.parent;
+    if (lineItem.record.fromFile)
+        MatchOpenedForm(file);
     const RenameRecord& rename = file.parent->rename;
     const RenameLineRecord& record = lineItem.record;
     const Cy_XString path = m_host.GetFilePath(file.treeItem);

@@ -135,7 +135,7 @@ constexpr char kSourceBefore[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
 // A closed form searched on disk and opened by the apply: its view writes
 // the source text anew (the fixture's one-line layout spread over lines),
 // so the file's line numbers no longer point at the occurrences there;
-// the apply still renames each of them in the view.
+// going to one and the apply still find each of them in the view.
 TEST_F(RenameInTheIde, AClosedFormIsRenamedInTheViewTheApplyOpens)
 {
     ASSERT_TRUE(OpenProject());
@@ -145,6 +145,13 @@ TEST_F(RenameInTheIde, AClosedFormIsRenamedInTheViewTheApplyOpens)
     ASSERT_EQ(0, lists.AddTagRename("Button", "MyButton"));
     CQDRenameRun run(*host, lists, results);
     ASSERT_TRUE(run.Search());
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"&Yes");
+    // A double click on the Button line finds it in the view it opens.
+    const CQDRenameResults::Item& button = *results.GetRenameItems()[1]->children[0]->children[0];
+    bool selected = false;
+    ASSERT_NE(nullptr, run.GoToOccurrence(button, &selected));
+    EXPECT_TRUE(selected);
     TiBoxAnswer::ResetBoxes();
     TiBoxAnswer::AnswerBox(u"&Yes");
     EXPECT_EQ(5, run.Apply());
