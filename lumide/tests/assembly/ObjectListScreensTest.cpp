@@ -8,7 +8,11 @@
 #include "lumide/assembly/ObjectListViewAssembly.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
+#include "lumide/dialogs/small/CDlgEnterID.h"
 #include "lumide/views/objlist/view/CObjectListView.h"
+#include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
+#include "lumuikit/report/CXTPReportRecord.h"
+#include "platform/window/Headless.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumuikit/report/CXTPReportInplaceControls.h"
 #include "tests/toolbars/ComboEntries.h"
@@ -48,6 +52,48 @@ HTREEITEM FindItem(CQDFilterTree& tree, HTREEITEM item, const char* text)
 
 class ObjectListScreens : public ide_project_scene::IdeProjectScene {
 protected:
+    // The fixture's application given two screens, the project opened and
+    // the ScreenInfo item's list of screens; the view, or null.
+    CObjectListView* OpenScreens()
+    {
+        if (OpenFixtureProject(Folder("project"), [](const std::string& at) {
+                std::ofstream(at + "/sample.jadl", std::ios::binary)
+                    << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADL version=\"1.2\">\n"
+                       "  <TypeDefinition url=\"typedefinition.xml\"/>\n  <GlobalVariables url=\"globalvars.xml\"/>\n"
+                       "  <Application id=\"sample\">\n    <ScreenInfo>\n      <Screen name=\"phone\"/>\n"
+                       "      <Screen name=\"desktop\"/>\n    </ScreenInfo>\n  </Application>\n</ADL>\n";
+            }) == nullptr)
+            return nullptr;
+        CBarProject* pane = lumide::FrameProjectPane(*Frame());
+        HTREEITEM screens = pane != nullptr ? FindItem(pane->GetTree(), pane->GetTree().GetRootItem(), "ScreenInfo") : nullptr;
+        if (screens == nullptr || pane->OpenItem(screens, 1) != 1)
+            return nullptr;
+        Pump();
+        CMDIChildWnd* child = Frame()->MDIGetActive();
+        return child != nullptr ? dynamic_cast<CObjectListView*>(child->GetActiveView()) : nullptr;
+    }
+    // The editor's column of that name, or -1.
+    static int ColumnOf(CObjectListView& view, const char* name)
+    {
+        const auto& columns = view.Editor()->Columns();
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].name == name)
+                return int(i);
+        return -1;
+    }
+    // The picker answered: the phone group's HD720_P checked, OK.
+    static void PickPhoneTemplate()
+    {
+        plat::headless::ScriptWhenBlocked([] {
+            auto* picker = dynamic_cast<CDlgScreenTemplateGet*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+            ASSERT_NE(picker, nullptr) << "Template opens the screen template picker";
+            CTiReportControl& tree = picker->GetPage().GetTree();
+            CXTPReportRecord* phone = tree.GetRecords()->GetAt(2);
+            ASSERT_NE(phone, nullptr);
+            tree.SetCheckItem(phone->GetChilds()->GetAt(5), kTiCheckChecked);
+            SendMessageW(picker->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+    }
     void SetUp() override
     {
         IdeProjectScene::SetUp();
@@ -108,6 +154,42 @@ TEST_F(ObjectListScreens, ARenamedScreenReachesTheLaunchBarAndTheFormViews)
     EXPECT_EQ((std::vector<std::string>{"(none)", "phone", "tablet"}), Entries(launch->GetScreenCombo()));
     EXPECT_EQ(2, launch->GetScreenCombo()->GetCurSel()) << "the renamed entry stays chosen";
     EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"", "tablet"}}), views.reloads);
+}
+
+// Template opens the screen template picker; the picked template becomes
+// a screen row of its name. Picked again, its name is taken: the enter-ID
+// dialog asks for another, and Cancel adds nothing.
+TEST_F(ObjectListScreens, TemplateAddsAPickedScreenAndCancellingATakenNameAddsNothing)
+{
+    CObjectListView* view = OpenScreens();
+    ASSERT_NE(nullptr, view);
+    CTiReportControl& grid = view->Grid();
+    ASSERT_EQ(2, grid.GetRowCount());
+    CWnd* button = view->GetDlgItem(CObjectListView::kTemplateId);
+    ASSERT_NE(nullptr, button);
+    EXPECT_TRUE(button->IsWindowVisible()) << "the screens list shows Template";
+
+    PickPhoneTemplate();
+    (void)view->SendMessage(WM_COMMAND, MAKEWPARAM(CObjectListView::kTemplateId, BN_CLICKED), 0);
+    Pump();
+    ASSERT_EQ(3, grid.GetRowCount());
+    CString name;
+    (void)grid.GetCellData(2, ColumnOf(*view, "name"), name);
+    EXPECT_FALSE(name.IsEmpty());
+
+    PickPhoneTemplate();
+    bool asked = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        auto* enter = dynamic_cast<CDlgEnterID*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+        ASSERT_NE(enter, nullptr) << "a taken name asks for another";
+        asked = true;
+        SendMessageW(enter->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    (void)view->SendMessage(WM_COMMAND, MAKEWPARAM(CObjectListView::kTemplateId, BN_CLICKED), 0);
+    Pump();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(3, grid.GetRowCount()) << "Cancel adds nothing";
+    EXPECT_EQ(3u, view->Editor()->Rows().size());
 }
 
 }  // namespace object_list_screens_test
