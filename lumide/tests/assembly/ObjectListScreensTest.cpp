@@ -9,6 +9,7 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/dialogs/small/CDlgEnterID.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/views/objlist/view/CObjectListView.h"
 #include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
 #include "lumuikit/report/CXTPReportRecord.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -54,14 +56,15 @@ class ObjectListScreens : public ide_project_scene::IdeProjectScene {
 protected:
     // The fixture's application given two screens, the project opened and
     // the ScreenInfo item's list of screens; the view, or null.
-    CObjectListView* OpenScreens()
+    CObjectListView* OpenScreens(const std::string& phoneTheme = std::string())
     {
-        if (OpenFixtureProject(Folder("project"), [](const std::string& at) {
+        if (OpenFixtureProject(Folder("project"), [&](const std::string& at) {
                 std::ofstream(at + "/sample.jadl", std::ios::binary)
                     << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADL version=\"1.2\">\n"
                        "  <TypeDefinition url=\"typedefinition.xml\"/>\n  <GlobalVariables url=\"globalvars.xml\"/>\n"
-                       "  <Application id=\"sample\">\n    <ScreenInfo>\n      <Screen name=\"phone\"/>\n"
-                       "      <Screen name=\"desktop\"/>\n    </ScreenInfo>\n  </Application>\n</ADL>\n";
+                       "  <Application id=\"sample\">\n    <ScreenInfo>\n      <Screen name=\"phone\""
+                    << (phoneTheme.empty() ? std::string() : " themeid=\"" + phoneTheme + "\"")
+                    << "/>\n      <Screen name=\"desktop\"/>\n    </ScreenInfo>\n  </Application>\n</ADL>\n";
             }) == nullptr)
             return nullptr;
         CBarProject* pane = lumide::FrameProjectPane(*Frame());
@@ -190,6 +193,47 @@ TEST_F(ObjectListScreens, TemplateAddsAPickedScreenAndCancellingATakenNameAddsNo
     EXPECT_TRUE(asked);
     EXPECT_EQ(3, grid.GetRowCount()) << "Cancel adds nothing";
     EXPECT_EQ(3u, view->Editor()->Rows().size());
+}
+
+// A theme chosen by the themeid cell's button reaches the screen's engine:
+// the engine goes by the new theme and the form views of that screen are
+// shown again.
+TEST_F(ObjectListScreens, AThemeChosenForAScreenRenamesItsEngineAndReloadsItsViews)
+{
+    CObjectListView* view = OpenScreens("light.jtheme");
+    ASSERT_NE(nullptr, view);
+    CQDMultiPlatformGlobalTools& tools = Frame()->GetPlatformGlobalTools();
+    if (tools.GetScreenCount() == 0)
+        (void)tools.ConfigureScreens();
+    ASSERT_GE(tools.IndexOfScreen(Cy_XString("light.jtheme")), 0) << "the phone screen's engine, keyed by its theme";
+    CTiReportControl& grid = view->Grid();
+    const int column = ColumnOf(*view, "themeid");
+    ASSERT_GE(column, 0);
+    const std::string theme = Folder("project") + "/theme/dark.jtheme";
+    std::ofstream(theme, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Theme/>\n";
+
+    RecordingFormViews views;
+    lumide::FormViewsSite* kept = Frame()->GetFormViewsSite();
+    Frame()->SetFormViewsSite(&views);
+    plat::headless::AnswerFileDialog({CString::FromUtf8(theme).str()});
+    CXTPReportInplaceButton browse(100);
+    XTP_NM_REPORTINPLACEBUTTON press{};
+    press.hdr.hwndFrom = grid.GetSafeHwnd();
+    press.hdr.idFrom = UINT_PTR(grid.GetDlgCtrlID());
+    press.hdr.code = XTP_NM_REPORT_INPLACEBUTTONDOWN;
+    press.pItem = grid.GetCellItem(0, column);
+    press.pButton = &browse;
+    const LRESULT stored = view->SendMessage(WM_NOTIFY, press.hdr.idFrom, LPARAM(&press));
+    Pump();
+    Frame()->SetFormViewsSite(kept);
+    ASSERT_EQ(1, stored);
+    CString written;
+    (void)grid.GetCellData(0, column, written);
+    ASSERT_FALSE(written.IsEmpty());
+    EXPECT_GE(tools.IndexOfScreen(Cy_XString(written.ToUtf8().c_str())), 0) << written.ToUtf8();
+    EXPECT_LT(tools.IndexOfScreen(Cy_XString("light.jtheme")), 0) << "the engine goes by the new theme";
+    EXPECT_NE(views.reloads.end(), std::find(views.reloads.begin(), views.reloads.end(),
+                                             std::make_pair(written.ToUtf8(), std::string())));
 }
 
 }  // namespace object_list_screens_test
