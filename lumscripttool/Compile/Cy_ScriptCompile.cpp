@@ -136,7 +136,8 @@ int32_t Cy_ScriptCompileModule::Parse(int flags, bool& parseFailed, bool bodiesU
     tokenizer.Set(text.GetString(), text.GetLength(), &GetOpList(), 0);
     tokenizer.m_superState = -2;
     tokenizer.m_bodiesUnread = bodiesUnread;
-    int32_t result = CyScriptRecordingParse(*this, tokenizer, m_tokens, flags);
+    int32_t result =
+        CyScriptRecordingParse(*this, tokenizer, m_tokens, bodiesUnread ? flags | CY_SCRIPT_RECORD_NO_TEXT : flags);
     if (result == 0 && tokenizer.m_terminator != 0)
         result = CY_E_SCRIPT_SYNTAX;
     if (result != 0) {

@@ -73,6 +73,7 @@ public:
     // read as a regular expression where an operand may start, strings and
     // comments passed over). What a body holds goes unchecked: a text that
     // fails only inside a body passes; brackets that do not match fail.
+    // The records hold no token text: read it from the script by place.
     int32_t CheckDeclarations(int flags);
 
     // The variable tree of the module's text: the whole text into node (the
