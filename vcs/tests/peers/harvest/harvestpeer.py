@@ -11,7 +11,7 @@ workbench); it acts on the name it was started by. Beside it:
   peer.json   the login it accepts and what the tests ask of a run:
               {"user": "u", "password": "p",
                "login": "ok" | "incorrect" | "noresponse" | "both",
-               "exit": {"hco": 5}, "failed": ["hci"]}
+               "exit": {"hco": 5}, "failed": ["hci"], "print": {"hco": "text"}}
   peer.log    every run, one JSON line: the client, its arguments, its
               working folder and (hsql) the SQL file's text
 
@@ -302,6 +302,8 @@ def main():
         except OSError:
             pass
     log(entry)
+    if NAME in cfg.get("print", {}):
+        sys.stdout.write(cfg["print"][NAME])
     if NAME in ("vdiff2", "workbench"):
         return 0
     if "-pw" in options:
