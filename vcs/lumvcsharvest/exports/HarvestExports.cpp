@@ -6,6 +6,7 @@
 #include "dialogs/CDlgLogin.h"
 #include "dialogs/CDlgProjectInfo.h"
 #include "dialogs/HarvestWindows.h"
+#include "history/CDlgHistory.h"
 #include "resources/HarvestResources.h"
 
 #include "vcs/common/export/VcsExportGuard.h"
@@ -33,7 +34,8 @@ void RegisterResources(HINSTANCE module)
     lumvcsharvest::RegisterLoginDialog(module);
     lumvcsharvest::RegisterProjectDialog(module);
     lumvcsharvest::RegisterFileListDialogs(module);
-    for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId}) {
+    lumvcsharvest::RegisterHistoryDialog(module);
+    for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId, lumvcsharvest::kHistoryIconsId}) {
         const lumvcsharvest::StripBytes strip = lumvcsharvest::FindStrip(id);
         TiAddResource(kTiResourceBitmap, id, strip.data, strip.size);
     }
@@ -46,6 +48,7 @@ struct StripLife {
     {
         TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kToolBarStripId);
         TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kStatusStripId);
+        TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kHistoryIconsId);
     }
 } g_stripLife;
 

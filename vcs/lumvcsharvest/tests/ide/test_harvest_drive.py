@@ -124,7 +124,7 @@ class HarvestInTheIde(unittest.TestCase):
                 self.ids[os.path.relpath(path, self.scratch.app)] = next_id
                 next_id += 1
         return ("INSERT INTO HARITEMS VALUES %s; INSERT INTO HARITEMNAME VALUES %s; "
-                "INSERT INTO HARVERSIONS VALUES %s;" % (", ".join(rows), ", ".join(names), ", ".join(versions)))
+                "INSERT INTO HARVERSIONS (VERSIONOBJID, ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) VALUES %s;" % (", ".join(rows), ", ".join(names), ", ".join(versions)))
 
     @staticmethod
     def wait_for_file(path):
@@ -251,8 +251,9 @@ class HarvestInTheIde(unittest.TestCase):
         the dialog lists the folder's three forms; help.jfdl is unticked by
         the keyboard and OK checks out the other two, which turn writable.
         Then "Harvest/Check In Items" on entry.jfdl with a comment and the
-        box that keeps it reserved, and on list.jfdl plainly; last
-        "Harvest/Remove Item" on help.jfdl."""
+        box that keeps it reserved, and on list.jfdl plainly;
+        "Harvest/History" of entry.jfdl; last "Harvest/Remove Item" on
+        help.jfdl."""
         app = self.scratch.app
         pictures = self.scratch.folder
         forms = "tree:Project 'start'/Form"
@@ -279,6 +280,9 @@ class HarvestInTheIde(unittest.TestCase):
              "click", "dialog:7000", "type", "entry: totals", "click", "dialog:7018", "click", "dialog:1", "settle",
              "rclick", forms + "/list", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Check In Items", "settle", "click", "dialog:1", "settle",
+             "rclick", forms + "/entry", "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/History", "settle", "rect", "dialog:title",
+             "dialogpng", os.path.join(pictures, "history.png"), "click", "dialog:1", "settle",
              "rclick", forms + "/help", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Remove Item", "settle", "rect", "dialog:title", "click", "dialog:1", "settle",
              "quit"],
@@ -293,7 +297,7 @@ class HarvestInTheIde(unittest.TestCase):
         stdout, stderr = drive.communicate(timeout=180)
         keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
         if keep:
-            for name in ("checkout", "checkedout", "checkin"):
+            for name in ("checkout", "checkedout", "checkin", "history"):
                 if os.path.exists(os.path.join(pictures, name + ".png")):
                     shutil.copy(os.path.join(pictures, name + ".png"), os.path.join(keep, name + ".png"))
             with open(os.path.join(keep, "checkout-stdout.txt"), "w") as file:
@@ -320,6 +324,9 @@ class HarvestInTheIde(unittest.TestCase):
         self.assertEqual(checkins[0][checkins[0].index("-de") + 1], "entry: totals")
         self.assertEqual(checkins[0][-1], "-uk")
         self.assertEqual((checkins[1][0], checkins[1][-1]), ("list.jfdl", "-ur"))
+        # The history of entry.jfdl: its first version and the one checked
+        # in with the comment, newest first.
+        self.assertIn("dialog:title=History of $Repo\\app\\forms\\entry.jfdl", stdout)
         self.assertIn("dialog:title=Remove Item", stdout)
         removals = [run["argv"] for run in runs if run["client"] == "hri"]
         self.assertEqual([argv[0] for argv in removals], ["help.jfdl"])

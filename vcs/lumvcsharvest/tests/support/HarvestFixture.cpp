@@ -105,7 +105,7 @@ void HarvestFixture::SetUp()
           " (4, 2, 'sub', 0, 10), (5, 4, 'O''Brien.txt', 1, 10);"
           "INSERT INTO HARITEMNAME VALUES (31, 3, 'main.txt'), (32, 2, 'app'), (33, 4, 'sub'),"
           " (35, 5, 'O''Brien.txt');"
-          "INSERT INTO HARVERSIONS VALUES (100, 3, 31, 0, 'N', 'one'), (101, 3, 31, 1, 'N', 'two'),"
+          "INSERT INTO HARVERSIONS (VERSIONOBJID, ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) VALUES (100, 3, 31, 0, 'N', 'one'), (101, 3, 31, 1, 'N', 'two'),"
           " (102, 2, 32, 0, 'N', NULL), (103, 4, 33, 0, 'N', NULL), (104, 5, 35, 0, 'R', 'x');");
     m_proc = std::make_unique<CHarvestProc>(m_ui);
     m_proc->SetHarvestHome(m_home);
