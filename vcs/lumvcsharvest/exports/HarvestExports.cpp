@@ -6,6 +6,7 @@
 #include "dialogs/CDlgLogin.h"
 #include "dialogs/CDlgProjectInfo.h"
 #include "dialogs/HarvestWindows.h"
+#include "browser/CDlgHarvest.h"
 #include "history/CDlgHistory.h"
 #include "resources/HarvestResources.h"
 
@@ -35,7 +36,9 @@ void RegisterResources(HINSTANCE module)
     lumvcsharvest::RegisterProjectDialog(module);
     lumvcsharvest::RegisterFileListDialogs(module);
     lumvcsharvest::RegisterHistoryDialog(module);
-    for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId, lumvcsharvest::kHistoryIconsId}) {
+    lumvcsharvest::RegisterBrowserDialog(module);
+    for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId, lumvcsharvest::kHistoryIconsId,
+                   lumvcsharvest::kBrowserTreeIconsId}) {
         const lumvcsharvest::StripBytes strip = lumvcsharvest::FindStrip(id);
         TiAddResource(kTiResourceBitmap, id, strip.data, strip.size);
     }
@@ -49,6 +52,7 @@ struct StripLife {
         TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kToolBarStripId);
         TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kStatusStripId);
         TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kHistoryIconsId);
+        TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kBrowserTreeIconsId);
     }
 } g_stripLife;
 

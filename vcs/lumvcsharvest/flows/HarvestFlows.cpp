@@ -2,6 +2,7 @@
 // its files in a dialog, then hands them to the clients a folder at a
 // time, since one client call acts on the items of one view path.
 #include "core/CHarvestProc.h"
+#include "browser/CDlgHarvest.h"
 #include "history/CDlgHistory.h"
 
 #include "dialogs/CDlgFileLists.h"
@@ -60,6 +61,11 @@ int CHarvestProc::RunFlow(unsigned id, const std::vector<std::string>& paths)
         return RemoveItems(paths, output);
     case 39007:
         return paths.empty() ? 0 : ShowHistory(paths.front());
+    case 39011: {
+        CDlgHarvest browser(*this);
+        browser.DoModal();
+        return 1;
+    }
     default:
         return 0;
     }

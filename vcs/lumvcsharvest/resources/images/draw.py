@@ -4,7 +4,8 @@ of white glyphs on magenta, the transparent colour: plus, N, R, cross,
 cross, plus, D) and 7024, the tool bar's thirteen 16x16 buttons in the
 tool bar's order; 7001, the version history's four 16x16 row icons on
 white, the mask colour (checked in, reserved by the user, reserved by
-another, deleted). Run from this folder; the PNGs are kept beside it."""
+another, deleted); 7131, the repository browser's folder on red, the
+mask colour. Run from this folder; the PNGs are kept beside it."""
 import struct
 import zlib
 
@@ -97,6 +98,15 @@ def history_icons():
     d.save("7001.png")
 
 
+def folder_icon():
+    d = Canvas(16, 16, (255, 0, 0))
+    d.rect(1, 3, 6, 4, (200, 150, 40))
+    d.rect(1, 4, 14, 13, (200, 150, 40))
+    d.rect(2, 6, 13, 12, (240, 200, 90))
+    d.save("7131.png")
+
+
 status_strip()
 tool_strip()
 history_icons()
+folder_icon()

@@ -28,7 +28,7 @@ namespace {
 
 namespace headless = plat::headless;
 
-std::string ReadFileBytes(const std::string& path)
+std::string ReadImageBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -42,7 +42,7 @@ protected:
         headless::Reset();
         // Registered where the menu lookup finds it, as the module is in the IDE.
         RegisterHistoryDialog(AfxGetResourceHandle());
-        const std::string png = ReadFileBytes(std::string(LUMVCSHARVEST_IMAGES) + "/7001.png");
+        const std::string png = ReadImageBytes(std::string(LUMVCSHARVEST_IMAGES) + "/7001.png");
         TiAddResource(kTiResourceBitmap, kHistoryIconsId, png.data(), png.size());
         // main.txt (3): 0 and 1 checked in, 2 reserved by U (the user, in
         // another case); a deleted 3 of another item.

@@ -63,7 +63,7 @@ class HarvestInTheIde(unittest.TestCase):
         with open(os.path.join(self.home, "peer.json"), "w") as file:
             json.dump({"user": "u", "password": "p w"}, file)
         self.store(self.items_sql())
-        self.store("INSERT INTO HARREPOSITORY VALUES (10, 'Repo');"
+        self.store("INSERT INTO HARREPOSITORY VALUES (10, 'Repo', 1);"
                    "INSERT INTO HARREPINVIEW VALUES (10, 40);"
                    "INSERT INTO HARENVIRONMENT VALUES (20, 'Orders', 30, 'Y'), (21, 'Archive', 31, 'Y');"
                    "INSERT INTO HARVIEW VALUES (40, 20, 'Dev View', 'Working', 30);"

@@ -99,7 +99,7 @@ void HarvestFixture::SetUp()
     const std::string install =
         "/usr/bin/python3 " + Quoted(LUMVCSHARVEST_PEER) + " install " + Quoted(m_home);
     ASSERT_EQ(std::system(install.c_str()), 0);
-    Store("INSERT INTO HARREPOSITORY VALUES (10, 'Repo');"
+    Store("INSERT INTO HARREPOSITORY VALUES (10, 'Repo', 1);"
           "INSERT INTO HARREPINVIEW VALUES (10, 7);"
           "INSERT INTO HARITEMS VALUES (1, 0, 'Repo', 0, 10), (2, 1, 'app', 0, 10), (3, 2, 'main.txt', 1, 10),"
           " (4, 2, 'sub', 0, 10), (5, 4, 'O''Brien.txt', 1, 10);"
