@@ -12,6 +12,7 @@
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/Headless.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMenu.h"
 #include "platform/window/WinMessages.h"
