@@ -102,7 +102,9 @@ class HarvestInTheIde(unittest.TestCase):
     def items_sql(self):
         """Repo (1) / start (2) / the sample's folders and files, each file
         at version 0, checked in, holding the file's text."""
-        rows, names, versions = ["(1, 0, 'Repo', 0, 10)", "(2, 1, 'start', 0, 10)"], [], []
+        # The project folder has a name and a version as its folders do.
+        rows, names, versions = ["(1, 0, 'Repo', 0, 10)", "(2, 1, 'start', 0, 10)"], ["(100002, 2, 'start')"], \
+            ["(200002, 2, 100002, 0, 'N', NULL)"]
         ids = {self.scratch.app: 2}
         next_id = 3
         self.ids = {}
@@ -252,12 +254,14 @@ class HarvestInTheIde(unittest.TestCase):
         the keyboard and OK checks out the other two, which turn writable.
         Then "Harvest/Check In Items" on entry.jfdl with a comment and the
         box that keeps it reserved, and on list.jfdl plainly;
-        "Harvest/History" of entry.jfdl; last "Harvest/Remove Item" on
-        help.jfdl."""
+        "Harvest/History" of entry.jfdl; "Harvest/Remove Item" on
+        help.jfdl; last "Harvest/Repository Browser" from the menu bar
+        gets forms recursively into a new folder."""
         app = self.scratch.app
         pictures = self.scratch.folder
         forms = "tree:Project 'start'/Form"
         named = os.path.join(pictures, "named")
+        got = os.path.join(pictures, "got")
         self.save_settings()
         # A client folder holds the signature file of the gets that made it.
         with open(os.path.join(app, "forms", "harvest.sig"), "w"):
@@ -285,19 +289,25 @@ class HarvestInTheIde(unittest.TestCase):
              "dialogpng", os.path.join(pictures, "history.png"), "click", "dialog:1", "settle",
              "rclick", forms + "/help", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Remove Item", "settle", "rect", "dialog:title", "click", "dialog:1", "settle",
+             "click", "menu:Harvest", "settle", "click", "menu:Harvest/Repository Browser", "settle",
+             "rect", "dialog:title", "click", "dialogtree:Repo", "settle", "click", "dialogtree:Repo/app", "settle",
+             "click", "dialogtree:Repo/app/forms", "settle", "dialogpng", os.path.join(pictures, "browser.png"),
+             "click", "dialog:7016", "settle", "file", got, "click", "dialog:7003", "click", "dialog:7001",
+             "click", "dialog:1", "settle", "click", "dialog:1", "settle",
              "quit"],
             env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.wait_for_file(os.path.join(pictures, "refreshed.png"))
         # The clients name folders by their view path, made from the local
         # folder's name: the server's project folder takes the copy's name
         # once the tree (kept by item id) is built.
-        self.store("UPDATE HARITEMS SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;")
+        self.store("UPDATE HARITEMS SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;"
+                   "UPDATE HARITEMNAME SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;")
         with open(named, "w"):
             pass
         stdout, stderr = drive.communicate(timeout=180)
         keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
         if keep:
-            for name in ("checkout", "checkedout", "checkin", "history"):
+            for name in ("checkout", "checkedout", "checkin", "history", "browser"):
                 if os.path.exists(os.path.join(pictures, name + ".png")):
                     shutil.copy(os.path.join(pictures, name + ".png"), os.path.join(keep, name + ".png"))
             with open(os.path.join(keep, "checkout-stdout.txt"), "w") as file:
@@ -310,10 +320,12 @@ class HarvestInTheIde(unittest.TestCase):
 
         with open(os.path.join(self.home, "peer.log"), encoding="utf-8") as file:
             runs = [json.loads(line) for line in file]
-        # entry.jfdl checked in and kept reserved, list.jfdl checked in.
-        self.assertEqual([writable(n) for n in ("entry.jfdl", "help.jfdl", "list.jfdl")], [True, False, False],
+        # entry.jfdl checked in and kept reserved, list.jfdl checked in;
+        # help.jfdl, removed from Harvest, is made writable by the refresh
+        # after the browser's get.
+        self.assertEqual([writable(n) for n in ("entry.jfdl", "help.jfdl", "list.jfdl")], [True, True, False],
                          [run["argv"] for run in runs if run["client"] != "hsql"])
-        checkouts = [run["argv"] for run in runs if run["client"] == "hco"]
+        checkouts = [run["argv"] for run in runs if run["client"] == "hco" and got not in run["argv"]]
         self.assertEqual(len(checkouts), 1)
         self.assertEqual(checkouts[0][:3], ["entry.jfdl", "list.jfdl", "-b"])
         self.assertIn("-up", checkouts[0])
@@ -330,6 +342,14 @@ class HarvestInTheIde(unittest.TestCase):
         self.assertIn("dialog:title=Remove Item", stdout)
         removals = [run["argv"] for run in runs if run["client"] == "hri"]
         self.assertEqual([argv[0] for argv in removals], ["help.jfdl"])
+        # The browser's recursive get of forms into a new folder: the two
+        # forms left, read-only as a get leaves them.
+        self.assertIn("dialog:title=Harvest - Repository Browser", stdout)
+        self.assertEqual(sorted(os.listdir(got)), ["entry.jfdl", "list.jfdl"])
+        self.assertFalse(os.stat(os.path.join(got, "entry.jfdl")).st_mode & stat.S_IWUSR)
+        gets = [run["argv"] for run in runs if run["client"] == "hco" and got in run["argv"]]
+        self.assertEqual(len(gets), 1)
+        self.assertEqual(gets[0][:2], ["entry.jfdl", "list.jfdl"])
 
 
 # The host runs its loop this long for the X input of one step.

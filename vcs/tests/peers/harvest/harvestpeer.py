@@ -169,6 +169,8 @@ def run_hsql(db, options):
 def run_hco(db, items, options):
     folder = find_path(db, options.get("-vp", ""))
     target = options.get("-cp", ".")
+    # The client path is made as the clients make it.
+    os.makedirs(target, exist_ok=True)
     for name in items:
         item = None if folder is None else find_item(db, folder, name)
         if item is None:
