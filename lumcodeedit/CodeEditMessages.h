@@ -80,6 +80,7 @@ enum LexerNumber : int32_t {
     kLexerNone = 1,                  // plain text, every byte style 0
     kLexerScript = 3,
     kLexerXml = 5,
+    kLexerSql = 7,
     kLexerCss = 38,
 };
 
@@ -155,6 +156,20 @@ enum CssStyle : uint8_t {
     kCssSingleString = 14,
     kCssProperty2 = 15,              // second property list
     kCssAttribute = 16,              // attribute selector
+};
+
+// SQL lexer (7) styles, numbered as the script lexer's where they mean
+// the same, so one set of editor colours serves both.
+enum SqlStyle : uint8_t {
+    kSqlDefault = 0,
+    kSqlComment = 1,                 // "/* */"
+    kSqlLineComment = 2,             // "--"
+    kSqlNumber = 4,
+    kSqlKeyword = 5,                 // keyword list 0
+    kSqlString = 6,                  // '...'
+    kSqlQuotedName = 7,              // "..." and [...]
+    kSqlOperator = 10,
+    kSqlIdentifier = 11,
 };
 
 // Marker numbers; a line's marker mask has bit n set for marker n.

@@ -72,7 +72,8 @@ private:
     KeywordList keywords_[kKeywordLists];
 };
 
-// The lexer of a number (kLexerScript, kLexerXml, kLexerCss, kLexerNone);
+// The lexer of a number (kLexerScript, kLexerXml, kLexerCss, kLexerSql,
+// kLexerNone);
 // null for a number we have none for.
 std::unique_ptr<Lexer> MakeLexer(int32_t number);
 

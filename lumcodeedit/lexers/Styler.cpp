@@ -26,6 +26,7 @@
 #include "lumcodeedit/CodeEditMessages.h"
 #include "lumcodeedit/lexers/CssLexer.h"
 #include "lumcodeedit/lexers/ScriptLexer.h"
+#include "lumcodeedit/lexers/SqlLexer.h"
 #include "lumcodeedit/lexers/XmlLexer.h"
 
 #include <algorithm>
@@ -41,6 +42,8 @@ std::unique_ptr<Lexer> MakeLexer(int32_t number)
         return std::make_unique<XmlLexer>();
     case kLexerCss:
         return std::make_unique<CssLexer>();
+    case kLexerSql:
+        return std::make_unique<SqlLexer>();
     default:
         return nullptr;
     }

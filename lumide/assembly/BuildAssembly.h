@@ -18,6 +18,9 @@ namespace lumide {
 
 class ILaunchHost;
 class IStartedProcess;
+namespace optpages {
+class ScmChoice;
+}
 namespace build {
 class BuildHost;
 }
@@ -72,6 +75,9 @@ void SetSourceControlAdaptorFolder(const char* folder);
 // nothing while source control is not active.
 bool RouteSourceControlCommand(UINT id, int code, void* extra, void* handlerInfo);
 bool IsSourceControlActive();
+// The options dialog's Source Control page's view of the manager; null
+// when the manager found no adaptor (the page is left out then).
+optpages::ScmChoice* SourceControlChoice();
 void AppendSourceControlMenu(CMenu& menu);
 // The selected item's file is about to change (FileEdit once).
 void PrepareSourceControlEdit();

@@ -4,6 +4,7 @@
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/FormBindingsSite.h"
 #include "lumide/assembly/FormCanvasSites.h"
+#include "lumide/assembly/HotKeyListAssembly.h"
 #include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/FormLayoutStripSite.h"
 #include "lumide/assembly/LayoutListAssembly.h"
@@ -1162,6 +1163,7 @@ void InstallFormViews()
     CFormDesignView::GetListDialogs().layoutList = [](CTiFDLItem* item) {
         return lumide::RunLayoutList(lumide::formview::LinkedFormDesignView(item), item);
     };
+    CFormDesignView::GetListDialogs().hotKeyList = [](CTiFDLItem* item) { return lumide::RunHotKeyList(item); };
     RegisterPaneFactory(project::kPropertyPaneId,
                         [](const PaneInfo&) { return std::make_unique<AssembledPropertyPane>(); });
     InstallStylePane();
@@ -1171,6 +1173,7 @@ void RemoveFormViews()
 {
     SetTemplateViewClass(129, nullptr);
     CFormDesignView::GetListDialogs().layoutList = nullptr;
+    CFormDesignView::GetListDialogs().hotKeyList = nullptr;
     RemovePaneFactory(project::kPropertyPaneId);
     RemoveStylePane();
 }

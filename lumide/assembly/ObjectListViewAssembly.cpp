@@ -7,6 +7,7 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/controls/designobjects/CQdScreenObject.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/core/FormViewsSite.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/project/CQDFileLockManager.h"
 #include "lumide/project/model/CBarProjectModel.h"
@@ -15,14 +16,20 @@
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
 #include "lumide/views/objlist/view/CObjectListView.h"
-#include "lumide/wizards/ui/screen/DlgEnterID.h"
+#include "lumide/dialogs/small/CDlgEnterID.h"
+#include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
 
 #include "lumbase/value/Cy_Variant.h"
 #include "lumdesignmodel/project/CTiGlobalvarsItem.h"
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignkit/propgrid/CTiPropGrid.h"
+#include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
+#include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
+#include "lumuikit/KitMessages.h"
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
@@ -36,6 +43,12 @@ using objlist::ObjectRow;
 using project::CBarProjectModel;
 
 namespace {
+
+// The property pane row's browse button, and the kinds of cells that
+// choose an icon or a theme file.
+constexpr UINT kBrowseButton = 100;
+constexpr int kKindIcon = 33;
+constexpr int kKindTheme = 123;
 
 constexpr UINT kTemplateId = 132;
 
@@ -59,6 +72,14 @@ public:
         if (object->GetItemType() == listType)
             return object;
         HTREEITEM section = model->GetTree().GetParentItem(object->GetTreeItem(), listType);
+        return section != nullptr ? model->GetTree().GetItemData(section) : nullptr;
+    }
+    CTiObject* FindSection() override
+    {
+        CBarProjectModel* model = FrameProjectModel();
+        if (model == nullptr || m_file == nullptr || m_file->GetTreeItem() == nullptr)
+            return nullptr;
+        HTREEITEM section = model->GetTree().GetChildItem(m_file->GetTreeItem(), m_listType, "", 1);
         return section != nullptr ? model->GetTree().GetItemData(section) : nullptr;
     }
     std::vector<ObjectRow> ListRows() override
@@ -236,7 +257,7 @@ public:
         CDlgEnterID dialog(&m_view, CString::FromUtf8(id.c_str()), CString::FromUtf8(attribute.c_str()));
         if (dialog.DoModal() != IDOK)
             return false;
-        id = dialog.GetEntry().ToUtf8();
+        id = dialog.GetID().ToUtf8();
         return true;
     }
     bool PickScreenTemplates(_xmlNode* root) override
@@ -257,6 +278,74 @@ public:
         if (CMainFrame* frame = GetMainFrame())
             (void)frame->GetPlatformGlobalTools().UpdateGlobalItem(element, "Variable", "id", oldId.c_str(),
                                                                    newId.c_str());
+    }
+
+    // ---- screens ----
+    void ScreensChanged() override
+    {
+        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetLaunchToolbar() != nullptr)
+            frame->GetLaunchToolbar()->FillScreenCombo(0);
+    }
+    void ScreenRenamed(CTiObject* object) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame == nullptr || object == nullptr)
+            return;
+        // Every open form view shows its screen again: one showing the
+        // old name follows the new one.
+        if (FormViewsSite* views = frame->GetFormViewsSite())
+            views->ReloadViewsOfScreen(Cy_XString(), object->GetAttrStr("name"));
+        if (CQDLaunchToolbar* launch = frame->GetLaunchToolbar())
+            launch->FillScreenCombo(1);
+    }
+    void ScreenStored(CTiObject* object) override
+    {
+        CBarProperty* pane = MainFramePropertyPane();
+        if (pane != nullptr && pane->GetSafeHwnd() != nullptr && object != nullptr)
+            (void)pane->SendMessage(XTPWM_PROPERTYGRID_NOTIFY, XTP_PGN_APPITEM_SHOWN, reinterpret_cast<LPARAM>(object));
+    }
+
+    // ---- cell buttons ----
+    bool PressPropertyBrowse(const std::string& name) override
+    {
+        CBarProperty* pane = MainFramePropertyPane();
+        CTiPropGridItem* row =
+            pane != nullptr && pane->GetSafeHwnd() != nullptr ? pane->GetGrid().FindItem(CString::FromUtf8(name.c_str()), 0)
+                                                               : nullptr;
+        CXTPPropertyGridInplaceButton* browse =
+            row != nullptr && row->GetInplaceButtons() != nullptr ? row->GetInplaceButtons()->Find(kBrowseButton) : nullptr;
+        if (browse == nullptr)
+            return false;
+        row->OnInplaceButtonDown(browse);
+        return true;
+    }
+    std::string ChooseCellFile(int kind) override
+    {
+        const char* title = kind == kKindIcon ? "Choose a icon file:" : kind == kKindTheme ? "Choose a Theme file:" : "Select File";
+        const char* filter = kind == kKindIcon    ? "Icon file (*.ico)|*.ico||"
+                             : kind == kKindTheme ? "Theme file (*.jtheme)|*.jtheme||"
+                                                  : "All Files (*.*)|*.*||";
+        Cy_XString base;
+        if (m_file != nullptr && m_file->GetFile() != nullptr)
+            base = m_file->GetFile()->GetFileFullPath();
+        Cy_XString folder = base;
+        if (const int slash = folder.ReverseFind(u'/'); slash >= 0)
+            folder = folder.Left(slash);
+        Cy_XString chosen;
+        if (!CTiFile::GetFilePath(Cy_XString(title), Cy_XString(filter), folder, chosen, 1, 0) || chosen.IsEmpty())
+            return std::string();
+        Cy_XString written;
+        if (CBarProjectModel* model = FrameProjectModel(); model != nullptr && model->MakeServiceUrl(chosen.GetString(), &written))
+            return written.GetString();
+        Cy_XString relative;
+        if (!base.IsEmpty() && CTiFile::GetRelativePath(base, chosen, relative, 0) && !relative.IsEmpty())
+            return relative.GetString();
+        return chosen.GetString();
+    }
+    void RefreshPropertyPane() override
+    {
+        if (CBarProperty* pane = MainFramePropertyPane(); pane != nullptr && pane->GetSafeHwnd() != nullptr)
+            (void)pane->RefreshProperty(CString(), 0);
     }
 
     // ---- the window's neighbours ----

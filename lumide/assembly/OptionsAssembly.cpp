@@ -1,10 +1,13 @@
 // The options dialog's site in the IDE (OptionsAssembly.h).
 #include "lumide/assembly/OptionsAssembly.h"
 
+#include "lumide/assembly/BuildAssembly.h"
+
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/menus/MainMenu.h"
 #include "lumide/options/pages/dialogs/CDlgOptions.h"
 #include "lumide/options/pages/model/FontCatalogue.h"
+#include "lumide/options/pages/model/OptSCMPage.h"
 #include "lumide/project/CQDOptionsFileItem.h"
 #include "lumide/project/OptionsFileEnvironment.h"
 #include "lumide/resources/StudioIds.h"
@@ -42,7 +45,11 @@ INT_PTR RunOptionsDialog(CMainFrame& frame, const char* firstPage)
     FrameOptionsSite site(frame);
     std::unique_ptr<optpages::FontCatalogue> fonts = optpages::MakeSystemFontCatalogue();
     optpages::CQDOptionsTree tree(site);
-    optpages::BuildMainOptionsTree(tree, site, *fonts, optpages::PageFactory());
+    // The Source Control page only when the manager found an adaptor.
+    optpages::PageFactory makeScm;
+    if (optpages::ScmChoice* choice = SourceControlChoice())
+        makeScm = [&site, choice] { return std::make_unique<optpages::OptSCMPage>(site, *choice); };
+    optpages::BuildMainOptionsTree(tree, site, *fonts, makeScm);
     CDlgOptions dialog(tree, &frame);
     if (firstPage != nullptr)
         dialog.SetInitialEntry(firstPage);

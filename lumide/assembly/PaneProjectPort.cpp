@@ -3,6 +3,7 @@
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/assembly/NewItemsAssembly.h"
+#include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/formdesigner/view/FormViewLayoutList.h"
@@ -94,6 +95,11 @@ BOOL PaneProjectPort::IsProjectOpen() const
 int PaneProjectPort::SaveModified()
 {
     return m_pane.SaveModified(true, false, true, 0);
+}
+
+bool PaneProjectPort::AskSaveAll(const std::vector<std::string>& paths)
+{
+    return m_pane.GetModel().AskSaveAll(paths);
 }
 
 void PaneProjectPort::CloseProject()
@@ -233,6 +239,36 @@ void PaneOpenPort::RunLayoutSet(HTREEITEM item)
 {
     if (auto* form = dynamic_cast<CTiFDLItem*>(GetItemFile(item)))
         (void)RunLayoutList(formview::LinkedFormDesignView(form), form);
+}
+
+bool PaneOpenPort::RunImportDialog(const Cy_XString& path, const Cy_XString& name, int index,
+                                   ImportChoice* choice)
+{
+    return lumide::RunImportDialog(path, name, index, choice);
+}
+
+HTREEITEM PaneOpenPort::InsertFormItem(const Cy_XString& group, const Cy_XString&, const Cy_XString& path,
+                                       _xmlDoc* document)
+{
+    project::CBarProjectModel& model = m_pane.GetModel();
+    HTREEITEM service = model.FindTopItemByText(group.GetString());
+    if (service == nullptr)
+        return nullptr;
+    const std::string file = path.GetString();
+    const size_t slash = file.find_last_of('/');
+    std::string title = slash == std::string::npos ? file : file.substr(slash + 1);
+    if (const size_t dot = title.find_last_of('.'); dot != std::string::npos && dot > 0)
+        title.erase(dot);
+    HTREEITEM item = model.AddFileItem(title.c_str(), nullptr, project::kItemForm, service);
+    if (item == nullptr)
+        return nullptr;
+    model.AttachFile(item, path.GetString());
+    (void)model.LoadFormItem(item, true, false, true);
+    model.GetTree().SortChildren(service);
+    model.GetTree().SelectItem(item);
+    model.GetTree().ExpandItem(service, TRUE);
+    xmlFreeDoc(document);
+    return item;
 }
 
 bool PaneOpenPort::RunNewFiles(int kind, Cy_XString* path, HTREEITEM* item)

@@ -23,6 +23,7 @@ public:
     BOOL OpenProject(const CString& path) override;
     BOOL IsProjectOpen() const override;
     int SaveModified() override;
+    bool AskSaveAll(const std::vector<std::string>& paths) override;
     void CloseProject() override;
     CString GetProjectPath() const override;
     bool TreeHasFocus() const override;
@@ -77,6 +78,12 @@ public:
     Cy_XString GetGlobalVariablesPath() override;
     // The imported form's layout list, over its item.
     void RunLayoutSet(HTREEITEM item) override;
+    // Import over the project's form services (ShellDialogsAssembly.h).
+    bool RunImportDialog(const Cy_XString& path, const Cy_XString& name, int index, ImportChoice* choice) override;
+    // The imported form's item under its service's item, read from the
+    // file; the document handed in is let go.
+    HTREEITEM InsertFormItem(const Cy_XString& group, const Cy_XString& name, const Cy_XString& path,
+                             _xmlDoc* document) override;
     // The new file dialog over the main frame.
     bool RunNewFiles(int kind, Cy_XString* path, HTREEITEM* item) override;
     void AddToSourceControl(const Cy_XString& path) override;

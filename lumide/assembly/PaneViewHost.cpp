@@ -7,9 +7,14 @@
 #include "lumide/assembly/LayoutListAssembly.h"
 #include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/assembly/PaneProjectPort.h"
+#include "lumide/assembly/PanesAssembly.h"
+#include "lumide/database/query/CBarQuery.h"
+#include "lumide/panes/image/CBarImageView.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
+#include "lumbase/object/Cy_ClassObjectBase.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/tree/ItemTypes.h"
@@ -67,6 +72,25 @@ OpenResult OpenDatabase(CMainFrame& frame, const project::OpenRequest& request)
 
 }  // namespace
 
+void PaneViewHost::FollowSelection(const project::SelectionShown& shown)
+{
+    // The image pane, when it is there, shows an image item or clears.
+    if (CBarImageView* pane = FrameImagePane(false))
+        pane->ShowImageItem(shown.object);
+}
+
+void PaneViewHost::ShowQueryPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr || !frame->m_paneManager.AttachPaneWindow(int(kQueryPaneId)))
+        return;
+    ::CBarQuery* pane = FrameQueryPane();
+    const HWND focus = ::GetFocus();
+    if (pane != nullptr && (focus == pane->Editor().GetSafeHwnd() || ::IsChild(pane->Editor().GetSafeHwnd(), focus)))
+        return;
+    frame->m_paneManager.ShowPane(int(kQueryPaneId), FALSE);
+}
+
 CTiObject* PaneViewHost::GetShownObject()
 {
     CBarProperty* pane = FramePropertyPane();
@@ -106,6 +130,25 @@ OpenResult PaneViewHost::OpenView(const project::OpenRequest& request)
     // A connection item opens the view of its database file.
     if (frame != nullptr && request.kind == OpenKind::Database)
         return OpenDatabase(*frame, request);
+    // An image item: shown in the image pane.
+    if (frame != nullptr && request.kind == OpenKind::ImagePane) {
+        CBarImageView* pane = FrameImagePane(true);
+        if (pane == nullptr)
+            return OpenResult::Failed;
+        frame->m_paneManager.ShowPane(int(CBarImageView::kPaneId), FALSE);
+        pane->ShowImageItem(request.object);
+        return OpenResult::OpenedOtherView;
+    }
+    // A statement item: bound to the query pane, which is shown with the
+    // caret at the end of its text.
+    if (frame != nullptr && request.kind == OpenKind::QueryPane) {
+        ShowQueryPane();
+        ::CBarQuery* pane = FrameQueryPane();
+        if (pane == nullptr || pane->ExecuteQuery(request.object) != 0)
+            return OpenResult::Failed;
+        pane->FocusEditor();
+        return OpenResult::OpenedOtherView;
+    }
     if (frame == nullptr || request.path.empty())
         return OpenResult::Failed;
     const Cy_XString path(request.path.c_str());
@@ -213,6 +256,17 @@ int PaneViewHost::ChooseGlobalObjectClass(const std::vector<std::string>& classe
     return RunGlobalObjectList(classes);
 }
 
+void PaneViewHost::CollectNonVisualClasses(std::vector<std::string>& classes)
+{
+    CMainFrame* frame = GetMainFrame();
+    Cy_ObjectArray list;
+    if (frame == nullptr || frame->GetPlatformGlobalTools().GetComponentClassList(list, 0) < 0)
+        return;
+    for (int i = 0; i < (list.Get() ? list->GetCount() : 0); ++i)
+        if (auto* base = static_cast<Cy_ClassObjectBase*>(list.GetAt(i)); base && base->GetClassName())
+            classes.emplace_back(base->GetClassName());
+}
+
 HWND PaneViewHost::OpenGlobalDatasetView(CTiFileItem*, CTiObject* dataset)
 {
     CQDView* view = OpenGlobalDatasetViewOn(dataset);
@@ -248,6 +302,12 @@ void PaneViewHost::RunItemDialog(UINT id, HTREEITEM item)
     }
     if (id == kProjectTemplateCommand) {
         (void)RunProjectTemplate();
+        return;
+    }
+    // Import with nothing preset, either type offered.
+    if (id == kImportProjectCommand) {
+        if (CMainFrame* frame = GetMainFrame())
+            (void)frame->ImportProject(Cy_XString(), Cy_XString(), -1);
         return;
     }
     if (id != kLayoutListCommand) {

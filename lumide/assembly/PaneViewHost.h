@@ -16,6 +16,7 @@ public:
     static constexpr UINT kLayoutListCommand = 34682;
     static constexpr UINT kScreenTemplateCommand = 34684;
     static constexpr UINT kExportProjectCommand = 34529;
+    static constexpr UINT kImportProjectCommand = 34531;
     // Add Property, Add Function, Add Override of a script item.
     static constexpr UINT kAddPropertyCommand = 33148;
     static constexpr UINT kAddOverrideCommand = 33150;
@@ -29,12 +30,19 @@ public:
     // commands: Insert Variable, 32769 the trays).
     HWND OpenObjectListView(CTiFileItem* file, int folderType, CTiObject* object) override;
     void ShowSelection(const project::SelectionShown& shown) override;
+    // The image pane follows every selection.
+    void FollowSelection(const project::SelectionShown& shown) override;
+    // The query pane (3919) shown, unless its editor has the focus.
+    void ShowQueryPane() override;
     // Layout List (34682) over the selected form item, Screen Template
     // (34684), Export Project (34529) and Project Template (34406);
     // others as by default.
     void RunItemDialog(UINT id, HTREEITEM item) override;
     // Insert GlobalObject (33169) over the pane's classes.
     int ChooseGlobalObjectClass(const std::vector<std::string>& classes) override;
+    // The frame's design-time engine's non-visual classes (the type
+    // definition's among them), by name.
+    void CollectNonVisualClasses(std::vector<std::string>& classes) override;
     void OpenSourceView(CTiFileItem* fileItem) override;
     bool HasSourceView(CTiFileItem* fileItem) override;
     // The style property pane follows a locked or read-only file.

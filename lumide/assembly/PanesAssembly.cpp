@@ -1,15 +1,33 @@
 // The database view's joining (PanesAssembly.h).
 #include "lumide/assembly/PanesAssembly.h"
 
+#include "lumide/app/CQdStudioApp.h"
 #include "lumide/app/StudioTemplates.h"
 #include "lumide/assembly/OutputAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/database/view/CDatabaseView.h"
+#include "lumide/database/model/DbObjectCalls.h"
 #include "lumide/database/view/DatabaseViewSite.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+#include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
+#include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
+#include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/images/CQDImageListArray.h"
+#include "lumide/options/ConfigFile.h"
+#include "lumide/panes/CQDPaneManager.h"
+#include "lumide/panes/image/CBarImageView.h"
+#include "lumide/database/query/CBarQuery.h"
 #include "lumide/project/pane/CBarProject.h"
+#include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/pane/CBarProperty.h"
+
+#include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiFileItem.h"
+#include "lumdesignmodel/project/CTiObject.h"
+#include "lumdesignmodel/undo/CTiUndoItem.h"
+#include "lumdesignmodel/undo/CTiUndoItemList.h"
 
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lummfc/controls/CMenu.h"
@@ -84,13 +102,170 @@ private:
 
 FrameDatabaseSite g_site;
 
+constexpr UINT kQueryResultPane = 3920;
+
+CBarQueryResult* FrameResultPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? dynamic_cast<CBarQueryResult*>(frame->m_paneManager.GetPaneWindow(kQueryResultPane))
+                            : nullptr;
+}
+
+// The query pane's outside: the frame's output and result panes, the
+// file dialogs in the install folder, the owner's undo list and the
+// property pane's row after a save.
+class FrameQuerySite : public lumide::query::QueryPaneSite {
+public:
+    DbOutput& Output() override { return m_output; }
+    // The result pane made when it has no window yet, and shown.
+    void ShowResult(const GridContent& content) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame == nullptr || !frame->m_paneManager.AttachPaneWindow(int(kQueryResultPane)))
+            return;
+        if (CBarQueryResult* pane = FrameResultPane()) {
+            pane->ShowContent(content);
+            frame->m_paneManager.ShowPane(int(kQueryResultPane), FALSE);
+        }
+    }
+    bool ChooseSqlFile(bool save, std::string& path) override
+    {
+        Cy_XString folder;
+        if (auto* app = dynamic_cast<CQdStudioApp*>(AfxGetApp()))
+            app->GetInstallFolder(folder, 0);
+        Cy_XString chosen;
+        if (!CTiFile::GetFilePath(Cy_XString(save ? "Save Sql File" : "Select Sql File to Import"),
+                                  Cy_XString("SQL files (*.sql)|*.sql|All files (*.*)|*.*||"), folder, chosen,
+                                  save ? 0 : 1, 0) ||
+            chosen.IsEmpty())
+            return false;
+        path = ToText(chosen);
+        return true;
+    }
+    void QuerySaved(CTiObject* item, int owner, std::unique_ptr<CTiUndoItem> undo) override
+    {
+        // The global variables keep their undo in their file item; a form's
+        // edits are its design view's, which records none for the pane.
+        auto* globals = owner == kOwnerGlobals ? dynamic_cast<CTiFileItem*>(item->GetGlobalvarsItem(0)) : nullptr;
+        if (globals != nullptr && undo)
+            (void)globals->GetUndoList().AddUndoItem(undo.release(), 1);
+        CMainFrame* frame = GetMainFrame();
+        if (CBarProperty* pane = frame != nullptr ? lumide::MainFramePropertyPane() : nullptr;
+            pane != nullptr && pane->GetShownProjectObject() == item)
+            (void)pane->RefreshProperty(u"query", 0);
+        if (globals != nullptr)
+            (void)globals->OnUndoPoint();
+    }
+    void StyleEditor(CLumcodeedit& editor) override { (void)GetOptionItems().font.ApplyScriptEditorStyle(&editor); }
+
+private:
+    FrameDbOutput m_output;
+};
+
+FrameQuerySite g_querySite;
+
+// The image pane's project: the open project's folder and its services.
+class FrameImageSite : public lumide::image::ImagePaneSite {
+public:
+    bool ProjectFolder(std::string& folder) override
+    {
+        lumide::project::CBarProjectModel* model = lumide::FrameProjectModel();
+        if (model == nullptr || model->GetProjectItem() == nullptr)
+            return false;
+        Cy_XString path;
+        model->GetProjectFolder(path, false);
+        folder = ToText(path);
+        return !folder.empty();
+    }
+    std::string ResolveServiceUrl(const std::string& url, const std::string& base) override
+    {
+        lumide::project::CBarProjectModel* model = lumide::FrameProjectModel();
+        Cy_XString path;
+        if (model == nullptr || model->ResolveServiceUrl(url.c_str(), &path, base.c_str()) < 0)
+            return std::string();
+        return ToText(path);
+    }
+};
+
+FrameImageSite g_imageSite;
+
 }  // namespace
 
 namespace lumide {
 
-void InstallDatabaseAndPanes() { SetTemplateViewClass(380, LUM_RUNTIME_CLASS(CDatabaseView)); }
+void InstallDatabaseAndPanes()
+{
+    SetTemplateViewClass(380, LUM_RUNTIME_CLASS(CDatabaseView));
+    RegisterPaneFactory(::CBarQuery::kPaneId,
+                        [](const PaneInfo&) { return std::make_unique<::CBarQuery>(g_querySite, GetMainFrame()); });
+    RegisterPaneFactory(kQueryResultPane,
+                        [](const PaneInfo&) { return std::make_unique<CBarQueryResult>(nullptr, GetMainFrame()); });
+    RegisterPaneFactory(CBarImageView::kPaneId,
+                        [](const PaneInfo&) { return std::make_unique<CBarImageView>(g_imageSite, GetMainFrame()); });
+    // A form's invisible-object selection reaches the pane (2035).
+    SetQueryPaneHook([]() -> HWND {
+        ::CBarQuery* pane = FrameQueryPane();
+        return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
+    });
+}
 
-void RemoveDatabaseAndPanes() { SetTemplateViewClass(380, nullptr); }
+void RemoveDatabaseAndPanes()
+{
+    SetTemplateViewClass(380, nullptr);
+    RemovePaneFactory(::CBarQuery::kPaneId);
+    RemovePaneFactory(kQueryResultPane);
+    RemovePaneFactory(CBarImageView::kPaneId);
+    SetQueryPaneHook(nullptr);
+}
+
+CBarImageView* FrameImagePane(bool make)
+{
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr || (make && !frame->m_paneManager.AttachPaneWindow(int(CBarImageView::kPaneId))))
+        return nullptr;
+    return dynamic_cast<CBarImageView*>(frame->m_paneManager.GetPaneWindow(CBarImageView::kPaneId));
+}
+
+void DatabasePanesProjectClosing()
+{
+    // The panes hold the project's items by plain reference.
+    if (::CBarQuery* pane = FrameQueryPane())
+        pane->Disable();
+    if (CBarQueryResult* result = FrameResultPane())
+        result->Clear();
+    if (CBarImageView* image = FrameImagePane(false))
+        image->ShowImageItem(nullptr);
+}
+
+void QueryPaneFollowView(CQDView* view)
+{
+    ::CBarQuery* pane = FrameQueryPane();
+    if (pane == nullptr)
+        return;
+    using query::ActiveView;
+    if (view == nullptr) {
+        pane->OnActiveViewChanged(ActiveView::None, nullptr);
+    } else if (dynamic_cast<CDatabaseView*>(view) != nullptr) {
+        pane->OnActiveViewChanged(ActiveView::Database, nullptr);
+    } else if (auto* form = dynamic_cast<CFormDesignView*>(view)) {
+        // The design tab (not the source tab, 1) of a view that holds its form.
+        constexpr int kSourceTab = 1;
+        CQDFormCtrl* canvas = form->GetCanvasHost();
+        CBarInvisibleObject* invisible = canvas != nullptr ? canvas->GetInvisiblePane() : nullptr;
+        if (form->GetDesignForm() == nullptr || form->CurrentPageTab() == kSourceTab)
+            pane->OnActiveViewChanged(ActiveView::FormSource, nullptr);
+        else
+            pane->OnActiveViewChanged(ActiveView::FormDesign, invisible != nullptr ? invisible->SelectionList() : nullptr);
+    } else {
+        pane->OnActiveViewChanged(ActiveView::Other, nullptr);
+    }
+}
+
+::CBarQuery* FrameQueryPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? dynamic_cast<::CBarQuery*>(frame->m_paneManager.GetPaneWindow(::CBarQuery::kPaneId)) : nullptr;
+}
 
 database::DatabaseViewSite& FrameDatabaseViewSite() { return g_site; }
 

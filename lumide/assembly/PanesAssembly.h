@@ -3,8 +3,13 @@
 // pane and the design-time engine's error road, the IDE's image list 2,
 // the message box, the command-bar pop-up and the project pane's
 // connection item. The program calls InstallDatabaseAndPanes once before
-// the application starts.
+// the application starts; it also registers the "Query Editor" (3919)
+// and "Query Result" (3920) panes.
 #pragma once
+
+class CBarImageView;
+class CBarQuery;
+class CQDView;
 
 namespace lumide {
 
@@ -16,6 +21,15 @@ void InstallDatabaseAndPanes();
 // The database views' site over the main frame, which the assembled view
 // host answers.
 database::DatabaseViewSite& FrameDatabaseViewSite();
+// The frame's query pane (3919), null while it has none.
+CBarQuery* FrameQueryPane();
+// The frame's image pane (3916), made first with make; null without one.
+CBarImageView* FrameImagePane(bool make);
+// A project closes: the query pane disabled, the result and image panes
+// emptied.
+void DatabasePanesProjectClosing();
+// The query pane follows the view that became active (null: none).
+void QueryPaneFollowView(CQDView* view);
 // Puts the default back (the tests' undo).
 void RemoveDatabaseAndPanes();
 

@@ -1,5 +1,6 @@
 // The project pane's factory and its launch site (ProjectAssembly.h).
 #include "lumide/assembly/ProjectAssembly.h"
+#include "lumide/assembly/PanesAssembly.h"
 
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/assembly/ContentsAssembly.h"
@@ -177,6 +178,8 @@ private:
             // the tree: it must not be painted or asked after that.
             if (CBarProperty* properties = lumide::FramePropertyPane(m_shell))
                 (void)properties->ClearProperties();
+            // So may the query and image panes.
+            lumide::DatabasePanesProjectClosing();
         }
         void OnProjectClosed(bool reopening) override
         {

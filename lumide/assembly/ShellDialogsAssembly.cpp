@@ -2,6 +2,7 @@
 #include "lumide/assembly/ShellDialogsAssembly.h"
 
 #include "lumide/assembly/BuildAssembly.h"
+#include "lumide/build/core/BuildHost.h"
 #include "lumide/assembly/NewItemsAssembly.h"
 #include "lumide/assembly/NewProjectAssembly.h"
 #include "lumide/assembly/OptionsAssembly.h"
@@ -12,12 +13,15 @@
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/dialogs/appprop/CDlgAddAppProp.h"
 #include "lumide/dialogs/globalobjects/CDlgGlobalObjList.h"
+#include "lumide/dialogs/import/CDlgImportProject.h"
+#include "lumide/dialogs/small/CDlgEnterID.h"
 #include "lumide/dialogs/openfile/CDlgOpenFileInProject.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumide/dialogs/saveas/CDlgFormSaveAs.h"
 #include "lumide/formdesigner/view/CDlgGetResizeScale.h"
+#include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -88,6 +92,7 @@ namespace {
 struct FormService {
     std::string prefix;
     CString group;  // the service's label in the project tree
+    std::string type;
 };
 
 std::vector<FormService> FormServicesOf(project::CBarProjectModel& model)
@@ -100,7 +105,8 @@ std::vector<FormService> FormServicesOf(project::CBarProjectModel& model)
         if (!service || ::strcasecmp(project::AttributeOf(service->GetNode(), "type").c_str(), "form") != 0)
             continue;
         services.push_back({project::AttributeOf(service->GetNode(), "prefixid"),
-                            CString::FromUtf8(tree.GetItemText(child).GetString())});
+                            CString::FromUtf8(tree.GetItemText(child).GetString()),
+                            project::AttributeOf(service->GetNode(), "type")});
     }
     return services;
 }
@@ -212,12 +218,76 @@ bool RunAddApplicationProperty(CTiObject* screen, const CTiPropGrid* modes,
     return true;
 }
 
+bool RunImportDialog(const Cy_XString& source, const Cy_XString& name, int restriction, ImportChoice* choice)
+{
+    project::CBarProjectModel* model = FrameProjectModel();
+    std::vector<FormService> services;
+    dialogs::ImportPlaces places;
+    if (model != nullptr && model->GetProjectItem() != nullptr) {
+        // Only services typed exactly "form" take imported forms.
+        for (FormService& service : FormServicesOf(*model))
+            if (service.type == "form")
+                services.push_back(std::move(service));
+        Cy_XString folder;
+        places.projectFolder = model->GetProjectFolder(folder, false).GetString();
+        places.serviceFolder = [model](const std::string& prefix) {
+            Cy_XString out;
+            return model->GetServiceFolder(prefix.c_str(), &out) == 1 ? std::string(out.GetString()) : std::string();
+        };
+    }
+    places.exists = [](const std::string& path) {
+        std::error_code error;
+        return std::filesystem::exists(path, error);
+    };
+    places.holdsFiles = [](const std::string& folder) {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator at(folder, error), end; !error && at != end;
+             at.increment(error))
+            if (at->is_regular_file(error))
+                return true;
+        return false;
+    };
+    std::vector<std::string> prefixes;
+    for (const FormService& service : services)
+        prefixes.push_back(service.prefix);
+    CDlgImportProject dialog(places, prefixes, GetMainFrame());
+    dialog.m_strSourcePath = source.GetString() != nullptr ? source.GetString() : "";
+    // Offered as Browse offers it: without the file's extension.
+    const std::string preset = name.GetString() != nullptr ? name.GetString() : "";
+    dialog.m_strTargetName = preset.empty() ? preset : dialogs::ImportProject::NameOf(preset);
+    dialog.m_nTypeRestriction = restriction;
+    if (build::BuildHost* host = FrameBuildHost())
+        dialog.m_strExportFolder = host->ExportFolder();
+    if (dialog.DoModal() != IDOK || choice == nullptr)
+        return false;
+    choice->kind = dialog.m_nImportType;
+    choice->sourcePath = dialog.m_strSourcePath.c_str();
+    choice->targetName = dialog.m_strTargetName.c_str();
+    if (choice->kind == 1) {
+        choice->targetPath = dialog.m_strTargetPath.c_str();
+        return true;
+    }
+    choice->targetPath = dialog.GetDestination().c_str();
+    for (const FormService& service : services)
+        if (service.prefix == dialog.m_strTargetGroup)
+            choice->targetGroup = service.group.ToUtf8().c_str();
+    return true;
+}
+
 void InstallStudioDialogs(CMainFrame& frame)
 {
     // Custom Resize's question in its window over the frame.
     CDlgGetResizeScale::Answer() = [](CDlgGetResizeScale& scale) {
         CResizeScaleWindow window(scale, GetMainFrame());
         return window.DoModal();
+    };
+    // The screen template picker's new name for a taken one.
+    CDlgScreenTemplateGet::Prompt() = [](CWnd* owner, const CString& name, const CString& word, CString& entered) {
+        CDlgEnterID prompt(owner, name, word);
+        if (prompt.DoModal() != IDOK)
+            return false;
+        entered = prompt.GetID();
+        return true;
     };
     static StudioDialogs dialogs;
     dialogs = StudioDialogs(&frame);

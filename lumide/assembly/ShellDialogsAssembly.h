@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lumide/frame/FramePorts.h"
+#include "lumide/frame/open/OpenPorts.h"
 #include "lumstrings/strings/CString.h"
 
 #include <string>
@@ -60,6 +61,12 @@ bool RunFormSaveAs(CString& path, CString& group);
 // false when cancelled.
 bool RunAddApplicationProperty(CTiObject* screen, const CTiPropGrid* modes,
                                std::vector<std::pair<std::string, std::string>>& pairs);
+
+// Import over the open project's form services: a preset source and
+// target name (either empty) and a type restriction (-1 none, 0 a form
+// file, 1 a project export); for a form the choice's target path is the
+// new file and its group the service's item label. False when cancelled.
+bool RunImportDialog(const Cy_XString& source, const Cy_XString& name, int restriction, ImportChoice* choice);
 
 // The process's dialogs, given to the frame (CMainFrame::SetDialogsPort).
 void InstallStudioDialogs(CMainFrame& frame);

@@ -8,6 +8,7 @@
 #include "lumide/app/CQdStudioApp.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/build/scm/CQDSourceControlManager.h"
+#include "lumide/build/scm/ScmChoiceOverManager.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/frame/FrameEngines.h"
 #include "lumide/menus/MainMenu.h"
@@ -244,6 +245,7 @@ struct SourceControl {
     explicit SourceControl(CMainFrame& frame) : site(frame) {}
     FrameSourceControlSite site;
     scm::CQDSourceControlManager manager{site};
+    scm::ScmChoiceOverManager choice{manager};
 };
 
 std::unique_ptr<SourceControl> g_sourceControl;
@@ -287,6 +289,11 @@ bool RouteSourceControlCommand(UINT id, int code, void* extra, void* handlerInfo
 {
     return g_sourceControl && g_sourceControl->manager.OnOwnerCommand(
                                   id, code, extra, static_cast<AFX_CMDHANDLERINFO*>(handlerInfo)) != FALSE;
+}
+
+optpages::ScmChoice* SourceControlChoice()
+{
+    return g_sourceControl && g_sourceControl->manager.GetAdaptorCount() > 0 ? &g_sourceControl->choice : nullptr;
 }
 
 bool IsSourceControlActive()

@@ -49,6 +49,8 @@ public:
     lumide::views::TextViewSite* TextViews() override { return &lumide::FrameTextViewSite(); }
     lumide::css::CssViewSite* CssViews() override { return &lumide::FrameCssViewSite(); }
     lumide::database::DatabaseViewSite* DatabaseViews() override { return &lumide::FrameDatabaseViewSite(); }
+    // A view made active: the query pane follows it.
+    void UpdatePositionPanes(CQDView* view) override { lumide::QueryPaneFollowView(view); }
     lumide::theme::ThemeViewSite* ThemeViews() override { return &lumide::FrameThemeViewSite(); }
     lumide::globalds::GlobalDatasetViews* GlobalDatasetViews() override { return &lumide::FrameGlobalDatasetViews(); }
     lumide::objlist::ObjectListViews* ObjectListViews() override { return &lumide::FrameObjectListViews(); }

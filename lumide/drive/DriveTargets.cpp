@@ -102,7 +102,7 @@ bool ToolboxItemRect(CMainFrame* frame, const CString& caption, RECT& out)
 }
 
 // The value field of a row of the grid, scrolled into view.
-bool GridRowRect(CTiPropGrid& grid, CTiPropGridItem* row, RECT& out)
+bool GridRowRect(CXTPPropertyGrid& grid, CXTPPropertyGridItem* row, RECT& out)
 {
     if (row == nullptr)
         return false;
@@ -620,6 +620,27 @@ bool TabRect(HWND tabs, const CString& caption, RECT& out)
     return false;
 }
 
+// A row of a list view by the text of its first column.
+bool ListViewRowRect(HWND list, const CString& caption, RECT& out)
+{
+    const int count = int(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < count; ++row) {
+        char16_t text[260] = {};
+        LVITEMW item{};
+        item.iSubItem = 0;
+        item.pszText = reinterpret_cast<LPWSTR>(text);
+        item.cchTextMax = 260;
+        (void)::SendMessageW(list, LVM_GETITEMTEXTW, WPARAM(row), LPARAM(&item));
+        if (CString(text) != caption)
+            continue;
+        RECT rect{};
+        rect.left = LVIR_LABEL;
+        return ::SendMessageW(list, LVM_GETITEMRECT, WPARAM(row), LPARAM(&rect)) != 0 &&
+               ClientToScreenRect(list, rect, out);
+    }
+    return false;
+}
+
 // The dialog's control of that id: its own child, else one inside a
 // page it holds (a wizard's pages are child dialogs), the first shown.
 HWND FindDialogControl(HWND parent, int id, int depth)
@@ -857,6 +878,33 @@ bool DialogTreeItemRect(CMainFrame* frame, std::string path, RECT& out)
     return ClientToScreenRect(tree->GetSafeHwnd(), rect, out);
 }
 
+// droplist:TEXT is the entry of that text in the drop-down list open
+// under a grid cell (the list has the focus while open), scrolled into
+// view as the user would scroll to it.
+bool DropListEntryRect(const std::string& text, RECT& out)
+{
+    const HWND list = ::GetFocus();
+    WCHAR kind[32] = {};
+    if (list == nullptr || !::IsWindowVisible(list) || ::GetClassNameW(list, kind, 32) == 0 ||
+        std::u16string_view(kind) != WC_LISTBOXW)
+        return false;
+    const CString wanted = CString::FromUtf8(text);
+    const LRESULT index = ::SendMessageW(list, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(wanted.GetString()));
+    if (index < 0)
+        return false;
+    RECT client{}, rect{};
+    (void)::GetClientRect(list, &client);
+    if (::SendMessageW(list, LB_GETITEMRECT, WPARAM(index), LPARAM(&rect)) < 0)
+        return false;
+    if (rect.top < client.top || rect.bottom > client.bottom) {
+        (void)::SendMessageW(list, LB_SETTOPINDEX, WPARAM(index), 0);
+        ::UpdateWindow(list);
+        if (::SendMessageW(list, LB_GETITEMRECT, WPARAM(index), LPARAM(&rect)) < 0)
+            return false;
+    }
+    return rect.bottom > rect.top && ClientToScreenRect(list, rect, out);
+}
+
 bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
 {
     const HWND dialog = TopDialog(frame);
@@ -881,11 +929,24 @@ bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
         return false;
     // ID:ROW: the value field of a row of the property grid ID.
     if (const size_t colon = name.find(':'); colon != std::string::npos && colon < slash) {
-        auto* grid = dynamic_cast<CTiPropGrid*>(CWnd::FromHandlePermanent(control));
-        return grid != nullptr && GridRowRect(*grid, grid->FindItem(CString::FromUtf8(name.substr(colon + 1)), 0), out);
+        CWnd* window = CWnd::FromHandlePermanent(control);
+        const CString caption = CString::FromUtf8(name.substr(colon + 1));
+        if (auto* grid = dynamic_cast<CTiPropGrid*>(window))
+            return GridRowRect(*grid, grid->FindItem(caption, 0), out);
+        // A grid of the kit's own rows (the hotkey list): by caption.
+        auto* grid = dynamic_cast<CXTPPropertyGrid*>(window);
+        return grid != nullptr && GridRowRect(*grid, grid->FindItem(caption.GetString()), out);
     }
-    if (slash != std::string::npos)
-        return TabRect(control, CString::FromUtf8(name.substr(slash + 1)), out);
+    if (slash != std::string::npos) {
+        const CString caption = CString::FromUtf8(name.substr(slash + 1));
+        char16_t kind[32] = {};
+        (void)::GetClassNameW(control, reinterpret_cast<LPWSTR>(kind), 32);
+        // ID/CAPTION: the row of a list view whose first column reads so,
+        // else the page tab of a tab control.
+        if (std::u16string_view(kind) == u"SysListView32")
+            return ListViewRowRect(control, caption, out);
+        return TabRect(control, caption, out);
+    }
     return ::GetWindowRect(control, &out) != FALSE;
 }
 
@@ -964,6 +1025,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return DialogTargetRect(frame, name.substr(7), out);
     if (name.rfind("dialogtree:", 0) == 0 && name.size() > 11)
         return DialogTreeItemRect(frame, name.substr(11), out);
+    if (name.rfind("droplist:", 0) == 0 && name.size() > 9)
+        return DropListEntryRect(name.substr(9), out);
     if (name.rfind("object:", 0) == 0 && name.size() > 7)
         return InvisibleObjectRect(frame, name.substr(7), out);
     if (name.rfind("animation:", 0) == 0 && name.size() > 10) {

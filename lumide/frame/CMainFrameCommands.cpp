@@ -10,6 +10,7 @@
 #include "lumide/frame/FocusCommands.h"
 #include "lumide/controls/util/DesktopOpen.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
+#include "lumide/menus/CDlgCustomizeExternalTools.h"
 #include "lumide/menus/CQDCustomizeSheet.h"
 #include "lumide/menus/MainMenu.h"
 #include "lumide/resources/StudioIds.h"
@@ -320,8 +321,10 @@ void CMainFrame::OnCustomize(UINT)
         return;
     CQDCustomizeSheet sheet(bars);
     CXTPCustomizeMenusPage menus(&sheet);
+    CDlgCustomizeExternalTools tools;
     CXTPCustomizeOptionsPage options(&sheet);
     sheet.AddPage(&menus);
+    sheet.AddPage(&tools);
     sheet.AddPage(&options);
     CXTPCustomizeCommandsPage* commands = sheet.GetCommandsPage();
     commands->InsertCategories(lumide::IDR_MAINFRAME);

@@ -194,6 +194,11 @@ void FrameProjectHooks::OpenFile(const char* path) { (void)m_frame.OpenFile(Cy_X
 
 int FrameProjectHooks::SaveModified() { return m_frame.GetProjectPort()->SaveModified(); }
 
+bool FrameProjectHooks::AskSaveAll(const std::vector<std::string>& paths)
+{
+    return m_frame.GetProjectPort()->AskSaveAll(paths);
+}
+
 void FrameProjectHooks::RebuildToolbox()
 {
     m_frame.RefillObjectsBar();

@@ -77,7 +77,8 @@ public:
     bool SaveAdlSourceView(const char* path) override;
     void CloseViews(const char* path) override;
     void OpenFile(const char* path) override;
-    bool AskSaveAll(const std::vector<std::string>&) override { return true; }
+    // The save-all list through the project port.
+    bool AskSaveAll(const std::vector<std::string>& paths) override;
     int SaveModified() override;
     void RebuildToolbox() override;
     bool OpenScriptView(const char* path, HTREEITEM item) override;

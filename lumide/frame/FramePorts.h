@@ -11,6 +11,7 @@
 #include "platform/window/WinDef.h"
 #include "lumide/views/base/ToolBoxTarget.h"
 
+#include <string>
 #include <vector>
 
 class CBasicCompList;
@@ -33,6 +34,9 @@ public:
     virtual BOOL IsProjectOpen() const = 0;
     // Saves or asks to save the modified documents; 2 when the user cancelled.
     virtual int SaveModified() = 0;
+    // The save-all list over those of the files that are modified; false
+    // when the user cancelled.
+    virtual bool AskSaveAll(const std::vector<std::string>&) { return true; }
     virtual void CloseProject() = 0;
     // The open project's file path, empty when none.
     virtual CString GetProjectPath() const = 0;

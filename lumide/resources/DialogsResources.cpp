@@ -100,6 +100,17 @@ DialogTemplate EnterFilterTable()
     return t;
 }
 
+DialogTemplate EnterIdTable()
+{
+    DialogTemplate t = SmallTable(u"Enter New ID", 186, 70);
+    t.style |= WS_THICKFRAME;
+    t.items.push_back({u"Static", kIdEnterIdText, u"ID is already exist.", 9, 9, 168, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdEnterIdEdit, u"", 9, 22, 168, 14,
+                       WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0});
+    AddOkCancel(t, 48);
+    return t;
+}
+
 // The grid replaces its placeholder as the dialog opens.
 DialogTemplate ExecuteVarTable()
 {
@@ -242,6 +253,7 @@ void RegisterDialogsResources()
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdOutputPathDialog, OutputPathTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdGenerateThemeDialog, GenerateThemeTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdEnterFilterDialog, EnterFilterTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdEnterIdDialog, EnterIdTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdSetDistributeDialog, SetDistributeTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdExecuteVarDialog, ExecuteVarTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdColorPickerDialog, ColorPickerTable());

@@ -25,6 +25,10 @@ inline constexpr int kIdGenerateThemeList = 1506;
 inline constexpr int kIdEnterFilterDialog = 348;
 inline constexpr int kIdEnterFilterEdit = 2308;
 
+inline constexpr int kIdEnterIdDialog = 4119;
+inline constexpr int kIdEnterIdEdit = 1124;
+inline constexpr int kIdEnterIdText = 6031;
+
 inline constexpr int kIdExecuteVarDialog = 419;
 inline constexpr int kIdExecuteVarGrid = 1076;
 inline constexpr int kIdExecuteVarAdd = 1231;

@@ -110,6 +110,39 @@ DialogTemplate OpenFileTable()
     return t;
 }
 
+// The target path's label and edit are moved onto the target group's as
+// the dialog opens; both start hidden with the folder button.
+DialogTemplate ImportTable()
+{
+    DialogTemplate t = Frame(u"Import", 285, 119, false);
+    t.items.push_back({u"Static", -1, u"Import Type :", 7, 9, 56, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"ComboBox", kIdImportType, u"", 66, 7, 212, 80,
+                       WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0});
+    t.items.push_back({u"Static", -1, u"Import From :", 7, 28, 56, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdImportSource, u"", 66, 26, 196, 14, kEdit, 0});
+    t.items.push_back({u"Button", kIdImportBrowse, u"...", 264, 26, 14, 14, kButton, 0});
+    t.items.push_back({u"Static", -1, u"Target Name:", 7, 47, 56, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdImportTargetName, u"", 66, 45, 212, 14, kEdit, 0});
+    t.items.push_back({u"Static", kIdImportGroupLabel, u"Target Group:", 7, 66, 56, 8, WS_VISIBLE | SS_LEFT, 0});
+    t.items.push_back({u"ComboBox", kIdImportGroup, u"", 66, 64, 212, 80,
+                       WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, 0});
+    t.items.push_back({u"Static", kIdImportPathLabel, u"Target Path :", 7, 85, 56, 8, SS_LEFT, 0});
+    t.items.push_back({u"Edit", kIdImportPath, u"", 66, 83, 196, 14, kEdit & ~DWORD(WS_VISIBLE), 0});
+    t.items.push_back({u"Button", kIdImportFolder, u"...", 264, 83, 14, 14,
+                       (kButton & ~DWORD(WS_VISIBLE)) | WS_DISABLED, 0});
+    AddOkCancel(t, 98);
+    return t;
+}
+
+// The grid replaces its placeholder as the dialog opens.
+DialogTemplate HotKeyListTable()
+{
+    DialogTemplate t = Frame(u"HotKey List", 265, 183, true);
+    t.items.push_back({u"Static", kIdHotKeyListGrid, u"Static", 7, 7, 251, 150, SS_LEFT, 0});
+    AddOkCancel(t, 162);
+    return t;
+}
+
 }  // namespace chooser_tables
 
 void RegisterIdeDialogsResources()
@@ -128,6 +161,10 @@ void RegisterIdeDialogsResources()
                                        chooser_tables::ListMessageBoxTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdOpenFileDialog,
                                        chooser_tables::OpenFileTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdImportDialog,
+                                       chooser_tables::ImportTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdHotKeyListDialog,
+                                       chooser_tables::HotKeyListTable());
     });
 }
 

@@ -1,7 +1,7 @@
 // The templates of the IDE's chooser and question dialogs: 459 Insert
 // GlobalObject, 349 the form's Save As, 484 Resize, 4104 Add Application
-// Property, 291 the list message box and 627 Open File in Project,
-// registered with the application module on first use.
+// Property, 291 the list message box, 627 Open File in Project, 1733
+// Import and 4103 HotKey List, registered with the application module on first use.
 #pragma once
 
 namespace lumide {
@@ -35,6 +35,20 @@ inline constexpr int kIdOpenFileDialog = 627;
 inline constexpr int kIdOpenFileList = 2307;
 inline constexpr int kIdOpenFileSearch = 2308;
 inline constexpr int kIdOpenFileLabel = 2306;
+
+inline constexpr int kIdImportDialog = 1733;
+inline constexpr int kIdImportType = 1883;
+inline constexpr int kIdImportSource = 1145;
+inline constexpr int kIdImportBrowse = 1018;
+inline constexpr int kIdImportTargetName = 1881;
+inline constexpr int kIdImportGroupLabel = 1901;
+inline constexpr int kIdImportGroup = 1882;
+inline constexpr int kIdImportPathLabel = 1903;
+inline constexpr int kIdImportPath = 1902;
+inline constexpr int kIdImportFolder = 1831;
+
+inline constexpr int kIdHotKeyListDialog = 4103;
+inline constexpr int kIdHotKeyListGrid = 2326;
 
 void RegisterIdeDialogsResources();
 

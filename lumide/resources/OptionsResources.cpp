@@ -289,6 +289,18 @@ DialogTemplate ExternalToolsTable()
     return t;
 }
 
+DialogTemplate ScmTable()
+{
+    DialogTemplate t = PageTable();
+    t.items = {
+        {u"Static", kIdOptScmCaption, u"Source Control Management Type:", 0, 0, 200, 9, kVisible, 0},
+        {u"ComboBox", kIdOptScmTools, u"", 0, 12, 200, 120,
+         kVisible | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0},
+        {u"Static", kIdOptScmPlace, u"", 0, 31, kPageWidth, kPageHeight - 31, WS_CHILD, 0},
+    };
+    return t;
+}
+
 DialogTemplate AddExternalToolTable()
 {
     DialogTemplate t;
@@ -334,6 +346,7 @@ void RegisterOptionsResources()
         (void)lummfc::RegisterDialogTemplate(module, kIdOptPositionUnitPage, PositionUnitTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdOptExternalToolsPage, ExternalToolsTable());
         (void)lummfc::RegisterDialogTemplate(module, kIdAddExternalToolDialog, AddExternalToolTable());
+        (void)lummfc::RegisterDialogTemplate(module, kIdOptScmPage, ScmTable());
     });
 }
 

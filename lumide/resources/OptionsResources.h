@@ -2,8 +2,8 @@
 // OK and Cancel) and the child pages it shows: 463 (General), 139
 // (Startup), 467 (Auto Recover), 471 (Project Explorer), 4041 (Script),
 // 4118 (Launch), 3066 (Debugging), 468 (Font and Color), 4039 (Form Design), 481 (Paste
-// Special), 4032 (Layout Manager), 658 (Position Unit) and 4091 (External
-// Tools), and dialog
+// Special), 4032 (Layout Manager), 658 (Position Unit), 4091 (External
+// Tools) and 482 (Source Control), and dialog
 // 4092 (a new external tool), registered with the application
 // module on first use.
 #pragma once
@@ -123,6 +123,12 @@ inline constexpr int kIdOptToolsAdd = 1231;
 inline constexpr int kIdOptToolsDelete = 1232;
 
 inline constexpr int kIdAddExternalToolDialog = 4092;
+
+inline constexpr int kIdOptScmPage = 482;
+inline constexpr int kIdOptScmCaption = 2332;
+inline constexpr int kIdOptScmTools = 1087;
+inline constexpr int kIdOptScmPlace = 1904;
+inline constexpr int kIdOptScmGrid = 1905;
 inline constexpr int kIdAddToolId = 1124;
 inline constexpr int kIdAddToolPath = 1126;
 inline constexpr int kIdAddToolBrowse = 1831;

@@ -76,17 +76,6 @@ DialogTemplate NewProjectScreenTable()
     return t;
 }
 
-DialogTemplate EnterIdTable()
-{
-    DialogTemplate t = Table(u"Enter New ID", kScreenPopup, 186, 70);
-    t.items.push_back({u"Static", kIdEnterIdText, u"", 9, 9, 168, 8, WS_VISIBLE | SS_LEFT, 0});
-    t.items.push_back({u"Edit", kIdEnterIdEdit, u"", 9, 22, 168, 14,
-                       WS_VISIBLE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0});
-    t.items.push_back({u"Button", IDOK, u"OK", 73, 48, 50, 14, kScreenDefault, 0});
-    t.items.push_back({u"Button", IDCANCEL, u"Cancel", 127, 48, 50, 14, kScreenButton, 0});
-    return t;
-}
-
 }  // namespace
 
 void RegisterScreenDialogResources()
@@ -99,7 +88,6 @@ void RegisterScreenDialogResources()
         lummfc::RegisterDialogTemplate(module, kIdUserScreenTempDialog, UserTemplateTable());
         lummfc::RegisterDialogTemplate(module, kIdScreenTempDialog, ScreenTemplateTable());
         lummfc::RegisterDialogTemplate(module, kIdNewProjectScreenPage, NewProjectScreenTable());
-        lummfc::RegisterDialogTemplate(module, kIdEnterIdDialog, EnterIdTable());
     });
 }
 

@@ -139,6 +139,8 @@ const MENUTABLEROW kMainMenu[] = {
     {0, 34306, u"&Enable/Disable All"},
     {MF_POPUP, 0, u"&Tools"},
     {0, 32874, u"&Options..."},
+    {0, 35001, u"&Customize..."},
+    {0, 45000, u"External &Tools..."},
     {MF_POPUP, 0, u"&Window"},
     {0, 32807, u"&Close"},
     {0, 32811, u"Close All But &This"},

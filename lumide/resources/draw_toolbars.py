@@ -400,6 +400,8 @@ BARS = {
     # Properties: categorized, alphabetical | properties, initial values,
     # events, binds.
     143: [g_categorized, g_alphabetical, g_properties, g_init_values, g_events, g_binds],
+    # Query Editor: execute | save at statement | save as file, load from file.
+    421: [g_start, g_save, g_save_all, g_open],
     # Project Explorer: find box's place, filter, clear filter | find in source.
     325: [g_find, g_funnel, lambda cv: g_funnel(cv, True), g_find_in_source],
 }

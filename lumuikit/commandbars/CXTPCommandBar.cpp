@@ -454,6 +454,10 @@ CSize CXTPCommandBar::LayoutControls(CDC* pDC, BOOL bHorz, int)
     const int pad = popup ? 2 : kBarPad;
     int along = pad + (bHorz ? gripper.cx : gripper.cy);
     int across = 0;
+    // Controls that stand for others make them first; the count is read
+    // again each time, as they change the list after themselves.
+    for (int i = 0; i < GetControlCount(); ++i)
+        GetControl(i)->OnCalcDynamicSize(bHorz ? DWORD(CBRS_ORIENT_HORZ) : DWORD(CBRS_ORIENT_VERT));
     std::vector<CSize> sizes(static_cast<size_t>(GetControlCount()));
     for (int i = 0; i < GetControlCount(); ++i) {
         CXTPControl* control = GetControl(i);

@@ -281,6 +281,8 @@ BOOL CXTPControl::IsFocusable() const
     return (m_dwFlags & xtpFlagSkipFocus) == 0;
 }
 
+void CXTPControl::OnCalcDynamicSize(DWORD) {}
+
 void CXTPControl::Execute()
 {
     if (!m_bEnabled || !IsVisible())

@@ -153,6 +153,10 @@ public:
     virtual BOOL OnHookKeyDown(UINT nChar, LPARAM lParam);
     // The control can take the keyboard selection.
     virtual BOOL IsFocusable() const;
+    // The bar is about to lay its controls out (dwMode: CBRS_ORIENT_HORZ
+    // or CBRS_ORIENT_VERT); the control may put controls in after itself
+    // or take them out. Nothing by default.
+    virtual void OnCalcDynamicSize(DWORD dwMode);
 
     // Runs the control: nothing when disabled, else OnExecute.
     void Execute();

@@ -117,6 +117,29 @@ TEST(CodeEditLexers, CssStylesPerByte)
               (std::vector<int>{1, 5, 4, 5, 3, 5, 6, 5, 8, 5, 7, 5, 8, 5, 15, 5, 8, 5}));
 }
 
+TEST(CodeEditLexers, SqlStylesPerByte)
+{
+    // Keywords by list 0 in any letter case; names, numbers, strings with
+    // doubled quotes, both quoted names, both comments, and what stays
+    // open over a line end.
+    struct Row { std::string source; std::vector<int> runs; };
+    const std::vector<Row> rows = {
+        {"SELECT a, 1.5e-3 from t", {5, 0, 11, 10, 0, 4, 0, 5, 0, 11}},
+        {"x = 'it''s' -- end\nwhere", {11, 0, 10, 0, 6, 0, 2, 5}},
+        {"[order line].\"a\"\"b\"", {7, 10, 7}},
+        {"/* a\nb */select", {1, 5}},
+        {"'two\nlines' [open\nname]", {6, 0, 7}},
+        {"Insert", {5}},
+        {"selected", {11}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Runs(StylesOf(kLexerSql, row.source, {"select from where insert"})), row.runs) << row.source;
+    EXPECT_EQ(Runs(StylesOf(kLexerSql, "select")), (std::vector<int>{11})) << "no list, no keyword";
+    const auto sql = MakeLexer(kLexerSql);
+    EXPECT_TRUE(sql->IsCommentStyle(1) && sql->IsCommentStyle(2) && sql->IsStringStyle(6) && sql->IsStringStyle(7));
+    EXPECT_FALSE(sql->IsStringStyle(11));
+}
+
 TEST(CodeEditLexers, CommentAndStringStyles)
 {
     const auto script = MakeLexer(kLexerScript);

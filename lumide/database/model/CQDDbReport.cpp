@@ -1,4 +1,4 @@
-// CBarQuery's report and keyword list.
+// The database tools' report and keyword list (CQDDbReport.h).
 #include "lumide/database/model/CQDDbReport.h"
 #include "lumide/database/model/DbObjectCalls.h"
 
@@ -11,7 +11,7 @@
 
 namespace lumide::database {
 
-const char* CBarQuery::GetSqlKeywords()
+const char* DbReport::GetSqlKeywords()
 {
     return "and as after autoincrement between by begin before blob binary create count case check char clob "
            "collate delete distance distinct desc date datetime double default end exec each from for foreign "
@@ -20,7 +20,7 @@ const char* CBarQuery::GetSqlKeywords()
            "text time timestamp update unique view varchar values where when";
 }
 
-void CBarQuery::ReportError(DbOutput& output, const Cy_Object* object, const char* module, int step, int32_t code,
+void DbReport::ReportError(DbOutput& output, const Cy_Object* object, const char* module, int step, int32_t code,
                             const Cy_Object* errorInfo)
 {
     // -1 and -2 are the wrapper's own answers (a bad call, SQLite's

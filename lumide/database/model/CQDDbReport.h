@@ -1,5 +1,5 @@
-// CBarQuery's shared report of the database tools and their SQL keyword
-// list. What a report reaches is a DbOutput: the output pane's lines and
+// DbReport: the shared report of the database tools (the query pane, the
+// database view and its record grid) and their SQL keyword list. What a report reaches is a DbOutput: the output pane's lines and
 // the design-time application's system-error road, given by the window
 // that owns the tools (EngineDbOutput below joins them to the IDE's).
 //
@@ -50,7 +50,7 @@ private:
     CQDPlatformGlobalTools* m_tools;
 };
 
-class CBarQuery {
+class DbReport {
 public:
     static const char* GetSqlKeywords();
     // errorInfo: the failed call's result, or null.

@@ -30,7 +30,7 @@ const DbTreeItem* DbTreeItem::Find(int childType) const
 void CQDDbRunner::Report(const Cy_Object* object, int step, int32_t code, const Cy_Variant* result)
 {
     const Cy_Object* info = result ? result->Deref().ToObject() : nullptr;
-    CBarQuery::ReportError(m_output, object, kDatabaseViewModule, step, code, info);
+    DbReport::ReportError(m_output, object, kDatabaseViewModule, step, code, info);
 }
 
 int OpenIfClosed(DbOutput& output, Cy_Object* connection, const char* module)
@@ -43,11 +43,11 @@ int OpenIfClosed(DbOutput& output, Cy_Object* connection, const char* module)
     result.SetNULL();
     const int32_t code = CallMember(connection, "open", nullptr, 0, result);
     if (code != 0) {
-        CBarQuery::ReportError(output, connection, module, kStepOpenCall, code, result.Deref().ToObject());
+        DbReport::ReportError(output, connection, module, kStepOpenCall, code, result.Deref().ToObject());
         return -1;
     }
     if (!result.ToBoolean()) {
-        CBarQuery::ReportError(output, connection, module, kStepOpenFalse, 0, nullptr);
+        DbReport::ReportError(output, connection, module, kStepOpenFalse, 0, nullptr);
         return -1;
     }
     return 0;
@@ -138,7 +138,7 @@ int StepToEnd(CQDDbRunner& runner, const Cy_Object* errors, Cy_Object* rows, con
         const int32_t code = CallMember(rows, "next", nullptr, 0, result);
         if (code != 0) {
             const Cy_Object* info = result.Deref().ToObject();
-            CBarQuery::ReportError(runner.Output(), errors, module, kStepNextRow, code, info);
+            DbReport::ReportError(runner.Output(), errors, module, kStepNextRow, code, info);
             return -1;
         }
         if (!result.ToBoolean())

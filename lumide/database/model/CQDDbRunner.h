@@ -14,7 +14,7 @@
 //      keyword is CREATE (its grid is emptied); an update's false answer
 //      is a failure.
 //   5. the statement is released; the connection stays open.
-// Failures are reported through CBarQuery::ReportError, module
+// Failures are reported through DbReport::ReportError, module
 // ".\DatabaseView", with the step numbers below.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignmodel/project/CTiSmallItems.h"
+#include "lumdesignmodel/project/TiObjectTree.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 
 namespace lumide::database {
@@ -36,6 +37,47 @@ Cy_Object* ConnectionOf(const Cy_Object* statement)
     return value.Deref().GetTag() == CY_VT_OBJECT ? value.Deref().ToObject() : nullptr;
 }
 
+// The object item named name among the items under at (depth first).
+CTiObject* FindNamedItem(TiObjectTree& tree, TiTreeItem at, const std::string& name, int depth)
+{
+    for (TiTreeItem child = tree.TreeFirstChild(at); child != nullptr && depth > 0;
+         child = tree.TreeNextSibling(child)) {
+        CTiObject* object = tree.TreeItemObject(child);
+        if (object != nullptr && object->GetName() != nullptr && name == object->GetName() && object->GetObject())
+            return object;
+        if (CTiObject* deeper = FindNamedItem(tree, child, name, depth - 1))
+            return deeper;
+    }
+    return nullptr;
+}
+
+// A statement loaded for design keeps its connection as the id its
+// element names; the connection of that id beside the statement, else in
+// the global variables, is given to the statement so that it can run.
+void ResolveConnection(CTiStatementItem& item)
+{
+    Cy_Object* statement = item.GetObject();
+    const char* member = ConnectionMember(StatementFamily(statement));
+    if (member == nullptr || ConnectionOf(statement) != nullptr)
+        return;
+    const std::string name = ToText(item.GetAttrStr(member));
+    TiObjectTree* tree = item.GetTree();
+    if (name.empty() || tree == nullptr || item.GetTreeItem() == nullptr)
+        return;
+    constexpr int kDepth = 3;
+    CTiObject* found = FindNamedItem(*tree, tree->TreeParent(item.GetTreeItem()), name, 1);
+    if (found == nullptr) {
+        CTiObject* globals = item.GetGlobalvarsItem(0);
+        if (globals != nullptr && globals->GetTreeItem() != nullptr)
+            found = FindNamedItem(*tree, globals->GetTreeItem(), name, kDepth);
+    }
+    if (found == nullptr || ConnectionFamily(found->GetObject()) != StatementFamily(statement))
+        return;
+    Cy_Variant value;
+    value.SetObject(found->GetObject(), 0);
+    (void)SetMember(statement, member, value);
+}
+
 }  // namespace
 
 int CQDQueryBinding::Bind(CTiObject* item, const std::string& editorText, std::string& loaded)
@@ -48,6 +90,7 @@ int CQDQueryBinding::Bind(CTiObject* item, const std::string& editorText, std::s
         Disable();
         return -1;
     }
+    ResolveConnection(*statementItem);
     m_item = statementItem;
     m_treeItem = statementItem->GetTreeItem();
     m_owner = OwnerOf(*statementItem);
@@ -92,20 +135,20 @@ int CQDQueryBinding::Execute(const std::string& selection, const std::string& wh
     if (!ContainsNoCase(text, "select")) {
         const int32_t code = CallMember(statement, "executeUpdate", nullptr, 0, result);
         if (code != 0) {
-            CBarQuery::ReportError(m_output, errors, kBarQueryModule, kStepUpdateCall, code, result.Deref().ToObject());
+            DbReport::ReportError(m_output, errors, kBarQueryModule, kStepUpdateCall, code, result.Deref().ToObject());
             outcome = -1;
         } else if (result.Deref().GetTag() == CY_VT_BOOLEAN && !result.ToBoolean()) {
-            CBarQuery::ReportError(m_output, errors, kBarQueryModule, kStepUpdateFalse, 0, nullptr);
+            DbReport::ReportError(m_output, errors, kBarQueryModule, kStepUpdateFalse, 0, nullptr);
             outcome = -1;
         }
     } else {
         const int32_t code = CallMember(statement, "executeQuery", nullptr, 0, result);
         Cy_Object* rows = code == 0 ? result.Deref().ToObject() : nullptr;
         if (code != 0) {
-            CBarQuery::ReportError(m_output, errors, kBarQueryModule, kStepQueryCall, code, result.Deref().ToObject());
+            DbReport::ReportError(m_output, errors, kBarQueryModule, kStepQueryCall, code, result.Deref().ToObject());
             outcome = -1;
         } else if (!rows) {
-            CBarQuery::ReportError(m_output, errors, kBarQueryModule, kStepQueryNoRows, 0, nullptr);
+            DbReport::ReportError(m_output, errors, kBarQueryModule, kStepQueryNoRows, 0, nullptr);
             outcome = -1;
         } else {
             // Columns come with the first row only: no rows, no columns.
@@ -117,7 +160,7 @@ int CQDQueryBinding::Execute(const std::string& selection, const std::string& wh
                 Cy_Variant step;
                 const int32_t stepCode = CallMember(rows, "next", nullptr, 0, step);
                 if (stepCode != 0) {
-                    CBarQuery::ReportError(m_output, errors, kBarQueryModule, kStepNextRow, stepCode,
+                    DbReport::ReportError(m_output, errors, kBarQueryModule, kStepNextRow, stepCode,
                                            step.Deref().ToObject());
                     outcome = -1;
                     break;

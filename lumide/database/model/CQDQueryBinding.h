@@ -16,7 +16,7 @@
 //      with CREATE; any other text as an update.
 //   5. statement, then connection, closed; "Command has been completed."
 //      on success.
-// Failures are reported through CBarQuery::ReportError, module
+// Failures are reported through DbReport::ReportError, module
 // ".\BarQuery".
 #pragma once
 

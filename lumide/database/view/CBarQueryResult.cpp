@@ -51,6 +51,7 @@ void RegisterRecordGridTemplate()
 LUM_IMPLEMENT_DYNAMIC(CBarQueryResult, CQDPane)
 LUM_BEGIN_MESSAGE_MAP(CBarQueryResult, CQDPane)
     LUM_ON_WM_SIZE()
+    LUM_ON_MESSAGE(CBarQueryResult::kBeginCellEditMessage, OnBeginCellEdit)
 LUM_END_MESSAGE_MAP()
 
 CBarQueryResult::CBarQueryResult(CQDDbRunner* runner, CWnd* parent)
@@ -241,6 +242,94 @@ void CBarQueryResult::EditCell(int row, int column, const std::string& text)
     Refill();
 }
 
+// ---- the in-place cell editor ----
+
+namespace {
+
+constexpr int kCellEditorId = 1914;
+
+}  // namespace
+
+void CBarQueryResult::BeginCellEdit(int row, int column)
+{
+    EndCellEdit(true);
+    if (IsReadOnly() || !m_edits || row < 0 || row >= m_grid.GetItemCount() || column < 0 ||
+        column >= int(m_content.columns.size()))
+        return;
+    CRect cell;
+    if (!m_grid.GetSubItemRect(row, column, LVIR_LABEL, cell))
+        return;
+    m_grid.ClientToScreen(&cell);
+    ScreenToClient(&cell);
+    if (!m_cellEditor)
+        m_cellEditor = std::make_unique<CEdit>();
+    if (m_cellEditor->GetSafeHwnd() == nullptr &&
+        !m_cellEditor->Create(WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, cell, this, kCellEditorId))
+        return;
+    m_editRow = row;
+    m_editColumn = column;
+    m_cellEditor->SetFont(m_grid.GetFont());
+    m_cellEditor->SetWindowText(m_grid.GetItemText(row, column));
+    m_cellEditor->MoveWindow(cell);
+    m_cellEditor->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    m_cellEditor->SetFocus();
+    m_cellEditor->SetSel(0, -1);
+}
+
+LRESULT CBarQueryResult::OnBeginCellEdit(WPARAM row, LPARAM column)
+{
+    BeginCellEdit(int(row), int(column));
+    return 0;
+}
+
+void CBarQueryResult::EndCellEdit(bool write)
+{
+    if (m_editRow < 0 || !m_cellEditor || m_cellEditor->GetSafeHwnd() == nullptr)
+        return;
+    const int row = m_editRow;
+    const int column = m_editColumn;
+    m_editRow = m_editColumn = -1;
+    CString text;
+    m_cellEditor->GetWindowText(text);
+    m_cellEditor->ShowWindow(SW_HIDE);
+    if (write && text != m_grid.GetItemText(row, column))
+        EditCell(row, column, text.ToUtf8());
+    m_grid.SetFocus();
+}
+
+BOOL CBarQueryResult::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header != nullptr && header->hwndFrom == m_grid.GetSafeHwnd() &&
+        (header->code == NM_DBLCLK || header->code == NM_CLICK)) {
+        const auto* hit = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
+        if (hit->iItem >= 0) {
+            m_clickedColumn = hit->iSubItem;
+            // After the button's release, which leaves the focus in the grid.
+            if (header->code == NM_DBLCLK)
+                PostMessage(kBeginCellEditMessage, WPARAM(hit->iItem), LPARAM(hit->iSubItem));
+        }
+        *result = 0;
+        return TRUE;
+    }
+    return CQDPane::OnNotify(wParam, lParam, result);
+}
+
+BOOL CBarQueryResult::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && m_cellEditor && msg->hwnd == m_cellEditor->GetSafeHwnd() && m_editRow >= 0) {
+        if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) {
+            EndCellEdit(msg->wParam == VK_RETURN);
+            return TRUE;
+        }
+    }
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F2 && msg->hwnd == m_grid.GetSafeHwnd()) {
+        BeginCellEdit(m_grid.GetNextItem(-1, LVNI_SELECTED), m_clickedColumn);
+        return TRUE;
+    }
+    return CQDPane::PreTranslateMessage(msg);
+}
+
 std::vector<std::string> CBarQueryResult::ContextMenuEntries() const
 {
     if (m_grid.GetSafeHwnd() == nullptr || m_grid.GetSelectedCount() == 0)
@@ -250,6 +339,11 @@ std::vector<std::string> CBarQueryResult::ContextMenuEntries() const
 
 BOOL CBarQueryResult::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    // Leaving the cell's edit writes it.
+    if (LOWORD(wParam) == kCellEditorId && HIWORD(wParam) == EN_KILLFOCUS) {
+        EndCellEdit(true);
+        return TRUE;
+    }
     switch (LOWORD(wParam)) {
     case kAddId:
         Add();

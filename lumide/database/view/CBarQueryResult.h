@@ -12,6 +12,7 @@
 #include "lumide/database/model/RecordGridStatements.h"
 
 #include "lumdesignkit/controls/button/CTiButtonControl.h"
+#include "lummfc/controls/CEdit.h"
 #include "lummfc/controls/CListCtrl.h"
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     static constexpr UINT kInsertId = 1945;
     static constexpr UINT kCopyId = 57634;
     static constexpr int kColumnWidth = 80;
+    // Posted by a double click: the cell's edit begins (wParam row,
+    // lParam column).
+    static constexpr UINT kBeginCellEditMessage = WM_APP + 414;
 
     // The question before rows are deleted: true for Yes.
     using Confirm = std::function<bool(const std::string&)>;
@@ -53,6 +57,12 @@ public:
     void Insert();
     void Delete();
     void EditCell(int row, int column, const std::string& text);
+    // The cell's text in an edit over it (a double click, F2 on the
+    // selected row); Enter or leaving the edit writes it through EditCell,
+    // Escape drops it. Nothing in a read-only grid.
+    void BeginCellEdit(int row, int column);
+    void EndCellEdit(bool write);
+    CEdit* CellEditor() { return m_cellEditor.get(); }
     // The grid's context menu: "Copy" with a selected row, else nothing.
     std::vector<std::string> ContextMenuEntries() const;
 
@@ -64,8 +74,15 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnReadOnlyChanged() override;
+
+public:
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+protected:
     void OnSize(UINT type, int cx, int cy);
+    LRESULT OnBeginCellEdit(WPARAM row, LPARAM column);
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
@@ -82,4 +99,9 @@ private:
     CTiButtonControl m_add;
     CTiButtonControl m_delete;
     CTiButtonControl m_insert;
+    std::unique_ptr<CEdit> m_cellEditor;
+    int m_editRow = -1;
+    int m_editColumn = -1;
+    // The column of the last click, which F2 edits.
+    int m_clickedColumn = 0;
 };

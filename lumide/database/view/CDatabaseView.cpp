@@ -121,6 +121,23 @@ void CDatabaseView::InitControls()
         [this] { return SchemaNames(); }, [this] { return GetConnection(); },
         [&site](const std::string& line) { site.Output().AddLine(kLineError, line); });
     m_triggerEditor->ShowWindow(SW_HIDE);
+    auto outputLine = [&site](int kind) {
+        return [&site, kind](const std::string& line) { site.Output().AddLine(kind, line); };
+    };
+    m_tableEditor = std::make_unique<CDlgTableEdit>(this);
+    m_tableEditor->Create(CDlgTableEdit::kTemplateId, this);
+    m_tableEditor->SetActions(
+        [this](const std::string& sql, bool isQuery) { return RunBuilt(sql, isQuery); },
+        [&site](const std::string& text) { (void)site.Ask(text, "Warning", MB_OK | MB_ICONEXCLAMATION); },
+        [this] { return GetConnection(); }, outputLine(kLinePlain));
+    m_tableEditor->ShowWindow(SW_HIDE);
+    m_indexEditor = std::make_unique<CDlgIndexEdit>(this);
+    m_indexEditor->Create(CDlgIndexEdit::kTemplateId, this);
+    m_indexEditor->SetActions(
+        [this](const std::string& sql) { return RunBuilt(sql); },
+        [&site](const std::string& text) { (void)site.Ask(text, "Warning", MB_OK | MB_ICONEXCLAMATION); },
+        [this] { return GetConnection(); }, outputLine(kLineError), outputLine(kLinePlain));
+    m_indexEditor->ShowWindow(SW_HIDE);
     m_split.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kSplitWidth, 0), this, kSplitId);
     m_split.SetPanes(&m_tree, &m_placeholder);
     m_panel = 4;
@@ -137,7 +154,7 @@ int CDatabaseView::TreeWidth() const
 
 void CDatabaseView::LayOut()
 {
-    if (GetSafeHwnd() == nullptr || m_tree.GetSafeHwnd() == nullptr || !m_grid || !m_viewEditor || !m_triggerEditor)
+    if (GetSafeHwnd() == nullptr || m_tree.GetSafeHwnd() == nullptr || !m_indexEditor)
         return;
     CRect client;
     GetClientRect(&client);
@@ -153,8 +170,7 @@ void CDatabaseView::LayOut()
     m_line.MoveWindow(right + kPanelIndent + 1, kTitleHeight, std::max(0, rightWidth - kPanelIndent - 1), 2);
     const int panelTop = kTitleHeight + 3;
     m_placeholder.MoveWindow(right, panelTop, rightWidth, std::max(0, client.Height() - panelTop));
-    for (CWnd* panel : {static_cast<CWnd*>(m_grid.get()), static_cast<CWnd*>(m_viewEditor.get()),
-                        static_cast<CWnd*>(m_triggerEditor.get())})
+    for (CWnd* panel : Panels())
         panel->MoveWindow(right + kPanelIndent, panelTop, std::max(0, rightWidth - kPanelIndent),
                           std::max(0, client.Height() - panelTop));
     // Each side keeps at least its margin.
@@ -212,12 +228,17 @@ void CDatabaseView::SetTitleText(const std::string& text)
         m_title.SetWindowText(CString::FromUtf8(text));
 }
 
+std::vector<CWnd*> CDatabaseView::Panels() const
+{
+    return {m_tableEditor.get(), m_indexEditor.get(), m_triggerEditor.get(), m_viewEditor.get(), m_grid.get()};
+}
+
 void CDatabaseView::ShowPanel(int panel, const std::string& title)
 {
     m_panel = panel;
-    m_grid->ShowWindow(panel == 4 ? SW_SHOW : SW_HIDE);
-    m_viewEditor->ShowWindow(panel == 3 ? SW_SHOW : SW_HIDE);
-    m_triggerEditor->ShowWindow(panel == 2 ? SW_SHOW : SW_HIDE);
+    const std::vector<CWnd*> panels = Panels();
+    for (size_t i = 0; i < panels.size(); ++i)
+        panels[i]->ShowWindow(int(i) == panel ? SW_SHOW : SW_HIDE);
     SetTitleText(title + " - " + m_databaseName);
 }
 
@@ -230,9 +251,9 @@ void CDatabaseView::ShowGrid()
 
 // ---- commands ----
 
-int CDatabaseView::RunBuilt(const std::string& sql)
+int CDatabaseView::RunBuilt(const std::string& sql, bool isQuery)
 {
-    const int run = m_runner->ExecuteBuilt(sql, false);
+    const int run = m_runner->ExecuteBuilt(sql, isQuery);
     if (run == 0)
         m_tree.Fill(m_runner->Tree());
     return run;
@@ -307,6 +328,44 @@ void CDatabaseView::RunCommand(UINT id)
         if (type == kItemTable)
             OpenTreeItem(item);
         break;
+    case kCmdCreateTable:
+        ShowPanel(0, "Create Table");
+        m_tableEditor->NewTable();
+        break;
+    case kCmdEditTable:
+    case kCmdRename:
+    case kCmdAddColumn: {
+        if (type != kItemTable)
+            break;
+        const std::string table = Utf8(m_tree.GetItemText(item));
+        if (id == kCmdEditTable) {
+            ShowPanel(0, "Show Info");
+            m_tableEditor->ShowTableInfo(table);
+        } else if (id == kCmdRename) {
+            ShowPanel(0, "Rename");
+            m_tableEditor->RenameTable(table);
+        } else {
+            ShowPanel(0, "Add Column");
+            m_tableEditor->AddColumn(table);
+        }
+        break;
+    }
+    case kCmdCreateIndex:
+        ShowPanel(1, "Create Index");
+        m_indexEditor->ResetEditor(true);
+        break;
+    case kCmdEditIndex: {
+        if (type != kItemIndex)
+            break;
+        HTREEITEM table = m_tree.GetParentItem(item);
+        while (table != nullptr && m_tree.GetItemType(table) != kItemTable)
+            table = m_tree.GetParentItem(table);
+        ShowPanel(1, "Show Info");
+        m_indexEditor->ResetEditor(false);
+        if (table != nullptr)
+            m_indexEditor->ShowIndexInfo(Utf8(m_tree.GetItemText(table)), Utf8(m_tree.GetItemText(item)));
+        break;
+    }
     case kCmdCreateTrigger:
         ShowPanel(2, "Create Trigger");
         m_triggerEditor->ResetEditor(true);

@@ -11,11 +11,15 @@
 //   34646 and a double click on a table: the table's rows, editable; a
 //   double click on a view: its rows, read-only; on the root: the
 //   database again; 34657 the database again (an empty tree only clears);
-//   34633 and 34635 the trigger and view editors, cleared; 34644 on a
-//   trigger and 34645 on a view: the stored text.
+//   34629, 34631, 34633 and 34635 the table, index, trigger and view
+//   editors, cleared; 34639 on a table, 34643 on an index, 34644 on a
+//   trigger and 34645 on a view: the stored definition; 34661 and 34659
+//   on a table: the table editor renaming it or adding a column.
 #pragma once
 
 #include "lumide/database/model/CQDDbRunner.h"
+#include "lumide/database/view/CDlgIndexEdit.h"
+#include "lumide/database/view/CDlgTableEdit.h"
 #include "lumide/database/view/CDlgTriggerEdit.h"
 #include "lumide/database/view/CDlgViewEdit.h"
 #include "lumide/database/view/CQDDatabaseTree.h"
@@ -73,6 +77,8 @@ public:
 
     CQDDatabaseTree& Tree() { return m_tree; }
     CBarQueryResult& Grid() { return *m_grid; }
+    CDlgTableEdit& TableEditor() { return *m_tableEditor; }
+    CDlgIndexEdit& IndexEditor() { return *m_indexEditor; }
     CDlgViewEdit& ViewEditor() { return *m_viewEditor; }
     CDlgTriggerEdit& TriggerEditor() { return *m_triggerEditor; }
     CString GetTitleText() const;
@@ -98,7 +104,9 @@ private:
     void Drop();
     void SetTitleText(const std::string& text);
     // An editor's statement run; the tree read again when it ran.
-    int RunBuilt(const std::string& sql);
+    int RunBuilt(const std::string& sql, bool isQuery = false);
+    // The panels in their numbers' order (0 table ... 4 grid).
+    std::vector<CWnd*> Panels() const;
     // The tables' and views' names, sorted.
     std::vector<std::string> SchemaNames() const;
 
@@ -111,6 +119,8 @@ private:
     CTiButtonControl m_create;
     CTiButtonControl m_drop;
     std::unique_ptr<CBarQueryResult> m_grid;
+    std::unique_ptr<CDlgTableEdit> m_tableEditor;
+    std::unique_ptr<CDlgIndexEdit> m_indexEditor;
     std::unique_ptr<CDlgViewEdit> m_viewEditor;
     std::unique_ptr<CDlgTriggerEdit> m_triggerEditor;
     std::string m_databaseName;

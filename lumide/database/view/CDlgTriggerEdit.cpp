@@ -105,7 +105,7 @@ BOOL CDlgTriggerEdit::OnInitDialog()
     m_expression.Create(child | WS_BORDER | ES_AUTOHSCROLL, CRect(92, 204, 520, 224), this, kExpressionId);
     label(u"SQL Stmt.", 6, 230, 1929);
     m_body.Create(u"SqlSource", child | WS_CLIPCHILDREN, CRect(6, 250, 520, 360), this, kBodyId);
-    m_body.SendMessage(codeedit::kMsgSetKeywords, 0, reinterpret_cast<LPARAM>(CBarQuery::GetSqlKeywords()));
+    m_body.SendMessage(codeedit::kMsgSetKeywords, 0, reinterpret_cast<LPARAM>(DbReport::GetSqlKeywords()));
     m_executeButton.Create(u"Execute", child | BS_PUSHBUTTON, CRect(440, 366, 520, 390), this, kExecuteId);
     m_executeButton.SetTooltipText(CString(u"Execute SQL"));
     for (const char16_t* entry : kTimings)

@@ -59,7 +59,7 @@ BOOL CDlgViewEdit::OnInitDialog()
     m_selectLabel.Create(u"Select stmt.", child, CRect(6, 32, 120, 48), this, 1934);
     m_select.Create(u"Sql", child | WS_CLIPCHILDREN, CRect(6, 50, 420, 260), this, kEditorId);
     m_select.SetCodePage(kUtf8CodePage);
-    m_select.SendMessage(codeedit::kMsgSetKeywords, 0, reinterpret_cast<LPARAM>(CBarQuery::GetSqlKeywords()));
+    m_select.SendMessage(codeedit::kMsgSetKeywords, 0, reinterpret_cast<LPARAM>(DbReport::GetSqlKeywords()));
     m_executeButton.Create(u"Execute", child | BS_PUSHBUTTON, CRect(340, 266, 420, 290), this, kExecuteId);
     m_executeButton.SetTooltipText(CString(u"Execute SQL"));
     SetResize(kNameId, CXTPResizePoint(0, 0), CXTPResizePoint(1, 0));

@@ -86,6 +86,13 @@ BOOL CDlgGlobalObjList::PreTranslateMessage(MSG* pMsg)
 {
     if (m_filling != 0 && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_CHAR))
         return TRUE;
+    // Enter in the search edit reaches OK's rules even while OK is
+    // disabled (nothing chosen yet), which the dialog keys would not do.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN &&
+        pMsg->hwnd == ::GetDlgItem(m_hWnd, lumide::kIdGlobalObjListSearch)) {
+        OnOK();
+        return TRUE;
+    }
     return CQDResizeDialog::PreTranslateMessage(pMsg);
 }
 

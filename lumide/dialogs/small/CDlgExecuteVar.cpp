@@ -27,6 +27,12 @@ BOOL CDlgExecuteVar::OnInitDialog()
     AlignButton(m_hWnd, {::GetDlgItem(m_hWnd, IDCANCEL), ::GetDlgItem(m_hWnd, IDOK)}, 1);
     AlignButton(m_hWnd, {::GetDlgItem(m_hWnd, lumide::kIdExecuteVarAdd), ::GetDlgItem(m_hWnd, lumide::kIdExecuteVarDelete)},
                 0);
+    m_add.SubclassDlgItem(lumide::kIdExecuteVarAdd, this);
+    m_delete.SubclassDlgItem(lumide::kIdExecuteVarDelete, this);
+    m_add.SetTooltipText(u"Add New");
+    m_delete.SetTooltipText(u"Delete");
+    m_add.EnableToolTips(TRUE);
+    m_delete.EnableToolTips(TRUE);
     HWND placeholder = ::GetDlgItem(m_hWnd, lumide::kIdExecuteVarGrid);
     RECT place{};
     ::GetWindowRect(placeholder, &place);
@@ -70,6 +76,44 @@ void CDlgExecuteVar::OnDelete()
             m_grid.DeleteRow(row);
     m_grid.RefreshRowNumber(0);
     m_grid.Invalidate();
+}
+
+void CDlgExecuteVar::OnDeleteKey()
+{
+    bool whole = false;
+    for (int row = 0; row < m_grid.GetRowCount(); ++row) {
+        const bool id = m_grid.IsCellSelected(row, 0) != FALSE;
+        const bool value = m_grid.IsCellSelected(row, 1) != FALSE;
+        if (id != value) {
+            whole = false;
+            break;
+        }
+        whole = whole || id;
+    }
+    if (whole) {
+        OnDelete();
+        return;
+    }
+    for (int row = 0; row < m_grid.GetRowCount(); ++row)
+        for (int column = 0; column < 2; ++column)
+            if (m_grid.IsCellSelected(row, column))
+                m_grid.SetCellData(row, column, u"");
+    m_grid.Invalidate();
+}
+
+BOOL CDlgExecuteVar::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && m_grid.GetSafeHwnd() != nullptr && pMsg->hwnd == m_grid.GetSafeHwnd()) {
+        if (pMsg->wParam == VK_F2) {
+            m_grid.SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+            return TRUE;
+        }
+        if (pMsg->wParam == VK_DELETE) {
+            OnDeleteKey();
+            return TRUE;
+        }
+    }
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CDlgExecuteVar::OnOK()

@@ -19,6 +19,22 @@ constexpr int kClickPlaceNew = 4;
 
 }  // namespace
 
+namespace {
+
+HWND (*g_queryPaneHook)() = nullptr;
+
+}  // namespace
+
+void SetQueryPaneHook(HWND (*hook)())
+{
+    g_queryPaneHook = hook;
+}
+
+HWND InvisibleObjectOwner::GetQueryPane()
+{
+    return g_queryPaneHook != nullptr ? g_queryPaneHook() : nullptr;
+}
+
 int InvisibleObjectOwner::DropGestureSet(Cy_Object* component, Cy_Object* gestureSet)
 {
     CQDPIDFormBase* form = GetDesignForm();

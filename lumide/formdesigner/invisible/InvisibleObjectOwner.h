@@ -52,7 +52,8 @@ public:
     // The dataset and query panes, which hear every selection change
     // (2035); null while they do not exist.
     virtual HWND GetDatasetPane() { return nullptr; }
-    virtual HWND GetQueryPane() { return nullptr; }
+    // The query pane by default: the window the IDE's hook names.
+    virtual HWND GetQueryPane();
     // The dataset pane's refresh.
     virtual void RefreshDatasetPane(int /*a*/, int /*b*/) {}
 
@@ -69,3 +70,7 @@ public:
     // object made, or null.
     virtual Cy_Object* CreateDropDataset(CTiObject* /*entry*/) { return nullptr; }
 };
+
+// The IDE's query pane window, which GetQueryPane answers by default; the
+// shell installs the hook (null: no pane).
+void SetQueryPaneHook(HWND (*hook)());

@@ -5,10 +5,12 @@
 #include "lumide/formdesigner/view/CFormDesignView.h"
 
 #include "lumide/base/IdeState.h"
+#include "lumide/core/ViewHost.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/view/FormViewPanes.h"
+#include "lumide/views/base/ViewRules.h"
 #include "platform/window/WinUser.h"
 
 using namespace lumide::formview;
@@ -69,6 +71,9 @@ void CFormDesignView::NotifyPageChanged(int page)
     CBarDataset* datasets = m_panesSite.DatasetPane();
     if (datasets && datasets->GetSafeHwnd())
         datasets->SendMessage(kMsgPageChanged, reinterpret_cast<WPARAM>(static_cast<CWnd*>(this)), LPARAM(page));
+    // The panes that follow the active view (the query pane) see the page.
+    if ((GetStatus() & lumide::views::kViewAttached) != 0)
+        GetViewHost().UpdatePositionPanes(this);
 }
 
 void CFormDesignView::ReloadScriptFolder()

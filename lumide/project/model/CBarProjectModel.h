@@ -462,6 +462,10 @@ public:
     int SaveModified(bool files, bool close, bool active, int mode);
     // Before a build: 2 cancelled, else 1.
     int PromptSaveAll(HTREEITEM item);
+    // The save-all dialog over the given files that are modified: those
+    // shown in a view through their view, the others through their tree
+    // item; false when the user cancelled (true when nothing was asked).
+    bool AskSaveAll(const std::vector<std::string>& paths);
     // Before an application's or the globals' source opens: its design
     // views (and an application's style and theme views) closed after
     // the save questions; 1 done, 0 cancelled.

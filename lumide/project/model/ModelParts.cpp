@@ -456,6 +456,11 @@ int CBarProjectModel::PromptSaveAll(HTREEITEM item)
     return m_operations.PromptSaveAll(item);
 }
 
+bool CBarProjectModel::AskSaveAll(const std::vector<std::string>& paths)
+{
+    return m_operations.AskSaveAll(paths);
+}
+
 int CBarProjectModel::CloseApplicationDesignViews(CTiFileItem* item)
 {
     return m_operations.CloseApplicationDesignViews(item);

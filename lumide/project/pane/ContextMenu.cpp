@@ -230,7 +230,10 @@ bool CBarProject::BuildContextMenu(HTREEITEM item, CMenu& menu)
         RefreshObjectClasses();
         if (!FileStatus(FilePathOf(item), &readOnly))
             return false;
-        HMENU insert = MakeSubmenu({{33108, u"&Dataset"}, {33170, u"&Variable"}, {33174, u"&Image"}});
+        // The object list (33169) is the one road to a global object of a
+        // chosen class, so it is offered beside the other global items.
+        HMENU insert =
+            MakeSubmenu({{33108, u"&Dataset"}, {33170, u"&Variable"}, {33174, u"&Image"}, {33169, u"&Object..."}});
         InsertAt(menu, 1, MF_POPUP | (readOnly || Host().HasSourceView(file) ? MF_GRAYED : 0u),
                  reinterpret_cast<UINT_PTR>(insert), u"Insert &GlobalVariables Item");
         break;

@@ -9,6 +9,7 @@
 
 #include "lumide/project/model/tree/ItemTypes.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
+#include "lumdesignmodel/project/CTiGlobalvarsItem.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 
 #include <cstdint>
@@ -72,14 +73,14 @@ LRESULT CBarProject::OnFileItemSavedMessage(WPARAM wParam, LPARAM lParam)
 }
 
 // 0x5DE: a file item replayed one record of an undo or redo ({file item,
-// group, index, undo} in wParam): an application's tree items and its
-// frame view follow it. The form views and the global variables' views
-// keep their trees in step themselves.
+// group, index, undo} in wParam): the tree items of an application or of
+// the global variables, and the views open on them, follow it. The form
+// views keep their trees in step themselves.
 LRESULT CBarProject::OnUndoReplayedMessage(WPARAM wParam, LPARAM)
 {
     const auto* values = reinterpret_cast<const intptr_t*>(wParam);
     auto* file = values ? reinterpret_cast<CTiFileItem*>(values[0]) : nullptr;
-    if (!dynamic_cast<CTiADLItem*>(file))
+    if (!dynamic_cast<CTiADLItem*>(file) && !dynamic_cast<CTiGlobalvarsItem*>(file))
         return 0;
     return m_model.OnUndoReplayed(file, reinterpret_cast<CTiUndoItem*>(values[1]), static_cast<int>(values[2]),
                                   static_cast<int>(values[3]));

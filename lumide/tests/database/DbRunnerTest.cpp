@@ -102,7 +102,7 @@ TEST_F(RunnerTest, ErrorInformationSuppliesOneToThreeArguments)
         Cy_ObjectPtrT<Cy_ErrorInfo> info(row.arguments < 0 ? nullptr : new Cy_ErrorInfo);
         for (int i = 0; i < row.arguments; ++i)
             (void)info->arguments.Add(Cy_Variant(Cy_XString(("a" + std::to_string(i)).c_str())));
-        CBarQuery::ReportError(output, nullptr, kDatabaseViewModule, 3, 77, info.Get());
+        DbReport::ReportError(output, nullptr, kDatabaseViewModule, 3, 77, info.Get());
         EXPECT_EQ(output.raised, row.raised) << row.arguments;
         EXPECT_TRUE(output.lines.empty());
     }

@@ -221,7 +221,7 @@ TEST(SqlNames, QuotingAndTheFirstKeyword)
     EXPECT_EQ(FirstKeyword("  -- note\n /* c */Create table x as select 1"), "create");
     EXPECT_EQ(FirstKeyword("select * from [created]"), "select");
     EXPECT_EQ(FirstKeyword("/* open"), "");
-    EXPECT_EQ(std::string(CBarQuery::GetSqlKeywords()),
+    EXPECT_EQ(std::string(DbReport::GetSqlKeywords()),
               "and as after autoincrement between by begin before blob binary create count case check char clob "
               "collate delete distance distinct desc date datetime double default end exec each from for foreign "
               "float group insert into in inner index instead integer join key not numeric nocase null max min "

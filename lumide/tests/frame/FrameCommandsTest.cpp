@@ -342,7 +342,7 @@ TEST_F(FrameCommands, CustomizeShowsTheIdesPagesAndTheMenuCategories)
         sheet->PostMessage(WM_COMMAND, IDCANCEL, 0);
     });
     Run(35001);
-    EXPECT_EQ(4, pages);
+    EXPECT_EQ(5, pages) << "toolbars, commands, menus, external tools, options";
     ASSERT_FALSE(categories.empty());
     EXPECT_EQ(u"File", categories.front());
     EXPECT_EQ(u"New Menu", categories.back());

@@ -63,7 +63,8 @@ TEST_F(MainMenu, TheToolsPopupTakesTheExternalToolsInFileOrder)
     EXPECT_EQ(nullptr, lumide::BuildExternalToolsMenu(nullptr));
     ASSERT_TRUE(Start());
     ASSERT_NE(nullptr, ToolsDropDown(Frame()));
-    EXPECT_EQ("&Options... 32874", Describe(ToolsDropDown(Frame()))) << "no tools: no separator, no submenu";
+    EXPECT_EQ("&Options... 32874, &Customize... 35001, External &Tools... 45000", Describe(ToolsDropDown(Frame())))
+        << "no tools: no separator, no submenu";
     (void)GetExternalToolsNode(GetConfigureFileItem(), true);
     EXPECT_EQ(nullptr, app->BuildExternalToolsMenu()) << "an empty element";
 
@@ -71,7 +72,8 @@ TEST_F(MainMenu, TheToolsPopupTakesTheExternalToolsInFileOrder)
     AddExternalTool("Diff \xc3\xa9", "/usr/bin/diff", "-u");
     AddExternalTool("Zip", "/usr/bin/zip", "");
     ASSERT_TRUE(app->LoadMainMenu(lumide::IDR_MAIN_MENU));
-    EXPECT_EQ("&Options... 32874 | &External Tools [Lint 45001, Diff \xc3\xa9 45002, Zip 45003]",
+    EXPECT_EQ("&Options... 32874 | &External Tools [Lint 45001, Diff \xc3\xa9 45002, Zip 45003], &Customize... 35001, "
+              "External &Tools... 45000",
               Describe(ToolsDropDown(Frame())));
     EXPECT_FALSE(app->LoadMainMenu(4999)) << "no such menu";
     EXPECT_EQ(3, ToolsDropDown(Frame())->GetControl(1)->GetCommandBar()->GetControlCount()) << "nothing changed";
@@ -142,7 +144,8 @@ TEST_F(CustomizeSheet, ResetKeepsTheToolsAndCancelKeepsTheBar)
     EXPECT_EQ((std::vector<std::u16string>{u"Menu Bar", u"Standard", u"Build", u"Align", u"TextStyle", u"Objects",
                                            u"Bookmark", u"CSS Selector"}),
               listed);
-    EXPECT_EQ("&Options... 32874 | &External Tools [Lint 45001]", Describe(ToolsDropDown(Frame())))
+    EXPECT_EQ("&Options... 32874 | &External Tools [Lint 45001], &Customize... 35001, External &Tools... 45000",
+              Describe(ToolsDropDown(Frame())))
         << "the menu bar's reset loads menu 142 with the tools again";
     EXPECT_EQ(standardControls - 1, standard->GetControlCount()) << "Cancel: the bar unchanged";
     EXPECT_EQ(2u, plat::headless::MessageBoxesShown().size());

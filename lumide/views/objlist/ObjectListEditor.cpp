@@ -187,6 +187,8 @@ CellEdit ObjectListEditor::EditCell(int row, int column, const std::string& text
     m_site.UndoPoint();
     if (m_elementType == kElementVariable && name == "id")
         m_site.RenameGlobalVariable(entry.element, old, value);
+    if (m_elementType == kElementScreen)
+        m_site.ScreenStored(entry.object);
     if (m_elementType == kElementScreen && name == "name")
         m_site.ScreenRenamed(entry.object);
     edit.stored = true;

@@ -75,9 +75,12 @@ public:
     // The design-time engine's global variables.
     virtual void DeleteGlobalVariable(const std::string&) {}
     virtual void RenameGlobalVariable(_xmlNode*, const std::string& /*oldId*/, const std::string& /*newId*/) {}
-    // The screens changed (the launch toolbar's list), a screen renamed.
+    // The screens changed (the launch toolbar's list), a screen renamed
+    // (its open form views and the list), a screen's edit stored (the
+    // property pane shows the screen's rows again).
     virtual void ScreensChanged() {}
     virtual void ScreenRenamed(CTiObject*) {}
+    virtual void ScreenStored(CTiObject*) {}
 };
 
 struct CellEdit {

@@ -5,6 +5,7 @@
 #include "lumide/options/pages/dialogs/CDlgOptionsDesign.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsEnvironment.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsExternalTools.h"
+#include "lumide/options/pages/dialogs/CDlgOptionsSCM.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsFont.h"
 #include "lumide/resources/IdeResources.h"
 #include "lumide/resources/OptionsResources.h"
@@ -61,6 +62,8 @@ std::unique_ptr<CDlgOptionsPage> MakeOptionsPageWindow(OptionsPageModel& page, u
         return WindowFor<CDlgOptionsPositionUnit, optpages::OptPositionUnitPage>(page);
     case kIdOptExternalToolsPage:
         return WindowFor<CDlgOptionsExternalTools, optpages::OptExternalToolsPage>(page);
+    case kIdOptScmPage:
+        return WindowFor<CDlgOptionsSCM, optpages::OptSCMPage>(page);
     default:
         return nullptr;
     }

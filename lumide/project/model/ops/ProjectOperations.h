@@ -129,6 +129,7 @@ public:
     int CollectModifiedItemsWithoutView(std::vector<CTiFileItem*>& list) const;
     int SaveModified(bool files, bool close, bool active, int mode);
     int PromptSaveAll(HTREEITEM item);
+    bool AskSaveAll(const std::vector<std::string>& paths);
     int CloseApplicationDesignViews(CTiFileItem* item);
     int IsObjectIdUsed(const CTiObject* object, const char* id) const;
 

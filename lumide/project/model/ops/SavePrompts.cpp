@@ -110,6 +110,46 @@ int ProjectOperations::PromptSaveAll(HTREEITEM)
     return m_savePrompts->ShowSaveAll(0, views, items) == IDCANCEL ? kPromptRefused : 1;
 }
 
+namespace save_prompts {
+
+// The first file item below the item whose file is at the path.
+CTiFileItem* FileItemAt(const CTiTreeCtrl& tree, HTREEITEM parent, const std::string& path)
+{
+    for (HTREEITEM child = tree.GetChildItem(parent); child; child = tree.GetNextSiblingItem(child)) {
+        auto* file = dynamic_cast<CTiFileItem*>(tree.GetItemData(child));
+        if (file && file->GetFile() && path == file->GetFile()->GetFileFullPath().GetString())
+            return file;
+        if (CTiFileItem* below = FileItemAt(tree, child, path))
+            return below;
+    }
+    return nullptr;
+}
+
+}  // namespace save_prompts
+
+bool ProjectOperations::AskSaveAll(const std::vector<std::string>& paths)
+{
+    if (!m_savePrompts)
+        return true;
+    std::vector<std::string> views;
+    std::vector<CTiFileItem*> items;
+    HTREEITEM project = m_model.m_projectItem ? m_model.m_projectItem->GetTreeItem() : nullptr;
+    for (const std::string& path : paths) {
+        if (std::find(views.begin(), views.end(), path) != views.end())
+            continue;
+        if (m_model.m_frame && m_model.m_frame->IsViewModified(path.c_str())) {
+            views.push_back(path);
+            continue;
+        }
+        CTiFileItem* file = project ? FileItemAt(m_tree, project, path) : nullptr;
+        if (ModifiedWithoutView(file, m_model.m_frame) && std::find(items.begin(), items.end(), file) == items.end())
+            items.push_back(file);
+    }
+    if (views.empty() && items.empty())
+        return true;
+    return m_savePrompts->ShowSaveAll(0, views, items) != IDCANCEL;
+}
+
 int ProjectOperations::CloseApplicationDesignViews(CTiFileItem* item)
 {
     if (!item)

@@ -15,6 +15,10 @@
 #include "lumide/views/base/CQDFrameWnd.h"
 
 #include "lumdesignmodel/project/CTiObject.h"
+#include "lumuikit/KitMessages.h"
+#include "lumuikit/report/CXTPReportColumn.h"
+#include "lumuikit/report/CXTPReportRow.h"
+#include "lumuikit/report/XTPReportDefines.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 
@@ -31,6 +35,13 @@ void Pump()
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+std::string Text(const CWnd& window)
+{
+    CString text;
+    window.GetWindowText(text);
+    return text.ToUtf8();
 }
 
 // The project tree's item of the connection.
@@ -452,6 +463,49 @@ TEST_F(DatabaseView, TheRecordGridAddsInsertsEditsAndDeletesRowsOfTheTable)
     EXPECT_TRUE(m_output.lines.empty());
 }
 
+TEST_F(DatabaseView, ACellIsEditedInPlaceAndWrittenByEnterOrLeavingIt)
+{
+    Make(kSchema);
+    CDatabaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CBarQueryResult& grid = view->Grid();
+    view->OpenTreeItem(Find(view->Tree(), kItemTable, "customer"));
+    auto press = [&](WPARAM key) {
+        MSG message{grid.CellEditor()->GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {}};
+        return grid.PreTranslateMessage(&message);
+    };
+    // The edit stands over the cell with its text.
+    grid.BeginCellEdit(1, 1);
+    ASSERT_NE(grid.CellEditor(), nullptr);
+    CEdit& editor = *grid.CellEditor();
+    EXPECT_TRUE(editor.IsWindowVisible());
+    EXPECT_EQ(Text(editor), "O'Brien");
+    CRect cell, shown;
+    ASSERT_TRUE(grid.Grid().GetSubItemRect(1, 1, LVIR_LABEL, cell));
+    grid.Grid().ClientToScreen(&cell);
+    editor.GetWindowRect(&shown);
+    EXPECT_EQ(shown, cell);
+    // Escape drops the text; Enter writes it, a quote as typed.
+    editor.SetWindowText(u"x");
+    EXPECT_TRUE(press(VK_ESCAPE));
+    EXPECT_FALSE(editor.IsWindowVisible());
+    EXPECT_EQ(Read("select name from customer where id = 2;"), "O'Brien\n");
+    grid.BeginCellEdit(1, 1);
+    editor.SetWindowText(u"O'Neil");
+    EXPECT_TRUE(press(VK_RETURN));
+    EXPECT_EQ(Read("select name from customer where id = 2;"), "O'Neil\n");
+    EXPECT_EQ(grid.Grid().GetItemText(1, 1).ToUtf8(), "O'Neil");
+    // Leaving the edit writes it too.
+    grid.BeginCellEdit(0, 1);
+    editor.SetWindowText(u"Anna");
+    grid.SendMessage(WM_COMMAND, MAKEWPARAM(editor.GetDlgCtrlID(), EN_KILLFOCUS), LPARAM(editor.GetSafeHwnd()));
+    EXPECT_EQ(Read("select name from customer where id = 1;"), "Anna\n");
+    // A view's read-only rows take no edit.
+    view->OpenTreeItem(Find(view->Tree(), kItemView, "big"));
+    grid.BeginCellEdit(0, 0);
+    EXPECT_FALSE(editor.IsWindowVisible());
+}
+
 TEST_F(DatabaseView, AReadOnlyGridHidesItsButtonsAndChangesNothing)
 {
     Make(kSchema);
@@ -620,6 +674,262 @@ TEST_F(DatabaseView, TheTriggerEditorEnablesByEventAndConditionAndCreatesATrigge
     view->GetParentFrame()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
     controlscenes::ExpectShownReference(view->GetParentFrame()->GetSafeHwnd(), "view/trigger-info");
+}
+
+// The grid's notification of a cell (code -57 for a changed value, -66
+// before the drop-down buttons are made); the owner's answer.
+LRESULT NotifyCell(CWnd& owner, CTiReportControl& grid, UINT code, int row, int column)
+{
+    XTP_NM_REPORTRECORDITEM notify{};
+    notify.hdr.hwndFrom = grid.GetSafeHwnd();
+    notify.hdr.idFrom = UINT_PTR(grid.GetDlgCtrlID());
+    notify.hdr.code = code;
+    notify.pItem = grid.GetCellItem(row, column);
+    notify.pRow = grid.GetRows()->GetAt(row);
+    notify.pColumn = grid.GetColumns()->GetAt(column + grid.GetFixedColumnCount());
+    return owner.SendMessage(WM_NOTIFY, notify.hdr.idFrom, LPARAM(&notify));
+}
+
+std::string Cell(CTiReportControl& grid, int row, int column)
+{
+    CString text;
+    (void)grid.GetCellData(row, column, text);
+    return text.ToUtf8();
+}
+
+std::string ListText(CListCtrl& list)
+{
+    std::string out;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        out += (i ? "," : "") + list.GetItemText(i, 0).ToUtf8();
+    return out;
+}
+
+TEST_F(DatabaseView, TheTableEditorCreatesRenamesAddsAColumnAndShowsATable)
+{
+    Make(kSchema);
+    CDatabaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CDlgTableEdit& editor = view->TableEditor();
+    CTiReportControl& grid = editor.Grid();
+    const std::string warning = "|Warning|" + std::to_string(MB_OK | MB_ICONEXCLAMATION);
+    view->RunCommand(kCmdCreateTable);
+    EXPECT_EQ(view->CurrentPanel(), 0);
+    EXPECT_TRUE(editor.IsWindowVisible());
+    EXPECT_FALSE(view->Grid().IsWindowVisible());
+    EXPECT_EQ(view->GetTitleText().ToUtf8(), "Create Table - orders");
+    EXPECT_EQ(editor.GetMode(), 0);
+    // The columns and their lists.
+    ASSERT_EQ(grid.GetColCount(), 13);
+    EXPECT_EQ(editor.ColumnList(1), "BLOB,CHAR,CLOB,DATE,DATETIME,DOUBLE,FLOAT,INTEGER,NUMERIC,REAL,TEXT,TIME,"
+                                    "TIMESTAMP,VARCHAR");
+    EXPECT_EQ(editor.ColumnList(4), "TRUE,FALSE");
+    EXPECT_EQ(editor.ColumnList(8), "NOCASE,RTRIM,BINARY");
+    EXPECT_EQ(editor.ColumnList(11), "customer,order line,empty");
+    auto enabled = [&] {
+        std::string out;
+        for (CWnd* control : std::initializer_list<CWnd*>{&editor.NameEdit(), &editor.ConstraintEdit(), &grid,
+                                                          &editor.Button(CDlgTableEdit::kAddFieldId),
+                                                          &editor.Button(CDlgTableEdit::kDeleteFieldId),
+                                                          &editor.Button(CDlgTableEdit::kExecuteId)})
+            out += control->IsWindowEnabled() ? "1" : "0";
+        return out;
+    };
+    EXPECT_EQ(enabled(), "111111");
+
+    // No name: the warning; a name and no rows: nothing at all.
+    editor.OnExecuteSQL();
+    editor.NameEdit().SetWindowText(u"t");
+    editor.OnExecuteSQL();
+    EXPECT_EQ(host.site.asked, (std::vector<std::string>{"'Table Name' is empty." + warning}));
+    EXPECT_TRUE(m_output.lines.empty());
+
+    // New rows skip the names taken (case aside).
+    editor.SendMessage(WM_COMMAND, CDlgTableEdit::kAddFieldId, 0);
+    (void)grid.SetCellData(0, 0, u"FIELD1");
+    editor.SendMessage(WM_COMMAND, CDlgTableEdit::kAddFieldId, 0);
+    editor.SendMessage(WM_COMMAND, CDlgTableEdit::kAddFieldId, 0);
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(Cell(grid, 1, 0) + "|" + Cell(grid, 2, 0), "Field0|Field2");
+    EXPECT_EQ(Cell(grid, 1, 1) + "|" + Cell(grid, 1, 2) + "|" + Cell(grid, 1, 4) + "|" + Cell(grid, 1, 10), "TEXT|50|FALSE|FALSE");
+    // Delete removes the rows with a selected cell.
+    grid.RemoveSelectedItemAll();
+    grid.SetSelectedRowItems(1, FALSE);
+    editor.SendMessage(WM_COMMAND, CDlgTableEdit::kDeleteFieldId, 0);
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(Cell(grid, 1, 0), "Field2");
+
+    // A type without a size empties size and precision; a sized one keeps them.
+    auto type = [&](int row, int column, const char16_t* text) {
+        (void)grid.SetCellData(row, column, text);
+        (void)NotifyCell(editor, grid, XTP_NM_REPORT_VALUECHANGED, row, column);
+    };
+    type(0, 0, u"id");
+    type(0, 1, u"INTEGER");
+    type(0, 4, u"TRUE");
+    type(0, 6, u"TRUE");
+    EXPECT_EQ(Cell(grid, 0, 2), "");
+    type(1, 0, u"who");
+    type(1, 3, u"2");
+    type(1, 1, u"NUMERIC");
+    EXPECT_EQ(Cell(grid, 1, 2) + "|" + Cell(grid, 1, 3), "50|2");
+    // The foreign columns: read before the list opens, none without a table;
+    // another foreign table empties the chosen column.
+    EXPECT_EQ(NotifyCell(editor, grid, XTP_NM_REPORT_CREATEBUTTONS, 1, 12), 0);
+    EXPECT_EQ(editor.ColumnList(12), "");
+    type(1, 11, u"customer");
+    EXPECT_EQ(NotifyCell(editor, grid, XTP_NM_REPORT_CREATEBUTTONS, 1, 12), 1);
+    EXPECT_EQ(editor.ColumnList(12), "id,name");
+    type(1, 12, u"name");
+    type(1, 11, u"empty");
+    EXPECT_EQ(Cell(grid, 1, 12), "");
+    type(1, 11, u"customer");
+    type(1, 12, u"id");
+    type(1, 10, u"TRUE");
+    editor.SendMessage(WM_COMMAND, CDlgTableEdit::kExecuteId, 0);
+    EXPECT_EQ(m_output.lines, (std::vector<std::string>{"Command has been completed."}));
+    EXPECT_NE(Find(view->Tree(), kItemTable, "t"), nullptr) << "the tree is read again";
+    EXPECT_EQ(Read("select sql from sqlite_master where name = 't';"),
+              "CREATE TABLE t (\n\t[id] INTEGER PRIMARY KEY AUTOINCREMENT,\n\t[who] NUMERIC(50, 2),\n"
+              "CHECK ([who]),\nFOREIGN KEY ([who]) REFERENCES customer([id])\n)\n");
+    view->GetParentFrame()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    controlscenes::ExpectShownReference(view->GetParentFrame()->GetSafeHwnd(), "view/table-create");
+
+    // "Select stmt." leaves out the grid and the constraint.
+    editor.Check(CDlgTableEdit::kSelectCheckId).SetCheck(BST_CHECKED);
+    editor.SendMessage(WM_COMMAND, MAKEWPARAM(CDlgTableEdit::kSelectCheckId, BN_CLICKED), 0);
+    EXPECT_EQ(enabled(), "100111");
+
+    // Rename: only the name; the same name in another case runs nothing;
+    // a second rename starts from the new name.
+    m_output.lines.clear();
+    view->Tree().Select(Find(view->Tree(), kItemTable, "t"), TVGN_CARET);
+    view->RunCommand(kCmdRename);
+    EXPECT_EQ(view->GetTitleText().ToUtf8(), "Rename - orders");
+    EXPECT_EQ(enabled(), "100001");
+    EXPECT_EQ(Text(editor.NameEdit()), "t");
+    editor.NameEdit().SetWindowText(u"T");
+    editor.OnExecuteSQL();
+    EXPECT_TRUE(m_output.lines.empty());
+    editor.NameEdit().SetWindowText(u"t 2");
+    editor.OnExecuteSQL();
+    editor.NameEdit().SetWindowText(u"t3");
+    editor.OnExecuteSQL();
+    EXPECT_EQ(m_output.lines.size(), 2u);
+    EXPECT_EQ(Read("select name from sqlite_master where type = 'table' and name like 't%' order by name;"), "t3\n");
+
+    // Add Column: the grid's one row, entered in place.
+    view->Tree().Select(Find(view->Tree(), kItemTable, "t3"), TVGN_CARET);
+    view->RunCommand(kCmdAddColumn);
+    EXPECT_EQ(editor.GetMode(), 2);
+    EXPECT_EQ(enabled(), "011001");
+    ASSERT_EQ(grid.GetRowCount(), 1);
+    type(0, 0, u"note's");
+    type(0, 9, u"'it''s'");
+    editor.OnExecuteSQL();
+    EXPECT_EQ(Read("select sql from sqlite_master where name = 't3';").find("[note's] TEXT DEFAULT 'it''s'") !=
+                  std::string::npos,
+              true);
+
+    // Show Info: the stored text in place of the grid, everything disabled.
+    view->Tree().Select(Find(view->Tree(), kItemTable, "customer"), TVGN_CARET);
+    view->RunCommand(kCmdEditTable);
+    EXPECT_EQ(view->GetTitleText().ToUtf8(), "Show Info - orders");
+    EXPECT_EQ(editor.GetMode(), 3);
+    EXPECT_FALSE(grid.IsWindowVisible());
+    EXPECT_TRUE(editor.InfoViewer().IsWindowVisible());
+    EXPECT_EQ(editor.InfoViewer().GetTextUtf8(), "CREATE TABLE customer(id integer primary key, name text)");
+    EXPECT_EQ(enabled(), "000001");
+    EXPECT_EQ(host.site.asked.size(), 1u) << "no further warning";
+}
+
+TEST_F(DatabaseView, TheIndexEditorMovesFieldsAndCreatesAndShowsAnIndex)
+{
+    Make(kSchema);
+    CDatabaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CDlgIndexEdit& editor = view->IndexEditor();
+    CTiReportControl& grid = editor.Grid();
+    CListCtrl& fields = editor.FieldsList();
+    const std::string warning = "|Warning|" + std::to_string(MB_OK | MB_ICONEXCLAMATION);
+
+    // Showing an index first: the target list holds nothing yet, so no
+    // table is selected, but name and rows are shown.
+    view->Tree().Select(Find(view->Tree(), kItemIndex, "ix_name"), TVGN_CARET);
+    view->RunCommand(kCmdEditIndex);
+    EXPECT_EQ(view->CurrentPanel(), 1);
+    EXPECT_EQ(view->GetTitleText().ToUtf8(), "Show Info - orders");
+    EXPECT_EQ(editor.TargetList().GetCurSel(), -1);
+    EXPECT_EQ(Text(editor.NameEdit()), "ix_name");
+    ASSERT_EQ(grid.GetRowCount(), 1);
+    EXPECT_EQ(Cell(grid, 0, 0), "name");
+    EXPECT_FALSE(editor.NameEdit().IsWindowEnabled());
+
+    view->RunCommand(kCmdCreateIndex);
+    EXPECT_EQ(view->GetTitleText().ToUtf8(), "Create Index - orders");
+    EXPECT_TRUE(editor.NameEdit().IsWindowEnabled());
+    CComboBox& target = editor.TargetList();
+    ASSERT_EQ(target.GetCount(), 3);
+    EXPECT_EQ(target.GetLBText(0).ToUtf8() + "," + target.GetLBText(1).ToUtf8() + "," + target.GetLBText(2).ToUtf8(),
+              "customer,empty,order line");
+    auto choose = [&](int index) {
+        target.SetCurSel(index);
+        editor.SendMessage(WM_COMMAND, MAKEWPARAM(CDlgIndexEdit::kTargetId, CBN_SELCHANGE), 0);
+    };
+    auto pick = [&](int at) { fields.SetItemState(at, LVIS_SELECTED, LVIS_SELECTED); };
+    auto rows = [&] {
+        std::string out;
+        for (int r = 0; r < grid.GetRowCount(); ++r)
+            out += (r ? "," : "") + Cell(grid, r, 0);
+        return out;
+    };
+    choose(0);
+    EXPECT_EQ(ListText(fields), "id,name");
+    pick(1);
+    editor.SendMessage(WM_COMMAND, CDlgIndexEdit::kAddId, 0);
+    pick(0);
+    editor.SendMessage(WM_COMMAND, CDlgIndexEdit::kAddId, 0);
+    EXPECT_EQ(rows(), "name,id");
+    EXPECT_EQ(ListText(fields), "");
+    // Moved back, a field goes to the end of the list.
+    grid.SetSelectedRowItems(0, FALSE);
+    editor.SendMessage(WM_COMMAND, CDlgIndexEdit::kRemoveId, 0);
+    EXPECT_EQ(rows(), "id");
+    EXPECT_EQ(ListText(fields), "name");
+    // Another target table discards the chosen fields.
+    choose(2);
+    EXPECT_EQ(rows(), "");
+    EXPECT_EQ(ListText(fields), "code,qty");
+    choose(0);
+    pick(0);
+    pick(1);
+    editor.SendMessage(WM_COMMAND, CDlgIndexEdit::kAddId, 0);
+    EXPECT_EQ(rows(), "id,name");
+    (void)grid.SetCellData(1, 1, u"NOCASE");
+    (void)grid.SetCellData(1, 2, u"DESC");
+    (void)grid.SetCellData(0, 2, u"DESC");
+
+    editor.OnExecuteSQL();
+    EXPECT_EQ(host.site.asked, (std::vector<std::string>{"'Index Name' is empty." + warning}));
+    editor.NameEdit().SetWindowText(u"ix two");
+    editor.Check(CDlgIndexEdit::kUniqueId).SetCheck(BST_CHECKED);
+    editor.SendMessage(WM_COMMAND, CDlgIndexEdit::kExecuteId, 0);
+    EXPECT_EQ(m_output.lines, (std::vector<std::string>{"Command has been completed."}));
+    EXPECT_NE(Find(view->Tree(), kItemIndex, "ix two"), nullptr);
+    EXPECT_EQ(Read("select sql from sqlite_master where name = 'ix two';"),
+              "CREATE UNIQUE INDEX [ix two] ON customer (\n[id] DESC,\n[name] COLLATE NOCASE DESC\n)\n");
+    view->GetParentFrame()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    controlscenes::ExpectShownReference(view->GetParentFrame()->GetSafeHwnd(), "view/index-create");
+
+    // Shown now, the table is found in the list.
+    view->Tree().Select(Find(view->Tree(), kItemIndex, "ix two"), TVGN_CARET);
+    view->RunCommand(kCmdEditIndex);
+    EXPECT_EQ(target.GetCurSel(), 0);
+    EXPECT_EQ(editor.Check(CDlgIndexEdit::kUniqueId).GetCheck(), BST_CHECKED);
+    EXPECT_EQ(rows(), "id,name");
+    EXPECT_FALSE(target.IsWindowEnabled());
 }
 
 }  // namespace DatabaseViewTest_ns

@@ -7,9 +7,13 @@
 #include "lumide/options/pages/dialogs/CDlgOptionsEnvironment.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsExternalTools.h"
 #include "lumide/options/pages/dialogs/CDlgOptionsFont.h"
+#include "lumide/options/pages/dialogs/CDlgOptionsSCM.h"
 #include "lumide/options/pages/dialogs/CQDRedrawLock.h"
 
 #include "lumide/options/pages/model/FontCatalogue.h"
+#include "lumide/options/pages/model/OptSCMPage.h"
+#include "lumuikit/propgrid/CXTPPropertyGrid.h"
+#include "lumuikit/propgrid/CXTPPropertyGridItem.h"
 #include "lumuikit/KitMessages.h"
 #include "lumuikit/report/CXTPReportColumn.h"
 #include "lumide/resources/IdeResources.h"
@@ -554,6 +558,99 @@ TEST_F(OptionsDialogTest, ExternalToolsAddsACheckedToolAndStoresItOnOk)
     const std::string written = ConfigurationText();
     EXPECT_NE(written.find("<extrnaltool id=\"Lint\" path=\"" + tool + "\" arg=\"-v --all\"/>"), std::string::npos)
         << written;
+}
+
+// The source-control manager as the page sees it: two adaptors, each with
+// the manager's own check first, then a text, a file and an unknown kind.
+class TwoAdaptors : public ScmChoice {
+public:
+    std::vector<std::string> ToolNames() override { return {"svn", "git"}; }
+    bool Bind(const std::string& tool) override
+    {
+        current = tool;
+        return true;
+    }
+    std::vector<std::pair<std::string, std::string>> Options() override
+    {
+        return {{"Check " + current + " status when opened project", "BOOL"},
+                {"Repository", "STRING"},
+                {"Diff program", "FILENAME"},
+                {"Retries", "INT"}};
+    }
+    void SetOption(const std::string& name, const std::string& value) override { sent.emplace_back(name, value); }
+    void ReopenProject() override {}
+    void RebuildToolbar(bool inUse) override { toolbars.push_back(inUse); }
+
+    std::string current;
+    std::vector<std::pair<std::string, std::string>> sent;
+    std::vector<bool> toolbars;
+};
+
+// The Source Control page is there only with a manager that found an
+// adaptor; its drop-down lists "Not Used." and the adaptors, the chosen
+// one's options become grid rows by kind (an unknown kind none), a file
+// row's browse makes the command with the chosen program quoted, and OK
+// stores the choice and hands every value to the adaptor.
+TEST_F(OptionsDialogTest, SourceControlListsTheAdaptorsOptionsAndStoresThemOnOk)
+{
+    TwoAdaptors choice;
+    std::vector<std::string> tools, captions, afterBrowse;
+    bool fileRowBrowses = false, boolRowChooses = false;
+    std::string gridCategory;
+    BuildMainOptionsTree(*(treeHolder = std::make_unique<CQDOptionsTree>(m_site)), m_site, fonts,
+                         [&] { return std::make_unique<OptSCMPage>(m_site, choice); });
+    CDlgOptions dialog(*treeHolder);
+    CTiPropGridScmFileBox::Chooser() = [] { return std::string("/opt/my tools/diff"); };
+    plat::headless::ScriptWhenBlocked([&] {
+        const auto& entries = treeHolder->Entries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].caption == "Source Control")
+                (void)dialog.Tree().SelectItem(dialog.ItemOf(int(i)));
+        wizardharness::Pump();
+        auto* page = dynamic_cast<CDlgOptionsSCM*>(dialog.PageWindow("", "Source Control"));
+        ASSERT_NE(page, nullptr);
+        const HWND combo = GetDlgItem(page->GetSafeHwnd(), kIdOptScmTools);
+        for (int i = 0; i < int(SendMessageW(combo, CB_GETCOUNT, 0, 0)); ++i) {
+            char16_t text[64] = {};
+            (void)SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+            tools.push_back(CString(text).ToUtf8());
+        }
+        EXPECT_EQ(0, SendMessageW(combo, CB_GETCURSEL, 0, 0)) << "nothing stored: Not Used.";
+        EXPECT_EQ(kIdOptScmGrid, GetDlgCtrlID(page->Grid().GetSafeHwnd()));
+        (void)SendMessageW(combo, CB_SETCURSEL, 2, 0);
+        (void)SendMessageW(page->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kIdOptScmTools, CBN_SELCHANGE), LPARAM(combo));
+        CXTPPropertyGridItem* category = page->Grid().GetCategories()->GetAt(0);
+        gridCategory = category->GetCaption().ToUtf8();
+        CXTPPropertyGridItems* rows = category->GetChilds();
+        for (int i = 0; i < rows->GetCount(); ++i)
+            captions.push_back(rows->GetAt(i)->GetCaption().ToUtf8());
+        ASSERT_EQ(3, rows->GetCount());
+        boolRowChooses = rows->GetAt(0)->GetConstraints()->GetCount() == 2;
+        auto* file = dynamic_cast<CTiPropGridScmFileBox*>(rows->GetAt(2));
+        ASSERT_NE(file, nullptr);
+        fileRowBrowses = true;
+        file->OnInplaceButtonDown(nullptr);
+        rows->GetAt(1)->SetValue(u"https://example.org/repo");
+        for (int i = 0; i < rows->GetCount(); ++i)
+            afterBrowse.push_back(rows->GetAt(i)->GetValue().ToUtf8());
+        Click(dialog.GetSafeHwnd(), kIdOptionsOk);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    CTiPropGridScmFileBox::Chooser() = nullptr;
+    EXPECT_EQ(tools, (std::vector<std::string>{"Not Used.", "svn", "git"}));
+    EXPECT_EQ(gridCategory, "Options");
+    EXPECT_EQ(captions, (std::vector<std::string>{"Check git status when opened project", "Repository", "Diff program"}));
+    EXPECT_TRUE(boolRowChooses);
+    EXPECT_TRUE(fileRowBrowses);
+    const std::string command = "\"/opt/my tools/diff\" \"%s\" \"%s\"";
+    EXPECT_EQ(afterBrowse, (std::vector<std::string>{"False", "https://example.org/repo", command}));
+    EXPECT_EQ(choice.sent, (std::vector<std::pair<std::string, std::string>>{
+                               {"Check git status when opened project", "False"},
+                               {"Repository", "https://example.org/repo"},
+                               {"Diff program", command}}));
+    EXPECT_EQ(choice.toolbars, std::vector<bool>{true}) << "the choice changed";
+    EXPECT_EQ(m_site.Items().scm.type.GetString(), std::string("git"));
+    EXPECT_EQ(m_site.Items().scm.inUse, 1);
 }
 
 // An in-place edit the check refuses (an ID another tool has in other

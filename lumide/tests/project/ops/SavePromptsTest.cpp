@@ -80,6 +80,26 @@ TEST_F(ProjectSavePrompts, EachModifiedFileOfferedOnce)
                                                    "activate first"}));
 }
 
+// The list asked for named files (a refresh, a type definition switch):
+// a modified view through its view, a modified file without one through
+// its item, each once; what is not modified is left out.
+TEST_F(ProjectSavePrompts, TheNamedFilesThatAreModified)
+{
+    const std::string theme = folder + "/t.jtheme";
+    const std::string adl = folder + "/a.jadl";
+    EXPECT_TRUE(model.AskSaveAll({formPath, adl}));
+    EXPECT_TRUE(host.calls.empty());
+    MarkModified(FileOf(Find(kItemForm, "f")));
+    frame.openFiles = {theme};
+    frame.modifiedFiles = {theme};
+    host.answer = IDCANCEL;
+    EXPECT_FALSE(model.AskSaveAll({formPath, theme, adl, formPath, theme}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"save all 0 view:t.jtheme item:f.jfdl"}));
+    host.answer = IDNO;
+    EXPECT_TRUE(model.AskSaveAll({formPath}));
+    EXPECT_EQ(host.calls.back(), "save all 0 item:f.jfdl");
+}
+
 TEST_F(ProjectSavePrompts, RefusalsAnswerTwo)
 {
     struct Case {

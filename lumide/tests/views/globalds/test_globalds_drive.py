@@ -10,7 +10,9 @@ scratch copy of the orders sample (lumide_drive):
    pasted into it shows in its invisible-object pane;
 2. a project without datasets: a dataset inserted from the tree's context
    menu, deleted again with the Delete key, the export imported, Ctrl+S:
-   its datasets are the first project's, byte for byte.
+   its datasets are the first project's, byte for byte;
+3. Ctrl+Z and Ctrl+Y in the view: a paste undone and redone, a delete
+   undone; the tree, the list and the saved file follow each step.
 
     test_globalds_drive.py DRIVE
 """
@@ -127,6 +129,41 @@ class GlobalDatasetDrive(unittest.TestCase):
                     "file", exported + ".xml", "click", "button:Import Datasets", "settle",
                     "key", "ctrl+s", "settle", "quit"])
         self.assertEqual(datasets_of(os.path.join(second, "globals.xml")), saved)
+
+    def test_undo_and_redo_from_the_view(self):
+        folder = self.project("undo")
+        sample = datasets_of(os.path.join(SAMPLE, "globals.xml"))
+        self.assertEqual(ids_of(sample), ["dsOrders", "dsTotals"])
+        # The pasted dataset is the one the contents editor shows when its
+        # paste is undone: the editor lets go of it before it is freed.
+        self.drive(["settle", "size", "0,0,1280,900", "settle", "open", "undo/start.jadl", "settle",
+                    "dblclick", "tree:Datasets", "settle",
+                    "click", "grid:0,0", "key", "ctrl+c", "key", "ctrl+v", "settle",
+                    "rect", "tree:Datasets/dsOrders0",
+                    "key", "ctrl+z", "settle", "key", "ctrl+y", "settle", "rect", "tree:Datasets/dsOrders0",
+                    # dsTotals deleted and brought back by Ctrl+Z, in its
+                    # place in the tree and the list: the list's first row
+                    # is still dsOrders, which the next Delete takes.
+                    "click", "grid:1,0", "key", "DELETE", "settle", "key", "ctrl+z", "settle",
+                    "rect", "tree:Datasets/dsTotals",
+                    "click", "grid:0,0", "key", "DELETE", "settle",
+                    "key", "ctrl+s", "settle", "quit"])
+        saved = datasets_of(os.path.join(folder, "globals.xml"))
+        self.assertEqual(ids_of(saved), ["dsTotals", "dsOrders0"])
+        self.assertEqual(saved[0], sample[1])
+        self.assertEqual(saved[1], sample[0].replace('id="dsOrders"', 'id="dsOrders0"', 1))
+
+        # Undone back to the sample: nothing is left to save, and Ctrl+Z
+        # with no step left does nothing.
+        again = self.project("again")
+        self.drive(["settle", "size", "0,0,1280,900", "settle", "open", "again/start.jadl", "settle",
+                    "dblclick", "tree:Datasets", "settle", "click", "grid:0,0", "key", "ctrl+c", "key", "ctrl+v",
+                    "settle", "click", "grid:2,0", "key", "DELETE", "settle",
+                    "key", "ctrl+z", "settle", "key", "ctrl+z", "settle", "key", "ctrl+z", "settle",
+                    "key", "ctrl+s", "settle", "quit"])
+        with open(os.path.join(SAMPLE, "globals.xml"), "rb") as before, \
+                open(os.path.join(again, "globals.xml"), "rb") as after:
+            self.assertEqual(after.read(), before.read())
 
 
 if __name__ == "__main__":

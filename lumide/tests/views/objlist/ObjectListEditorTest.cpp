@@ -66,6 +66,9 @@ public:
         return true;
     }
     void DeleteGlobalVariable(const std::string& id) override { log.push_back("engine- " + id); }
+    void ScreensChanged() override { log.push_back("screens"); }
+    void ScreenRenamed(CTiObject* object) override { log.push_back(std::string("renamed ") + object->GetAttrStr("name").GetString()); }
+    void ScreenStored(CTiObject*) override { log.push_back("stored"); }
 
     std::string FileText() const
     {
@@ -207,6 +210,15 @@ TEST(ObjectListEditor, SizeCellsAndIdentifiersAreCheckedBeforeTheyAreStored)
     site.log.clear();
     EXPECT_EQ(editor.RowTexts(1), (std::vector<std::string>{"Tablet", "", "50%"}));
     EXPECT_TRUE(site.log.empty());
+
+    // A stored edit of a screen tells the property pane; a new name also
+    // reaches the screen's form views and the launch toolbar's list.
+    site.log.clear();
+    EXPECT_TRUE(editor.EditCell(0, 1, "480").stored);
+    EXPECT_EQ(site.log, (Log{"set screenwidth 480", "point", "stored"}));
+    site.log.clear();
+    EXPECT_TRUE(editor.EditCell(0, 0, "Handset").stored);
+    EXPECT_EQ(site.log, (Log{"set name Handset", "point", "stored", "renamed Handset"}));
 }
 
 TEST(ObjectListEditor, AVariableIdTakenInTheFileIsRefused)

@@ -9,7 +9,9 @@ with exactly that variable added, and xmllint takes it. On the GTK back end
 under an X server a user's real input (xdotool, at the rectangles the host
 prints) on a project that has a variable: a double click on the Variables
 item, Add, the new row's id typed anew, Enter, Ctrl+S; the saved bytes are the
-headless run's.
+headless run's. Ctrl+Z and Ctrl+Y in the list walk the file's steps: the
+Variables item goes with the last variable and comes back with it, and the
+list adds to the section it finds again.
 
     test_objlist_drive.py DRIVE
 """
@@ -77,6 +79,35 @@ class ObjectListDrive(unittest.TestCase):
         lint = subprocess.run(["xmllint", "--noout", self.globals], capture_output=True, text=True)
         self.assertEqual(lint.returncode, 0, lint.stderr)
 
+    def test_undo_and_redo_from_the_list(self):
+        steps = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle"] + OPEN_VARIABLES + [
+            "click", "button:Add", "settle", "click", "grid:0,1",
+            "key", "ctrl+z", "settle", "rect", "grid:0,1", "key", "ctrl+z", "settle",
+            "key", "ctrl+s", "settle"]
+        run = subprocess.run([DRIVE] + steps + ["quit"], cwd=self.work,
+                             env=environment(os.path.join(self.work, "home")), capture_output=True, text=True,
+                             timeout=280)
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
+        with open(self.globals, "rb") as file:
+            self.assertNotIn(b"<Variable", file.read())
+        # Both undone: no variable, and the Variables item is gone with them.
+        missing = subprocess.run([DRIVE] + steps + ["rect", "tree:Variables", "quit"], cwd=self.work,
+                                 env=environment(os.path.join(self.work, "home")), capture_output=True, text=True,
+                                 timeout=280)
+        self.assertIn("nothing at tree:Variables", missing.stderr)
+
+        shutil.rmtree(os.path.join(self.work, "app"))
+        shutil.copytree(SAMPLE, os.path.join(self.work, "app"))
+        run = subprocess.run([DRIVE] + steps[:-3] + [
+            "key", "ctrl+y", "settle", "rect", "tree:Variables/Variable0",
+            "click", "grid:0,1", "click", "button:Add", "settle", "key", "ctrl+s", "settle", "quit"],
+            cwd=self.work, env=environment(os.path.join(self.work, "home")), capture_output=True, text=True,
+            timeout=280)
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
+        with open(self.globals, "rb") as file:
+            saved = file.read()
+        self.assertEqual(saved, expected_bytes().replace(VARIABLES, b'  <Variable id="Variable0"/>\n'
+                                                                    b'  <Variable id="Variable1"/>\n'))
 
     def test_a_read_only_file_takes_no_add_or_delete(self):
         with open(self.globals, "rb") as file:

@@ -5,11 +5,12 @@
 // group, the user template dialog's Delete button and key and its OK, and
 // Screen Template's two tabs.
 #include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
-#include "lumide/wizards/ui/screen/DlgEnterID.h"
 #include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
 
 #include "tests/wizards/base/WizardHarness.h"
 #include "tests/TiBoxAnswer.h"
+#include "lumide/dialogs/small/CDlgEnterID.h"
+#include "lumide/resources/DialogsResources.h"
 #include "lumide/resources/ScreenDialogResources.h"
 #include "lumide/wizards/core/layout/LayoutRowData.h"
 #include "lumide/wizards/core/screen/UserTemplateFile.h"
@@ -163,6 +164,14 @@ TEST_F(ScreenDialogs, ATakenNameGoesThroughTheRenamePrompt)
     ScreenRow taken;
     taken[0] = u"desktop_desktop";
     screens.AppendRow(taken);
+    // The ID dialog the IDE gives the picker.
+    CDlgScreenTemplateGet::Prompt() = [](CWnd* owner, const CString& name, const CString& word, CString& entered) {
+        CDlgEnterID prompt(owner, name, word);
+        if (prompt.DoModal() != IDOK)
+            return false;
+        entered = prompt.GetID();
+        return true;
+    };
     CDlgScreenTemplateGet picker;
     picker.GetPage().SetFiles(catalogue, templates);
     picker.SetTarget(&screens);
@@ -185,6 +194,7 @@ TEST_F(ScreenDialogs, ATakenNameGoesThroughTheRenamePrompt)
         Click(dialog->GetSafeHwnd(), IDOK);
     });
     EXPECT_EQ(picker.DoModal(), IDOK);
+    CDlgScreenTemplateGet::Prompt() = nullptr;
     EXPECT_EQ(prompts, (std::vector<std::string>{"Enter new name", "'desktop_desktop' is already exist."}));
     ASSERT_EQ(screens.RowCount(), 2);
     EXPECT_EQ(screens.Cell(1, 0).ToUtf8(), "wide");

@@ -3,6 +3,7 @@
 
 #include "lumide/core/NoSite.h"
 #include "lumide/core/ViewHost.h"
+#include "lumide/views/adl/AdlViewCommands.h"
 
 #include "lumdesignkit/controls/splitbar/CTiSplitBarBase.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
@@ -382,6 +383,28 @@ void CGlobalDatasetView::OnImport()
     }
 }
 
+void CGlobalDatasetView::AfterUndoStep()
+{
+    // The step may have taken datasets away, put them back or changed one
+    // of them: the list is read again from the tree, the selection kept
+    // where its datasets are still listed. The objects of the old list are
+    // only compared, never read: the step may have freed them.
+    std::vector<const CTiObject*> selected;
+    for (int position : m_editor->Selection())
+        selected.push_back(m_editor->Entries()[size_t(position)].object);
+    if (m_contents)
+        m_contents->Clear();
+    SetItemObject(m_site ? m_site->DatasetsFolder(false) : nullptr);
+    m_editor->SetEntries(m_site && GetViewObject() != nullptr ? m_site->ListDatasets() : std::vector<DatasetEntry>());
+    std::vector<int> selection;
+    for (const CTiObject* object : selected)
+        if (const int position = m_editor->Find(object); position >= 0)
+            selection.push_back(position);
+    m_editor->SetSelection(std::move(selection));
+    RefillList();
+    ShowSelectionInContents();
+}
+
 CGlobalDatasetView::Focus CGlobalDatasetView::FocusPlace() const
 {
     HWND focus = ::GetFocus();
@@ -446,6 +469,12 @@ BOOL CGlobalDatasetView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAND
 {
     if (nID == ID_FILE_SAVE && nCode == CN_COMMAND && m_site && m_site->RouteToProjectExplorer(nID))
         return TRUE;
+    bool undone = false;
+    if (lumide::views::RouteFileUndo(*this, nID, nCode, pExtra, pHandlerInfo, &undone)) {
+        if (undone)
+            AfterUndoStep();
+        return TRUE;
+    }
     const bool clipboard = nID == ID_EDIT_COPY || nID == ID_EDIT_CUT || nID == ID_EDIT_PASTE || nID == kDeleteCommand ||
                            nID == kSetNullCommand || nID == kSetEmptyCommand;
     if (clipboard && pHandlerInfo == nullptr) {

@@ -93,6 +93,9 @@ private:
     bool IsCommandEnabled(UINT id);
     // The list control again from the editor's entries and selection.
     void RefillList();
+    // The list, the selection and the contents editor after an undo or
+    // redo step of the file.
+    void AfterUndoStep();
     void ApplySelection(int select);
     void ShowSelectionInContents();
     void LayOut(int cx, int cy);

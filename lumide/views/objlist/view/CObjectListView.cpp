@@ -3,6 +3,7 @@
 
 #include "lumide/core/NoSite.h"
 #include "lumide/core/ViewHost.h"
+#include "lumide/views/adl/AdlViewCommands.h"
 
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
@@ -10,6 +11,7 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lummfc/frame/FrameIds.h"
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/report/CXTPReportInplaceControls.h"
 #include "lumuikit/report/CXTPReportRecord.h"
 #include "lumuikit/report/CXTPReportRecordItem.h"
 #include "lumuikit/report/CXTPReportRow.h"
@@ -32,6 +34,12 @@ constexpr int kButtonWidth = 72;
 constexpr int kButtonHeight = 22;
 constexpr int kButtonGap = 4;
 constexpr int kColumnWidth = 110;
+// The in-place drop-down button; the browse button is any other.
+constexpr UINT kDropDownButton = 101;
+// A column whose property has an editor of its own in the property pane.
+constexpr int kKindPropertyEditor = 108;
+// Posted after a click in the grid: the grid has moved its focus by then.
+constexpr UINT kMsgFocusRowCheck = WM_APP + 0x132;
 
 CString Wide(const std::string& text) { return CString::FromUtf8(text.c_str()); }
 
@@ -62,6 +70,7 @@ LUM_BEGIN_MESSAGE_MAP(CObjectListView, CQDMDIView)
     LUM_ON_MESSAGE(CQDMDIView::kMsgPropertyEdited, OnGridPropertyEdited)
     LUM_ON_MESSAGE(CObjectListView::kMsgIsIdUsed, OnIsIdUsed)
     LUM_ON_MESSAGE(CObjectListView::kMsgIsNameTaken, OnIsNameTaken)
+    LUM_ON_MESSAGE(kMsgFocusRowCheck, OnFocusRowCheck)
 LUM_END_MESSAGE_MAP()
 
 CObjectListView::CObjectListView() = default;
@@ -234,6 +243,7 @@ void CObjectListView::RefillGrid(int focus)
     if (m_grid.GetSafeHwnd() == nullptr || !m_editor)
         return;
     m_filling = true;
+    m_shownRow = focus;
     m_grid.ResetContent(FALSE);
     for (size_t row = 0; row < m_editor->Rows().size(); ++row)
         m_grid.AddRow(nullptr, FALSE);
@@ -376,14 +386,72 @@ BOOL CObjectListView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         *pResult = 0;
         return TRUE;
     }
+    if (header != nullptr && header->idFrom == kGridId && header->code == XTP_NM_REPORT_INPLACEBUTTONDOWN && m_editor) {
+        *pResult = OnCellButton(*reinterpret_cast<XTP_NM_REPORTINPLACEBUTTON*>(lParam)) ? 1 : 0;
+        return TRUE;
+    }
     return CQDMDIView::OnNotify(wParam, lParam, pResult);
+}
+
+bool CObjectListView::OnCellButton(const XTP_NM_REPORTINPLACEBUTTON& press)
+{
+    if (press.pItem == nullptr || press.pItem->GetRecord() == nullptr || press.pButton == nullptr)
+        return false;
+    const int row = press.pItem->GetRecord()->GetIndex();
+    const int column = press.pItem->GetIndex() - m_grid.GetFixedColumnCount();
+    if (row < 0 || row >= int(m_editor->Rows().size()) || column < 0 || column >= int(m_editor->Columns().size()))
+        return false;
+    Site().ShowInPropertyPane(m_editor->Rows()[size_t(row)].object);
+    // The drop-down opens its list; only the browse button acts here.
+    if (press.pButton->GetID() == kDropDownButton || IsReadOnly())
+        return false;
+    const ColumnRecord& record = m_editor->Columns()[size_t(column)];
+    if (record.kind == kKindPropertyEditor)
+        return Site().PressPropertyBrowse(record.name);
+    const std::string path = Site().ChooseCellFile(record.kind);
+    if (path.empty())
+        return false;
+    const CellEdit edit = m_editor->EditCell(row, column, path);
+    if (!edit.stored)
+        return false;
+    FillRow(row);
+    m_grid.Populate();
+    m_grid.SetFocus();
+    Site().RefreshPropertyPane();
+    return true;
 }
 
 BOOL CObjectListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (nID == ID_FILE_SAVE && nCode == CN_COMMAND && Site().RouteToProjectExplorer(nID))
         return TRUE;
+    bool undone = false;
+    if (lumide::views::RouteFileUndo(*this, nID, nCode, pExtra, pHandlerInfo, &undone)) {
+        if (undone)
+            AfterUndoStep();
+        return TRUE;
+    }
     return CQDMDIView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CObjectListView::AfterUndoStep()
+{
+    if (!m_editor)
+        return;
+    // The focused row's object is only compared: the step may have freed it.
+    const int focusRow = m_grid.GetSafeHwnd() != nullptr ? m_grid.GetFocusRow() : -1;
+    const CTiObject* focused =
+        focusRow >= 0 && focusRow < int(m_editor->Rows().size()) ? m_editor->Rows()[size_t(focusRow)].object : nullptr;
+    ObjectListViewSite& site = Site();
+    CTiObject* section = site.FindSection();
+    SetItemObject(section);
+    SetViewKind(m_listType);
+    site.Attach(GetFileItem(), m_listType, section);
+    m_editor->SetRows(section != nullptr ? site.ListRows() : std::vector<ObjectRow>());
+    if (m_editor->Columns().size() <= 1)
+        BuildColumns();
+    const int focus = m_editor->Find(focused);
+    RefillGrid(focus >= 0 ? focus : std::min(focusRow, int(m_editor->Rows().size()) - 1));
 }
 
 BOOL CObjectListView::PreTranslateMessage(MSG* pMsg)
@@ -397,13 +465,36 @@ BOOL CObjectListView::PreTranslateMessage(MSG* pMsg)
                 ::SendMessageW(m_grid.GetSafeHwnd(), pMsg->message, pMsg->wParam, pMsg->lParam);
             return TRUE;
         }
+        if ((pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN) && m_grid.GetSafeHwnd() != nullptr &&
+            pMsg->hwnd == m_grid.GetSafeHwnd()) {
+            ::SendMessageW(m_grid.GetSafeHwnd(), pMsg->message, pMsg->wParam, pMsg->lParam);
+            ShowFocusedRow();
+            return TRUE;
+        }
         if (pMsg->wParam == VK_DELETE && pMsg->hwnd == m_grid.GetSafeHwnd()) {
             if (!IsReadOnly())
                 OnDelete();
             return TRUE;
         }
     }
+    if (pMsg->message == WM_LBUTTONDOWN && m_grid.GetSafeHwnd() != nullptr && pMsg->hwnd == m_grid.GetSafeHwnd())
+        (void)PostMessage(kMsgFocusRowCheck);
     return CQDMDIView::PreTranslateMessage(pMsg);
+}
+
+LRESULT CObjectListView::OnFocusRowCheck(WPARAM, LPARAM)
+{
+    ShowFocusedRow();
+    return 0;
+}
+
+void CObjectListView::ShowFocusedRow()
+{
+    const int row = m_grid.GetSafeHwnd() != nullptr ? m_grid.GetFocusRow() : -1;
+    if (row == m_shownRow || !m_editor || row < 0 || row >= int(m_editor->Rows().size()))
+        return;
+    m_shownRow = row;
+    Site().ShowInPropertyPane(m_editor->Rows()[size_t(row)].object);
 }
 
 // ---- messages ----

@@ -16,6 +16,7 @@
 
 #include "lumdesignkit/controls/button/CTiButtonControl.h"
 #include "lumdesignkit/controls/report/CTiReportControl.h"
+#include "lumuikit/report/XTPReportDefines.h"
 
 #include <memory>
 
@@ -62,6 +63,9 @@ protected:
     LRESULT OnGridPropertyEdited(WPARAM, LPARAM);
     LRESULT OnIsIdUsed(WPARAM, LPARAM);
     LRESULT OnIsNameTaken(WPARAM, LPARAM);
+    LRESULT OnFocusRowCheck(WPARAM, LPARAM);
+    // A cell's in-place button: true once a value was stored.
+    bool OnCellButton(const XTP_NM_REPORTINPLACEBUTTON& press);
     LUM_DECLARE_MESSAGE_MAP()
 
 private:
@@ -69,6 +73,12 @@ private:
     void BuildColumns();
     void FillRow(int row);
     void RefillGrid(int focus);
+    // The section, its rows and the grid after an undo or redo step of
+    // the file.
+    void AfterUndoStep();
+    // The focused row's object in the property pane when the focus moved
+    // to another row (a click, Up or Down).
+    void ShowFocusedRow();
     std::vector<int> SelectedRows();
     void LayOut(int cx, int cy);
 
@@ -78,4 +88,5 @@ private:
     CTiButtonControl m_add, m_delete, m_template;
     int m_listType = -1;
     bool m_filling = false;
+    int m_shownRow = -1;
 };

@@ -11,6 +11,7 @@
 #include "platform/window/WinControls.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CQDMDIView;
@@ -30,6 +31,9 @@ public:
     // ancestor of the list type).
     virtual CTiObject* SectionOf(CTiObject*, int /*listType*/) { return nullptr; }
     virtual std::vector<ObjectRow> ListRows() { return {}; }
+    // The section object of the list type the file's tree holds now (an
+    // undo step may have taken it away or made it again); null for none.
+    virtual CTiObject* FindSection() { return nullptr; }
     // The columns of the listed class, in its table's order.
     virtual std::vector<ColumnRecord> ColumnsFor(int /*listType*/) { return {}; }
     virtual void ShowInPropertyPane(CTiObject*) {}
@@ -37,6 +41,15 @@ public:
     // template; false when cancelled.
     virtual bool PickScreenTemplates(_xmlNode* /*root*/) { return false; }
     virtual HICON ButtonIcon(UINT /*id*/, bool /*disabled*/) { return nullptr; }
+    // A cell's browse button: kind 108 presses the browse button of the
+    // property pane's row of that name (its own editor runs; false when
+    // there is none); the other kinds choose a file, answered as the
+    // project writes it (a service URL, else relative to the view's file,
+    // else absolute; "" when cancelled).
+    virtual bool PressPropertyBrowse(const std::string& /*name*/) { return false; }
+    virtual std::string ChooseCellFile(int /*kind*/) { return std::string(); }
+    // The property pane reads the shown object's values again.
+    virtual void RefreshPropertyPane() {}
     virtual bool RouteToProjectExplorer(UINT /*id*/) { return false; }
 };
 

@@ -4,7 +4,6 @@
 #include "lumide/resources/ScreenDialogResources.h"
 #include "lumide/wizards/ui/DialogPlaces.h"
 #include "lumide/wizards/core/screen/ScreenDataFiles.h"
-#include "lumide/wizards/ui/screen/DlgEnterID.h"
 #include "lumide/wizards/ui/screen/DlgUserScreenTemp.h"
 #include "lumide/wizards/ui/screen/ScreenGrid.h"
 
@@ -133,14 +132,16 @@ BOOL CDlgScreenTemplateGet::OnInitDialog()
     return TRUE;
 }
 
+CDlgScreenTemplateGet::RenamePrompt& CDlgScreenTemplateGet::Prompt()
+{
+    static RenamePrompt prompt;
+    return prompt;
+}
+
 bool CDlgScreenTemplateGet::PromptRename(lumide::wizards::TemplatePicker&, const CString& name, const CString& word,
                                          CString& entered)
 {
-    CDlgEnterID prompt(this, name, word);
-    if (prompt.DoModal() != IDOK)
-        return false;
-    entered = prompt.GetEntry();
-    return true;
+    return Prompt() && Prompt()(this, name, word, entered);
 }
 
 void CDlgScreenTemplateGet::OnOK()
@@ -154,7 +155,7 @@ void CDlgScreenTemplateGet::OnOK()
 
 LRESULT CDlgScreenTemplateGet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == CDlgEnterID::kMsgIsNameTaken)
+    if (message == kMsgIsNameTaken)
         return wParam ? m_page.GetPicker().IsNameTaken(*reinterpret_cast<const CString*>(wParam)) : 1;
     return CQDResizeDialog::WindowProc(message, wParam, lParam);
 }

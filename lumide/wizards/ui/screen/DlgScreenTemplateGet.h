@@ -18,6 +18,7 @@
 #include "lumdesignkit/controls/button/CTiButtonControl.h"
 #include "lumdesignkit/controls/report/CTiReportControl.h"
 
+#include <functional>
 #include <string>
 
 class CScreenTemplatePage : public CQDResizeDialog {
@@ -64,6 +65,14 @@ public:
     void SetTarget(_xmlNode* element) { m_page.GetPicker().SetTarget(element); }
     void SetTarget(lumide::wizards::PickerRows* rows) { m_page.GetPicker().SetTarget(rows); }
     CScreenTemplatePage& GetPage() { return m_page; }
+
+    // The question for a new name when a template's is empty or taken:
+    // the owner (answering message 4024 "is this name taken?"), the name,
+    // the kind word; true with the entered name. The IDE installs the ID
+    // dialog; without it the rename is cancelled.
+    using RenamePrompt = std::function<bool(CWnd* owner, const CString& name, const CString& word, CString& entered)>;
+    static RenamePrompt& Prompt();
+    static constexpr UINT kMsgIsNameTaken = 4024;
 
     BOOL OnInitDialog() override;
 
