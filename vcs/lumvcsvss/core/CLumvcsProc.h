@@ -18,6 +18,7 @@
 #include "automation/SsAutomation.h"
 #include "dialogs/CLoginList.h"
 
+#include "lummfc/gdi/CBitmap.h"
 #include "lumstrings/collections/CArray.h"
 #include "lumstrings/strings/CString.h"
 
@@ -116,6 +117,11 @@ public:
     int HasControlFile() const;
     int WriteControlFile();
 
+    // The status icon of a status word: its cell of the status strip,
+    // reduced to 8x8, at (left, top + 8); nothing while not connected or
+    // for a code outside 0 to 4. Answers 0.
+    int DrawStatusIcon(int word, CDC* dc, int left, int top);
+
     void SetLoginRunner(LoginRunner runner) { m_runLogin = std::move(runner); }
     void SetSelectionRunner(SelectionRunner runner) { m_runSelection = std::move(runner); }
 
@@ -185,6 +191,7 @@ private:
     CString m_projectName;
     CString m_projectFolder;
     int m_connected = 0;
+    CBitmap m_statusStrip;
     CString m_projectSsPath;
     int m_getOnOpen = 0;
     int m_checkInOnClose = 0;
