@@ -24,6 +24,8 @@
 
 #include <functional>
 
+class CAdaptorRegKey;
+
 namespace lumvss {
 
 class CLumvcsProc;
@@ -116,6 +118,13 @@ public:
     CString ControlFilePath() const;
     int HasControlFile() const;
     int WriteControlFile();
+
+    // Starts the SourceSafe explorer, "ssexp" in the folder of the
+    // machine's "SCCServerPath", unwaited; 1 when that path was found.
+    int RunExplorer();
+    const CString& ExplorerPath() const { return m_explorerPath; }
+    // The key's "SCCServerPath", or empty.
+    static CString ReadServerPath(CAdaptorRegKey& key);
 
     // The status icon of a status word: its cell of the status strip,
     // reduced to 8x8, at (left, top + 8); nothing while not connected or
