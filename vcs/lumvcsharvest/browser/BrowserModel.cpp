@@ -5,6 +5,7 @@
 #include "core/CHarvestProc.h"
 #include "history/HistoryModel.h"
 
+#include <algorithm>
 #include <strings.h>
 
 namespace lumvcsharvest {
@@ -91,10 +92,17 @@ std::string BrowserModel::LocalPathOf(const std::string& repositoryPath, const s
         ::strncasecmp(repositoryPath.c_str(), repository.c_str(), repository.size()) != 0 ||
         repositoryPath[repository.size()] != '\\')
         return {};
-    std::string rest = repositoryPath.substr(repository.size());
-    for (char& c : rest)
-        if (c == '\\')
-            c = '/';
+    // Each folder below it one name, so the path stays below "Working Dir".
+    std::string rest;
+    size_t from = repository.size() + 1;
+    while (from <= repositoryPath.size()) {
+        const size_t next = std::min(repositoryPath.find('\\', from), repositoryPath.size());
+        const std::string name = repositoryPath.substr(from, next - from);
+        if (!IsOneName(name))
+            return {};
+        rest += "/" + name;
+        from = next + 1;
+    }
     return workingDir + rest;
 }
 

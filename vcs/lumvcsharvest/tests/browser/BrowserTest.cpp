@@ -240,6 +240,8 @@ TEST_F(BrowserTest, LocalPathsOfRepositoryPaths)
     // Another repository's path does not map into "Working Dir".
     EXPECT_EQ(BrowserModel::LocalPathOf("Other\\app", "/w", "Repo"), "");
     EXPECT_EQ(BrowserModel::LocalPathOf("Repository\\app", "/w", "Repo"), "");
+    for (const char* outside : {"Repo\\..\\x", "Repo\\a\\.", "Repo\\a\\\\b", "Repo\\a/b", "Repo\\"})
+        EXPECT_EQ(BrowserModel::LocalPathOf(outside, "/w", "Repo"), "") << outside;
     EXPECT_FALSE(BrowserModel::FolderQuery("2 OR 1=1", false));
     EXPECT_FALSE(BrowserModel::RepositoriesQuery("7) OR (1=1"));
 }
