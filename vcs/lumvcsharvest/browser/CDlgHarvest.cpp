@@ -267,6 +267,8 @@ void CDlgHarvest::ShowHistory()
     CDlgHistory history(m_proc);
     history.m_strItemPath = RepositoryPath(m_hCurrentFolder) + "\\" + m_list.GetItemText(m_nSelectedFile, 0).ToUtf8();
     history.m_strItemId = std::to_string(m_list.GetItemData(m_nSelectedFile));
+    // Get Version fetches where the browser's own gets put the folder.
+    history.m_strLocalFolder = LocalPathOf(RepositoryPath(m_hCurrentFolder));
     history.DoModal();
 }
 

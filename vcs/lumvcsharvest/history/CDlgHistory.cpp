@@ -218,7 +218,8 @@ void CDlgHistory::Warn(const std::string& name)
 void CDlgHistory::GetVersion()
 {
     const std::vector<int> rows = SelectedRows();
-    if (rows.size() != 1)
+    // Without a local folder the client would take the next option for it.
+    if (rows.size() != 1 || m_strLocalFolder.empty())
         return;
     m_proc.ShowProgress(u"Get Selected Version");
     std::string output;

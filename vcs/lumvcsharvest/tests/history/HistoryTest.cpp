@@ -237,6 +237,10 @@ TEST_F(HistoryTest, CompareAndGetVersion)
         EXPECT_NE(log[0].find("\"-br\", \"-pn\", \"Check Out for Browse\", \"-cp\", \"" + m_project + "\""),
                   std::string::npos);
         EXPECT_EQ(ReadText(m_project + "/main.txt"), "two");
+        // No local folder: nothing to fetch into.
+        dialog.m_strLocalFolder.clear();
+        dialog.GetVersion();
+        EXPECT_TRUE(TakeLog().empty());
     });
     EXPECT_TRUE(m_ui.shown.empty());
 }
