@@ -4,8 +4,10 @@
 #include "lumide/resources/IdeDialogsResources.h"
 
 #include "lumdesignkit/util/TiWindowHelpers.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/window/WndMsgMap.h"
 #include "lumstrings/strings/CString.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 

@@ -8,8 +8,10 @@
 #include "lumide/tests/controls/ControlScenes.h"
 
 #include "lummfc/controlwindows/ControlClasses.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
