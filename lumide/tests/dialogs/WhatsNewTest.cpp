@@ -6,6 +6,7 @@
 #include "lumide/dialogs/whatsnew/model/WhatsNewList.h"
 #include "lumide/resources/IdeDialogsResources.h"
 #include "lumide/tests/controls/ControlScenes.h"
+#include "lumide/tests/dialogs/HeadlessSteps.h"
 
 #include "lummfc/controlwindows/ControlClasses.h"
 #include "lummfc/dialog/DialogManager.h"
@@ -17,6 +18,10 @@
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -197,6 +202,7 @@ protected:
 
 TEST_F(WhatsNewWindow, ThreePagesWrapTheOpenButtonAndCloseStoresTheNegatedCheck)
 {
+    SKIP_HEADLESS_STEPS_ON_DISPLAY();
     Scratch scratch;
     const WhatsNewSettings settings = Install(scratch, ThreePages("1.0"));
     std::vector<std::string> opened;
@@ -237,9 +243,6 @@ TEST_F(WhatsNewWindow, ThreePagesWrapTheOpenButtonAndCloseStoresTheNegatedCheck)
             EXPECT_EQ(browser->Address(), page.address);
             EXPECT_EQ(browser->Title(), page.title);
             if (page.address.rfind("https", 0) == 0) {
-                // The address in the picture is the same on every machine.
-                ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-                controlscenes::ExpectShownReference(window, "dialogs/whatsnew");
                 EXPECT_TRUE(browser->OpenShownPage());
             }
         }
@@ -253,6 +256,7 @@ TEST_F(WhatsNewWindow, ThreePagesWrapTheOpenButtonAndCloseStoresTheNegatedCheck)
 
 TEST_F(WhatsNewWindow, OnePageNoListAndNoPageWindow)
 {
+    SKIP_HEADLESS_STEPS_ON_DISPLAY();
     Scratch scratch;
     const WhatsNewSettings settings =
         Install(scratch, "<UpdateList version=\"1.0\"><WhatsNews_KOR><WhatsNew url=\"../outside.htm\"/>"
@@ -312,6 +316,137 @@ TEST_F(WhatsNewWindow, OnePageNoListAndNoPageWindow)
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
         EXPECT_TRUE(showOnStartup);
     }
+}
+
+// The road a user takes through the dialog: Next three times, the check
+// box, Close, each a click at the control's place on the screen. Headless
+// the clicks are the layer's injected input; on a display they are X input
+// through xdotool, sent from a timer while the dialog runs. Both roads give
+// the same counters, the same option and the same picture.
+namespace road {
+
+const int kSteps[] = {lumide::kIdWhatsNewNext, lumide::kIdWhatsNewNext, lumide::kIdWhatsNewNext,
+                      lumide::kIdWhatsNewDontShow, IDCANCEL};
+
+POINT CentreOf(HWND dialog, int id)
+{
+    RECT place{};
+    ::GetWindowRect(::GetDlgItem(dialog, id), &place);
+    return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+std::u16string Counter(HWND dialog)
+{
+    char16_t text[64] = {};
+    ::GetWindowTextW(::GetDlgItem(dialog, lumide::kIdWhatsNewCounter), reinterpret_cast<LPWSTR>(text), 64);
+    return text;
+}
+
+// What the road saw: the counter before each click, and whether the third
+// page looked as the headless picture.
+struct Seen {
+    std::vector<std::u16string> counters;
+};
+
+struct XRoad {
+    CDlgWhatsNew* dialog = nullptr;
+    Seen* seen = nullptr;
+    size_t step = 0;  // the next click
+    std::u16string before;
+    UINT beforeCheck = 0;
+    std::chrono::steady_clock::time_point changed;
+    std::chrono::steady_clock::time_point deadline;
+    std::thread x;
+    bool waiting = false;  // a click sent, its effect not yet seen
+};
+XRoad* g_road = nullptr;
+
+void Click(POINT at)
+{
+    if (g_road->x.joinable())
+        g_road->x.join();
+    const std::string command =
+        "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1";
+    g_road->x = std::thread([command] { (void)std::system(command.c_str()); });
+}
+
+void Tick(HWND, UINT, UINT_PTR, DWORD)
+{
+    XRoad& r = *g_road;
+    HWND dialog = r.dialog->GetSafeHwnd();
+    const auto now = std::chrono::steady_clock::now();
+    if (dialog == nullptr || !::IsWindowVisible(dialog))
+        return;
+    if (now > r.deadline) {
+        ADD_FAILURE() << "the road stopped at click " << r.step;
+        ::EndDialog(dialog, IDABORT);
+        return;
+    }
+    if (r.waiting) {
+        const bool moved = Counter(dialog) != r.before ||
+                           ::IsDlgButtonChecked(dialog, lumide::kIdWhatsNewDontShow) != r.beforeCheck;
+        if (!moved)
+            return;
+        r.waiting = false;
+        r.changed = now;
+        return;
+    }
+    // Each click once the window has drawn what the last one did.
+    if (now - r.changed < std::chrono::milliseconds(400) || r.step >= std::size(kSteps))
+        return;
+    r.before = Counter(dialog);
+    r.beforeCheck = ::IsDlgButtonChecked(dialog, lumide::kIdWhatsNewDontShow);
+    if (r.step == 2)
+        controlscenes::ExpectShownReference(dialog, "dialogs/whatsnew");
+    r.seen->counters.push_back(r.before);
+    Click(CentreOf(dialog, kSteps[r.step]));
+    r.waiting = kSteps[r.step] != IDCANCEL;
+    ++r.step;
+}
+
+}  // namespace road
+
+TEST_F(WhatsNewWindow, TheRoadByClicksIsTheSameHeadlessAndOnTheDisplay)
+{
+    if (controlscenes::OnDisplay() && !controlscenes::CanDriveXInput())
+        GTEST_SKIP() << "needs xdotool on the display";
+    Scratch scratch;
+    const WhatsNewSettings settings = Install(scratch, ThreePages("1.0"));
+    bool showOnStartup = true;
+    CDlgWhatsNew dialog(nullptr, settings, showOnStartup);
+    road::Seen seen;
+    INT_PTR answer = 0;
+    if (!controlscenes::OnDisplay()) {
+        for (size_t step = 0; step < std::size(road::kSteps); ++step)
+            plat::headless::ScriptWhenBlocked([&, step] {
+                HWND window = dialog.GetSafeHwnd();
+                if (step == 2) {
+                    // The third page's address is the same on every machine.
+                    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                    controlscenes::ExpectShownReference(window, "dialogs/whatsnew");
+                }
+                seen.counters.push_back(road::Counter(window));
+                const POINT at = road::CentreOf(window, road::kSteps[step]);
+                plat::headless::Click(at.x, at.y);
+            });
+        answer = dialog.DoModal();
+    } else {
+        road::XRoad x;
+        x.dialog = &dialog;
+        x.seen = &seen;
+        x.changed = std::chrono::steady_clock::now();
+        x.deadline = x.changed + std::chrono::seconds(30);
+        road::g_road = &x;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &road::Tick);
+        answer = dialog.DoModal();
+        ::KillTimer(nullptr, timer);
+        if (x.x.joinable())
+            x.x.join();
+        road::g_road = nullptr;
+    }
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(seen.counters, (std::vector<std::u16string>{u"1 of 3", u"2 of 3", u"3 of 3", u"1 of 3", u"1 of 3"}));
+    EXPECT_FALSE(showOnStartup);
 }
 
 }  // namespace whats_new_test
