@@ -389,6 +389,11 @@ public:
     // repaint the whole grid.
     bool RefreshShownValues(Cy_Object* pObject, int& result);
     int ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject);
+    // ResetValues of a row whose map row is known (else found by the
+    // row's caption); pOwnName, when given, is the map row's name and says
+    // the row is the object's own, read without finding it again.
+    int ResetRowOfMap(CTiPropGridItem* pItem, Cy_Object* pObject, const _MAP_OBJPROP_INFO* pMapRow,
+                      const Cy_XString* pOwnName);
     // The row of a bind or event grid (or without an object) emptied and
     // given what the mode shows.
     int ResetModeValues(CTiPropGridItem* pItem);
@@ -396,13 +401,25 @@ public:
     void SetUnitPosition(CTiPropGridItem* pItem);
     // Whether the kept plan of the whole refresh still names the rows of
     // the map under the filters; PlanRefresh makes it anew.
-    bool RefreshPlanHolds(const Cy_ObjectMapPtr& map, const TiPropRowMode& mode, bool visual, bool bStyleOnly) const;
-    void PlanRefresh(const Cy_ObjectMapPtr& map, const TiPropRowMode& mode, bool visual, bool bStyleOnly);
+    bool RefreshPlanHolds(const Cy_ObjectMapPtr& map, bool ownMap, const TiPropRowMode& mode, bool visual) const;
+    void PlanRefresh(const Cy_ObjectMapPtr& map, bool ownMap, const TiPropRowMode& mode, bool visual);
+    // The row a fill made for a map row.
+    struct TiFilledRow {
+        const _MAP_OBJPROP_INFO* mapRow = nullptr;
+        CTiPropGridItem* row = nullptr;
+    };
+    // The plan from the rows a fill made, in map order (a map row the fill
+    // made no row for is looked for by caption).
+    void PlanRows(const Cy_ObjectMapPtr& map, bool ownMap, const TiPropRowMode& mode, bool visual,
+                  const std::vector<TiFilledRow>& filled);
     // Writes an edited sub-row into the value objects above it; the top
     // row reached, or null.
     CTiPropGridItem* ApplyToParent(CTiPropGridItem* pItem);
     // The value of one property and its text as a row shows it.
-    int GetPropValueForDisplay(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow, Cy_Variant& value, CString& text);
+    // pOwnName, when given, is the row's name and says pRow is the shown
+    // object's own map row.
+    int GetPropValueForDisplay(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow, Cy_Variant& value, CString& text,
+                               const Cy_XString* pOwnName = nullptr);
     // The row of an object-valued property with a row per part.
     CTiPropGridItem* AddProperty(Cy_Object* pOwner, Cy_Object* pValue, const _MAP_OBJPROP_INFO* pRow,
                                  CXTPPropertyGridItem* pParent, bool bSetValues);

@@ -16,6 +16,8 @@
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -146,17 +148,19 @@ bool SameMode(const TiPropRowMode& a, const TiPropRowMode& b)
 
 } // namespace
 
-// Which row each row of a class's map refreshes: found by caption once and
-// kept while the map, the row filters and every category it looked in are
-// as they were (a list's edition changes with each row added, removed,
-// moved or renamed in it). Another object of the class then needs no
-// caption lookups at all.
+// Which row each row of a class's map refreshes: made by the fill that
+// built the rows (or found by caption once, after rows changed) and kept
+// while the map, the row filters and every category it looked in are as
+// they were (a list's edition changes with each row added, removed, moved
+// or renamed in it). Another object of the class then needs no caption
+// lookups at all, and when the map is the object's own each value is read
+// through its map row, with its name kept ready for the object.
 struct TiRefreshPlan {
     const _MAP_OBJPROP_INFO* first = nullptr;
     int count = 0;
+    bool ownMap = false;
     TiPropRowMode mode;
     bool visual = false;
-    bool styleOnly = false;
     struct List {
         bool looked = false;
         const CXTPPropertyGridItems* rows = nullptr;
@@ -166,12 +170,30 @@ struct TiRefreshPlan {
     std::vector<List> lists = std::vector<List>(TI_CATEGORY_COUNT);
     struct Row {
         int category = 0;
-        int place = 0;
         CTiPropGridItem* row = nullptr;
+        const _MAP_OBJPROP_INFO* mapRow = nullptr;
+        Cy_XString name;
     };
     std::vector<Row> rows;
-};
 
+    void MarkTaken()
+    {
+        std::vector<const CXTPPropertyGridItem*> planned;
+        planned.reserve(rows.size());
+        for (const Row& row : rows)
+            planned.push_back(row.row);
+        std::sort(planned.begin(), planned.end());
+        for (List& list : lists) {
+            if (!list.rows)
+                continue;
+            const int count = list.rows->GetCount();
+            list.taken.assign(static_cast<size_t>(count), 0);
+            for (int r = 0; r < count; ++r)
+                list.taken[static_cast<size_t>(r)] =
+                    std::binary_search(planned.begin(), planned.end(), list.rows->GetAt(r)) ? 1 : 0;
+        }
+    }
+};
 
 // Each row would ask for its repaint while paints are held, which repaints
 // the whole view. Most rows of another object of the class show what they
@@ -227,15 +249,22 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
             RemoveRow(user);
         user = nullptr;
     }
+    const bool ownMap = map == &m_pObject->GetObjPropertyMap();
     const TiPropRowMode mode = RowMode();
     const bool visual = m_pObject->IsInstanceOf(Cy_VisualObject::_TypeCode());
-    if (!RefreshPlanHolds(*map, mode, visual, bStyleOnly))
-        PlanRefresh(*map, mode, visual, bStyleOnly);
+    if (!RefreshPlanHolds(*map, ownMap, mode, visual))
+        PlanRefresh(*map, ownMap, mode, visual);
     // Each row the plan names takes its value once; the rows no map row
     // reached are emptied after.
-    for (const TiRefreshPlan::Row& planned : m_pRefreshPlan->rows) {
+    const TiRefreshPlan& plan = *m_pRefreshPlan;
+    for (const TiRefreshPlan::Row& planned : plan.rows) {
+        if (bStyleOnly && planned.category != TI_CATEGORY_STYLE)
+            continue;
         planned.row->MarkValueColor(0, 0);
-        ResetValues(planned.row, m_pObject);
+        if (plan.ownMap)
+            ResetRowOfMap(planned.row, m_pObject, planned.mapRow, &planned.name);
+        else
+            ResetValues(planned.row, m_pObject);
     }
     CTiPropGridItem* id = nullptr;
     if (CXTPPropertyGridItem* information = m_aCategories[TI_CATEGORY_INFORMATION].m_pItem;
@@ -252,8 +281,8 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
             continue;
         const std::vector<char>* taken = nullptr;
         for (int c = 0; c < TI_CATEGORY_COUNT && !taken; ++c)
-            if (m_aCategories[c].m_pItem == category && m_pRefreshPlan->lists[static_cast<size_t>(c)].looked)
-                taken = &m_pRefreshPlan->lists[static_cast<size_t>(c)].taken;
+            if (m_aCategories[c].m_pItem == category && plan.lists[static_cast<size_t>(c)].looked)
+                taken = &plan.lists[static_cast<size_t>(c)].taken;
         CXTPPropertyGridItems* rows = category->GetChilds();
         for (int r = 0; r < rows->GetCount(); ++r)
             if (rows->GetAt(r) != id && !(taken && r < static_cast<int>(taken->size()) && (*taken)[static_cast<size_t>(r)]))
@@ -269,12 +298,12 @@ int CTiPropGrid::ResetValues(bool bStyleOnly, bool bSkipItemInformation)
     return 1;
 }
 
-bool CTiPropGrid::RefreshPlanHolds(const Cy_ObjectMapPtr& map, const TiPropRowMode& mode, bool visual,
-                                   bool bStyleOnly) const
+bool CTiPropGrid::RefreshPlanHolds(const Cy_ObjectMapPtr& map, bool ownMap, const TiPropRowMode& mode,
+                                   bool visual) const
 {
     const TiRefreshPlan* plan = m_pRefreshPlan.get();
     if (!plan || plan->count != CyObjMapCount(map) || (plan->count > 0 && plan->first != CyObjMapPropAt(map, 0)) ||
-        !SameMode(plan->mode, mode) || plan->visual != visual || plan->styleOnly != bStyleOnly)
+        plan->ownMap != ownMap || !SameMode(plan->mode, mode) || plan->visual != visual)
         return false;
     for (int c = 0; c < TI_CATEGORY_COUNT; ++c) {
         const TiRefreshPlan::List& list = plan->lists[static_cast<size_t>(c)];
@@ -288,23 +317,30 @@ bool CTiPropGrid::RefreshPlanHolds(const Cy_ObjectMapPtr& map, const TiPropRowMo
     return true;
 }
 
-void CTiPropGrid::PlanRefresh(const Cy_ObjectMapPtr& map, const TiPropRowMode& mode, bool visual, bool bStyleOnly)
+void CTiPropGrid::PlanRefresh(const Cy_ObjectMapPtr& map, bool ownMap, const TiPropRowMode& mode, bool visual)
+{
+    PlanRows(map, ownMap, mode, visual, {});
+}
+
+void CTiPropGrid::PlanRows(const Cy_ObjectMapPtr& map, bool ownMap, const TiPropRowMode& mode, bool visual,
+                           const std::vector<TiFilledRow>& filled)
 {
     auto plan = std::make_shared<TiRefreshPlan>();
     plan->count = CyObjMapCount(map);
     plan->first = plan->count > 0 ? CyObjMapPropAt(map, 0) : nullptr;
+    plan->ownMap = ownMap;
     plan->mode = mode;
     plan->visual = visual;
-    plan->styleOnly = bStyleOnly;
+    plan->rows.reserve(filled.size());
+    // Indexed only when a map row has no row of the fill.
     std::vector<CategoryRows> categories(TI_CATEGORY_COUNT);
     std::u16string key;
+    size_t next = 0;
     for (int i = 0; i < plan->count; ++i) {
         const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i);
         if (!TiPassesRowFilter(row, visual, mode))
             continue;
         const int category = TiCategoryOfGroup(row->info.category);
-        if (bStyleOnly && category != TI_CATEGORY_STYLE)
-            continue;
         TiRefreshPlan::List& list = plan->lists[static_cast<size_t>(category)];
         CXTPPropertyGridItem* categoryRow = m_aCategories[category].m_pItem;
         if (!list.looked) {
@@ -312,46 +348,65 @@ void CTiPropGrid::PlanRefresh(const Cy_ObjectMapPtr& map, const TiPropRowMode& m
             if (categoryRow && categoryRow != kNeeded) {
                 list.rows = categoryRow->GetChilds();
                 list.edition = list.rows->GetEdition();
-                list.taken.assign(static_cast<size_t>(list.rows->GetCount()), 0);
-                categories[static_cast<size_t>(category)].Index(categoryRow);
             }
         }
+        // The fill's rows come in map order.
+        CTiPropGridItem* shown = nullptr;
+        if (next < filled.size() && filled[next].mapRow == row)
+            shown = filled[next++].row;
         if (!list.rows)
             continue;
-        CaptionKey(row->item.name, key);
-        const CategoryRows& rows = categories[static_cast<size_t>(category)];
-        const int place = rows.PlaceOf(key);
-        if (place < 0)
-            continue;
-        list.taken[static_cast<size_t>(place)] = 1;
-        plan->rows.push_back({category, place, rows.rows[static_cast<size_t>(place)]});
+        if (!shown) {
+            // The first row of the property's caption, as FindItem answers.
+            CategoryRows& rows = categories[static_cast<size_t>(category)];
+            if (!rows.indexed)
+                rows.Index(categoryRow);
+            CaptionKey(row->item.name, key);
+            const int place = rows.PlaceOf(key);
+            if (place < 0)
+                continue;
+            shown = rows.rows[static_cast<size_t>(place)];
+        }
+        plan->rows.push_back({category, shown, row, Cy_XString(row->item.name)});
     }
+    plan->MarkTaken();
     m_pRefreshPlan = std::move(plan);
 }
 
 int CTiPropGrid::ResetValues(CTiPropGridItem* pItem, Cy_Object* pObject)
 {
+    return ResetRowOfMap(pItem, pObject, nullptr, nullptr);
+}
+
+int CTiPropGrid::ResetRowOfMap(CTiPropGridItem* pItem, Cy_Object* pObject, const _MAP_OBJPROP_INFO* pMapRow,
+                               const Cy_XString* pOwnName)
+{
     if (!pItem)
         return 0;
     if (m_bBindMode || (m_bEventMode && m_pTiObject) || !pObject)
         return ResetModeValues(pItem);
-    const CString caption = pItem->GetCaption();
     pItem->SetItemData(0);
     SetUnitPosition(pItem);
-    if (caption.CompareNoCase(u"id") == 0 && pObject == m_pObject && !pObject->IsInstanceOf(CTiObject::_TypeCode())) {
+    // A planned row's caption is its map row's name.
+    const bool identity = pMapRow ? strcasecmp(pMapRow->item.name, "id") == 0
+                                  : pItem->GetCaption().CompareNoCase(u"id") == 0;
+    if (identity && pObject == m_pObject && !pObject->IsInstanceOf(CTiObject::_TypeCode())) {
         ClearChildValues(pItem);
         pItem->ResetToValue(XSTR_TO_CSTR(pObject->GetName() ? pObject->GetName() : ""));
         return 1;
     }
-    const std::string name = caption.ToUtf8();
-    const _MAP_OBJPROP_INFO* mapRow = CTiObject::FindPropInfo(pObject, name.c_str());
+    const _MAP_OBJPROP_INFO* mapRow = pMapRow;
+    if (!mapRow) {
+        const std::string name = pItem->GetCaption().ToUtf8();
+        mapRow = CTiObject::FindPropInfo(pObject, name.c_str());
+    }
     if (!mapRow) {
         ClearValues(pItem);
         return 1;
     }
     Cy_Variant value;
     CString text;
-    GetPropValueForDisplay(pObject, mapRow, value, text);
+    GetPropValueForDisplay(pObject, mapRow, value, text, pOwnName);
     CString defaultText = pItem->GetDefaultValue();
     if (mapRow->info.flags & TI_PROP_STYLE) {
         if (!GetSuperObject(pObject) || !GetSuperObject(pObject)->IsInstanceOf(Cy_VisualObject::_TypeCode())) {

@@ -220,14 +220,19 @@ const char* CTiPropGrid::PseudoUtf8()
 }
 
 int CTiPropGrid::GetPropValueForDisplay(Cy_Object* pObject, const _MAP_OBJPROP_INFO* pRow, Cy_Variant& value,
-                                        CString& text)
+                                        CString& text, const Cy_XString* pOwnName)
 {
     text.Empty();
     if (!pObject || !pRow || !pRow->item.name)
         return 0;
     const char* name = pRow->item.name;
     Cy_Variant read;
-    if (pObject == m_pObject)
+    // The object's own row of no style, read as GetObjProperty reads it
+    // once it has found the row.
+    if (pOwnName && pObject == m_pObject && !(pRow->info.flags & TI_PROP_STYLE) &&
+        !pObject->IsInstanceOf(Cy_StyleObject::_TypeCode()))
+        pObject->GetProperty(*pOwnName, read);
+    else if (pObject == m_pObject)
         GetObjProperty(pObject, name, read, PseudoUtf8());
     else
         pObject->GetProperty(Cy_XString(name), read);
@@ -498,6 +503,9 @@ int CTiPropGrid::ShowObjectProperties(Cy_Object* pObject, bool bSetValues, bool 
     const TiPropRowMode mode = RowMode();
     const bool visual = IsVisual(pObject);
     const int count = CyObjMapCount(*map);
+    std::vector<TiFilledRow> filled;
+    if (bRebuild)
+        filled.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(*map, i);
         if (!TiPassesRowFilter(row, visual, mode))
@@ -520,6 +528,8 @@ int CTiPropGrid::ShowObjectProperties(Cy_Object* pObject, bool bSetValues, bool 
         CTiPropGridItem* made = AddProperty(pObject, row, category, bSetValues, nullptr);
         if (!made)
             continue;
+        if (bRebuild)
+            filled.push_back({row, made});
         AddSupportMarker(made, row->info.designFlag);
         if ((row->info.flags & kFlagReadOnly) || m_bReadOnly)
             made->SetReadOnly(TRUE);
@@ -534,6 +544,9 @@ int CTiPropGrid::ShowObjectProperties(Cy_Object* pObject, bool bSetValues, bool 
     if ((m_bBindMode || m_bInitValueMode) && m_aCategories[TI_CATEGORY_LAYOUT_INFORMATION].m_pItem)
         m_aCategories[TI_CATEGORY_LAYOUT_INFORMATION].m_pItem->SetVisible(FALSE);
     m_strPseudo = keptPseudo;
+    // What a refresh for another object of the class sets is known now.
+    if (bRebuild)
+        PlanRows(*map, map == &pObject->GetObjPropertyMap(), mode, visual, filled);
     // The style rows take the values of the pseudo state shown.
     if (m_aCategories[TI_CATEGORY_STYLE].m_pItem)
         ResetValues(true, false);

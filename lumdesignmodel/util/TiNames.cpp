@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <strings.h>
 
 namespace {
@@ -65,8 +66,19 @@ CString XSTR_TO_CSTR(const char* text)
 {
     if (!text || !*text)
         return CString();
-    Cy_WString wide(text, static_cast<int>(std::strlen(text)));
-    return CString(wide.GetString(), wide.GetLength());
+    // Nearly every name and value is ASCII: widened unit by unit, with no
+    // conversion buffer between.
+    const size_t length = std::strlen(text);
+    std::u16string ascii(length, u'\0');
+    for (size_t i = 0; i < length; ++i) {
+        const auto unit = static_cast<unsigned char>(text[i]);
+        if (unit >= 0x80) {
+            Cy_WString wide(text, static_cast<int>(length));
+            return CString(wide.GetString(), wide.GetLength());
+        }
+        ascii[i] = static_cast<char16_t>(unit);
+    }
+    return CString(std::move(ascii));
 }
 
 int HasSpecialCharsInString(const CString& text, bool spaceForbidden)

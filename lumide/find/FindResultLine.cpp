@@ -40,6 +40,16 @@ bool StartsWithFindNoCase(const CString& line)
     return true;
 }
 
+bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 // A trimmed decimal number; 0 when there is none. Out-of-range numbers
 // are clamped by strtol's own rule.
 int NumberOf(CString text)
@@ -95,6 +105,9 @@ bool FindResultLine::Parse(const CString& line)
         m_line = NumberOf(numbers.Left(comma));
         m_scriptLine = NumberOf(numbers.Mid(comma + 1));
     }
-    m_path = head.Left(open).Mid(5);
+    // The path follows the word and one character (the blank the search
+    // writes): a pair of surrogates is one character.
+    const bool pair = head.GetLength() > 5 && IsHighSurrogate(head[4]) && IsLowSurrogate(head[5]);
+    m_path = head.Left(open).Mid(pair ? 6 : 5);
     return true;
 }

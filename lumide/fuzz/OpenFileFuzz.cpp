@@ -38,6 +38,7 @@ void TryOne(CMainFrame& frame, const std::string& path)
     if (added == 1) {
         const std::string& line = port.GetOutputLines().back();
         if (!StartsWith(line, "This file is not exist : \"") &&
+            !StartsWith(line, "Fail to open file (it is a folder) : \"") &&
             !StartsWith(line, "Fail to open file (unknown file type) : \""))
             std::abort();
     }

@@ -134,11 +134,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Cy_Grid& grid = scene.grid();
     for (bool selOnly : {false, true}) {
-        const std::vector<int> plain = Lines(Export(scene, selOnly, false));
+        const std::string text = Export(scene, selOnly, false);
+        const std::vector<int> plain = Lines(text);
         Check(Lines(Export(scene, selOnly, true)) == plain);
         const int32_t bodyRows = grid.GetBandRowCount(0);
+        // A body band without cells makes empty lines, and a single empty
+        // line is an empty text.
+        const bool noCells = !grid.GetBodyBand() || grid.GetBodyBand()->Count() == 0;
+        const size_t lines = text.empty() && noCells ? 1 : plain.size();
         if (!selOnly && grid.m_nRowCount > 0 && bodyRows > 0 && grid.m_pCols && grid.m_pCols->Count() > 0)
-            Check(plain.size() == size_t(grid.m_nRowCount) * size_t(bodyRows));
+            Check(lines == size_t(grid.m_nRowCount) * size_t(bodyRows));
     }
     return 0;
 }

@@ -98,6 +98,9 @@ TEST(TiNames, CharactersAndTables)
     EXPECT_EQ(0, GetLanguageIndex(0x7777));
     EXPECT_TRUE(XSTR_TO_CSTR(nullptr).IsEmpty());
     EXPECT_TRUE(XSTR_TO_CSTR("\xED\x95\x9C") == u"\uD55C");
+    // ASCII before and after a character that is not.
+    EXPECT_TRUE(XSTR_TO_CSTR("text") == u"text");
+    EXPECT_TRUE(XSTR_TO_CSTR("ab\xED\x95\x9C" "cd") == u"ab\uD55Ccd");
 }
 
 } // namespace

@@ -145,6 +145,9 @@ TEST(FindResultLine, ParsesAndFormats)
         {u"Find /p/a (x).jjs(12,3):text", true, u"/p/a (x).jjs", 12, 3, u"text"},
         {u"find /p/a.jjs(4):x", true, u"/p/a.jjs", 4, 0, u"x"},
         {u"Find /p/a.jjs( 7 ):a):b", true, u"/p/a.jjs", 7, 0, u"a):b"},
+        // The character after the word is dropped whole, a pair of
+        // surrogates too: half of one would not read back.
+        {u"find\U00021861x(4):y", true, u"x", 4, 0, u"y"},
         {u"Searching for 'x'...", false, u"", 0, 0, u""},
         {u"Skip /p/x.jjs: Permission denied", false, u"", 0, 0, u""},
         {u"2 occurrence(s) have been found.", false, u"", 0, 0, u""},
