@@ -31,6 +31,7 @@ constexpr size_t kTitleReadLimit = 64 * 1024;
 constexpr COLORREF kPageColour = RGB(255, 255, 255);
 
 bool g_failCreation = false;
+bool g_hostControl = true;
 CBrowserWnd::Opener& OpenerSlot()
 {
     static CBrowserWnd::Opener opener;
@@ -94,6 +95,11 @@ void CBrowserWnd::FailCreation(bool fail)
     g_failCreation = fail;
 }
 
+void CBrowserWnd::HostControl(bool host)
+{
+    g_hostControl = host;
+}
+
 void CBrowserWnd::SetOpener(Opener opener)
 {
     OpenerSlot() = std::move(opener);
@@ -106,7 +112,7 @@ BOOL CBrowserWnd::Create(const RECT& rect, CWnd* parent, UINT id, const std::str
     m_installFolder = installFolder;
     if (!CWnd::Create(AfxRegisterWndClass(0, nullptr, HBRUSH(COLOR_WINDOW + 1)), u"WebBrowser", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_BORDER, rect, parent, id))
         return FALSE;
-    if (ActivateControl())
+    if (g_hostControl && ActivateControl())
         return TRUE;
     const CRect none(0, 0, 0, 0);
     m_titleLine.Create(u"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, none, this, kIdTitleLine);
@@ -194,6 +200,18 @@ void CBrowserWnd::Navigate2(const std::string& address)
     SetText(m_addressLine, address);
     if (m_open.GetSafeHwnd() != nullptr)
         m_open.EnableWindow(openable ? TRUE : FALSE);
+}
+
+std::string CBrowserWnd::LoadedAddress() const
+{
+    if (m_browser == nullptr)
+        return m_address;
+    BSTR url = nullptr;
+    if (FAILED(m_browser->get_LocationURL(&url)) || url == nullptr)
+        return {};
+    const std::string address = CString(url).ToUtf8();
+    SysFreeString(url);
+    return address;
 }
 
 bool CBrowserWnd::OpenShownPage()

@@ -38,13 +38,18 @@ public:
     const std::string& Title() const { return m_title; }
     // Whether the web control runs inside the window.
     bool HostsControl() const { return m_browser != nullptr; }
+    // The address the control has loaded ("" before it has), or with the
+    // stand-in the shown one.
+    std::string LoadedAddress() const;
     // The "Open" button's action: the shown address to the desktop when it
     // is openable. false when it is not, or the desktop refused it.
     bool OpenShownPage();
 
-    // Test switches: make Create fail; replace the desktop's opener (null
+    // Test switches: make Create fail; leave the web control out (the
+    // stand-in on every back end); replace the desktop's opener (null
     // gives the desktop back).
     static void FailCreation(bool fail);
+    static void HostControl(bool host);
     static void SetOpener(Opener opener);
 
 protected:

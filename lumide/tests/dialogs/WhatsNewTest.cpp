@@ -175,6 +175,7 @@ protected:
     void TearDown() override
     {
         CBrowserWnd::FailCreation(false);
+        CBrowserWnd::HostControl(true);
         CBrowserWnd::SetOpener(nullptr);
         plat::headless::Reset();
         plat::headless::ResetServices();
@@ -379,7 +380,7 @@ void Tick(HWND, UINT, UINT_PTR, DWORD)
         return;
     if (now > r.deadline) {
         ADD_FAILURE() << "the road stopped at click " << r.step;
-        ::EndDialog(dialog, IDABORT);
+        r.dialog->EndDialog(IDABORT);
         return;
     }
     if (r.waiting) {
@@ -412,6 +413,8 @@ TEST_F(WhatsNewWindow, TheRoadByClicksIsTheSameHeadlessAndOnTheDisplay)
         GTEST_SKIP() << "needs xdotool on the display";
     Scratch scratch;
     const WhatsNewSettings settings = Install(scratch, ThreePages("1.0"));
+    // The stand-in on both back ends: the pictures hold the same page.
+    CBrowserWnd::HostControl(false);
     bool showOnStartup = true;
     CDlgWhatsNew dialog(nullptr, settings, showOnStartup);
     road::Seen seen;
@@ -447,6 +450,77 @@ TEST_F(WhatsNewWindow, TheRoadByClicksIsTheSameHeadlessAndOnTheDisplay)
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_EQ(seen.counters, (std::vector<std::u16string>{u"1 of 3", u"2 of 3", u"3 of 3", u"1 of 3", u"1 of 3"}));
     EXPECT_FALSE(showOnStartup);
+}
+
+// On a display the web control loads the help page itself, and refuses a
+// page outside the help folder: it stays on the page it had.
+namespace web {
+
+struct Watch {
+    CDlgWhatsNew* dialog = nullptr;
+    std::string wanted;
+    bool hosted = false;
+    std::string first;
+    std::string second;
+    int stage = 0;
+    std::chrono::steady_clock::time_point since;
+    std::chrono::steady_clock::time_point deadline;
+};
+Watch* g_watch = nullptr;
+
+void Tick(HWND, UINT, UINT_PTR, DWORD)
+{
+    Watch& w = *g_watch;
+    HWND dialog = w.dialog->GetSafeHwnd();
+    if (dialog == nullptr || !::IsWindowVisible(dialog) || w.dialog->Browser() == nullptr)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    CBrowserWnd& browser = *w.dialog->Browser();
+    w.hosted = browser.HostsControl();
+    if (!w.hosted || now > w.deadline) {
+        w.first = w.first.empty() ? browser.LoadedAddress() : w.first;
+        w.dialog->EndDialog(IDCANCEL);
+        return;
+    }
+    if (w.stage == 0 && browser.LoadedAddress() == w.wanted) {
+        w.first = browser.LoadedAddress();
+        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(lumide::kIdWhatsNewNext, BN_CLICKED),
+                       LPARAM(::GetDlgItem(dialog, lumide::kIdWhatsNewNext)));
+        w.stage = 1;
+        w.since = now;
+    } else if (w.stage == 1 && now - w.since > std::chrono::milliseconds(1500)) {
+        w.second = browser.LoadedAddress();
+        w.dialog->EndDialog(IDCANCEL);
+    }
+}
+
+}  // namespace web
+
+TEST_F(WhatsNewWindow, OnTheDisplayTheWebControlLoadsOnlyTheHelpPages)
+{
+    if (!controlscenes::OnDisplay())
+        GTEST_SKIP() << "the web control runs on a display";
+    Scratch scratch;
+    const WhatsNewSettings settings =
+        Install(scratch, "<UpdateList version=\"1.0\"><WhatsNews_KOR><WhatsNew url=\"help\\one.htm\"/>"
+                         "<WhatsNew url=\"..\\outside.htm\"/></WhatsNews_KOR></UpdateList>");
+    WriteAll(scratch.Root().parent_path() / "outside.htm", "<html><title>outside</title></html>");
+    bool showOnStartup = true;
+    CDlgWhatsNew dialog(nullptr, settings, showOnStartup);
+    web::Watch watch;
+    watch.dialog = &dialog;
+    watch.wanted = "file://" + (scratch.Root() / "help" / "one.htm").string();
+    watch.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    web::g_watch = &watch;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &web::Tick);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ::KillTimer(nullptr, timer);
+    web::g_watch = nullptr;
+    fs::remove(scratch.Root().parent_path() / "outside.htm");
+    ASSERT_TRUE(watch.hosted) << "the web control was not made";
+    EXPECT_EQ(watch.first, watch.wanted);
+    EXPECT_EQ(watch.second, watch.wanted) << "the page outside the help folder was loaded";
+    EXPECT_EQ(dialog.CurrentPage(), 1);
 }
 
 }  // namespace whats_new_test
