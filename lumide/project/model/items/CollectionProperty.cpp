@@ -4,7 +4,7 @@
 // child list (GetChildCount, GetChild or the child of each id), which
 // every engine collection answers, whether or not it is an object array;
 // each item is written with the rows the property grid shows whose value
-// differs from the row's default, and its id.
+// differs from the row's default, its id and its inner dataset.
 //
 // Only the collection's own element is replaced: other children of the
 // object's element stay as they were.
@@ -17,6 +17,8 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
@@ -82,6 +84,17 @@ void WriteItem(Cy_Object* item, const char* id, _xmlNode* collection)
     }
     if (id && *id)
         SetAttributeText(element, "id", id);
+    // An item's own dataset (a tray popup menu's rows) is its "Dataset"
+    // child, which gives the dataset back as the property of its id when
+    // the item is read again.
+    if (auto* dataset = dynamic_cast<Cy_Dataset*>(GetInnerDataset(item, nullptr))) {
+        _xmlNode* child = xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("Dataset"), nullptr);
+        Cy_XmlNode node(child);
+        if (child && dataset->SaveDOM(&node, 0) < 0) {
+            xmlUnlinkNode(child);
+            xmlFreeNode(child);
+        }
+    }
 }
 
 } // namespace
@@ -100,17 +113,18 @@ bool ItemBuilder::WriteCollectionProperty(CTiObject* object, const char* propert
     if (!name || !*name)
         return false;
 
-    // The state before: the old collection element, copied under a root of
-    // a scratch document.
+    // The state before: the old collection element (none when there was
+    // none), copied under a root of a scratch document. The undo step
+    // holds the element itself, which its replay puts back as the
+    // object's contents.
     Cy_ObjectPtrT<Cy_XmlDoc> scratch(new Cy_XmlDoc);
     if (!scratch->CreateLibXml2() || !scratch->GetRootNode())
         return false;
-    _xmlNode* before = scratch->GetRootNode();
-    _xmlNode* old = FirstChildNamed(element, name);
-    if (old) {
-        _xmlNode* copy = xmlDocCopyNode(old, scratch->GetDocument(), 1);
-        if (!copy || !xmlAddChild(before, copy)) {
-            xmlFreeNode(copy);
+    _xmlNode* before = nullptr;
+    if (_xmlNode* old = FirstChildNamed(element, name)) {
+        before = xmlDocCopyNode(old, scratch->GetDocument(), 1);
+        if (!before || !xmlAddChild(scratch->GetRootNode(), before)) {
+            xmlFreeNode(before);
             return false;
         }
     }
