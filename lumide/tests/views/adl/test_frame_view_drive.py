@@ -35,6 +35,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
 SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
+RELOADED = os.path.join(HERE, "..", "..", "fixtures", "views", "adl", "start.jadl")
 DRIVE = None
 
 MAIN_FRAME = "tree:ADL 'start'/MainFrame"
@@ -216,6 +217,20 @@ class FrameViewDrive(unittest.TestCase):
                              "dblclick", "tree:ADL 'start'", "settle", "rect", "frametree:mainframe.desk", "title"])
         self.assertIn("title=start - start.jadl [MainFrame]\n", output)
         self.assertRegex(output, r"frametree:mainframe\.desk=\d+,\d+,\d+,\d+\n")
+
+    def test_frames_and_menu_saved_as_the_design_reload_reads_them(self):
+        # The frame edits and File > Open in one run, saved: the bytes the
+        # design-mode reload test reads (tests/fixtures/views/adl).
+        self.with_menu()
+        # The file item is marked changed (" *") once the frames are edited.
+        menu = [step.replace("tree:ADL 'start'/", "tree:ADL 'start' */") for step in MENU]
+        self.drive(OPEN + EDITS + menu + SAVE)
+        edited = self.saved()
+        if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+            with open(RELOADED, "wb") as f:
+                f.write(edited)
+        with open(RELOADED, "rb") as f:
+            self.assertEqual(edited, f.read())
 
     def with_tray(self):
         """The scratch copy's layout gets a tray with one empty popup menu."""
