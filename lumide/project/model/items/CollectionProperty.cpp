@@ -62,7 +62,23 @@ bool ValueText(const _MAP_OBJPROP_INFO& row, const Cy_Variant& value, Cy_XString
     return !text.IsEmpty();
 }
 
-void WriteItem(Cy_Object* item, const char* id, _xmlNode* collection)
+// The element of the old collection that stood for the item: of its
+// type name and id.
+_xmlNode* OldItemElement(_xmlNode* old, const char* typeName, const char* id)
+{
+    for (_xmlNode* child = old ? old->children : nullptr; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || CompareStrNoCase(reinterpret_cast<const char*>(child->name), typeName) != 0)
+            continue;
+        xmlChar* value = xmlGetProp(child, reinterpret_cast<const xmlChar*>("id"));
+        const bool same = CompareStr(value ? reinterpret_cast<const char*>(value) : "", id ? id : "") == 0;
+        xmlFree(value);
+        if (same)
+            return child;
+    }
+    return nullptr;
+}
+
+void WriteItem(Cy_Object* item, const char* id, _xmlNode* collection, _xmlNode* old)
 {
     const char* typeName = item->GetTypeName();
     _xmlNode* element = xmlNewChild(collection, nullptr, reinterpret_cast<const xmlChar*>(typeName ? typeName : "Item"),
@@ -87,6 +103,7 @@ void WriteItem(Cy_Object* item, const char* id, _xmlNode* collection)
     // An item's own dataset (a tray popup menu's rows) is its "Dataset"
     // child, which gives the dataset back as the property of its id when
     // the item is read again.
+    // An item the engine read without its dataset keeps the stored one.
     if (auto* dataset = dynamic_cast<Cy_Dataset*>(GetInnerDataset(item, nullptr))) {
         _xmlNode* child = xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("Dataset"), nullptr);
         Cy_XmlNode node(child);
@@ -94,6 +111,9 @@ void WriteItem(Cy_Object* item, const char* id, _xmlNode* collection)
             xmlUnlinkNode(child);
             xmlFreeNode(child);
         }
+    } else if (_xmlNode* stored = FirstChildNamed(OldItemElement(old, typeName ? typeName : "Item", id), "Dataset")) {
+        if (_xmlNode* copy = xmlDocCopyNode(stored, element->doc, 1); copy && !xmlAddChild(element, copy))
+            xmlFreeNode(copy);
     }
 }
 
@@ -138,7 +158,7 @@ bool ItemBuilder::WriteCollectionProperty(CTiObject* object, const char* propert
     SetAttributeText(written, "id", property);
     for (int i = 0; i < collection->GetChildCount(); ++i)
         if (Cy_Object* item = CollectionItem(collection, i))
-            WriteItem(item, collection->GetChildObjectID(i), written);
+            WriteItem(item, collection->GetChildObjectID(i), written, before);
     if (undo)
         undo->Add(static_cast<__qd_act_area>(area), static_cast<__qd_action_basic>(kActionCollectionChanged), engine, 0,
                   before, written, -1);

@@ -114,7 +114,9 @@ TEST_F(TrayInnerDataset, ATraysPopupMenuStartsFromItsOwnDataset)
 // undo step takes away again.
 TEST_F(TrayInnerDataset, ATraysPopupMenuTakesTheEditedRowsAndTheTrayWritesThem)
 {
-    constexpr const char* kTray = "<Tray id=\"tray\"><TrayPopupMenuItems><PopupMenu id=\"pm1\"/></TrayPopupMenuItems></Tray>";
+    // pm2's stored rows, which the engine does not read, stay as stored.
+    constexpr const char* kTray = "<Tray id=\"tray\"><TrayPopupMenuItems><PopupMenu id=\"pm1\"/><PopupMenu id=\"pm2\">"
+                                  "<Dataset id=\"innerdataset\"><Rows/></Dataset></PopupMenu></TrayPopupMenuItems></Tray>";
     ASSERT_TRUE(OpenWith(kTray));
     CTiObject* tray = ObjectOf(Find(36, "tray"));
     CTiObject* popup = ObjectOf(Find(37, "pm1"));
@@ -149,7 +151,9 @@ TEST_F(TrayInnerDataset, ATraysPopupMenuTakesTheEditedRowsAndTheTrayWritesThem)
     EXPECT_EQ(ScriptedEditor::Text(tray->GetNode()),
               "<Tray id=\"tray\"><TrayPopupMenuItems id=\"items\"><PopupMenu idcolumn=\"idcolumn\" "
               "captioncolumn=\"captioncolumn\" levelcolumn=\"levelcolumn\" id=\"pm1\">" +
-                  std::string(kMenuRows) + "</PopupMenu></TrayPopupMenuItems></Tray>");
+                  std::string(kMenuRows) +
+                  "</PopupMenu><PopupMenu id=\"pm2\"><Dataset id=\"innerdataset\"><Rows/></Dataset></PopupMenu>"
+                  "</TrayPopupMenuItems></Tray>");
     ASSERT_EQ(file->Undo(), 1);
     EXPECT_EQ(ScriptedEditor::Text(tray->GetNode()), kTray);
 }
