@@ -16,13 +16,15 @@ import shutil
 import subprocess
 import struct
 import sys
+import threading
 import time
 import unittest
 import zlib
+from xml.etree import ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "lumide", "tests", "build", "ui"))
-from ide_scratch import Scratch  # noqa: E402
+from ide_scratch import Scratch, children  # noqa: E402
 
 DRIVE = SAMPLE = ADAPTOR = SAVE_LOGIN = None
 REFERENCE = os.path.join(HERE, "..", "reference")
@@ -204,6 +206,216 @@ class SubversionInTheIde(unittest.TestCase):
             if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
                 write_png(reference, 200, 190, rows)
             made = os.path.join(self.scratch.folder, "tree-" + picture + ".png")
+            write_png(made, 200, 190, rows)
+            _, _, size, expected = read_png(reference)
+            self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                             "%s differs from %s" % (made, reference))
+
+
+class SubversionRoadInTheIde(unittest.TestCase):
+    """The user's road from an unversioned copy of the sample, headless:
+    the open asks for a login (CDlgAuth), then whether to import; the
+    import dialog takes a message, the progress dialog imports and checks
+    the project out over its folder. A form changed in the designer is
+    committed from its context menu with a message, another form locked,
+    the log shown, and the repository browser from the menu bar renames a
+    third one. The client's log of the repository is the oracle."""
+
+    def setUp(self):
+        self.scratch = Scratch(SAMPLE, "lum-svn-road-")
+        folder = self.scratch.folder
+        self.adaptors = os.path.join(folder, "adaptors")
+        os.makedirs(self.adaptors)
+        shutil.copy(ADAPTOR, self.adaptors)
+        self.repo = os.path.join(folder, "repo")
+        subprocess.run(["svnadmin", "create", self.repo], check=True)
+        self.url = "file://" + self.repo
+        first = subprocess.run([DRIVE, "settle", "quit"], env=self.scratch.env, capture_output=True, text=True,
+                               timeout=120)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        config = os.path.join(self.scratch.home, ".config/lumetra/14/lumetra_configure.xml")
+        with open(config) as file:
+            text = file.read()
+        with open(config, "w") as file:
+            file.write(text.replace('<SourceControl type=""/>', CONFIGURED))
+
+    def tearDown(self):
+        self.scratch.remove()
+
+    def youngest(self):
+        return int(subprocess.run(["svnlook", "youngest", self.repo], capture_output=True, text=True).stdout or 0)
+
+    def lock_owner(self, path):
+        return subprocess.run(["svnlook", "lock", self.repo, path], capture_output=True,
+                              text=True).stdout
+
+    def signal_in_turn(self, drive, steps):
+        """For each (marker, landed) in turn: writes the marker once
+        landed() holds and the driver runs no svn, so the driver's wait
+        ends with the progress dialog's OK enabled."""
+        def running_svn():
+            for child in children(drive.pid):
+                try:
+                    with open("/proc/%s/comm" % child) as comm:
+                        if comm.read().strip() == "svn":
+                            return True
+                except OSError:
+                    pass
+            return False
+
+        def watch():
+            for marker, landed in steps:
+                deadline = time.time() + 120
+                while time.time() < deadline and drive.poll() is None:
+                    if landed() and not running_svn():
+                        time.sleep(0.4)
+                        if not running_svn():
+                            break
+                    time.sleep(0.05)
+                open(marker, "w").close()
+
+        thread = threading.Thread(target=watch, daemon=True)
+        thread.start()
+        return thread
+
+    def road_steps(self, marks, pictures):
+        app = self.scratch.app
+        forms = "tree:Project 'start'/Form"
+        entry, helped = forms + "/entry", forms + "/help"
+
+        def picture(name):
+            return os.path.join(pictures, name + ".png")
+
+        return [
+            "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+            # The login for the repository, then the import question.
+            "rect", "dialog:title", "dialogpng", picture("auth"),
+            "click", "dialog:21038", "type", "tester", "click", "dialog:21039", "type", "s3cret word",
+            "click", "dialog:21040", "key", "ctrl+a", "type", self.url, "settle", "dialogpng", picture("auth-typed"),
+            "answer", "yes", "click", "dialog:1", "settle",
+            "rect", "dialog:title", "click", "dialog:21044", "type", "orders: import", "dialogpng", picture("import"),
+            "click", "dialog:1", "settle", "rect", "dialog:title",
+            "wait", marks["imported"], "settle", "answer", "ok", "click", "dialog:1", "settle",
+            "rect", "dialog:title", "wait", marks["checkedout"], "settle", "click", "dialog:1", "settle",
+            "click", forms, "key", "RIGHT", "settle", "png", picture("opened"),
+            "rect", "frame", "rect", "tree:Project 'start'", "rect", entry, "rect", helped,
+            # The form changed in the designer and saved, then committed.
+            "open", os.path.join(app, "forms", "entry.jfdl"), "settle", "click", "edtCustomer", "settle",
+            "click", "property:value", "settle", "type", "ACME Corp", "key", "ENTER", "settle", "key", "ctrl+s",
+            "settle", "rclick", entry, "settle", "click", "menu:SVN", "settle", "click", "menu:SVN/Refresh", "settle",
+            "png", picture("modified"),
+            "rclick", entry, "settle", "click", "menu:SVN", "settle", "click", "menu:SVN/Commit", "settle",
+            "rect", "dialog:title", "dialogpng", picture("commit"),
+            "click", "dialog:21017", "type", "orders: entry", "click", "dialog:1", "settle",
+            "wait", marks["committed"], "settle", "click", "dialog:1", "settle", "png", picture("committed"),
+            # The lock on another form.
+            "rclick", helped, "settle", "click", "menu:SVN", "settle", "click", "menu:SVN/Get Lock", "settle",
+            "rect", "dialog:title", "dialogpng", picture("lock"), "click", "dialog:21022", "type", "help: wording",
+            "click", "dialog:1", "settle", "wait", marks["locked"], "settle", "click", "dialog:1", "settle",
+            "png", picture("locked"),
+            # The log of the committed form.
+            "rclick", entry, "settle", "click", "menu:SVN", "settle", "click", "menu:SVN/Show Log", "settle",
+            "run", "500", "settle", "rect", "dialog:title", "dialogpng", picture("log"), "click", "dialog:1", "settle",
+            # The browser from the menu bar: app, forms, list.jfdl renamed.
+            "click", "menu:SVN", "settle", "click", "menu:SVN/Repository Browser", "settle",
+            "rect", "dialog:title", "dialogpng", picture("browser-root"),
+            "dblclick", "dialog:21027@40,27", "settle", "dblclick", "dialog:21027@40,27", "settle",
+            "dialogpng", picture("browser"), "click", "dialog:21027@40,63", "settle",
+            "rclick", "dialog:21027@40,63", "settle", "click", "menu:Rename", "settle",
+            "rect", "dialog:title", "type", "listing.jfdl", "click", "dialog:1", "settle",
+            "wait", marks["renamed"], "settle", "click", "dialog:1", "settle",
+            "dialogpng", picture("renamed"), "click", "dialog:2", "settle", "title", "quit"]
+
+    def test_import_commit_lock_log_and_browse(self):
+        folder = self.scratch.folder
+        pictures = os.path.join(folder, "pictures")
+        os.makedirs(pictures)
+        marks = {name: os.path.join(folder, name) for name in
+                 ("imported", "checkedout", "committed", "locked", "renamed")}
+        drive = subprocess.Popen([DRIVE] + self.road_steps(marks, pictures), env=self.scratch.env,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        app = self.scratch.app
+        watcher = self.signal_in_turn(drive, [
+            (marks["imported"], lambda: self.youngest() == 1),
+            (marks["checkedout"], lambda: os.path.isdir(os.path.join(app, ".svn"))),
+            (marks["committed"], lambda: self.youngest() == 2),
+            (marks["locked"], lambda: "Owner: tester" in self.lock_owner("app/forms/help.jfdl")),
+            (marks["renamed"], lambda: self.youngest() == 3)])
+        stdout, stderr = drive.communicate(timeout=280)
+        watcher.join(timeout=5)
+        keep = os.environ.get("LUMVCSSVN_KEEP_PICTURES")
+        if keep:
+            for name in os.listdir(pictures):
+                shutil.copy(os.path.join(pictures, name), keep)
+            with open(os.path.join(keep, "road-stdout.txt"), "w") as file:
+                file.write(stdout + stderr)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        titles = re.findall(r"(?m)^dialog:title=([^\d].*)$", stdout)
+        self.assertEqual(titles, ["Authentication", "Import", "SVN - IMPORT", "SVN - CHECKOUT", "Commit",
+                                  "Lock Files", "Log Messages", "Repository Browser", "Rename"])
+        self.assertIn("box: SVN - lumetra studio: This project does not exist in the SVN repository.", stdout)
+        self.assertNotIn("s3cret", stdout + stderr)
+
+        # The oracle: the repository's history as the client gives it.
+        log = ElementTree.fromstring(svn("log", "-v", "--xml", self.url))
+        entries = [(int(e.get("revision")), e.findtext("author"), e.findtext("msg") or "",
+                    sorted((p.get("action"), p.text, p.get("copyfrom-path")) for p in e.find("paths")))
+                   for e in log.findall("logentry")]
+        self.assertEqual(entries[0], (3, "tester", "", [("A", "/app/forms/listing.jfdl", "/app/forms/list.jfdl"),
+                                                        ("D", "/app/forms/list.jfdl", None)]))
+        self.assertEqual(entries[1], (2, "tester", "orders: entry", [("M", "/app/forms/entry.jfdl", None)]))
+        revision, author, message, paths = entries[2]
+        self.assertEqual((revision, author, message, len(entries)), (1, "tester", "orders: import", 3))
+        self.assertIn(("A", "/app/forms/entry.jfdl", None), paths)
+        self.assertIn(("A", "/app/start.jadl", None), paths)
+        self.assertIn("Owner: tester\nCreated", self.lock_owner("app/forms/help.jfdl"))
+        self.assertIn("help: wording", self.lock_owner("app/forms/help.jfdl"))
+        # The working copy: the project folder itself, nothing left
+        # modified, the lock token held for help.jfdl.
+        self.assertEqual(svn("info", "--show-item", "url", app).strip(), self.url + "/app")
+        status = svn("status", app)
+        self.assertEqual(status, "     K  %s\n" % os.path.join(app, "forms", "help.jfdl"))
+        with open(os.path.join(app, "forms", "entry.jfdl")) as file:
+            self.assertIn('value="ACME Corp"', file.read())
+
+        # The icons left of the forms: the normal icon's green on all at
+        # first, the modified icon's red on the changed form, normal again
+        # after the commit; the lock changes help's cell.
+        origin = rect_of(stdout, "frame")
+        forms = "tree:Project 'start'/Form"
+        entry, helped = forms + "/entry", forms + "/help"
+
+        def cell(picture, name):
+            rect = rect_of(stdout, name)
+            width, height, size, rows = read_png(os.path.join(pictures, picture + ".png"))
+            left, top, bottom = rect[0] - origin[0], rect[1] - origin[1], rect[3] - origin[1]
+            return [rows[y][max(left - 20, 0) * size:left * size] for y in range(top, bottom)]
+
+        def colours(picture, name):
+            found = set()
+            width, height, size, rows = read_png(os.path.join(pictures, picture + ".png"))
+            for line in cell(picture, name):
+                found.update(tuple(line[x:x + 3]) for x in range(0, len(line), size))
+            return found
+
+        green, red = (60, 170, 70), (210, 50, 40)
+        for name in (entry, helped):
+            self.assertIn(green, colours("opened", name), name)
+        self.assertIn(red, colours("modified", entry))
+        self.assertNotIn(red, colours("committed", entry))
+        self.assertEqual(cell("committed", entry), cell("opened", entry))
+        self.assertNotEqual(cell("locked", helped), cell("committed", helped))
+
+        # The tree's part against the references (the bundled fonts);
+        # LUM_UPDATE_REFERENCES=1 writes them anew.
+        root = rect_of(stdout, "tree:Project 'start'")
+        left, top = max(root[0] - origin[0] - 24, 0), root[1] - origin[1]
+        for picture in ("modified", "locked"):
+            rows = tree_rows(os.path.join(pictures, picture + ".png"), left, top, 200, 190)
+            reference = os.path.join(REFERENCE, "road-tree-" + picture + ".png")
+            if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+                write_png(reference, 200, 190, rows)
+            made = os.path.join(folder, "road-tree-" + picture + ".png")
             write_png(made, 200, 190, rows)
             _, _, size, expected = read_png(reference)
             self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
