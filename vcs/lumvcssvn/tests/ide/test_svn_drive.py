@@ -4,9 +4,12 @@ as the adaptor saves one, opened by the driver with SVN as the tool. The
 tree shows the normal icon on the files; a form changed on disk shows the
 modified icon after the context menu's SVN/Refresh; SVN/Update on another
 form runs the progress dialog and brings a commit made from a second
-working copy. The menu bar's SVN popup stands after View.
+working copy. The menu bar's SVN popup stands after View. A changed form
+is committed from its context menu with a typed message.
 
-The same main road by real X input on GTK is SubversionInTheIdeOnGtk.
+The same roads by real X input on GTK are SubversionInTheIdeOnGtk; the
+user's whole road from an unversioned project (import, commit, lock, log,
+the repository browser) is SubversionRoadInTheIde.
 
     test_svn_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SAVE_LOGIN [CLASS]
 """
@@ -210,6 +213,80 @@ class SubversionInTheIde(unittest.TestCase):
             _, _, size, expected = read_png(reference)
             self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
                              "%s differs from %s" % (made, reference))
+
+    def commit_landed(self):
+        deadline = time.monotonic() + 120
+        while time.monotonic() < deadline and svn("info", "--show-item", "revision", self.url).strip() != "2":
+            time.sleep(0.1)
+        time.sleep(1.0)
+
+    def check_commit(self, message):
+        app = self.scratch.app
+        log = ElementTree.fromstring(svn("log", "-v", "--xml", "-r", "2", self.url))
+        self.assertEqual((log.findtext("logentry/author"), log.findtext("logentry/msg")), ("tester", message))
+        self.assertEqual([p.text for p in log.iter("path")], ["/app/forms/entry.jfdl"])
+        self.assertEqual(svn("status", os.path.join(app, "forms")), "")
+
+    # The commit road, headless: a form changed on disk, right click on
+    # it, SVN/Commit, the message typed, OK, the progress dialog's OK once
+    # the commit landed. Its tree picture and the commit dialog's layout
+    # are the references the same road by X input is held to.
+    def test_commit_from_the_context_menu(self):
+        app = self.scratch.app
+        with open(os.path.join(app, "forms", "entry.jfdl"), "a") as file:
+            file.write("\n")
+        forms = "tree:Project 'start'/Form"
+        entry = forms + "/entry"
+        committed = os.path.join(self.scratch.folder, "committed")
+        picture = os.path.join(self.scratch.folder, "committed.png")
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", forms, "key", "RIGHT", "settle", "rect", "frame", "rect", "tree:Project 'start'",
+             "rclick", entry, "settle", "click", "menu:SVN", "settle", "click", "menu:SVN/Commit", "settle"] +
+            sum((["rect", name] for name in COMMIT_CONTROLS), []) +
+            ["click", "dialog:21017", "type", "orders: by hand", "click", "dialog:1", "settle", "rect", "dialog:title",
+             "wait", committed, "settle", "click", "dialog:1", "settle", "png", picture, "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.commit_landed()
+        with open(committed, "w"):
+            pass
+        stdout, stderr = drive.communicate(timeout=180)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertIn("dialog:title=SVN - COMMIT", stdout)
+        self.check_commit("orders: by hand")
+        origin, root = rect_of(stdout, "frame"), rect_of(stdout, "tree:Project 'start'")
+        left, top = max(root[0] - origin[0] - 24, 0), root[1] - origin[1]
+        check_reference(self, tree_rows(picture, left, top, 200, 190), os.path.join(REFERENCE, "tree-committed.png"),
+                        os.path.join(self.scratch.folder, "tree-committed.png"))
+        check_text_reference(self, control_layout(stdout), os.path.join(REFERENCE, "commit-controls.txt"))
+
+
+COMMIT_CONTROLS = ("dialog:21017", "dialog:21019", "dialog:21021", "dialog:21015", "dialog:1", "dialog:2")
+
+
+def control_layout(out, origin_name="dialog:21017"):
+    """The commit dialog's control rectangles, each from the message
+    edit's top-left corner, one a line."""
+    origin = rect_of(out, origin_name)
+    return "".join("%s=%d,%d,%d,%d\n" % ((name,) + tuple(v - origin[i % 2] for i, v in enumerate(rect_of(out, name))))
+                   for name in COMMIT_CONTROLS)
+
+
+def check_reference(test, made_rows, reference, made):
+    if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+        write_png(reference, 200, 190, made_rows)
+    write_png(made, 200, 190, made_rows)
+    _, _, size, expected = read_png(reference)
+    test.assertEqual(made_rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                     "%s differs from %s" % (made, reference))
+
+
+def check_text_reference(test, text, reference):
+    if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+        with open(reference, "w") as file:
+            file.write(text)
+    with open(reference) as file:
+        test.assertEqual(text, file.read())
 
 
 class SubversionRoadInTheIde(unittest.TestCase):
@@ -452,6 +529,9 @@ class SubversionInTheIdeOnGtk(SubversionInTheIde):
     def test_refresh_and_update_from_the_tree(self):
         pass
 
+    def test_commit_from_the_context_menu(self):
+        pass
+
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
                          "needs an X display, xdotool and ImageMagick (scripts/test.sh runs it under xvfb-run)")
     def test_the_main_road_by_x_input(self):
@@ -520,6 +600,81 @@ class SubversionInTheIdeOnGtk(SubversionInTheIde):
         self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
                          "%s differs from the headless reference" % made)
 
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
+                         "needs an X display, xdotool and ImageMagick (scripts/test.sh runs it under xvfb-run)")
+    def test_the_commit_road_by_x_input(self):
+        """The commit road by real input; the tree's part and the commit
+        dialog's layout equal the headless run's."""
+        app = self.scratch.app
+        with open(os.path.join(app, "forms", "entry.jfdl"), "a") as file:
+            file.write("\n")
+        forms = "tree:Project 'start'/Form"
+        entry = forms + "/entry"
+        committed = os.path.join(self.scratch.folder, "committed")
+        environment = dict(self.scratch.env)
+        environment.pop("LUM_WINDOW_BACKEND", None)
+        steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"),
+                  "settle", "click", forms, "key", "RIGHT", "settle", "rect", "frame", "rect", "tree:Project 'start'",
+                  "rect", entry] + WINDOW + ["rect", "menu:SVN"] + WINDOW + ["rect", "menu:SVN/Commit"] + WINDOW +
+                 sum((["rect", name] for name in COMMIT_CONTROLS), []) + WINDOW + WINDOW +
+                 ["rect", "dialog:title", "wait", committed, "rect", "dialog:1"] + WINDOW + ["quit"])
+        host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        screen = os.path.join(self.scratch.folder, "screen.png")
+        layout = ""
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                if not line.startswith(name + "="):
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:] if host.poll() is not None else ""))
+                return tuple(int(v) for v in line[len(name) + 1:].split(","))
+
+            frame, root, form = rect("frame"), rect("tree:Project 'start'"), rect(entry)
+            click(*centre(form), button=3)
+            click(*centre(rect("menu:SVN")))
+            click(*centre(rect("menu:SVN/Commit")))
+            controls = {name: rect(name) for name in COMMIT_CONTROLS}
+            layout = control_layout("".join("%s=%d,%d,%d,%d\n" % ((name,) + value)
+                                            for name, value in controls.items()))
+            click(*centre(controls["dialog:21017"]))
+            xdotool("type", "orders: by hand")
+            time.sleep(0.4)
+            click(*centre(controls["dialog:1"]))
+            self.assertEqual(host.stdout.readline().strip(), "dialog:title=SVN - COMMIT")
+            rect("dialog:title")
+            self.commit_landed()
+            with open(committed, "w"):
+                pass
+            click(*centre(rect("dialog:1")))
+            time.sleep(1.0)
+            subprocess.run(["import", "-window", "root", screen], timeout=60, check=True)
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+            errors = host.stderr.read()
+            host.stdout.close()
+            host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.check_commit("orders: by hand")
+        converted = os.path.join(self.scratch.folder, "screen-rgb.png")
+        subprocess.run(["convert", screen, "-depth", "8", "PNG24:" + converted], timeout=60, check=True)
+        left, top = max(root[0] - 24, frame[0]), root[1]
+        rows = tree_rows(converted, left, top, 200, 190)
+        made = os.path.join(self.scratch.folder, "tree-gtk-committed.png")
+        write_png(made, 200, 190, rows)
+        keep = os.environ.get("LUMVCSSVN_KEEP_PICTURES")
+        if keep:
+            shutil.copy(made, keep)
+            shutil.copy(converted, os.path.join(keep, "commit-gtk.png"))
+        with open(os.path.join(REFERENCE, "commit-controls.txt")) as file:
+            self.assertEqual(layout, file.read())
+        _, _, size, expected = read_png(os.path.join(REFERENCE, "tree-committed.png"))
+        self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                         "%s differs from the headless reference" % made)
 
 if __name__ == "__main__":
     DRIVE, SAMPLE, ADAPTOR, SAVE_LOGIN = (os.path.abspath(a) for a in sys.argv[1:5])
