@@ -272,12 +272,14 @@ def control_layout(out, origin_name="dialog:21017"):
                    for name in COMMIT_CONTROLS)
 
 
-def check_reference(test, made_rows, reference, made):
+def check_reference(test, made_rows, reference, made, width=200, height=190):
+    """Rows of RGB bytes against a committed picture of that size;
+    LUM_UPDATE_REFERENCES=1 writes it anew."""
     if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
-        write_png(reference, 200, 190, made_rows)
-    write_png(made, 200, 190, made_rows)
+        write_png(reference, width, height, made_rows)
+    write_png(made, width, height, made_rows)
     _, _, size, expected = read_png(reference)
-    test.assertEqual(made_rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+    test.assertEqual(made_rows, [b"".join(row[x * size:x * size + 3] for x in range(width)) for row in expected],
                      "%s differs from %s" % (made, reference))
 
 
@@ -483,20 +485,19 @@ class SubversionRoadInTheIde(unittest.TestCase):
         self.assertEqual(cell("committed", entry), cell("opened", entry))
         self.assertNotEqual(cell("locked", helped), cell("committed", helped))
 
-        # The tree's part against the references (the bundled fonts);
-        # LUM_UPDATE_REFERENCES=1 writes them anew.
+        # The tree's part and the dialogs' parts that hold no temporary
+        # path or date against the references (the bundled fonts): the
+        # login as it opens, the commit dialog below its URL line, the
+        # log below its revision rows, the browser's list after the rename
+        # without its date column.
         root = rect_of(stdout, "tree:Project 'start'")
         left, top = max(root[0] - origin[0] - 24, 0), root[1] - origin[1]
-        for picture in ("modified", "locked"):
-            rows = tree_rows(os.path.join(pictures, picture + ".png"), left, top, 200, 190)
-            reference = os.path.join(REFERENCE, "road-tree-" + picture + ".png")
-            if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
-                write_png(reference, 200, 190, rows)
-            made = os.path.join(folder, "road-tree-" + picture + ".png")
-            write_png(made, 200, 190, rows)
-            _, _, size, expected = read_png(reference)
-            self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
-                             "%s differs from %s" % (made, reference))
+        parts = [("modified", left, top, 200, 190), ("locked", left, top, 200, 190), ("auth", 0, 0, 390, 182),
+                 ("commit", 0, 30, 480, 441), ("log", 0, 225, 660, 311), ("renamed", 213, 38, 282, 92)]
+        for picture, x, y, width, height in parts:
+            rows = tree_rows(os.path.join(pictures, picture + ".png"), x, y, width, height)
+            check_reference(self, rows, os.path.join(REFERENCE, "road-" + picture + ".png"),
+                            os.path.join(folder, "road-" + picture + ".png"), width, height)
 
 
 def xdotool(*arguments):
