@@ -16,6 +16,7 @@
 #include "lumide/dialogs/import/CDlgImportProject.h"
 #include "lumide/dialogs/small/CDlgEnterID.h"
 #include "lumide/dialogs/openfile/CDlgOpenFileInProject.h"
+#include "lumide/find/dialogs/CDlgEditFindInFile.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
@@ -67,6 +68,12 @@ INT_PTR StudioDialogs::Options()
 INT_PTR StudioDialogs::ExternalTools()
 {
     return m_frame ? RunOptionsDialog(*m_frame, "External Tools") : INT_PTR(IDCANCEL);
+}
+
+INT_PTR StudioDialogs::FindInFiles(FindInFilesRequest& request)
+{
+    CDlgEditFindInFile dialog(request, m_frame);
+    return dialog.DoModal();
 }
 
 int RunGlobalObjectList(const std::vector<std::string>& classes)

@@ -41,6 +41,8 @@ public:
     INT_PTR Options() override;
     // The same dialog opened on its External Tools page.
     INT_PTR ExternalTools() override;
+    // Find in Files over the request the frame preset.
+    INT_PTR FindInFiles(FindInFilesRequest& request) override;
 
 private:
     CMainFrame* m_frame;

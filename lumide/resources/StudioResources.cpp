@@ -184,6 +184,10 @@ const ACCEL kAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'Y', 57644},
     {FVIRTKEY | FCONTROL, 'A', 57642},
     {FVIRTKEY, VK_DELETE, 32778},
+    // The bookmarks: Toggle, then Next and Previous in the document.
+    {FVIRTKEY | FCONTROL, VK_F2, 33195},
+    {FVIRTKEY, VK_F2, 32056},
+    {FVIRTKEY | FSHIFT, VK_F2, 32057},
 };
 
 // Toolbar rows: command ids, 0 a separator. The Standard bar's file group
