@@ -297,8 +297,9 @@ class SubversionRoadInTheIde(unittest.TestCase):
     import dialog takes a message, the progress dialog imports and checks
     the project out over its folder. A form changed in the designer is
     committed from its context menu with a message, another form locked,
-    the log shown, and the repository browser from the menu bar renames a
-    third one. The client's log of the repository is the oracle."""
+    the log shown and its first revision brought back from the log's
+    menu, and the repository browser from the menu bar renames a third
+    one. The client's log of the repository is the oracle."""
 
     def setUp(self):
         self.scratch = Scratch(SAMPLE, "lum-svn-road-")
@@ -394,7 +395,11 @@ class SubversionRoadInTheIde(unittest.TestCase):
             "png", picture("locked"),
             # The log of the committed form.
             "rclick", entry, "settle", "click", "menu:SVN", "settle", "click", "menu:SVN/Show Log", "settle",
-            "run", "500", "settle", "rect", "dialog:title", "dialogpng", picture("log"), "click", "dialog:1", "settle",
+            "run", "500", "settle", "rect", "dialog:title", "dialogpng", picture("log"),
+            # The first revision brought back from the log's menu.
+            "click", "dialog:21028@40,40", "settle", "dialogpng", picture("log-first"),
+            "rclick", "dialog:21028@40,40", "settle", "click", "menu:Get Revision", "settle", "rect", "dialog:title",
+            "wait", marks["reverted"], "settle", "click", "dialog:1", "settle", "click", "dialog:1", "settle",
             # The browser from the menu bar: app, forms, list.jfdl renamed.
             "click", "menu:SVN", "settle", "click", "menu:SVN/Repository Browser", "settle",
             "rect", "dialog:title", "dialogpng", picture("browser-root"),
@@ -410,7 +415,7 @@ class SubversionRoadInTheIde(unittest.TestCase):
         pictures = os.path.join(folder, "pictures")
         os.makedirs(pictures)
         marks = {name: os.path.join(folder, name) for name in
-                 ("imported", "checkedout", "committed", "locked", "renamed")}
+                 ("imported", "checkedout", "committed", "locked", "reverted", "renamed")}
         drive = subprocess.Popen([DRIVE] + self.road_steps(marks, pictures), env=self.scratch.env,
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         app = self.scratch.app
@@ -419,6 +424,8 @@ class SubversionRoadInTheIde(unittest.TestCase):
             (marks["checkedout"], lambda: os.path.isdir(os.path.join(app, ".svn"))),
             (marks["committed"], lambda: self.youngest() == 2),
             (marks["locked"], lambda: "Owner: tester" in self.lock_owner("app/forms/help.jfdl")),
+            (marks["reverted"], lambda: svn("info", "--show-item", "revision",
+                                            os.path.join(app, "forms", "entry.jfdl")).strip() == "1"),
             (marks["renamed"], lambda: self.youngest() == 3)])
         stdout, stderr = drive.communicate(timeout=280)
         watcher.join(timeout=5)
@@ -431,7 +438,7 @@ class SubversionRoadInTheIde(unittest.TestCase):
         self.assertEqual(drive.returncode, 0, stdout + stderr)
         titles = re.findall(r"(?m)^dialog:title=([^\d].*)$", stdout)
         self.assertEqual(titles, ["Authentication", "Import", "SVN - IMPORT", "SVN - CHECKOUT", "Commit",
-                                  "Lock Files", "Log Messages", "Repository Browser", "Rename"])
+                                  "Lock Files", "Log Messages", "SVN - UPDATE", "Repository Browser", "Rename"])
         self.assertIn("box: SVN - lumetra studio: This project does not exist in the SVN repository.", stdout)
         self.assertNotIn("s3cret", stdout + stderr)
 
@@ -454,8 +461,11 @@ class SubversionRoadInTheIde(unittest.TestCase):
         self.assertEqual(svn("info", "--show-item", "url", app).strip(), self.url + "/app")
         status = svn("status", app)
         self.assertEqual(status, "     K  %s\n" % os.path.join(app, "forms", "help.jfdl"))
+        # The form is back at its first revision; the second holds the
+        # designer's change.
         with open(os.path.join(app, "forms", "entry.jfdl")) as file:
-            self.assertIn('value="ACME Corp"', file.read())
+            self.assertNotIn('value="ACME Corp"', file.read())
+        self.assertIn('value="ACME Corp"', svn("cat", self.url + "/app/forms/entry.jfdl@2"))
 
         # The icons left of the forms: the normal icon's green on all at
         # first, the modified icon's red on the changed form, normal again
