@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+class CCmdUI;
+
 class CLumcodeedit;
 class CMainFrame;
 class CMenu;
@@ -124,6 +126,18 @@ public:
     // Help > About (57664): the About box, modal; its answer.
     INT_PTR RunAboutBox();
 
+    // Help > What's New (35018) through the dialog the assembly fills in
+    // (the dialogs library builds on this one): hasPages answers whether
+    // the IDE's language has what's-new pages, which enables the command;
+    // show runs the dialog, which may change the start-up option.
+    struct WhatsNewPort {
+        std::function<bool()> hasPages;
+        std::function<void(bool& showOnStartup)> show;
+    };
+    static WhatsNewPort& WhatsNew();
+    // Runs the dialog over the start-up option "whatsnew".
+    void ShowWhatsNew();
+
     // The printer the jobs lay pages out for, and the dialogs they ask
     // (a test answers them; an empty one is the framework's).
     lumide::printing::PrinterGeometry m_printer;
@@ -168,6 +182,7 @@ private:
     void OnRecentProject(UINT nID);
     void OnAppAbout();
     void OnFilePrintSetup();
+    void OnUpdateWhatsNew(CCmdUI* pCmdUI);
 
     lumide::FormViewsSite& m_formViews;
     lumide::FrameRecoverySite& m_recovery;

@@ -16,6 +16,9 @@
 #include "lumide/dialogs/import/CDlgImportProject.h"
 #include "lumide/dialogs/small/CDlgEnterID.h"
 #include "lumide/dialogs/openfile/CDlgOpenFileInProject.h"
+#include "lumide/dialogs/whatsnew/CDlgWhatsNew.h"
+#include "lumide/app/CQdStudioApp.h"
+#include "lumide/base/IdeState.h"
 #include "lumide/find/dialogs/CDlgEditFindInFile.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumdesignmodel/project/CTiFile.h"
@@ -281,6 +284,17 @@ bool RunImportDialog(const Cy_XString& source, const Cy_XString& name, int restr
     return true;
 }
 
+namespace {
+
+WhatsNewSettings WhatsNewSettingsNow()
+{
+    const IdeState& state = IdeState::Get();
+    return {DataFilePath(dialogs::kWhatsNewFileName).GetString(), state.countryCode.GetString(),
+            state.programFolder.GetString()};
+}
+
+}  // namespace
+
 void InstallStudioDialogs(CMainFrame& frame)
 {
     // Custom Resize's question in its window over the frame.
@@ -295,6 +309,16 @@ void InstallStudioDialogs(CMainFrame& frame)
             return false;
         entered = prompt.GetID();
         return true;
+    };
+    // Help > What's New and the start-up pages: the list file in the data
+    // folder, the pages beside the program.
+    CQdStudioApp::WhatsNew().hasPages = [] {
+        const std::optional<lumide::dialogs::WhatsNewList> list = CDlgWhatsNew::LoadWhatsNewList(WhatsNewSettingsNow());
+        return list && !list->urls.empty();
+    };
+    CQdStudioApp::WhatsNew().show = [](bool& showOnStartup) {
+        CDlgWhatsNew dialog(GetMainFrame(), WhatsNewSettingsNow(), showOnStartup);
+        dialog.DoModal();
     };
     static StudioDialogs dialogs;
     dialogs = StudioDialogs(&frame);
