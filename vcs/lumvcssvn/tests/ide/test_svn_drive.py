@@ -226,23 +226,29 @@ class SubversionInTheIde(unittest.TestCase):
         self.assertEqual((log.findtext("logentry/author"), log.findtext("logentry/msg")), ("tester", message))
         self.assertEqual([p.text for p in log.iter("path")], ["/app/forms/entry.jfdl"])
         self.assertEqual(svn("status", os.path.join(app, "forms")), "")
+        self.assertIn('value="ACME Corp"', svn("cat", self.url + "/app/forms/entry.jfdl@2"))
 
-    # The commit road, headless: a form changed on disk, right click on
-    # it, SVN/Commit, the message typed, OK, the progress dialog's OK once
-    # the commit landed. Its tree picture and the commit dialog's layout
-    # are the references the same road by X input is held to.
+    def edit_steps(self, app):
+        """The form opened in the designer, a value typed, Ctrl+S."""
+        return ["open", os.path.join(app, "forms", "entry.jfdl"), "settle", "click", "edtCustomer", "settle",
+                "click", "property:value", "settle", "type", "ACME Corp", "key", "ENTER", "settle", "key", "ctrl+s",
+                "settle"]
+
+    # The commit road, headless: a form changed in the designer and saved,
+    # right click on it, SVN/Commit, the message typed, OK, the progress
+    # dialog's OK once the commit landed. Its tree picture and the commit
+    # dialog's layout are the references the same road by X input is held
+    # to.
     def test_commit_from_the_context_menu(self):
         app = self.scratch.app
-        with open(os.path.join(app, "forms", "entry.jfdl"), "a") as file:
-            file.write("\n")
         forms = "tree:Project 'start'/Form"
         entry = forms + "/entry"
         committed = os.path.join(self.scratch.folder, "committed")
         picture = os.path.join(self.scratch.folder, "committed.png")
         drive = subprocess.Popen(
             [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
-             "click", forms, "key", "RIGHT", "settle", "rect", "frame", "rect", "tree:Project 'start'",
-             "rclick", entry, "settle", "click", "menu:SVN", "settle", "click", "menu:SVN/Commit", "settle"] +
+             "click", forms, "key", "RIGHT", "settle", "rect", "frame", "rect", "tree:Project 'start'"] +
+            self.edit_steps(app) + ["rclick", entry, "settle", "click", "menu:SVN", "settle", "click", "menu:SVN/Commit", "settle"] +
             sum((["rect", name] for name in COMMIT_CONTROLS), []) +
             ["click", "dialog:21017", "type", "orders: by hand", "click", "dialog:1", "settle", "rect", "dialog:title",
              "wait", committed, "settle", "click", "dialog:1", "settle", "png", picture, "quit"],
@@ -615,11 +621,10 @@ class SubversionInTheIdeOnGtk(SubversionInTheIde):
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
                          "needs an X display, xdotool and ImageMagick (scripts/test.sh runs it under xvfb-run)")
     def test_the_commit_road_by_x_input(self):
-        """The commit road by real input; the tree's part and the commit
-        dialog's layout equal the headless run's."""
+        """The commit road by real input, the form changed in the designer
+        and saved with Ctrl+S; the tree's part and the commit dialog's
+        layout equal the headless run's, and so does the saved form."""
         app = self.scratch.app
-        with open(os.path.join(app, "forms", "entry.jfdl"), "a") as file:
-            file.write("\n")
         forms = "tree:Project 'start'/Form"
         entry = forms + "/entry"
         committed = os.path.join(self.scratch.folder, "committed")
@@ -627,7 +632,8 @@ class SubversionInTheIdeOnGtk(SubversionInTheIde):
         environment.pop("LUM_WINDOW_BACKEND", None)
         steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"),
                   "settle", "click", forms, "key", "RIGHT", "settle", "rect", "frame", "rect", "tree:Project 'start'",
-                  "rect", entry] + WINDOW + ["rect", "menu:SVN"] + WINDOW + ["rect", "menu:SVN/Commit"] + WINDOW +
+                  "open", os.path.join(app, "forms", "entry.jfdl"), "settle", "rect", "edtCustomer"] + WINDOW +
+                 ["rect", "property:value"] + WINDOW + WINDOW + ["rect", entry] + WINDOW + ["rect", "menu:SVN"] + WINDOW + ["rect", "menu:SVN/Commit"] + WINDOW +
                  sum((["rect", name] for name in COMMIT_CONTROLS), []) + WINDOW + WINDOW +
                  ["rect", "dialog:title", "wait", committed, "rect", "dialog:1"] + WINDOW + ["quit"])
         host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -642,8 +648,16 @@ class SubversionInTheIdeOnGtk(SubversionInTheIde):
                               (name, line, host.stderr.read()[-2000:] if host.poll() is not None else ""))
                 return tuple(int(v) for v in line[len(name) + 1:].split(","))
 
-            frame, root, form = rect("frame"), rect("tree:Project 'start'"), rect(entry)
-            click(*centre(form), button=3)
+            frame, root = rect("frame"), rect("tree:Project 'start'")
+            # The form changed in the designer and saved.
+            click(*centre(rect("edtCustomer")))
+            click(*centre(rect("property:value")))
+            xdotool("type", "ACME Corp")
+            time.sleep(0.2)
+            for key in ("Return", "ctrl+s"):
+                xdotool("key", key)
+                time.sleep(0.4)
+            click(*centre(rect(entry)), button=3)
             click(*centre(rect("menu:SVN")))
             click(*centre(rect("menu:SVN/Commit")))
             controls = {name: rect(name) for name in COMMIT_CONTROLS}
@@ -683,6 +697,16 @@ class SubversionInTheIdeOnGtk(SubversionInTheIde):
             shutil.copy(converted, os.path.join(keep, "commit-gtk.png"))
         with open(os.path.join(REFERENCE, "commit-controls.txt")) as file:
             self.assertEqual(layout, file.read())
+        # The saved form equals the one the headless driver saves from the
+        # same edit in a second working copy.
+        other = os.path.join(self.scratch.folder, "other")
+        svn("checkout", "-q", self.url + "/app@1", other)
+        headless = subprocess.run([DRIVE, "--adaptors", self.adaptors, "open", os.path.join(other, "start.jadl"),
+                                   "settle"] + self.edit_steps(other) + ["quit"],
+                                  env=self.scratch.env, capture_output=True, text=True, timeout=120)
+        self.assertEqual(headless.returncode, 0, headless.stdout + headless.stderr)
+        with open(os.path.join(other, "forms", "entry.jfdl")) as file:
+            self.assertEqual(svn("cat", self.url + "/app/forms/entry.jfdl@2"), file.read())
         _, _, size, expected = read_png(os.path.join(REFERENCE, "tree-committed.png"))
         self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
                          "%s differs from the headless reference" % made)
