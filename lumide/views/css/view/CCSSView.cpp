@@ -317,6 +317,7 @@ bool CCSSView::LoadSheet()
     m_edit.ClearUndoBuffer();
     m_edit.SetSavePoint();
     Site().CheckBookmarks(GetFilePath(), m_edit);
+    m_ruleIndex.Invalidate();
     if (m_sheet.LoadCSS(CString::FromUtf8(text)) < 0) {
         CString error;
         m_sheet.GetLastError(error);
@@ -393,6 +394,7 @@ void CCSSView::RewriteEditorText()
 {
     if (m_edit.GetSafeHwnd() == nullptr)
         return;
+    m_ruleIndex.Invalidate();
     m_pending.SetRewriting(true);
     const int top = m_edit.GetTop();
     const int caret = m_edit.GetCurrentPos();
@@ -415,7 +417,7 @@ int CCSSView::LineOf(int pos) { return m_edit.GetLineFromPosition(pos); }
 CssTreeItem* CCSSView::RuleItemAt(int pos)
 {
     ReadEditorText();
-    return lumide::css::RuleItemAtPosition(m_tree, m_sheet, m_text, UnitOf(pos));
+    return m_ruleIndex.RuleItemAt(m_tree, m_sheet, m_text, UnitOf(pos));
 }
 
 void CCSSView::CommitRule(int pos, CssTreeItem* item, bool refresh)
@@ -427,7 +429,7 @@ void CCSSView::CommitRule(int pos, CssTreeItem* item, bool refresh)
         [this](int unit) {
             return unit >= 0 && size_t(unit) < m_text.size() && m_edit.GetStyleAt(m_byteOf[size_t(unit)]) == kOperatorStyle;
         },
-        error);
+        error, &m_ruleIndex);
     if (made == nullptr) {
         if (!error.IsEmpty())
             ReportError(error);
