@@ -314,6 +314,7 @@ bool CCSSView::LoadSheet()
     const std::string_view raw(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength()));
     const std::string text = lumide::views::DecodeTextBytes(raw, lumide::views::kDefaultAnsiCodePage).text;
     m_edit.SetTextUtf8(text);
+    m_textRead = false;
     m_edit.ClearUndoBuffer();
     m_edit.SetSavePoint();
     Site().CheckBookmarks(GetFilePath(), m_edit);
@@ -346,6 +347,8 @@ void CCSSView::ReportError(const CString& error)
 
 void CCSSView::ReadEditorText()
 {
+    if (m_textRead)
+        return;
     const std::string bytes = m_edit.GetTextUtf8();
     m_text.clear();
     m_byteOf.clear();
@@ -376,6 +379,7 @@ void CCSSView::ReadEditorText()
         at += length;
     }
     m_byteOf.push_back(int(bytes.size()));
+    m_textRead = true;
 }
 
 int CCSSView::UnitOf(int bytePos) const
@@ -404,6 +408,7 @@ void CCSSView::RewriteEditorText()
     // and the user can undo it.
     m_edit.SelectAll();
     m_edit.ReplaceSel(text.GetString());
+    m_textRead = false;
     m_edit.ScrollToLine(top);
     m_edit.SetSel(caret, caret);
     m_pending.SetRewriting(false);
@@ -513,6 +518,7 @@ BOOL CCSSView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         FollowCaret();
         break;
     case codeedit::kNotifyModified:
+        m_textRead = false;
         if ((GetStatus() & lumide::views::kViewLoaded) == 0) {
             *pResult = 0;
             break;

@@ -216,6 +216,9 @@ private:
     std::unordered_map<const lumide::css::CssTreeItem*, HTREEITEM> m_windowItems;
     std::u16string m_text;
     std::vector<int> m_byteOf;
+    // m_text is the editor's text: set by a read, cleared by every change
+    // of the editor's text, so that moving the caret reads nothing again.
+    bool m_textRead = false;
     Cy_PlatformGlobal* m_ownGlobal = nullptr;
     lumide::css::CssViewSite* m_ownGlobalSite = nullptr;
     Cy_XString m_applicationPath;
