@@ -28,6 +28,7 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "css"))
 from test_css_view_drive import environment, read_png  # noqa: E402
+import viewpictures  # noqa: E402
 
 SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
 DRIVE = None
@@ -194,7 +195,7 @@ class ThemeEditDrive(unittest.TestCase):
                  # The sheet saved and the theme with it: an open form view
                  # paints its Button in the typed colour.
                  "key", "ctrl+s", "settle", "key", "ctrl+F6", "settle", "key", "ctrl+s", "settle",
-                 "dblclick", "tree:Form/entry", "settle", "rect", "btnNew", "png", self.picture("form"),
+                 "dblclick", "tree:Form/entry", "settle", "rect", "btnNew", "rect", "canvas", "png", self.picture("form"),
                  "dblclick", "tree:ADL 'start'/Themes/Theme::orders.jtheme", "settle",
                  "dblclick", "themetree:theme.css", "settle",
                  # New Selector: the element Button, "(none)" ticked.
@@ -204,7 +205,7 @@ class ThemeEditDrive(unittest.TestCase):
                  # extern, the package saved.
                  "key", "ctrl+F6", "settle", "click", "themetree:images", "settle",
                  "file", self.inserted, "click", "button:Insert", "settle", "rect", mark,
-                 "png", self.picture("packed"), "click", mark, "settle", "png", self.picture("extern"),
+                 "png", self.picture("packed"), "click", mark, "settle", "rect", "canvas", "png", self.picture("extern"),
                  "key", "ctrl+s", "settle", "output", "quit"]
         run, places = self.drive(steps)
         p = places["preview@84,70"][:2]
@@ -214,6 +215,14 @@ class ThemeEditDrive(unittest.TestCase):
         self.assertEqual(self.pixel("typed", p), "ff0000")
         first_mark = places[mark]
         self.assertEqual(self.pixel("form", (places["btnNew"][0] + 5, places["btnNew"][1] + 5)), "ff0000")
+        # The form view and the theme view (the image marked extern) as
+        # their committed pictures show them.
+        canvases = [tuple(int(n) for n in line.partition("=")[2].split(","))
+                    for line in run.stdout.splitlines() if line.startswith("canvas=")]
+        self.assertEqual(len(canvases), 2, run.stdout)
+        for rect, name in zip(canvases, ("form", "extern")):
+            viewpictures.expect_reference(self, self.picture(name), rect,
+                                          os.path.join(HERE, "expected", "theme-" + name + ".png"))
 
         # The package: the items in lower-cased name order, the inserted
         # image packed as an empty file and lying in the extern folder, the
