@@ -11,6 +11,7 @@
 #include "lumide/contents/ui/DlgEditChart.h"
 #include "lumide/contents/ui/DlgSmallContents.h"
 #include "lumide/dialogs/small/CDlgEnterFilter.h"
+#include "lumide/formdesigner/bindings/BindItemsList.h"
 #include "lumide/formdesigner/bindings/DatasetBinding.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/canvas/ContentsEditors.h"
@@ -30,6 +31,8 @@
 #include "lumdata/Cy_ColInfo.h"
 #include "lumdata/Cy_Dataset.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Point.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 
@@ -87,17 +90,49 @@ _xmlNode* ProjectTypeDefinitionRoot()
 // components.
 class BindEditorHost : public contents::ContentsHost {
 public:
-    explicit BindEditorHost(CTiFDLItem* form) : m_form(DesignFormOf(form)) {}
+    explicit BindEditorHost(CTiFDLItem* form) : m_item(form), m_form(DesignFormOf(form)) {}
     Cy_PlatformGlobal* DesignGlobal() override { return FrameCanvasSites().engine.PlatformGlobal(Cy_XString("")); }
     Cy_PIDFormBase* DesignForm() override { return m_form; }
+    // The drop point is in the design window: the form's content starts
+    // past the rulers and moves with the scroll bars; in a container the
+    // point is taken from the container's own corner.
+    void CreateOrigin(Cy_Object* container, int& x, int& y) override
+    {
+        x = y = 0;
+        if (!m_form)
+            return;
+        Cy_Point zero(0, 0);
+        m_form->ConvertToBasePoint(zero, 1, 0);
+        x = -zero.x;
+        y = -zero.y;
+        // As the toolbox places a dropped component: from the container's
+        // corner in base space (its own step's place on a form with steps).
+        const Cy_Rect place = container ? m_form->GetRectRoot(container, CYGETRECT_ROOT, CYGETSTEPRECT_OWN)
+                                        : Cy_PIDFormBase::GetRect(m_form);
+        x += place.left;
+        y += place.top;
+    }
     Cy_Object* CreateComponent(const std::string& classId, Cy_Object* container, int x, int y) override
     {
         return m_form ? m_form->CreateComponent(Cy_XString(classId.c_str()), x, y, container) : nullptr;
+    }
+    // A component made for a refused OK goes again, its element with it.
+    void DeleteComponent(Cy_Object* component) override
+    {
+        if (m_form && component)
+            m_form->DeleteObject(formbindings::DottedIdOf(m_form, component));
+    }
+    bool FormWrites() override
+    {
+        Cy_XmlDoc* document = m_item ? m_item->GetDocument() : nullptr;
+        Cy_XString text;
+        return document && document->SaveXML(text, Cy_XString(), 1) != 0;
     }
     // Create mode offers the classes of the project's type definition.
     _xmlNode* TypeDefinitionRoot() override { return ProjectTypeDefinitionRoot(); }
 
 private:
+    CTiFDLItem* m_item;
     Cy_PIDFormBase* m_form;
 };
 

@@ -854,6 +854,33 @@ bool DialogTreeItemRect(CMainFrame* frame, std::string path, RECT& out)
     return ClientToScreenRect(tree->GetSafeHwnd(), rect, out);
 }
 
+// droplist:TEXT is the entry of that text in the drop-down list open
+// under a grid cell (the list has the focus while open), scrolled into
+// view as the user would scroll to it.
+bool DropListEntryRect(const std::string& text, RECT& out)
+{
+    const HWND list = ::GetFocus();
+    WCHAR kind[32] = {};
+    if (list == nullptr || !::IsWindowVisible(list) || ::GetClassNameW(list, kind, 32) == 0 ||
+        std::u16string_view(kind) != WC_LISTBOXW)
+        return false;
+    const CString wanted = CString::FromUtf8(text);
+    const LRESULT index = ::SendMessageW(list, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(wanted.GetString()));
+    if (index < 0)
+        return false;
+    RECT client{}, rect{};
+    (void)::GetClientRect(list, &client);
+    if (::SendMessageW(list, LB_GETITEMRECT, WPARAM(index), LPARAM(&rect)) < 0)
+        return false;
+    if (rect.top < client.top || rect.bottom > client.bottom) {
+        (void)::SendMessageW(list, LB_SETTOPINDEX, WPARAM(index), 0);
+        ::UpdateWindow(list);
+        if (::SendMessageW(list, LB_GETITEMRECT, WPARAM(index), LPARAM(&rect)) < 0)
+            return false;
+    }
+    return rect.bottom > rect.top && ClientToScreenRect(list, rect, out);
+}
+
 bool DialogTargetRect(CMainFrame* frame, const std::string& name, RECT& out)
 {
     const HWND dialog = TopDialog(frame);
@@ -972,6 +999,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return DialogTargetRect(frame, name.substr(7), out);
     if (name.rfind("dialogtree:", 0) == 0 && name.size() > 11)
         return DialogTreeItemRect(frame, name.substr(11), out);
+    if (name.rfind("droplist:", 0) == 0 && name.size() > 9)
+        return DropListEntryRect(name.substr(9), out);
     if (name.rfind("object:", 0) == 0 && name.size() > 7)
         return InvisibleObjectRect(frame, name.substr(7), out);
     if (name.rfind("animation:", 0) == 0 && name.size() > 10) {

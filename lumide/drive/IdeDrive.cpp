@@ -172,6 +172,7 @@ const char kUsage[] =
     "dbgrid:CAPTION,\n"
     "menu:CAPTION, menu:CAPTION/ITEM/..., page:NAME, dialog:ID, dialog:ID/CAPTION, dialog:ID:ROW, dialog:title,\n"
     "dialog:grid#ROW,COL, dialog:grid#ROW,COL/icon, dialogtree:CAPTION/..., dialogtree:CAPTION/...#tick,\n"
+    "droplist:TEXT,\n"
     "layout:N, object:ID, animation:ID,\n"
     "stylepane:PAGE, stylepane:PAGE/ID, stylepane:PAGE/ID/thumb, stylepane:PAGE/ID/N, pane:ID).\n"
     "Exit status: the IDE's (0 when it closed), 1 when a step\n"
@@ -406,6 +407,17 @@ bool AnswerOwnBox()
         g_ownBox = active;
         std::printf("box: %s: %s\n", box->GetCaption().ToUtf8().c_str(), text.c_str());
         PrintRect("box", active);
+        // Its buttons by the answers their captions name, for real input.
+        for (int id : {IDC_TI_MSGBOX_BTN1, IDC_TI_MSGBOX_BTN2, IDC_TI_MSGBOX_BTN3}) {
+            const HWND button = ::GetDlgItem(active, id);
+            CString caption;
+            if (button == nullptr || !::IsWindowVisible(button))
+                continue;
+            CWnd::FromHandle(button)->GetWindowText(caption);
+            for (const BoxAnswer& answer : kBoxAnswers)
+                if (caption == CString(answer.caption))
+                    PrintRect(std::string("box:") + answer.name, button);
+        }
         std::fflush(stdout);
     }
     if (g_answers.empty()) {

@@ -77,29 +77,29 @@ struct Cy_ScriptTable<Cy_ChildFrame> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChildFrame>::properties[17] = {
-    CyImportedPropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
-    CyImportedPropRow<&Cy_FrameBase::get_frames>("frames"),
-    CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CyImportedPropRow<&Cy_FrameBase::get_dragmovetype, &Cy_FrameBase::set_dragmovetype>("dragmovetype",
+    CyFramePropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
+    CyFramePropRow<&Cy_FrameBase::get_frames>("frames"),
+    CyFramePropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
+    CyFramePropRow<&Cy_FrameBase::get_dragmovetype, &Cy_FrameBase::set_dragmovetype>("dragmovetype",
                                                                                         &g_Enum_DragMoveType),
-    CyImportedPropRow<&Cy_FrameBase::get_minimizewidth, &Cy_FrameBase::set_minimizewidth>("minimizewidth",
+    CyFramePropRow<&Cy_FrameBase::get_minimizewidth, &Cy_FrameBase::set_minimizewidth>("minimizewidth",
                                                                                           &g_Unit_Size),
-    CyImportedPropRow<&Cy_FrameBase::get_minimizeheight, &Cy_FrameBase::set_minimizeheight>("minimizeheight",
+    CyFramePropRow<&Cy_FrameBase::get_minimizeheight, &Cy_FrameBase::set_minimizeheight>("minimizeheight",
                                                                                             &g_Unit_Size),
-    CyImportedPropRow<&Cy_ChildFrame::get_winlevel, &Cy_ChildFrame::set_winlevel>("winlevel", &g_childFrameWinLevel),
-    CyImportedPropRow<&Cy_ChildFrame::get_layered, &Cy_ChildFrame::set_layered>("layered"),
+    CyFramePropRow<&Cy_ChildFrame::get_winlevel, &Cy_ChildFrame::set_winlevel>("winlevel", &g_childFrameWinLevel),
+    CyFramePropRow<&Cy_ChildFrame::get_layered, &Cy_ChildFrame::set_layered>("layered"),
     // The design tools choose its value among the project's forms.
-    CyImportedPropRow<&Cy_ChildFrame::get_formurl, &Cy_ChildFrame::set_formurl>("formurl", nullptr,
+    CyFramePropRow<&Cy_ChildFrame::get_formurl, &Cy_ChildFrame::set_formurl>("formurl", nullptr,
                                                                                 {.support = 1, .typeCode = 30}),
-    CyImportedPropRow<&Cy_ChildFrame::get_resizable, &Cy_ChildFrame::set_resizable>("resizable"),
-    CyImportedPropRow<&Cy_ChildFrame::get_openeffect, &Cy_ChildFrame::set_openeffect>("openeffect"),
-    CyImportedPropRow<&Cy_ChildFrame::get_hideeffect, &Cy_ChildFrame::set_hideeffect>("hideeffect"),
-    CyImportedPropRow<&Cy_ChildFrame::get_autosize, &Cy_ChildFrame::set_autosize>("autosize"),
-    CyImportedPropRow<&Cy_ChildFrame::get_form>("form"),
-    CyImportedPropRow<&Cy_ChildFrame::get_showontaskbar, &Cy_ChildFrame::set_showontaskbar>("showontaskbar"),
-    CyImportedPropRow<&Cy_ChildFrame::get_restoremainframe, &Cy_ChildFrame::set_restoremainframe>(
+    CyFramePropRow<&Cy_ChildFrame::get_resizable, &Cy_ChildFrame::set_resizable>("resizable"),
+    CyFramePropRow<&Cy_ChildFrame::get_openeffect, &Cy_ChildFrame::set_openeffect>("openeffect"),
+    CyFramePropRow<&Cy_ChildFrame::get_hideeffect, &Cy_ChildFrame::set_hideeffect>("hideeffect"),
+    CyFramePropRow<&Cy_ChildFrame::get_autosize, &Cy_ChildFrame::set_autosize>("autosize"),
+    CyFramePropRow<&Cy_ChildFrame::get_form>("form"),
+    CyFramePropRow<&Cy_ChildFrame::get_showontaskbar, &Cy_ChildFrame::set_showontaskbar>("showontaskbar"),
+    CyFramePropRow<&Cy_ChildFrame::get_restoremainframe, &Cy_ChildFrame::set_restoremainframe>(
         "restoremainframe"),
-    CyImportedPropRow<&Cy_FrameBase::get_icon, &Cy_FrameBase::set_icon>("icon"),
+    CyFramePropRow<&Cy_FrameBase::get_icon, &Cy_FrameBase::set_icon>("icon"),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_ChildFrame>::methods[10] = {

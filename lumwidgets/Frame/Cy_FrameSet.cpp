@@ -77,25 +77,25 @@ struct Cy_ScriptTable<Cy_FrameSet> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_FrameSet>::properties[11] = {
-    CyImportedPropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
-    CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CyImportedPropRow<&Cy_FrameBase::get_minimizewidth, &Cy_FrameBase::set_minimizewidth>("minimizewidth",
+    CyFramePropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
+    CyFramePropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
+    CyFramePropRow<&Cy_FrameBase::get_minimizewidth, &Cy_FrameBase::set_minimizewidth>("minimizewidth",
                                                                                           &g_Unit_Size),
-    CyImportedPropRow<&Cy_FrameBase::get_minimizeheight, &Cy_FrameBase::set_minimizeheight>("minimizeheight",
+    CyFramePropRow<&Cy_FrameBase::get_minimizeheight, &Cy_FrameBase::set_minimizeheight>("minimizeheight",
                                                                                             &g_Unit_Size),
-    CyImportedPropRow<&Cy_FrameSet::get_ctrltaborder, &Cy_FrameSet::set_ctrltaborder>("ctrltaborder",
+    CyFramePropRow<&Cy_FrameSet::get_ctrltaborder, &Cy_FrameSet::set_ctrltaborder>("ctrltaborder",
                                                                                       &g_frameSetCtrlTabOrder),
-    CyImportedPropRow<&Cy_FrameSet::get_ctrltabtype, &Cy_FrameSet::set_ctrltabtype>("ctrltabtype",
+    CyFramePropRow<&Cy_FrameSet::get_ctrltabtype, &Cy_FrameSet::set_ctrltabtype>("ctrltabtype",
                                                                                     &g_frameSetCtrlTabType),
-    CyImportedPropRow<&Cy_FrameSet::get_minimizedchildposition, &Cy_FrameSet::set_minimizedchildposition>(
+    CyFramePropRow<&Cy_FrameSet::get_minimizedchildposition, &Cy_FrameSet::set_minimizedchildposition>(
         "minimizedchildposition", &g_frameSetMinimizedChildPosition),
-    CyImportedPropRow<&Cy_FrameSet::get_separatesize, &Cy_FrameSet::set_separatesize>("separatesize", nullptr,
+    CyFramePropRow<&Cy_FrameSet::get_separatesize, &Cy_FrameSet::set_separatesize>("separatesize", nullptr,
                                                                                       CyDesignedLook),
-    CyImportedPropRow<&Cy_FrameSet::get_keepseparatesizewhenswap, &Cy_FrameSet::set_keepseparatesizewhenswap>(
+    CyFramePropRow<&Cy_FrameSet::get_keepseparatesizewhenswap, &Cy_FrameSet::set_keepseparatesizewhenswap>(
         "keepseparatesizewhenswap"),
-    CyImportedPropRow<&Cy_FrameSet::get_childmoveeffect, &Cy_FrameSet::set_childmoveeffect>(
+    CyFramePropRow<&Cy_FrameSet::get_childmoveeffect, &Cy_FrameSet::set_childmoveeffect>(
         "childmoveeffect", nullptr, CyStyleLook({.editor = "EffectTrigger"})),
-    CyImportedPropRow<&Cy_FrameSet::get_childopenstatuseffect, &Cy_FrameSet::set_childopenstatuseffect>(
+    CyFramePropRow<&Cy_FrameSet::get_childopenstatuseffect, &Cy_FrameSet::set_childopenstatuseffect>(
         "childopenstatuseffect", nullptr, CyStyleLook({.editor = "EffectTrigger"})),
 };
 

@@ -42,33 +42,33 @@ struct Cy_ScriptTable<Cy_TabFramePage> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TabFramePage>::properties[20] = {
-    CyImportedPropRow<&Cy_TabFramePage::get_text, &Cy_TabFramePage::set_text>("text"),
-    CyImportedPropRow<&Cy_TabFramePage::get_formurl, &Cy_TabFramePage::set_formurl>("formurl"),
-    CyImportedPropRow<&Cy_FrameBase::get_titletext, &Cy_FrameBase::set_titletext>("titletext"),
-    CyImportedPropRow<&Cy_FrameBase::get_statustext, &Cy_FrameBase::set_statustext>("statustext"),
-    CyImportedPropRow<&Cy_FrameBase::get_showtitlebar, &Cy_FrameBase::set_showtitlebar>("showtitlebar"),
-    CyImportedPropRow<&Cy_FrameBase::get_showstatusbar, &Cy_FrameBase::set_showstatusbar>("showstatusbar"),
-    CyImportedPropRow<&Cy_FrameBase::get_titlebarheight, &Cy_FrameBase::set_titlebarheight>("titlebarheight",
+    CyFramePropRow<&Cy_TabFramePage::get_text, &Cy_TabFramePage::set_text>("text"),
+    CyFramePropRow<&Cy_TabFramePage::get_formurl, &Cy_TabFramePage::set_formurl>("formurl"),
+    CyFramePropRow<&Cy_FrameBase::get_titletext, &Cy_FrameBase::set_titletext>("titletext"),
+    CyFramePropRow<&Cy_FrameBase::get_statustext, &Cy_FrameBase::set_statustext>("statustext"),
+    CyFramePropRow<&Cy_FrameBase::get_showtitlebar, &Cy_FrameBase::set_showtitlebar>("showtitlebar"),
+    CyFramePropRow<&Cy_FrameBase::get_showstatusbar, &Cy_FrameBase::set_showstatusbar>("showstatusbar"),
+    CyFramePropRow<&Cy_FrameBase::get_titlebarheight, &Cy_FrameBase::set_titlebarheight>("titlebarheight",
                                                                                             &g_Unit_Size),
-    CyImportedPropRow<&Cy_FrameBase::get_statusbarheight, &Cy_FrameBase::set_statusbarheight>("statusbarheight",
+    CyFramePropRow<&Cy_FrameBase::get_statusbarheight, &Cy_FrameBase::set_statusbarheight>("statusbarheight",
                                                                                               &g_Unit_Size),
-    CyImportedPropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
-    CyImportedPropRow<&Cy_Component::get_visible, &Cy_Component::set_visible>("visible"),
-    CyImportedPropRow<&Cy_Component::get_anchor, &Cy_Component::set_anchor>("anchor"),
-    CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CyImportedPropRow<&Cy_FrameBase::get_showcascadetitletext, &Cy_FrameBase::set_showcascadetitletext>(
+    CyFramePropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
+    CyFramePropRow<&Cy_Component::get_visible, &Cy_Component::set_visible>("visible"),
+    CyFramePropRow<&Cy_Component::get_anchor, &Cy_Component::set_anchor>("anchor"),
+    CyFramePropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
+    CyFramePropRow<&Cy_FrameBase::get_showcascadetitletext, &Cy_FrameBase::set_showcascadetitletext>(
         "showcascadetitletext"),
-    CyImportedPropRow<&Cy_FrameBase::get_showcascadestatustext, &Cy_FrameBase::set_showcascadestatustext>(
+    CyFramePropRow<&Cy_FrameBase::get_showcascadestatustext, &Cy_FrameBase::set_showcascadestatustext>(
         "showcascadestatustext"),
-    CyImportedPropRow<&Cy_FrameBase::get_dragmovetype, &Cy_FrameBase::set_dragmovetype>("dragmovetype",
+    CyFramePropRow<&Cy_FrameBase::get_dragmovetype, &Cy_FrameBase::set_dragmovetype>("dragmovetype",
                                                                                         &g_Enum_DragMoveType),
-    CyImportedPropRow<&Cy_FrameBase::get_topmost, &Cy_FrameBase::set_topmost>("topmost"),
-    CyImportedPropRow<&Cy_FrameBase::get_minimizewidth, &Cy_FrameBase::set_minimizewidth>("minimizewidth",
+    CyFramePropRow<&Cy_FrameBase::get_topmost, &Cy_FrameBase::set_topmost>("topmost"),
+    CyFramePropRow<&Cy_FrameBase::get_minimizewidth, &Cy_FrameBase::set_minimizewidth>("minimizewidth",
                                                                                           &g_Unit_Size),
-    CyImportedPropRow<&Cy_FrameBase::get_minimizeheight, &Cy_FrameBase::set_minimizeheight>("minimizeheight",
+    CyFramePropRow<&Cy_FrameBase::get_minimizeheight, &Cy_FrameBase::set_minimizeheight>("minimizeheight",
                                                                                             &g_Unit_Size),
-    CyImportedPropRow<&Cy_TabFramePage::get_form>("form"),
-    CyImportedPropRow<&Cy_FrameBase::get_frames>("frames"),
+    CyFramePropRow<&Cy_TabFramePage::get_form>("form"),
+    CyFramePropRow<&Cy_FrameBase::get_frames>("frames"),
 };
 
 constexpr _MAP_OBJMETHOD_INFO Cy_ScriptTable<Cy_TabFramePage>::methods[17] = {

@@ -41,11 +41,11 @@ struct Cy_ScriptTable<Cy_TileFrameSet> {
 };
 
 constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_TileFrameSet>::properties[4] = {
-    CyImportedPropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
-    CyImportedPropRow<&Cy_TileFrameSet::get_separatetype, &Cy_TileFrameSet::set_separatetype>(
+    CyFramePropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
+    CyFramePropRow<&Cy_TileFrameSet::get_separatetype, &Cy_TileFrameSet::set_separatetype>(
         "separatetype", &g_tileFrameSetSeparateType),
-    CyImportedPropRow<&Cy_TileFrameSet::get_separatecount, &Cy_TileFrameSet::set_separatecount>("separatecount"),
-    CyImportedPropRow<&Cy_TileFrameSet::get_fullframemaximize, &Cy_TileFrameSet::set_fullframemaximize>(
+    CyFramePropRow<&Cy_TileFrameSet::get_separatecount, &Cy_TileFrameSet::set_separatecount>("separatecount"),
+    CyFramePropRow<&Cy_TileFrameSet::get_fullframemaximize, &Cy_TileFrameSet::set_fullframemaximize>(
         "fullframemaximize"),
 };
 

@@ -114,6 +114,21 @@ constexpr _MAP_OBJPROP_INFO CyImportedPropRow(const char* name, CyRowValueTable 
     return row;
 }
 
+// A frame's property row: as imported, and without a keyword or unit
+// table of its own shown and typed as text, since a frame's properties
+// (its texts, ids, urls and lists) are no numbers to the design tools.
+template <auto Getter = nullptr, auto Setter = nullptr>
+constexpr _MAP_OBJPROP_INFO CyFramePropRow(const char* name, CyRowValueTable values = nullptr)
+{
+    return CyImportedPropRow<Getter, Setter>(name, values,
+                                             values.For(nullptr) == nullptr ? CyRowLook{.typeCode = 1} : CyRowLook{});
+}
+template <auto Getter = nullptr, auto Setter = nullptr>
+constexpr _MAP_OBJPROP_INFO CyFramePropRow(const char* name, CyRowValueTable values, const CyRowLook& look)
+{
+    return CyImportedPropRow<Getter, Setter>(name, values, look);
+}
+
 // A property of the class's own over a keyword or unit table; its
 // accessors come with the class's behaviour.
 constexpr _MAP_OBJPROP_INFO CyOwnPropRow(const char* name, CyRowValueTable values, const CyRowLook& look = {})
@@ -135,7 +150,9 @@ constexpr CyRowLook CyUnitLook(const char* help, const char* defaultText = "")
 }
 // A property the design tools list and the generator writes, with no
 // further look of its own.
-inline constexpr CyRowLook CyDesignedLook{.support = 1};
+// It is shown and typed as text: the frames' rows that use it hold a
+// boolean or a list such as "352,*", not a number.
+inline constexpr CyRowLook CyDesignedLook{.support = 1, .typeCode = 1};
 constexpr CyRowLook CyStyleLook(CyRowLook look)
 {
     look.flags |= cy_widget_rows::kStyleFlag;

@@ -4,6 +4,8 @@
 #include "lumide/controls/menueditor/MenuEditorBarModel.h"
 #include "lumide/controls/menueditor/MenuEditorKeys.h"
 #include "lummfc/object/CCmdUI.h"
+#include "platform/window/WinMessages.h"
+#include "platform/window/WinUser.h"
 
 namespace lumide::menueditor {
 
@@ -108,6 +110,15 @@ void CQDMEEmbeddedFrame::SetLevels(CQDMEControlPopup* item)
 
 BOOL CQDMEEmbeddedFrame::PreTranslateMessage(MSG* pMsg)
 {
+    // The bars take no focus: a press anywhere in the editor gives it to
+    // the view, so that the keys after a caption typed in the property
+    // pane (Ctrl+Z, Ctrl+S) are the view's and not the pane's field's.
+    if (pMsg && (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN)) {
+        CWnd* view = GetParent();
+        const HWND focus = ::GetFocus();
+        if (view && view->GetSafeHwnd() && focus != view->GetSafeHwnd() && !::IsChild(view->GetSafeHwnd(), focus))
+            view->SetFocus();
+    }
     if (pMsg && pMsg->message == WM_KEYDOWN && m_menuBar &&
         HandleEditorKey(m_menuBar, m_dataset, static_cast<UINT>(pMsg->wParam)))
         return TRUE;

@@ -140,8 +140,11 @@ bool CFormDesignView::ShowDropMenu(Cy_Object* component, Cy_Object* dataset, con
         ::DestroyMenu(popup);
         return true;
     }
+    // The point in the design form window, where the bind item editor
+    // takes off the rulers and the scroll.
     POINT client = cursor;
-    (void)::ScreenToClient(GetSafeHwnd(), &client);
+    CWnd* formWindow = m_pCanvas->GetDesignFormWnd();
+    (void)::ScreenToClient(formWindow && formWindow->GetSafeHwnd() ? formWindow->GetSafeHwnd() : GetSafeHwnd(), &client);
     Cy_Object* target = form->GetSelectedComp(0);
     (void)m_pCanvas->OpenBindItemEditor(target ? target : component, datasets[size_t(n)].second, GetDropText(), ctrl,
                                         client.x, client.y);

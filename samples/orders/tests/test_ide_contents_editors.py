@@ -55,6 +55,14 @@ COMBO = ENTRY + ["click", "divOrder.cboCategory", "settle", "click", "property:i
                  "click", "property:innerdataset@52,10", "settle", "rect", "dialog:title"]
 COMBO_ROW = ["click", "dialog:title@360,20", "settle", "type", "K", "key", "ENTER", "settle"]
 OK = ["click", "dialog:1", "settle"]
+# Create mode's row (the column's dataset and id preset): Edit chosen from
+# the Object Type cell's drop-down, then value from the Property cell's (a
+# click on the cell, one on its arrow at the right end, one on the entry).
+# The grid's column 0 is the row number.
+CREATE_EDIT = ["click", "dialog:grid#0,2", "settle", "click", "dialog:grid#0,2@92,10", "settle",
+               "click", "droplist:Edit", "settle",
+               "click", "dialog:grid#0,3", "settle", "click", "dialog:grid#0,3@92,10", "settle",
+               "click", "droplist:value", "settle"]
 
 
 class ContentsEditorsInTheIde(unittest.TestCase):
@@ -155,12 +163,70 @@ class ContentsEditorsInTheIde(unittest.TestCase):
         for name, path in self.forms.items():
             self.assertEqual(self.read(path), self.originals[name], name)
 
+    def test_rename_format_refuses_empty_invalid_and_taken_ids(self):
+        # The format tab's menu, Rename, the name typed over the old one:
+        # each refusal its box, the tab keeps its id; "main" is taken.
+        rename = ["rclick", "dialog:2046/default", "settle", "click", "menu:Rename", "settle", "key", "ctrl+a"]
+        output = self.drive(*CHART, *rename, "key", "DELETE", "answer", "ok", *OK,
+                            *rename, "type", "9x", "answer", "ok", *OK,
+                            *rename, "answer", "ok", *OK,
+                            *rename, "type", "main", *OK, "rect", "dialog:2046/main", *OK, *SAVE)
+        boxes = [line for line in output.splitlines() if line.startswith("box: ")]
+        self.assertEqual(boxes, ["box: Warning: ID is empty. Enter ID",
+                                 "box: Error: Number cannot be used as a first character.",
+                                 "box: Error: ID 'default' is already exist."])
+        self.assertIn("dialog:2046/main=", output)
+        # The chart's format renamed; the editor's OK writes the second value
+        # axis the chart shows, as every OK of it does.
+        original = self.originals["list"]
+        chart = original.index(b'<Chart id="chtTotals"')
+        seriesset = b"            </ChartSeriesSet>\n"
+        expected = original[:chart] + original[chart:].replace(b'<Format id="default">', b'<Format id="main">', 1).replace(
+            seriesset, seriesset + b'            <ChartAxis id="y2axis" style=""/>\n', 1)
+        self.assertEqual(self.read(self.forms["list"]), b"\xef\xbb\xbf" + expected)
+
     def test_a_column_dropped_with_ctrl_held_opens_the_create_mode(self):
         # Cancel leaves the form as it was: closing asks nothing.
         output = self.drive(*ENTRY, "drag", "ctrl+tree:entry/Objects/dsCategory/name", "divOrder.edtNote", "settle",
                             "rect", "dialog:title", "click", "dialog:2", "settle")
         self.assertIn("dialog:title=Create Component & Bind Item\n", output)
         self.assertEqual(self.read(self.forms["entry"]), self.originals["entry"])
+
+    def test_create_mode_makes_the_component_where_the_column_was_dropped(self):
+        # Dropped on a bare place of the form at (600, 500) of its own
+        # pixels: the Edit made there (the rulers and the view's margins
+        # taken off the drop point), bound to the column.
+        self.drive(*ENTRY, "drag", "ctrl+tree:entry/Objects/dsCategory/name", "form@600,500", "settle",
+                   *CREATE_EDIT, *OK, *SAVE)
+        entry = self.originals["entry"]
+        made = b'      <Edit id="Edit00" taborder="4" left="600" top="500" width="140" height="20"/>\n'
+        bound = b'      <BindItem id="item0" compid="Edit00" propid="value" datasetid="dsCategory" columnid="name"/>\n'
+        last = b'      <BindItem id="bNote" compid="divOrder.edtNote" propid="value" datasetid="dsOrders" columnid="note"/>\n'
+        # The form's last component is the Tab.
+        tab_end, layout_end = b"      </Tab>\n", b"    </Layout>\n"
+        self.assertEqual(entry.count(tab_end + layout_end), 1)
+        self.assertEqual(self.read(self.forms["entry"]), b"\xef\xbb\xbf" + entry.replace(
+            tab_end + layout_end, tab_end + made + layout_end).replace(last, last + bound))
+
+        # Dropped on the Div's Note edit, 10 and 5 pixels into it: the Edit
+        # goes into the Div, placed from the Div's corner (one pixel further
+        # for the Div's border, as a component from the toolbox would be).
+        # One Ctrl+Z takes the component and its bind item away again.
+        for name, path in self.forms.items():
+            with open(path, "wb") as file:
+                file.write(self.originals[name])
+        self.drive(*ENTRY, "drag", "ctrl+tree:entry/Objects/dsCategory/name", "divOrder.edtNote@10,5", "settle",
+                   *CREATE_EDIT, *OK, *SAVE)
+        note = b'          <Edit id="edtNote" taborder="9" left="100" top="302" width="212" height="24" maxlength="200"/>\n'
+        inner = b'          <Edit id="Edit00" taborder="10" left="111" top="308" width="140" height="20"/>\n'
+        bound = bound.replace(b'compid="Edit00"', b'compid="divOrder.Edit00"')
+        self.assertEqual(self.read(self.forms["entry"]),
+                         b"\xef\xbb\xbf" + entry.replace(note, note + inner).replace(last, last + bound))
+        with open(self.forms["entry"], "wb") as file:
+            file.write(entry)
+        self.drive(*ENTRY, "drag", "ctrl+tree:entry/Objects/dsCategory/name", "divOrder.edtNote@10,5", "settle",
+                   *CREATE_EDIT, *OK, *UNDO)
+        self.assertEqual(self.read(self.forms["entry"]), entry)
 
 
 if __name__ == "__main__":

@@ -24,8 +24,9 @@ column renamed to another's id in other case asks first; column widths
 are remembered for each dataset.
 
 On GTK under an X server (xvfb-run): the whole road by the host's own
-input draws the same pictures, and the short road by real X input
-(xdotool) saves the headless run's bytes.
+input draws the same pictures; the short road by real X input (xdotool)
+saves the headless run's bytes, and so does the whole road by real X
+input, its pictures the headless ones.
 
     test_ide_dataset_contents.py DRIVE [CLASS]
 
@@ -36,13 +37,15 @@ import os
 import shutil
 import subprocess
 import sys
+import queue
 import tempfile
+import threading
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_ide_drive as designed  # noqa: E402  (the environment)
-from test_ide_gtk import centre, click, ended, xdotool  # noqa: E402  (X input)
+from test_ide_gtk import centre, click, drag, ended, xdotool  # noqa: E402  (X input)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "lumide", "tests", "fixtures",
@@ -319,6 +322,111 @@ class DatasetContentsOnGtk(DatasetSample):
             code, errors = ended(host)
         self.assertEqual(code, 0, errors)
         self.assertEqual(self.saved(), wanted, "the GTK run saved other bytes (the copy is in %s)" % self.scratch)
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_the_whole_road_by_x_input_saves_and_draws_as_headless(self):
+        # The bytes to match: the whole road headless.
+        road = [step for change in ROAD for step in change]
+        self.drive(*TALL, *WIDE, *road, *CANVAS, "key", "ctrl+s", "settle")
+        wanted = self.saved()
+        self.restore()
+        # A home of its own: the pane's width is remembered.
+        self.env = designed.environment(os.path.join(self.scratch, "home-gtk"))
+
+        # On GTK the host opens the sample and makes the frame taller, then
+        # at each "wait" serves its loop until the test says that xdotool
+        # is done there; the pictures are its own.
+        marks = {name: os.path.join(self.scratch, name) for name in ("opened", "widened", "road", "saved")}
+        shots = {name: os.path.join(self.scratch, name + ".png") for name in ("contents", "source")}
+        steps = (["--backend", "gtk"] + START + TALL + ["rect", "object:dsCategory", "wait", marks["opened"],
+                                                        "rect", PANE + "/edge", "wait", marks["widened"],
+                                                        "rect", PANE, "wait", marks["road"],
+                                                        "png", shots["contents"], "click", SOURCE_TAB, "settle",
+                                                        "png", shots["source"], "click", CONTENTS_TAB, "settle",
+                                                        "rect", "frame", "wait", marks["saved"], "quit"])
+        host = subprocess.Popen([DRIVE] + steps, cwd=self.scratch, env=self.gtk_environment(),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        lines = queue.Queue()
+        threading.Thread(target=lambda: [lines.put(line) for line in host.stdout], daemon=True).start()
+        try:
+            def rect(name):
+                # The next rectangle printed under that name.
+                while True:
+                    try:
+                        line = lines.get(timeout=120)
+                    except queue.Empty:
+                        self.fail("no %s from the host: %s" % (name, host.stderr.read()[-2000:]))
+                    key, _, value = line.strip().partition("=")
+                    if key == name and value.count(",") == 3:
+                        return tuple(int(v) for v in value.split(","))
+
+            def done(mark):
+                open(marks[mark], "w").close()
+
+            def key(*names):
+                for name in names:
+                    xdotool("key", name)
+                    time.sleep(0.1)
+
+            # WIDE: the pane opened by a double click and its edge dragged.
+            xdotool("mousemove", *centre(rect("object:dsCategory")))
+            time.sleep(0.2)
+            xdotool("click", "--repeat", 2, "--delay", 80, 1)
+            time.sleep(0.6)
+            done("opened")
+            edge = centre(rect(PANE + "/edge"))
+            drag(edge, (edge[0] - 160, edge[1]))
+            done("widened")
+            left, top = rect(PANE)[:2]
+
+            def touch(x, y):
+                click(left + x, top + y)
+
+            # ROAD, step by step, by the mouse and the keyboard.
+            touch(305, 197)
+            touch(305, 334)
+            xdotool("type", "--delay", "30", "ZZ")
+            key("Return", "Tab")
+            xdotool("type", "--delay", "30", "Other")
+            key("Return")
+            touch(15, 376)
+            xdotool("keydown", "shift")
+            touch(15, 396)
+            xdotool("keyup", "shift")
+            key("ctrl+c", "ctrl+v")
+            touch(160, 259)
+            touch(219, 259)
+            key("End", "Return")
+            touch(90, 33)
+            touch(200, 80)
+            key("ctrl+Home", "Down", "Down", "Down", "End", "Left", "Left", "Left", "BackSpace", "BackSpace",
+                "BackSpace")
+            xdotool("type", "--delay", "30", "32")
+            time.sleep(0.3)
+            # Back to Contents: the pane's question, answered Yes.
+            touch(33, 33)
+            click(*centre(rect("box:yes")))
+            time.sleep(0.5)
+            done("road")
+            # The host's pictures and tabs, then Ctrl+S over the canvas
+            # (keys go to the window under the pointer).
+            rect("frame")
+            click(700, 350)
+            xdotool("key", "ctrl+s")
+            time.sleep(0.5)
+            done("saved")
+            host.wait(120)
+        finally:
+            code, errors = ended(host)
+        self.assertEqual(code, 0, errors)
+        self.assertEqual(self.saved(), wanted, "the GTK run saved other bytes (the copy is in %s)" % self.scratch)
+        grip = (left, top)
+        for name, path in shots.items():
+            cropped = os.path.join(self.scratch, "xinput-" + name + ".png")
+            pane_picture(path, grip, cropped)
+            self.assertEqual(pixels(cropped), pixels(os.path.join(FIXTURES, "ide_dataset_%s.png" % name)),
+                             "the X input %s picture differs (it is in %s)" % (name, self.scratch))
 
 
 if __name__ == "__main__":

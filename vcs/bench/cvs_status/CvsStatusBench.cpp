@@ -1,11 +1,14 @@
 // The CVS adaptor's bulk status beside cvs itself: a module of 10,000
 // files (100 folders of 100) in a scratch repository, 100 of them changed;
 // then, interleaved, seven runs of each:
-//   direct   "cvs -Q status <work>" started here, its output read whole;
+//   direct   "cvs -Q status <work>" started here, its output written to a
+//            file (its fastest road) and read whole, the modified files
+//            counted;
 //   adaptor  RefreshStatusAll (the same run through the adaptor's runner,
 //            and the index filled) and RefreshStatus of every file from
 //            the cache.
-// It prints both medians and their ratio (the goal: at most 1.2).
+// Both must find the 100 modified files. It prints both medians and their
+// ratio (the goal: at most 1.2).
 //
 //   lumvcscvs_status_bench [FILES]
 #include "core/CCvsProc.h"
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -71,14 +75,22 @@ int main(int argc, char** argv)
     std::vector<CString> paths;
     for (const std::string& name : names)
         paths.push_back(CString::FromUtf8(top + "/work/" + name));
-    const std::string direct = "cd " + top + " && cvs -Q -d " + root + " status work > /dev/null 2>&1";
+    const std::string report = top + "/direct.txt";
+    const std::string direct = "cd " + top + " && cvs -Q -d " + root + " status work > " + report + " 2>&1";
     std::vector<double> directTimes;
     std::vector<double> adaptorTimes;
     std::vector<double> fillTimes;
     int modified = 0;
+    int directModified = 0;
     for (int round = 0; round < 7; ++round) {
         auto start = Clock::now();
         Shell(direct);
+        std::ifstream read(report, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(read)), std::istreambuf_iterator<char>());
+        directModified = 0;
+        for (size_t at = text.find("Status: Locally Modified"); at != std::string::npos;
+             at = text.find("Status: Locally Modified", at + 1))
+            ++directModified;
         directTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         start = Clock::now();
         proc.RefreshStatusAll();
@@ -98,6 +110,10 @@ int main(int argc, char** argv)
         lumcvs::CvsStatusIndex index;
         index.Fill(proc.m_strStatusCache);
         indexTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    if (modified != 100 || directModified != 100) {
+        std::fprintf(stderr, "modified files found: adaptor %d, direct %d (100 changed)\n", modified, directModified);
+        return 1;
     }
     const double a = Median(directTimes);
     const double b = Median(adaptorTimes);

@@ -19,6 +19,10 @@ namespace {
 
 constexpr int kTickMs = 100;
 constexpr size_t kReadSize = 4096;
+// RunPiped while the output flows: the wait between two drains of the pipe,
+// and the most reads in one (256 KiB), so the cancel flag is still looked at.
+constexpr int kFlowingMs = 2;
+constexpr int kReadsPerPass = 64;
 constexpr int kEndWaitMs = 1000;
 
 // Closes a descriptor when it goes out of scope.
@@ -226,18 +230,37 @@ bool RunPiped(const CommandLine& line, const RunSetup& setup, const std::functio
     };
     bool open = true;
     bool childEnded = false;
+    bool flowing = false;
     while (open && !childEnded) {
+        // While the output flows, the wait is for the child's end alone, a
+        // short while, and then the pipe is drained: a wait on the pipe
+        // itself is woken by each of the child's writes, which costs a tool
+        // that prints a line at a time (cvs status: one write per file)
+        // more than the reading. Once a pass finds nothing, the next waits
+        // for the output again.
         pollfd entries[2] = {{output.fd, POLLIN, 0}, {pidfd.fd, POLLIN, 0}};
-        const int ready = ::poll(entries, pidfd.fd >= 0 ? 2 : 1, kTickMs);
+        pollfd* waited = entries;
+        nfds_t count = pidfd.fd >= 0 ? 2 : 1;
+        int timeout = kTickMs;
+        if (flowing && pidfd.fd >= 0) {
+            waited = entries + 1;
+            count = 1;
+            timeout = kFlowingMs;
+        }
+        const int ready = ::poll(waited, count, timeout);
         if (ready < 0 && errno != EINTR)
             break;
         if (Cancelled(setup)) {
             endIt = true;
             break;
         }
-        bool more = false;
-        if (ready > 0 && entries[0].revents)
+        bool found = false;
+        bool more = true;
+        for (int reads = 0; open && more && reads < kReadsPerPass; ++reads) {
             open = readChunk(more);
+            found = found || more;
+        }
+        flowing = found;
         childEnded = pidfd.fd >= 0 && ready > 0 && (entries[1].revents & POLLIN);
     }
     // The last pass: what the child wrote before it ended, without waiting

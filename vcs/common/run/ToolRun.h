@@ -5,7 +5,9 @@
 //                 waited for, then the file read whole and decoded as UTF-8.
 //   RunPiped      output and error through one pipe, read in a 100 ms wait
 //                 loop, at most 4096 bytes a read handed to a callback as
-//                 they come, and one last pass once the child has ended. A
+//                 they come, and one last pass once the child has ended;
+//                 while output flows, the pipe is drained every 2 ms rather
+//                 than on each of the child's writes. A
 //                 UTF-8 sequence cut by a read is carried over to the next
 //                 chunk, so every chunk holds whole characters.
 //   RunAnswering  the child on a terminal of its own, for a tool that reads

@@ -3,8 +3,10 @@
 
 #include "dialogs/CDlgAddFiles.h"
 #include "dialogs/CDlgCommit.h"
+#include "dialogs/checkout/CDlgCheckout.h"
 #include "dialogs/connection/CDlgImport.h"
 #include "dialogs/editors/CDlgEditors.h"
+#include "dialogs/history/CDlgLog.h"
 #include "execute/CDlgExecute.h"
 #include "paths/CvsPaths.h"
 #include "resources/CvsResources.h"
@@ -393,8 +395,11 @@ int CCvsProc::Execute(UINT id, const CStringArray& paths)
         return DoListing(kEditorsKind, files);
     case ID_CVS_ANNOTATE:
         return DoListing(kAnnotateKind, files);
+    case ID_CVS_CHECKOUT:
+        return DoCheckout();
+    case ID_CVS_HISTORY:
+        return DoHistory(files);
     default:
-        // History and checkout open dialogs of their own, not built here.
         return 0;
     }
 }
@@ -444,6 +449,55 @@ int CCvsProc::DoImport()
     job.m_strFolder = m_strWorkFolder;
     job.DoModal();
     return job.m_nResult;
+}
+
+bool BuildDiffProgramLine(const CString& pattern, const CString& first, const CString& second,
+                          lumvcs::CommandLine& line)
+{
+    return DiffProgramLine(pattern, first, second, line);
+}
+
+int CCvsProc::DoHistory(const CStringArray& files)
+{
+    CString folder;
+    CString name;
+    if (files.GetSize() == 0 || !SplitPath(files[0], folder, name))
+        return 0;
+    CString output;
+    if (!RunCvsCommand(m_strCvsPath, m_strCvsRoot, folder, LogLine(m_strCvsPath, m_strCvsRoot, name), output,
+                       nullptr, CString()) ||
+        HasCvsError(output)) {
+        ShowOutput(output);
+        return 0;
+    }
+    CDlgLog dialog(*this);
+    dialog.m_strLog = output;
+    dialog.m_strFile = files[0];
+    dialog.m_strCvsRoot = m_strCvsRoot;
+    dialog.m_strCvsPath = m_strCvsPath;
+    dialog.m_strDiffProgram = m_strDiffProgram;
+    dialog.DoModal();
+    return 0;
+}
+
+int CCvsProc::DoCheckout()
+{
+    CDlgCheckout dialog;
+    dialog.m_strCvsPath = m_strCvsPath;
+    dialog.m_strWorkFolder = m_strWorkFolder;
+    dialog.m_strCvsRoot = m_strCvsRoot;
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    CDlgExecute job;
+    job.m_nKind = kJobCheckout;
+    job.m_strCvsPath = m_strCvsPath;
+    job.m_strCvsRoot = dialog.m_strCvsRoot;
+    job.m_strFolder = dialog.m_strWorkFolder;
+    job.m_strModule = dialog.m_strModule;
+    job.m_strTargetFolder = dialog.m_strTargetFolder;
+    job.DoModal();
+    // The project is not this command's business: nothing to reload.
+    return 0;
 }
 
 int CCvsProc::DoListing(int kind, const CStringArray& files)

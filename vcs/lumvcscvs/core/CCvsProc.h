@@ -13,6 +13,8 @@
 
 #include "core/CvsStatus.h"
 
+#include "vcs/common/run/CommandLine.h"
+
 #include "lummfc/gdi/CBitmap.h"
 #include "lummfc/gdi/CDC.h"
 #include "lummfc/object/CCmdUI.h"
@@ -26,6 +28,11 @@ class CDlgFileChoice;
 extern CCvsProc* g_pCvsProc;
 
 inline constexpr const char16_t* kCaption = u"CVS - lumetra studio";
+
+// The diff program's command line from its option: the first "%s" the
+// first file, the second "%s" the second (double quotes group words).
+bool BuildDiffProgramLine(const CString& pattern, const CString& first, const CString& second,
+                          lumvcs::CommandLine& line);
 
 // The option names, in the order GetOptions offers them.
 inline constexpr const char16_t* kOptionUpdateOnOpen = u"Update file(s) when opening the project";
@@ -81,6 +88,8 @@ public:
     int DoUpdate(const CStringArray& files);
     int DoCommit(const CStringArray& files);
     int DoAdd(const CStringArray& files);
+    int DoCheckout();
+    int DoHistory(const CStringArray& files);
     int DoImport();
     // Editors (kind 17) or annotate (kind 5) of the first file, shown in
     // the editors dialog.

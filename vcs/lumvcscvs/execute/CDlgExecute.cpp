@@ -19,7 +19,7 @@ namespace {
 constexpr UINT WM_CVS_ROWS = WM_APP + 1;
 constexpr UINT WM_CVS_BUSY = WM_APP + 2;
 constexpr UINT WM_CVS_PASSWORD = WM_APP + 3;
-constexpr const char16_t* kPlacement = u"CVS\\InformationViewer5";
+constexpr const char16_t* kExecutePlacement = u"CVS\\InformationViewer5";
 
 }  // namespace
 
@@ -55,7 +55,7 @@ BOOL CDlgExecute::OnInitDialog()
     m_listOutput.EnableUserRowColor(TRUE);
     SetResize(IDC_CVS_OUTPUT, CXTPResizePoint(0, 0), CXTPResizePoint(1, 1));
     SetResize(IDOK, CXTPResizePoint(0.5f, 1), CXTPResizePoint(0.5f, 1));
-    AutoLoadPlacement(kPlacement);
+    AutoLoadPlacement(kExecutePlacement);
     m_pCancel = &m_cancel;
     try {
         m_worker = std::thread([this] { Work(); });

@@ -144,6 +144,34 @@ const MENUTABLEROW kRootsMenu[] = {
     {0, ID_CVS_REMOVE_ROOT, u"Remove"},
 };
 
+const MENUTABLEROW kHistoryMenu[] = {
+    {MF_POPUP, 0, u"History"},
+    {0, ID_CVS_GET_REVISION, u"&Get this revision"},
+    {0, ID_CVS_SAVE_REVISION, u"&Save this revision as..."},
+    {MF_SEPARATOR, 0, nullptr},
+    {0, ID_CVS_DIFF_REVISIONS, u"&Diff (working or revisions)"},
+};
+
+// The list's place: the dialog puts its tree list there.
+DialogTemplate HistoryTable()
+{
+    DialogTemplate t;
+    t.caption = u"CVS - History";
+    t.style = kDialogStyle | WS_THICKFRAME;
+    t.cx = 420;
+    t.cy = 281;
+    t.items = {
+        {WC_STATICW, IDC_CVS_HISTORY_HEAD, u"", 7, 7, 406, 8, kStatic},
+        {WC_STATICW, IDC_CVS_HISTORY_LIST, u"", 7, 19, 406, 170, kStatic},
+        {WC_STATICW, IDC_CVS_HISTORY_COMMENT_LABEL, u"Comment", 7, 194, 60, 8, kStatic},
+        {WC_EDITW, IDC_CVS_HISTORY_COMMENT, u"", 7, 205, 406, 50,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY},
+        {WC_BUTTONW, IDOK, u"Close", 185, 260, 50, 14, kPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 239, 260, 50, 14, WS_TABSTOP | BS_PUSHBUTTON},
+    };
+    return t;
+}
+
 DialogTemplate ImportTable()
 {
     constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
@@ -177,6 +205,38 @@ DialogTemplate ImportTable()
         {WC_BUTTONW, IDC_CVS_FETCH, u"Fetch list", 189, 248, 50, 14, kPush},
         {WC_BUTTONW, IDOK, u"OK", 139, 274, 50, 14, kPush | BS_DEFPUSHBUTTON},
         {WC_BUTTONW, IDCANCEL, u"Cancel", 196, 274, 50, 14, kPush},
+    };
+    return t;
+}
+
+DialogTemplate CheckoutTable()
+{
+    constexpr DWORD kEdit = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+    constexpr DWORD kTree = WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT |
+                            TVS_SHOWSELALWAYS;
+    DialogTemplate t;
+    t.caption = u"CVS - Checkout";
+    t.style = kDialogStyle | WS_THICKFRAME;
+    t.cx = 422;
+    t.cy = 333;
+    t.items = {
+        {WC_BUTTONW, IDC_CVS_CO_ROOTS_GROUP, u"Reporsitory", 7, 7, 408, 192, BS_GROUPBOX | WS_VISIBLE},
+        {WC_STATICW, -1, u"CVSROOT ", 14, 21, 40, 8, kStatic},
+        {WC_COMBOBOXW, IDC_CVS_CO_ROOT, u"", 56, 19, 330, 120,
+         WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
+        {WC_BUTTONW, IDC_CVS_CO_CONNECT, u"...", 390, 18, 18, 14, kPush},
+        {WC_TREEVIEWW, IDC_CVS_CO_TREE, u"", 14, 38, 195, 154, kTree},
+        {WC_LISTVIEWW, IDC_CVS_CO_FILES, u"", 213, 38, 195, 154, kListStyle | LVS_SINGLESEL},
+        {WC_BUTTONW, IDC_CVS_CO_TARGET_GROUP, u"Target", 7, 204, 408, 100, BS_GROUPBOX | WS_VISIBLE},
+        {WC_STATICW, IDC_CVS_CO_MODULE_LABEL, u"Checkout Module", 14, 220, 70, 8, kStatic},
+        {WC_EDITW, IDC_CVS_CO_MODULE, u"", 88, 218, 320, 12, kEdit},
+        {WC_BUTTONW, IDC_CVS_CO_FULL_PATH, u"Use full path", 88, 236, 100, 10,
+         WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+        {WC_STATICW, IDC_CVS_CO_FOLDER_LABEL, u"Working Directory", 14, 254, 70, 8, kStatic},
+        {WC_EDITW, IDC_CVS_CO_FOLDER, u"", 88, 252, 298, 12, kEdit},
+        {WC_BUTTONW, IDC_CVS_CO_BROWSE, u"...", 390, 251, 18, 14, kPush},
+        {WC_BUTTONW, IDC_CVS_CO_OK, u"OK", 155, 312, 50, 14, kPush | BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, IDCANCEL, u"Cancel", 217, 312, 50, 14, kPush},
     };
     return t;
 }
@@ -215,7 +275,10 @@ void RegisterCvsResources(HINSTANCE module)
     lummfc::RegisterDialogTemplate(module, IDD_CVS_COMMIT, CommitTable());
     lummfc::RegisterDialogTemplate(module, IDD_CVS_IMPORT, ImportTable());
     lummfc::RegisterDialogTemplate(module, IDD_CVS_EDITORS, EditorsTable());
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_CHECKOUT, CheckoutTable());
     lummfc::RegisterMenuTable(module, int(IDR_CVS_ROOTS_MENU), kRootsMenu, int(std::size(kRootsMenu)));
+    lummfc::RegisterDialogTemplate(module, IDD_CVS_HISTORY, HistoryTable());
+    lummfc::RegisterMenuTable(module, int(IDR_CVS_HISTORY_MENU), kHistoryMenu, int(std::size(kHistoryMenu)));
     lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(IDB_CVS_STATUS), kStatusIconsPng, kStatusIconsPngSize);
     lummfc::RegisterResource(module, u"PNG", MAKEINTRESOURCEW(IDB_CVS_TOOLBAR), kToolBarIconsPng,
                              kToolBarIconsPngSize);

@@ -81,6 +81,33 @@ inline constexpr int IDC_CVS_MODULE_GROUP = 5031;
 inline constexpr int IDC_CVS_MODULE = 5032;
 inline constexpr int IDC_CVS_MODULES_LABEL = 5033;
 
+// The checkout dialog.
+inline constexpr UINT IDD_CVS_CHECKOUT = 21004;
+inline constexpr int IDC_CVS_CO_ROOTS_GROUP = 5026;
+inline constexpr int IDC_CVS_CO_ROOT = 21025;
+inline constexpr int IDC_CVS_CO_CONNECT = 5022;
+inline constexpr int IDC_CVS_CO_TREE = 21026;
+inline constexpr int IDC_CVS_CO_FILES = 21027;
+inline constexpr int IDC_CVS_CO_TARGET_GROUP = 5029;
+inline constexpr int IDC_CVS_CO_MODULE_LABEL = 5027;
+inline constexpr int IDC_CVS_CO_MODULE = 5025;
+inline constexpr int IDC_CVS_CO_FULL_PATH = 5038;
+inline constexpr int IDC_CVS_CO_FOLDER_LABEL = 5037;
+inline constexpr int IDC_CVS_CO_FOLDER = 5023;
+inline constexpr int IDC_CVS_CO_BROWSE = 5024;
+inline constexpr int IDC_CVS_CO_OK = 21065;
+
+// The history dialog.
+inline constexpr UINT IDD_CVS_HISTORY = 5012;
+inline constexpr UINT IDR_CVS_HISTORY_MENU = 5018;
+inline constexpr UINT ID_CVS_DIFF_REVISIONS = 32819;
+inline constexpr UINT ID_CVS_GET_REVISION = 32820;
+inline constexpr UINT ID_CVS_SAVE_REVISION = 32822;
+inline constexpr int IDC_CVS_HISTORY_LIST = 5017;
+inline constexpr int IDC_CVS_HISTORY_COMMENT = 5019;
+inline constexpr int IDC_CVS_HISTORY_HEAD = 5020;
+inline constexpr int IDC_CVS_HISTORY_COMMENT_LABEL = 5034;
+
 // The editors and annotations dialog.
 inline constexpr UINT IDD_CVS_EDITORS = 5009;
 inline constexpr int IDC_CVS_EDITORS_LIST = 5017;

@@ -3,7 +3,8 @@
 // about to open it, a new Object emptying Property, a refused Bind ID
 // with its box and the old id back, OK rewriting Bind with the content
 // before kept for the caller, and create mode's title, columns and OK
-// without rows acting as Cancel.
+// without rows acting as Cancel; create mode's OK on a form that will not
+// write keeps the dialog open and takes back the components it made.
 #include "lumide/contents/ui/DlgEditBindItem.h"
 
 #include "lumide/resources/ContentsEditorResources.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bind_item_dialog_test {
 
@@ -169,6 +171,75 @@ TEST_F(BindItemDialog, CreateModeTitleColumnsAndOkWithoutRows)
     EXPECT_EQ(title, "Create Component & Bind Item");
     EXPECT_EQ(objectCaption, "Object Type");
     EXPECT_EQ(scene.Bind(), before);
+}
+
+// Create mode's side of the IDE: the drop point's origin, the components
+// made and removed, and whether the form writes.
+class CreateSite : public lumide::contents::ContentsHost {
+public:
+    bool writes = false;
+    std::vector<std::pair<int, int>> madeAt;
+    std::vector<Cy_Object*> removed;
+    std::vector<Cy_ObjectPtrT<Cy_ListBox>> made;
+
+    void CreateOrigin(Cy_Object*, int& x, int& y) override
+    {
+        x = 30;
+        y = 20;
+    }
+    Cy_Object* CreateComponent(const std::string&, Cy_Object*, int x, int y) override
+    {
+        madeAt.emplace_back(x, y);
+        made.emplace_back(new Cy_ListBox);
+        made.back()->SetName(("Edit0" + std::to_string(made.size() - 1)).c_str());
+        return made.back().Get();
+    }
+    void DeleteComponent(Cy_Object* component) override { removed.push_back(component); }
+    bool FormWrites() override { return writes; }
+};
+
+TEST_F(BindItemDialog, CreateModeOkOnAFormThatWillNotWriteStaysOpenAndRemovesWhatItMade)
+{
+    Scene scene;
+    const std::string before = scene.Bind();
+    CreateSite site;
+    CDlgEditBindItem dialog(nullptr, site, &scene.form, BindItemModel::Create);
+    dialog.Model().SetCreateClasses({"Edit"});
+    dialog.Model().SetDatasets({{"ds1", {"name", "code"}}});
+    dialog.Model().SetCreatePoint(nullptr, 130, 70);
+    dialog.SetPresets("", "", "ds1", "code");
+    TiBoxAnswer::ResetBoxes();
+    std::string afterRefusal;
+    bool openAfterRefusal = false;
+    const INT_PTR answer = RunModal(dialog, [&](HWND h) {
+        CTiReportControl& grid = dialog.Grid();
+        ASSERT_EQ(grid.GetRowCount(), 1);
+        Change(grid, 0, 1, u"Edit");
+        Change(grid, 0, 2, u"value");
+        TiBoxAnswer::AnswerBox(u"OK");
+        Close(h, IDOK);
+        afterRefusal = scene.Bind();
+        openAfterRefusal = ::IsWindow(h) && ::IsWindowVisible(h);
+        site.writes = true;
+        Close(h, IDOK);
+    });
+    EXPECT_EQ(answer, IDOK);
+    // The refused OK: its box, the component it made taken back, Bind as
+    // it was, the dialog still open.
+    const auto boxes = TiBoxAnswer::BoxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(CString(boxes[0].caption.c_str()).ToUtf8(), "Error");
+    EXPECT_EQ(CString(boxes[0].text.c_str()).ToUtf8(), "Fail to save xml.\n\"\"");
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(afterRefusal, before);
+    ASSERT_EQ(site.made.size(), 2u);
+    ASSERT_EQ(site.removed.size(), 1u);
+    EXPECT_EQ(site.removed[0], site.made[0].Get());
+    // Both made at the drop point less the origin.
+    EXPECT_EQ(site.madeAt, (std::vector<std::pair<int, int>>{{100, 50}, {100, 50}}));
+    EXPECT_EQ(scene.Bind(), "<Bind><BindItem id=\"item0\" compid=\"lb\" propid=\"value\" datasetid=\"ds1\" columnid=\"name\"/>"
+                            "<BindItem id=\"item1\" compid=\"Edit01\" propid=\"value\" datasetid=\"ds1\" columnid=\"code\"/>"
+                            "</Bind>");
 }
 
 }  // namespace bind_item_dialog_test

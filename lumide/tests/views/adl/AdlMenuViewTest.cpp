@@ -3,7 +3,8 @@
 // dataset in the editor's eight-column form; every property edit of an
 // item is one undo step that brings the old Dataset back whole (the
 // file's bytes compared); a hyphen caption on an item with sub-items asks
-// first; a read-only view edits nothing.
+// first; a dropped copy of a popup keeps what it and its sub-items hold;
+// a read-only view edits nothing.
 #include "lumide/views/adl/CAdlMenuView.h"
 
 #include "lumide/assembly/AdlViewAssembly.h"
@@ -316,6 +317,53 @@ TEST_F(AdlMenuView, RemoveFromTheContextMenu)
     const std::string dataset = Dataset();
     EXPECT_EQ(dataset.find(">Help<"), std::string::npos) << dataset;
     EXPECT_NE(dataset.find(">File<"), std::string::npos) << dataset;
+}
+
+// File (with its icon, flags, hotkey and user data, and Open over Sub1
+// and Sub2) copied to the end of the menu bar, as a Ctrl-drag drops it:
+// the copy's rows repeat File's own, ids included, at their depths.
+TEST_F(AdlMenuView, ACopiedPopupKeepsItsItemsData)
+{
+    constexpr const char* kRich =
+        "<ApplicationMenu id=\"ApplicationMenu\"><Dataset id=\"innerdataset\"><Rows>"
+        "<Row><Col id=\"idcolumn\">File</Col><Col id=\"captioncolumn\">File</Col><Col id=\"levelcolumn\">0</Col>"
+        "<Col id=\"iconcolumn\">theme://file.png</Col><Col id=\"enablecolumn\">false</Col>"
+        "<Col id=\"checkboxcolumn\">true</Col><Col id=\"hotkeycolumn\">CTRL+F</Col>"
+        "<Col id=\"userdatacolumn\">u-file</Col></Row>"
+        "<Row><Col id=\"idcolumn\">Open</Col><Col id=\"captioncolumn\">Open</Col><Col id=\"levelcolumn\">1</Col>"
+        "<Col id=\"hotkeycolumn\">CTRL+O</Col><Col id=\"userdatacolumn\">u-open</Col></Row>"
+        "<Row><Col id=\"idcolumn\">Sub1</Col><Col id=\"captioncolumn\">Sub1</Col><Col id=\"levelcolumn\">2</Col>"
+        "<Col id=\"iconcolumn\">theme://sub.png</Col></Row>"
+        "<Row><Col id=\"idcolumn\">Sub2</Col><Col id=\"captioncolumn\">Sub2</Col><Col id=\"levelcolumn\">2</Col>"
+        "<Col id=\"checkboxcolumn\">true</Col></Row>"
+        "<Row><Col id=\"idcolumn\">Help</Col><Col id=\"captioncolumn\">Help</Col><Col id=\"levelcolumn\">0</Col></Row>"
+        "</Rows></Dataset></ApplicationMenu>";
+    ASSERT_TRUE(OpenOn(kRich));
+    CQDMEControlPopup* file = Item({u"File"});
+    ASSERT_NE(file, nullptr);
+    // Written once in the editor's form: the rows to repeat.
+    ASSERT_EQ(view->SendMessage(lumide::menueditor::kViewMenuChanged, 0, 0), 0);
+    Pump();
+    const std::string before = Dataset();
+    const size_t fileRow = before.find("<Row>"), helpRow = before.find("<Row>", before.find(">Help<") - 40);
+    ASSERT_NE(fileRow, std::string::npos);
+    ASSERT_NE(helpRow, std::string::npos);
+    const std::string fileRows = before.substr(fileRow, helpRow - fileRow);
+    ASSERT_NE(fileRows.find("u-open"), std::string::npos) << before;
+
+    CXTPCommandBar* bar = MenuBar();
+    CXTPControl* copy = bar->GetControls()->AddClone(file, bar->GetControls()->GetCount(), TRUE);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(view->SendMessage(lumide::menueditor::kViewCopyDropped, reinterpret_cast<WPARAM>(copy),
+                                reinterpret_cast<LPARAM>(file)),
+              0);
+    EXPECT_EQ(view->GetSelectedControl(), copy);
+    ASSERT_EQ(view->SendMessage(lumide::menueditor::kViewMenuChanged, 0, 0), 0);
+    Pump();
+    const std::string after = Dataset();
+    const size_t end = after.find("</Rows>");
+    ASSERT_NE(end, std::string::npos) << after;
+    EXPECT_EQ(after.substr(0, end), before.substr(0, before.find("</Rows>")) + fileRows) << after;
 }
 
 TEST_F(AdlMenuView, ReadOnlyEditsNothing)

@@ -5,16 +5,22 @@ a double click on the application's MainFrame item opens the view; by
 the view's commands a FrameSet goes into the desk, a ChildFrame into it,
 the set becomes a VFrameSet, a TabFrame gets two pages. Undone step by
 step back to the save point, Ctrl+S leaves start.jadl the sample's bytes;
-redone and saved, the file is the edited one again and xmllint takes it.
+redone and saved, the file is the edited one again and xmllint takes it;
+the view's picture after the edits is the committed reference.
 The context menu's Add > ChildFrame on the desk, picked with the mouse,
 adds a ChildFrame there. In the application menu view (an empty
 ApplicationMenu added to the copy) "[Click here To Add]" and the caption
 typed into the property pane make File, and File's own entry Open below
-it; the saved dataset holds both, and xmllint takes the file. On the GTK back end under an X server the same
+it; the saved dataset holds both, xmllint takes the file, and the
+view's picture is the committed reference; a click on the editor and
+four Ctrl+Z give the file back. On the GTK back end under an X server the same
 right click and pick are real X input (xdotool, at the rectangles the
 host prints), saved with Ctrl+S: the headless run's bytes.
 
     test_frame_view_drive.py DRIVE [TEST]
+
+LUM_UPDATE_REFERENCES=1 writes the pictures anew from this run (look at
+them before committing them).
 """
 import os
 import shutil
@@ -25,6 +31,7 @@ import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, "scenes")
 SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
 DRIVE = None
 
@@ -81,13 +88,34 @@ class FrameViewDrive(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr[-2000:])
         return run.stdout
 
+    def expect_view_picture(self, output, shot, name):
+        """The active view's part of the frame's picture, held to
+        scenes/NAME.png."""
+        line = next(line for line in output.splitlines() if line.startswith("canvas="))
+        left, top, right, bottom = (int(v) for v in line.split("=")[1].split(","))
+        cropped = os.path.join(self.work, name + ".png")
+        subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % (right - left, bottom - top, left, top), "+repage",
+                        cropped], check=True, timeout=60)
+        reference = os.path.join(SCENES, name + ".png")
+        if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+            shutil.copyfile(cropped, reference)
+
+        def pixels(path):
+            return subprocess.run(["convert", path, "rgb:-"], check=True, capture_output=True, timeout=60).stdout
+        if pixels(cropped) != pixels(reference):
+            kept = os.path.join(tempfile.gettempdir(), "lumide-%s.png" % name)
+            shutil.copyfile(cropped, kept)
+            self.fail("the %s picture differs from %s (kept as %s)" % (name, reference, kept))
+
     def saved(self):
         with open(os.path.join(self.work, "app", "start.jadl"), "rb") as f:
             return f.read()
 
     def test_edits_undone_to_the_save_point_and_redone(self):
-        self.drive(OPEN + EDITS + SAVE)
+        shot = os.path.join(self.work, "frame.png")
+        output = self.drive(OPEN + EDITS + ["rect", "canvas", "png", shot] + SAVE)
         edited = self.saved()
+        self.expect_view_picture(output, shot, "frame-view")
         text = edited.decode("utf-8-sig")
         for line in ('<VFrameSet id="FrameSet0">', '<ChildFrame id="ChildFrame0"/>', '<TabFrame id="TabFrame0">',
                      '<TabFramePage id="TabFramePage0" text="TabFramePage0"/>',
@@ -119,8 +147,10 @@ class FrameViewDrive(unittest.TestCase):
 
     def test_menu_file_open_by_the_mouse_and_the_pane(self):
         before = self.with_menu()
-        self.drive(OPEN + MENU + SAVE)
+        shot = os.path.join(self.work, "menu.png")
+        output = self.drive(OPEN + MENU + ["rect", "canvas", "png", shot] + SAVE)
         edited = self.saved()
+        self.expect_view_picture(output, shot, "menu-view")
         text = edited.decode("utf-8-sig")
         for line in ('<Dataset id="innerdataset">', '<Col id="captioncolumn">File</Col>',
                      '<Col id="captioncolumn">Open</Col>', '<Col id="levelcolumn">1</Col>'):
@@ -130,6 +160,33 @@ class FrameViewDrive(unittest.TestCase):
                                   capture_output=True, text=True, timeout=60)
             self.assertEqual(lint.returncode, 0, lint.stderr)
         self.assertTrue(before)
+        # A fresh copy, the same edits, then a click on the editor (the
+        # keys were the property pane's after the typed caption) and one
+        # Ctrl+Z for each of the four edits: the file as it was.
+        self.fresh_copy()
+        self.assertEqual(self.with_menu(), before)
+        self.drive(OPEN + MENU + ["click", "menu-editor@400,300", "settle"] + ["key", "ctrl+z", "settle"] * 4 + SAVE)
+        self.assertEqual(self.saved(), before)
+
+    def test_frame_properties_are_typed_as_text(self):
+        # A list typed into the frame set's separatesize and a caption into
+        # a new tab page's text are saved as typed; both rows took only
+        # digits before ("300", and "0" for the caption).
+        self.drive(OPEN + ["click", "frametree:mainframe.desk", "settle", "click", "property:separatesize", "settle",
+                           "type", "300,*", "key", "ENTER", "settle", "command", "34358", "settle", "command", "34360",
+                           "settle", "click", "frametree:mainframe.desk.TabFrame0.TabFramePage0", "settle",
+                           "click", "property:text", "settle", "type", "Orders", "key", "ENTER", "settle"] + SAVE)
+        text = self.saved().decode("utf-8-sig")
+        self.assertIn('<HFrameSet id="desk" separatesize="300,*">', text)
+        self.assertIn('<TabFramePage id="TabFramePage0" text="Orders"/>', text)
+
+    def test_the_application_item_opens_the_frame_view(self):
+        # A double click on the application's own item: the frame view on
+        # its MainFrame, its desk listed.
+        output = self.drive(["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
+                             "dblclick", "tree:ADL 'start'", "settle", "rect", "frametree:mainframe.desk", "title"])
+        self.assertIn("title=start - start.jadl [MainFrame]\n", output)
+        self.assertRegex(output, r"frametree:mainframe\.desk=\d+,\d+,\d+,\d+\n")
 
     def test_context_menu_add_by_the_mouse(self):
         self.drive(OPEN + ADD_CHILD + SAVE)

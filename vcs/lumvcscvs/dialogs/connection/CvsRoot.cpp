@@ -134,6 +134,11 @@ CvsRootFields ParseCvsRoot(const CString& cvsRoot)
         f.server = TakeUntil(rest, u':');
         f.port = TakeUntil(rest, u'/');
         f.folder = rest;
+        // These kinds write the slash after the port only when the folder
+        // does not start with one, so a folder that does ("//repo") keeps
+        // the slash taken here, or composing the fields again drops it.
+        if (IsOneOf(f.keyword, {u"pserver", u"sspi", u"ssh", u"sserver"}) && rest.Left(1) == u"/")
+            f.folder = u"/" + rest;
     } else if (f.keyword == u"local") {
         f.port = TakeUntil(rest, u'/');
         f.folder = rest;

@@ -15,7 +15,7 @@ namespace lumcvs {
 
 namespace {
 
-constexpr const char16_t* kPlacement = u"CVS\\InformationViewer2";
+constexpr const char16_t* kEditorsPlacement = u"CVS\\InformationViewer2";
 
 struct Column {
     const char16_t* name;
@@ -71,7 +71,7 @@ BOOL CDlgEditors::OnInitDialog()
     SetResize(IDC_CVS_EDITORS_TITLE, CXTPResizePoint(0, 0), CXTPResizePoint(1, 0));
     SetResize(IDC_CVS_EDITORS_LIST, CXTPResizePoint(0, 0), CXTPResizePoint(1, 1));
     SetResize(IDOK, CXTPResizePoint(0.5f, 1), CXTPResizePoint(0.5f, 1));
-    AutoLoadPlacement(kPlacement);
+    AutoLoadPlacement(kEditorsPlacement);
     return TRUE;
 }
 

@@ -40,6 +40,9 @@ TEST(CvsRootText, ComposesEachKindAndRefusesWhatItCannot)
         {{u"pserver", u"", u"user1", u"srv1", u"2401", u"repo"}, u":pserver:user1@srv1:2401/repo",
          CvsRootMissing::None},
         {{u"sspi", u"x=1", u"user1", u"srv1", u"", u"repo"}, u":sspi;x=1:user1@srv1:/repo", CvsRootMissing::None},
+        // A folder starting with two slashes keeps both on the way back.
+        {{u"pserver", u"", u"user1", u"srv1", u"", u"//repo"}, u":pserver:user1@srv1://repo", CvsRootMissing::None},
+        {{u"ssh", u"", u"user1", u"srv1", u"22", u"//repo"}, u":ssh:user1@srv1:22//repo", CvsRootMissing::None},
         {{u"ext", u"ignored", u"user1", u"srv1", u"9", u"/repo"}, u":ext:user1@srv1://repo", CvsRootMissing::None},
         {{u"server", u"p", u"user1", u"srv1", u"", u"repo"}, u":server;p:user1@srv1:/repo", CvsRootMissing::None},
         {{u"local", u"p", u"u", u"s", u"1", u"D:\\repo"}, u":local:/D:\\repo", CvsRootMissing::None},
@@ -83,7 +86,7 @@ TEST(CvsRootText, ComposesEachKindAndRefusesWhatItCannot)
         if ((used & kFieldParameters) != 0 && back.keyword != u"local")
             EXPECT_EQ(back.parameters, c.fields.parameters);
         CString folder = c.fields.folder;
-        if (back.keyword != u"ext" && folder.Left(1) == u"/")
+        if (back.keyword != u"ext" && folder.Left(1) == u"/" && folder.Left(2) != u"//")
             folder = folder.Mid(1);
         EXPECT_EQ(back.folder, folder) << CString(c.root).ToUtf8();
         EXPECT_EQ(ComposeCvsRoot(back, missing), CString(c.root));

@@ -4,7 +4,8 @@ copy was; the IDE, configured with the tool "CVS", opens it with the
 adaptor from the given folder. The tree shows the up-to-date icons; a
 form changed in the designer and saved shows as modified, is committed from its context menu
 through the commit and execution dialogs, and shows up to date again;
-"cvs log" holds the message.
+"cvs log" holds the message. A new script is added and committed the
+same way.
 
     test_cvs_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY PICTURES
 """
@@ -91,12 +92,22 @@ class CvsProject(unittest.TestCase):
         left, top = rect[0] - origin[0] - 20, rect[1] - origin[1] + 8
         return [tuple(rows[y][x * size:x * size + 3]) for y in range(top, top + 8) for x in range(left, left + 8)]
 
-    def signal_when_committed(self, drive, done, message="entry: total"):
+    def signal_when_committed(self, drive, done, message="entry: total", name="entry.jfdl"):
         """Writes `done` once the repository holds the commit and the
         driver runs no cvs any more: the execution dialog's job is over
         (the driver's own clock is virtual, so it cannot wait for it)."""
-        rcs = os.path.join(self.root, "orders", "forms", "entry.jfdl,v")
+        rcs = os.path.join(self.root, "orders", "forms", name + ",v")
 
+        def landed():
+            if not os.path.exists(rcs):
+                return False
+            with open(rcs, errors="replace") as file:
+                return message in file.read()
+
+        return self.signal_when(drive, done, landed)
+
+    def signal_when(self, drive, done, landed):
+        """Writes `done` once landed() holds and the driver runs no cvs."""
         def running_cvs():
             names = []
             for child in children(drive.pid):
@@ -110,9 +121,7 @@ class CvsProject(unittest.TestCase):
         def watch():
             deadline = time.time() + 120
             while time.time() < deadline and drive.poll() is None:
-                with open(rcs, errors="replace") as file:
-                    landed = message in file.read()
-                if landed and not running_cvs():
+                if landed() and not running_cvs():
                     time.sleep(0.3)
                     open(done, "w").close()
                     return
@@ -168,6 +177,118 @@ class CvsInTheIde(CvsProject):
         self.assertIn("entry: total", log)
         status = self.cvs("-Q", "status", "forms/entry.jfdl", cwd=app)
         self.assertIn("Status: Up-to-date", status)
+
+    def test_a_new_script_is_added_then_committed(self):
+        """A script made by the new file dialog, then CVS > Add and CVS >
+        Commit from its context menu: the repository holds it."""
+        app = self.scratch.app
+        script = "tree:Project 'start'/Form/tool"
+        entries = os.path.join(app, "forms", "CVS", "Entries")
+        added = os.path.join(self.scratch.folder, "added")
+        committed = os.path.join(self.scratch.folder, "committed")
+
+        def scheduled():
+            with open(entries) as file:
+                return "/tool.jjs/0/" in file.read()
+
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "command", "33275", "settle", "click", "dialog:1144", "type", "tool", "click", "dialog:1", "settle",
+             "click", "tree:Project 'start'/Form", "key", "RIGHT", "settle",
+             "rclick", script, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/Add", "settle",
+             "rect", "dialog:title", "click", "dialog:1", "settle",
+             "wait", added, "settle", "rect", "dialog:title", "click", "dialog:1", "settle",
+             "rclick", script, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/Commit", "settle",
+             "click", "dialog:21017", "type", "tool: new", "click", "dialog:1", "settle",
+             "wait", committed, "settle", "click", "dialog:1", "settle", "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        adder = self.signal_when(drive, added, scheduled)
+        committer = self.signal_when_committed(drive, committed, "tool: new", "tool.jjs")
+        stdout, stderr = drive.communicate(timeout=240)
+        adder.join(timeout=5)
+        committer.join(timeout=5)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertIn("dialog:title=CVS - Add", stdout)
+        self.assertIn("dialog:title=CVS ADD - lumetra studio", stdout)
+        log = self.cvs("-Q", "log", "forms/tool.jjs", cwd=app)
+        self.assertIn("revision 1.1", log)
+        self.assertIn("tool: new", log)
+        self.assertIn("Status: Up-to-date", self.cvs("-Q", "status", "forms/tool.jjs", cwd=app))
+
+    def test_checkout_from_the_menu_bar(self):
+        """CVS > Checkout: "..." names the local root in connection mode,
+        the tree lists its modules, a click on "orders" makes it the module
+        and lists its files; OK checks it out into a second folder."""
+        second = os.path.join(self.scratch.folder, "second")
+        os.makedirs(second)
+        picture = os.path.join(PICTURES, "checkout.png")
+        done = os.path.join(self.scratch.folder, "checked-out")
+        entries = os.path.join(second, "orders", "CVS", "Entries")
+        keys = []
+        for _ in range(5):  # "Locally mounted folder (local)"
+            keys += ["key", "DOWN"]
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(self.scratch.app, "start.jadl"), "settle",
+             "click", "menu:CVS", "settle", "click", "menu:CVS/Checkout", "settle", "rect", "dialog:title",
+             "click", "dialog:5022", "settle", "rect", "dialog:title",
+             "click", "dialog:5003", "key", "shift+TAB"] + keys + [
+             "click", "dialog:5006", "type", self.root[1:], "click", "dialog:1", "settle",
+             "click", "dialogtree:orders", "settle",
+             "click", "dialog:5023", "type", second, "settle", "dialogpng", picture,
+             "click", "dialog:21065", "settle",
+             "wait", done, "settle", "rect", "dialog:title", "click", "dialog:1", "settle", "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        watcher = self.signal_when(drive, done, lambda: os.path.exists(entries))
+        stdout, stderr = drive.communicate(timeout=240)
+        watcher.join(timeout=5)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertIn("dialog:title=CVS - Checkout", stdout)
+        self.assertRegex(stdout, r"(?m)^dialog:title=CVS$")  # the connection mode
+        self.assertIn("dialog:title=CVS CHECKOUT - lumetra studio", stdout)
+        # "Use full path" starts checked: the module's own folder below it.
+        self.assertTrue(os.path.exists(os.path.join(second, "orders", "forms", "entry.jfdl")))
+        self.assertIn("Status: Up-to-date",
+                      self.cvs("-Q", "status", "start.jadl", cwd=os.path.join(second, "orders")))
+
+    def test_history_gets_the_tagged_revision(self):
+        """Two commits, REL_1 on the first: CVS > History lists the tag;
+        selecting it and "Get this revision" brings the file to it."""
+        app = self.scratch.app
+        form = os.path.join(app, "forms", "entry.jfdl")
+        with open(form, "a") as file:
+            file.write("<!-- one -->\n")
+        self.cvs("-Q", "commit", "-m", "one", "forms/entry.jfdl", cwd=app)
+        self.cvs("-Q", "tag", "REL_1", "forms/entry.jfdl", cwd=app)
+        with open(form, "a") as file:
+            file.write("<!-- two -->\n")
+        self.cvs("-Q", "commit", "-m", "two", "forms/entry.jfdl", cwd=app)
+        tagged = self.cvs("-Q", "update", "-p", "-r", "REL_1", "forms/entry.jfdl", cwd=app)
+        entry = "tree:Project 'start'/Form/entry"
+        picture = os.path.join(PICTURES, "history.png")
+        done = os.path.join(self.scratch.folder, "updated")
+
+        def updated():
+            with open(form) as file:
+                return file.read() == tagged
+
+        drive = subprocess.Popen(
+            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
+             "click", "tree:Project 'start'/Form", "key", "RIGHT", "settle",
+             "rclick", entry, "settle", "click", "menu:CVS", "settle", "click", "menu:CVS/History", "settle",
+             "rect", "dialog:title", "click", "dialog:5017@40,28", "type", "*", "settle",
+             "click", "dialog:5017@40,64", "settle", "dialogpng", picture,
+             "rclick", "dialog:5017@40,64", "settle", "click", "menu:Get this revision", "settle",
+             "wait", done, "settle", "rect", "dialog:title", "click", "dialog:1", "settle",
+             "click", "dialog:1", "settle", "quit"],
+            env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        watcher = self.signal_when(drive, done, updated)
+        stdout, stderr = drive.communicate(timeout=240)
+        watcher.join(timeout=5)
+        self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertIn("dialog:title=CVS - History", stdout)
+        self.assertIn("dialog:title=CVS UPDATE - lumetra studio", stdout)
+        with open(form) as file:
+            self.assertEqual(file.read(), tagged)
 
     def test_diff_and_revert(self):
         app = self.scratch.app

@@ -27,6 +27,7 @@
 #include "platform/window/WinUser.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -446,6 +447,104 @@ TEST_F(SvnBrowserDialog, OpensTenPixelsOffFromTheExportDialog)
     const RECT offset = placeFrom(&exportDialog);
     EXPECT_EQ(offset.left, plain.left + 10);
     EXPECT_EQ(offset.top, plain.top + 10);
+}
+
+int RowNamed(HWND dialog, const CString& name)
+{
+    CListCtrl* list = List(dialog);
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        if (list->GetItemText(row, 0) == name)
+            return row;
+    return -1;
+}
+
+// Names holding "%", "#" and "?" as the real client lists them: the rows
+// and tree items show them whole, and a folder listed or a file deleted
+// reaches the item of that name through its encoded URL.
+TEST_F(SvnBrowserDialog, NamesWithUrlSignsReachTheirOwnItems)
+{
+    CSvnProc& proc = OpenProject(m_wc, m_repository->Url());
+    const CString url = CString::FromUtf8(m_repository->Url());
+    const std::string repo = m_repository->Url();
+    Svn("mkdir -q -m signs " + svntest::Quote(repo + "/sub/x%23y"));
+    Svn("import -q -m in " + svntest::Quote(m_wc + "/a.js") + " " + svntest::Quote(repo + "/sub/x%23y/in%3F.js"));
+    Svn("import -q -m odd " + svntest::Quote(m_wc + "/a.js") + " " + svntest::Quote(repo + "/sub/p%25c%23d%3F.txt"));
+
+    CDlgRepositoryBrowser browser(proc);
+    browser.m_url = url;
+    std::vector<CString> subChildren, innerRows;
+    CString innerUrl;
+    int oddRow = -1;
+    headless::ScriptWhenBlocked([&] {
+        const HWND window = browser.GetSafeHwnd();
+        CTreeCtrl* tree = Tree(window);
+        const HTREEITEM sub = Child(window, tree->GetRootItem(), u"sub");
+        tree->SelectItem(sub);
+        subChildren = Children(window, sub);
+        tree->SelectItem(Child(window, sub, u"x#y"));
+        innerUrl = browser.ItemUrl(browser.CurrentFolder());
+        for (int row = 0; row < List(window)->GetItemCount(); ++row)
+            innerRows.push_back(List(window)->GetItemText(row, 0));
+        tree->SelectItem(sub);
+        oddRow = RowNamed(window, u"p%c#d?.txt");
+        SelectRow(window, oddRow);
+        ContextMenu(window, kBrowserListId, u"Delete", AnswerWith(kDeleteMessageId, u"gone"));
+        ::SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(browser.DoModal(), IDCANCEL);
+
+    EXPECT_EQ(subChildren, std::vector<CString>{u"x#y"});
+    EXPECT_EQ(innerUrl, url + u"/sub/x%23y");
+    EXPECT_EQ(innerRows, std::vector<CString>{u"in?.js"});
+    EXPECT_GE(oddRow, 0);
+    ASSERT_EQ(m_script.progress.size(), 1u);
+    EXPECT_EQ(m_script.progress[0].operation, kOpDelete);
+    EXPECT_EQ(m_script.progress[0].paths, std::vector<CString>{url + u"/sub/p%25c%23d%3F.txt"});
+    EXPECT_EQ(Svn("ls " + svntest::Quote(repo + "/sub")), "c.js\nx#y/\n");
+}
+
+// The folder menu's Export and Checkout: each opens its dialog with the
+// folder's URL, and what the dialog names goes through the progress
+// dialog.
+TEST_F(SvnBrowserDialog, ExportsAndChecksOutTheChosenFolder)
+{
+    CSvnProc& proc = OpenProject(m_wc, m_repository->Url());
+    const CString url = CString::FromUtf8(m_repository->Url());
+    const std::string exported = m_scratch / "exported";
+    const std::string checkedOut = m_scratch / "checked-out";
+    CDlgRepositoryBrowser browser(proc);
+    browser.m_url = url;
+    CString exportUrl, checkoutUrl;
+    auto answer = [](int folderId, const std::string& folder, CString& shownUrl) {
+        return [folderId, folder, &shownUrl] {
+            const HWND dialog = ::GetActiveWindow();
+            CWnd::FromHandle(::GetDlgItem(dialog, kRepositoryUrlId))->GetWindowText(shownUrl);
+            ::SetDlgItemTextW(dialog, folderId, CString::FromUtf8(folder).GetString());
+            ::SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+        };
+    };
+    headless::ScriptWhenBlocked([&] {
+        const HWND window = browser.GetSafeHwnd();
+        CTreeCtrl* tree = Tree(window);
+        tree->SelectItem(Child(window, tree->GetRootItem(), u"sub"));
+        ContextMenu(window, kBrowserTreeId, u"Export", answer(kExportFolderId, exported, exportUrl));
+        ContextMenu(window, kBrowserTreeId, u"Checkout", answer(kCheckoutFolderId, checkedOut, checkoutUrl));
+        ::SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(browser.DoModal(), IDCANCEL);
+
+    EXPECT_EQ(exportUrl, url + u"/sub");
+    EXPECT_EQ(checkoutUrl, url + u"/sub");
+    ASSERT_EQ(m_script.progress.size(), 2u);
+    EXPECT_EQ(m_script.progress[0].operation, kOpExport);
+    EXPECT_EQ(m_script.progress[0].paths, std::vector<CString>{url + u"/sub"});
+    EXPECT_EQ(m_script.progress[0].exportFolder, CString::FromUtf8(exported));
+    EXPECT_EQ(m_script.progress[1].operation, kOpCheckout);
+    EXPECT_EQ(m_script.progress[1].checkoutUrl, url + u"/sub");
+    EXPECT_EQ(m_script.progress[1].paths, std::vector<CString>{CString::FromUtf8(checkedOut)});
+    EXPECT_EQ(svntest::ReadFile(exported + "/c.js"), svntest::ReadFile(m_wc + "/sub/c.js"));
+    EXPECT_FALSE(std::filesystem::exists(exported + "/.svn"));
+    EXPECT_TRUE(std::filesystem::exists(checkedOut + "/.svn"));
 }
 
 }  // namespace
