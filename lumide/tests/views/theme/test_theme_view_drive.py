@@ -216,7 +216,8 @@ class ThemeEditDrive(unittest.TestCase):
         first_mark = places[mark]
         self.assertEqual(self.pixel("form", (places["btnNew"][0] + 5, places["btnNew"][1] + 5)), "ff0000")
         # The form view and the theme view (the image marked extern) as
-        # their committed pictures show them.
+        # their committed pictures show them, drawn with the bundled fonts
+        # (FONTCONFIG_FILE, as CTest sets it).
         canvases = [tuple(int(n) for n in line.partition("=")[2].split(","))
                     for line in run.stdout.splitlines() if line.startswith("canvas=")]
         self.assertEqual(len(canvases), 2, run.stdout)
