@@ -44,6 +44,21 @@ size_t SelectorStartAt(const std::u16string& text, int pos, size_t& open)
     return from;
 }
 
+// Whether the trimmed text [first, last) with ", " made "," in one pass
+// equals `wanted` without regard to ASCII case, as SelectorTextOf and
+// CompareNoCase would answer, without making the text.
+bool TrimmedTextEquals(const std::u16string& text, size_t first, size_t last, const std::u16string& wanted)
+{
+    size_t at = 0;
+    for (size_t i = first; i < last; ++i) {
+        if (at >= wanted.size() || AsciiLower(text[i]) != AsciiLower(wanted[at++]))
+            return false;
+        if (text[i] == u',' && i + 1 < last && text[i + 1] == u' ')
+            ++i;
+    }
+    return at == wanted.size();
+}
+
 // How many rule texts before `ruleStart` carry the selector text. A text
 // is only made for a selector that can match: trimmed, it is at least as
 // long as the wanted one (joining commas only shortens it) and starts with
@@ -65,7 +80,7 @@ int EarlierRulesOf(const std::u16string& text, size_t ruleStart, const CString& 
         while (last > first && IsTrimmed(text[last - 1]))
             --last;
         if (last - first >= wanted.size() && AsciiLower(text[first]) == AsciiLower(wanted[0]) &&
-            SelectorTextOf(text, from, open).CompareNoCase(wanted.c_str()) == 0)
+            TrimmedTextEquals(text, first, last, wanted))
             ++count;
         from = close + 1;
     }
