@@ -7,7 +7,16 @@ class CBarBookmark;
 
 namespace lumide {
 
-// Null when the line-marker file has no document.
+// The frame's pane window when it has one (over the store), else the
+// windowless pane the views use; null when the line-marker file has no
+// document.
 CBarBookmark* ProcessBookmarkPane();
+// Registers the pane's window for 3910 (the frame's bookmark commands go
+// to it), and the default back.
+void InstallBookmarkPane();
+void RemoveBookmarkPane();
+// A project opened (the list follows the filter of the open project) or
+// closed.
+void BookmarkPaneProjectChanged(bool opened);
 
 }  // namespace lumide

@@ -18,6 +18,9 @@
 #include "lumide/options/ConfigFile.h"
 #include "lumide/panes/CQDPaneManager.h"
 #include "lumide/panes/image/CBarImageView.h"
+#include "lumide/find/pane/CBarFindResult.h"
+#include "lumide/assembly/BookmarkAssembly.h"
+#include "lumide/assembly/FileOpenAssembly.h"
 #include "lumide/database/query/CBarQuery.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/model/CBarProjectModel.h"
@@ -189,6 +192,43 @@ public:
 
 FrameImageSite g_imageSite;
 
+// The find-result panes' outside: the open project's folder and service
+// folders, and the frame's openers for a double-clicked hit.
+class FrameFindSite : public lumide::find::FindPaneSite {
+public:
+    std::string ProjectFolder() override
+    {
+        lumide::project::CBarProjectModel* model = lumide::FrameProjectModel();
+        if (model == nullptr || model->GetProjectItem() == nullptr)
+            return std::string();
+        Cy_XString path;
+        model->GetProjectFolder(path, false);
+        return ToText(path);
+    }
+    bool InServiceFolder(const std::string& path) override
+    {
+        lumide::project::CBarProjectModel* model = lumide::FrameProjectModel();
+        return model != nullptr && model->GetServicePrefixOfFolder(path.c_str(), nullptr) == 1;
+    }
+    lumide::FileOpenSite* OpenSite() override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (frame == nullptr)
+            return nullptr;
+        if (m_frame != frame || !m_open) {
+            m_open = std::make_unique<lumide::FrameFileOpenSite>(*frame);
+            m_frame = frame;
+        }
+        return m_open.get();
+    }
+
+private:
+    CMainFrame* m_frame = nullptr;
+    std::unique_ptr<lumide::FrameFileOpenSite> m_open;
+};
+
+FrameFindSite g_findSite;
+
 }  // namespace
 
 namespace lumide {
@@ -202,6 +242,15 @@ void InstallDatabaseAndPanes()
                         [](const PaneInfo&) { return std::make_unique<CBarQueryResult>(nullptr, GetMainFrame()); });
     RegisterPaneFactory(CBarImageView::kPaneId,
                         [](const PaneInfo&) { return std::make_unique<CBarImageView>(g_imageSite, GetMainFrame()); });
+    for (UINT id : {CBarFindResult::kFirstPaneId, CBarFindResult::kSecondPaneId})
+        RegisterPaneFactory(id, [](const PaneInfo&) -> std::unique_ptr<CWnd> {
+            // The output pane's template, not the pane list's 145.
+            auto pane = std::make_unique<CBarFindResult>(g_findSite, GetMainFrame());
+            if (!pane->Create(kBarMessageDialogId, GetMainFrame()))
+                return nullptr;
+            return pane;
+        });
+    InstallBookmarkPane();
     // A form's invisible-object selection reaches the pane (2035).
     SetQueryPaneHook([]() -> HWND {
         ::CBarQuery* pane = FrameQueryPane();
@@ -215,6 +264,9 @@ void RemoveDatabaseAndPanes()
     RemovePaneFactory(::CBarQuery::kPaneId);
     RemovePaneFactory(kQueryResultPane);
     RemovePaneFactory(CBarImageView::kPaneId);
+    RemovePaneFactory(CBarFindResult::kFirstPaneId);
+    RemovePaneFactory(CBarFindResult::kSecondPaneId);
+    RemoveBookmarkPane();
     SetQueryPaneHook(nullptr);
 }
 

@@ -4,7 +4,8 @@
 // the message box, the command-bar pop-up and the project pane's
 // connection item. The program calls InstallDatabaseAndPanes once before
 // the application starts; it also registers the "Query Editor" (3919)
-// and "Query Result" (3920) panes.
+// and "Query Result" (3920) panes and the two find-result panes (3906,
+// 3907).
 #pragma once
 
 class CBarImageView;

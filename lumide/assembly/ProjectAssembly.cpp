@@ -1,4 +1,5 @@
 // The project pane's factory and its launch site (ProjectAssembly.h).
+#include "lumide/assembly/BookmarkAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/assembly/PanesAssembly.h"
 
@@ -169,6 +170,7 @@ private:
             FrameProjectHooks::OnProjectOpened(path);
             lumide::RefillExplorerServiceGroups(&m_pane);
             lumide::SourceControlProjectOpened();
+            lumide::BookmarkPaneProjectChanged(true);
         }
         void OnProjectClosing(bool reopening) override
         {
@@ -185,6 +187,7 @@ private:
         {
             FrameProjectHooks::OnProjectClosed(reopening);
             lumide::RefillExplorerServiceGroups(&m_pane);
+            lumide::BookmarkPaneProjectChanged(false);
         }
 
     private:

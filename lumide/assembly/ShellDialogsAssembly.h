@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lumide/frame/FramePorts.h"
+#include "lumide/core/WhatsNewSite.h"
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumstrings/strings/CString.h"
 
@@ -41,6 +42,8 @@ public:
     INT_PTR Options() override;
     // The same dialog opened on its External Tools page.
     INT_PTR ExternalTools() override;
+    // Find in Files over the request the frame preset.
+    INT_PTR FindInFiles(FindInFilesRequest& request) override;
 
 private:
     CMainFrame* m_frame;
@@ -67,6 +70,9 @@ bool RunAddApplicationProperty(CTiObject* screen, const CTiPropGrid* modes,
 // file, 1 a project export); for a form the choice's target path is the
 // new file and its group the service's item label. False when cancelled.
 bool RunImportDialog(const Cy_XString& source, const Cy_XString& name, int restriction, ImportChoice* choice);
+
+// The what's-new pages the program's application is made with.
+WhatsNewSite& StudioWhatsNewSite();
 
 // The process's dialogs, given to the frame (CMainFrame::SetDialogsPort).
 void InstallStudioDialogs(CMainFrame& frame);

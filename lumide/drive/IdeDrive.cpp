@@ -35,6 +35,8 @@
 //   dialogpng FILE       write the picture of the topmost modal dialog
 //   output               print the Output pane's lines, each as "output:
 //                        LINE"
+//   lines ID             print the lines of message pane ID (3906, the
+//                        find results), each as "lines: LINE"
 //   title                print title=TEXT (the main frame's title) and
 //                        status=TEXT (the texts of the status bar's
 //                        enabled panes, joined by " | ")
@@ -84,6 +86,7 @@
 // themetree:PATH#mark (that item's packed/extern mark),
 // dbtree:PATH (the active database view's schema item by its labels),
 // dbgrid:ROW,COL (a cell of its record grid), dbgrid:CAPTION (a grid button),
+// toolbar:ID (the button of command ID on a shown tool bar),
 // menu:CAPTION (a menu-bar item), menu:CAPTION/ITEM/... (an item of the
 // menu open now, deeper drop-downs after it; in a context menu the first
 // caption is the menu's own item), page:NAME (the active form view's page
@@ -165,7 +168,7 @@ const char kUsage[] =
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
     "  settle, open FILE, click NAME, dblclick NAME, rclick NAME, rect NAME, type TEXT, key NAME,\n"
     "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, dialogpng FILE, output, title, size W,H, run MS,\n"
-    "  wait FILE, answer ANSWER, pick R,G,B,A, quit\n"
+    "  wait FILE, answer ANSWER, pick R,G,B,A, lines ID, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "csstree:PART/..., preview@X,Y, themetree:PATH, themetree:PATH#mark, dbtree:PATH, dbgrid:ROW,COL,\n"
@@ -582,6 +585,19 @@ void RunStep(const Step& step)
             std::printf("output: %s\n", line.c_str());
             from = end + 1;
         }
+    } else if (step.verb == "lines") {
+        // The text of another message pane (the find results), by its id.
+        CWnd* window = frame != nullptr ? frame->m_paneManager.GetPaneWindow(UINT(std::atoi(argument.c_str())))
+                                        : nullptr;
+        auto* pane = dynamic_cast<CBarMessage*>(window);
+        if (pane == nullptr)
+            Fail(step, "no message pane " + argument);
+        const std::string text = pane->Editor().GetTextUtf8();
+        for (size_t from = 0; from < text.size();) {
+            const size_t end = std::min(text.find('\n', from), text.size());
+            std::printf("lines: %s\n", text.substr(from, end - from).c_str());
+            from = end + 1;
+        }
     } else if (step.verb == "title") {
         if (frame == nullptr)
             Fail(step, "no main frame");
@@ -714,7 +730,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
                  step.verb != "type" &&
                  step.verb != "key" && step.verb != "png" && step.verb != "dialogpng" && step.verb != "run" && step.verb != "size" &&
                  step.verb != "command" && step.verb != "wait" && step.verb != "answer" &&
-                 step.verb != "pick" && step.verb != "file") {
+                 step.verb != "pick" && step.verb != "file" && step.verb != "lines") {
             why = "unknown step " + step.verb;
             return false;
         }
@@ -732,7 +748,8 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
 class DrivenStudioApp : public CQdStudioApp {
 public:
     DrivenStudioApp()
-        : CQdStudioApp(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost())
+        : CQdStudioApp(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost(),
+                       lumide::StudioWhatsNewSite())
     {
     }
     BOOL InitInstance() override

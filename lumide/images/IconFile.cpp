@@ -34,8 +34,11 @@ bool ReadIconFile(const char* path, std::vector<uint8_t>& bytes)
 
 int CountFileIcons(const char* path)
 {
+    // An icon file whose picture does not decode (cut short, an entry
+    // outside the file, a broken bitmap) holds no icon to offer.
     std::vector<uint8_t> bytes;
-    return ReadIconFile(path, bytes) ? 1 : 0;
+    CBitmap entry;
+    return ReadIconFile(path, bytes) && entry.LoadIconEntry(bytes.data(), bytes.size(), 32) ? 1 : 0;
 }
 
 HICON ExtractFileIcon(const char* path, int index, int side)

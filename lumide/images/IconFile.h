@@ -7,8 +7,9 @@
 
 #include "platform/window/WinDef.h"
 
-// The number of icons the file holds: 1 for an icon file, else 0 (also
-// for a missing or unreadable file).
+// The number of icons the file holds: 1 for an icon file whose picture
+// decodes, else 0 (also for a missing, unreadable, malformed or too large
+// file).
 int CountFileIcons(const char* path);
 // A new icon of the file's icon at index from the entry that best fits a
 // square of side pixels (16 small, 32 large); null when the file holds no

@@ -156,6 +156,7 @@ const MENUTABLEROW kMainMenu[] = {
     {0, 35000, u"&Window List"},
     {MF_POPUP, 0, u"&Help"},
     {0, ID_HELP_MANUAL, u"&Help\tF1"},
+    {0, ID_HELP_WHATSNEW, u"What's &New"},
     {0, 57664, u"&About lumetra studio..."},
 };
 
@@ -184,6 +185,10 @@ const ACCEL kAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'Y', 57644},
     {FVIRTKEY | FCONTROL, 'A', 57642},
     {FVIRTKEY, VK_DELETE, 32778},
+    // The bookmarks: Toggle, then Next and Previous in the document.
+    {FVIRTKEY | FCONTROL, VK_F2, 33195},
+    {FVIRTKEY, VK_F2, 32056},
+    {FVIRTKEY | FSHIFT, VK_F2, 32057},
 };
 
 // Toolbar rows: command ids, 0 a separator. The Standard bar's file group

@@ -184,6 +184,61 @@ def g_transform(cv):
         cv.frame(x, y, x + 2.5, y + 2.5, INK, PAPER)
 
 
+def _mark(cv, x, y, c=BLUE):
+    """A bookmark ribbon, 6 wide, its foot notched."""
+    cv.fill(x, y, x + 6, y + 8, c)
+    cv.fill(x + 2, y + 6, x + 4, y + 8, PAPER)
+
+
+def _arrow(cv, x0, y0, x1, y1, c=GREEN):
+    cv.line(x0, y0, x1, y1, c, 1.5)
+    dx, dy = (x1 - x0), (y1 - y0)
+    n = math.hypot(dx, dy) or 1
+    ux, uy = dx / n, dy / n
+    for side in (1, -1):
+        cv.line(x1, y1, x1 - 3 * ux + side * 2.5 * uy, y1 - 3 * uy - side * 2.5 * ux, c, 1.5)
+
+
+def _cross(cv, x, y):
+    cv.line(x, y, x + 5, y + 5, RED, 1.5)
+    cv.line(x + 5, y, x, y + 5, RED, 1.5)
+
+
+def _page(cv):
+    cv.frame(2, 1, 12, 15, INK, PAPER)
+
+
+def g_toggle_mark(cv):
+    _mark(cv, 5, 3)
+
+
+def g_mark_step(forward):
+    def draw(cv):
+        _mark(cv, 1 if forward else 9, 2)
+        _arrow(cv, 8, 12, 14, 12) if forward else _arrow(cv, 8, 12, 2, 12)
+    return draw
+
+
+def g_page_step(down):
+    def draw(cv):
+        _page(cv)
+        _mark(cv, 4, 3, BLUE)
+        _arrow(cv, 13, 4, 13, 13) if down else _arrow(cv, 13, 13, 13, 4)
+    return draw
+
+
+def g_clear_marks(cv):
+    _mark(cv, 2, 2)
+    _mark(cv, 7, 5, SKY)
+    _cross(cv, 10, 10)
+
+
+def g_clear_page_marks(cv):
+    _page(cv)
+    _mark(cv, 4, 3)
+    _cross(cv, 10, 10)
+
+
 def _selector_page(cv, t):
     cv.frame(1, 1, 11, 15, INK, PAPER)
     cv.text("{", 3, 3, t)
@@ -402,6 +457,12 @@ BARS = {
     143: [g_categorized, g_alphabetical, g_properties, g_init_values, g_events, g_binds],
     # Query Editor: execute | save at statement | save as file, load from file.
     421: [g_start, g_save, g_save_all, g_open],
+    # The bookmark pane's own bar: toggle | previous, next | previous and
+    # next in the document | clear, clear in the document (the filter box
+    # is added after them). The frame's bar 255 has the id the pane's bar
+    # would have; the pane's is 2550.
+    2550: [g_toggle_mark, g_mark_step(False), g_mark_step(True), g_page_step(False), g_page_step(True),
+           g_clear_marks, g_clear_page_marks],
     # Project Explorer: find box's place, filter, clear filter | find in source.
     325: [g_find, g_funnel, lambda cv: g_funnel(cv, True), g_find_in_source],
 }

@@ -39,22 +39,3 @@ LRESULT CBarDataset::OnFormPageChanged(WPARAM wParam, LPARAM lParam)
     m_pages.push_back(int(lParam));
     return 0;
 }
-
-namespace {
-
-CString PathText(const Cy_XString& path) { return CString::FromUtf8(path.GetString() ? path.GetString() : ""); }
-
-}  // namespace
-
-void CBarBookmark::CheckBookmarks(const Cy_XString& path, CLumcodeedit& editor, const char* page)
-{
-    ++m_checks;
-    m_sync.ApplyToEditor(PathText(path), editor, CString::FromUtf8(page ? page : ""));
-}
-
-void CBarBookmark::UpdateFromEditor(const Cy_XString& path, CLumcodeedit& editor, const char* page)
-{
-    m_sync.SyncFromEditor(PathText(path), editor, CString::FromUtf8(page ? page : ""));
-}
-
-

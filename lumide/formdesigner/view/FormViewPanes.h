@@ -10,13 +10,14 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lummfc/window/CWnd.h"
+// The bookmark pane: the views put its bookmarks on their editors.
+#include "lumide/panes/bookmark/CBarBookmark.h"
 
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-class BookmarkEditorSync;
 class CLumcodeedit;
 
 class CBarDataset : public CWnd {
@@ -46,22 +47,4 @@ private:
     std::vector<int> m_pages;
 };
 
-// The bookmark pane as the form view tells it of its editors: the page's
-// bookmarks ("" the source page, "script" the script page) put on an
-// editor's markers as a form opens, and the bookmarks' lines taken back
-// from the markers after the text changed. The bookmarks are the store's
-// (lumide/bookmarks).
-class CBarBookmark {
-public:
-    explicit CBarBookmark(BookmarkEditorSync& sync) : m_sync(sync) {}
-
-    void CheckBookmarks(const Cy_XString& path, CLumcodeedit& editor, const char* page);
-    void UpdateFromEditor(const Cy_XString& path, CLumcodeedit& editor, const char* page);
-    int Checks() const { return m_checks; }
-    BookmarkEditorSync& Sync() { return m_sync; }
-
-private:
-    BookmarkEditorSync& m_sync;
-    int m_checks = 0;
-};
 

@@ -38,6 +38,9 @@ struct RenameLineRecord {
     // The editor the occurrence was found in (a form view's 2: its script
     // editor, also for a tag found there with plain numbering); 0 else.
     int page = 0;
+    // Read from the file on disk (no view had it open at the search): the
+    // lines are the file's, which a form view's own text need not keep.
+    bool fromFile = false;
 };
 
 class CQDRenameResults {

@@ -121,7 +121,9 @@ void CQDRenameRun::SearchItem(HTREEITEM item)
                 SearchViewPrefix(*view, rename, item, type, path);
             else if (fileBytes())
                 ScanPrefix(bytes, form, rename.oldId, [&](const RenameFileHit& hit) {
-                    m_results.AddLine(rename, item, type, path, {hit.line, hit.scriptLine, 0}, TextOf(hit.text));
+                    RenameLineRecord record{hit.line, hit.scriptLine, 0};
+                    record.fromFile = true;
+                    m_results.AddLine(rename, item, type, path, record, TextOf(hit.text));
                 });
         }
     const Cy_NamedStrArray& tags = m_lists.TagRenames();
@@ -133,7 +135,9 @@ void CQDRenameRun::SearchItem(HTREEITEM item)
                 SearchViewTags(*view, rename, item, type);
             else if (fileBytes())
                 ScanTags(bytes, form, rename.oldId, [&](const RenameFileHit& hit) {
-                    m_results.AddLine(rename, item, type, path, {hit.line, -1, hit.tagForm}, TextOf(hit.text));
+                    RenameLineRecord record{hit.line, -1, hit.tagForm};
+                    record.fromFile = true;
+                    m_results.AddLine(rename, item, type, path, record, TextOf(hit.text));
                 });
         }
     (void)m_searched.Add(path);
@@ -237,6 +241,8 @@ CLumcodeedit* CQDRenameRun::GoToOccurrence(const CQDRenameResults::Item& lineIte
         lineItem.parent->parent == nullptr)
         return nullptr;
     const CQDRenameResults::Item& file = *lineItem.parent;
+    if (lineItem.record.fromFile)
+        MatchOpenedForm(file);
     const RenameRecord& rename = file.parent->rename;
     const RenameLineRecord& record = lineItem.record;
     const Cy_XString path = m_host.GetFilePath(file.treeItem);
@@ -269,11 +275,54 @@ CLumcodeedit* CQDRenameRun::GoToOccurrence(const CQDRenameResults::Item& lineIte
     return editor;
 }
 
+void CQDRenameRun::MatchOpenedForm(const CQDRenameResults::Item& file)
+{
+    if (file.children.empty() || !file.children.front()->record.fromFile || file.parent == nullptr)
+        return;
+    const Cy_XString path = m_host.GetFilePath(file.treeItem);
+    if (path.IsEmpty() || !IsExtension(path, "jfdl"))
+        return;
+    RenameView* view = OpenView(path, file.treeItem);
+    if (view == nullptr || view->GetKind() != RenameView::kFormView)
+        return;
+    // The view writes its source text anew from the design, so the file's
+    // line numbers need not hold there; the occurrences keep their order,
+    // so the n-th one found on disk is the n-th one in the view.
+    const RenameRecord& rename = file.parent->rename;
+    std::vector<RenameLineRecord> shown;
+    const auto collect = [&](int page, int editorPage) {
+        CLumcodeedit* editor = view->GetEditor(editorPage);
+        if (editor == nullptr)
+            return;
+        const EditorHitSink sink = [&](int line, int tagForm, const Cy_XString&) {
+            RenameLineRecord record{line, editorPage == RenameView::kScriptPage && rename.kind != kTagRename ? line : -1,
+                                    rename.kind == kTagRename ? tagForm : 0};
+            record.page = page;
+            shown.push_back(record);
+        };
+        if (rename.kind == kTagRename)
+            SearchEditorTags(*editor, rename.oldId, sink);
+        else
+            SearchEditorPrefix(*editor, rename.oldId, sink);
+    };
+    // (Once the source page shows, its text may hold an earlier rename's
+    // replacements: it is not written again from the design.)
+    if (view->GetCurrentPage() == RenameView::kDesignPage)
+        view->UpdateSourceFromDesign();
+    collect(0, RenameView::kSourcePage);
+    collect(kScriptEditorPage, RenameView::kScriptPage);
+    if (shown.size() != file.children.size())
+        return;
+    for (size_t i = 0; i < shown.size(); ++i)
+        file.children[i]->record = shown[i];
+}
+
 int CQDRenameRun::Apply()
 {
     int replaced = 0;
     for (const auto& rename : m_results.GetRenameItems())
         for (const auto& file : rename->children) {
+            MatchOpenedForm(*file);
             std::vector<const CQDRenameResults::Item*> lines;
             for (const auto& line : file->children)
                 if (line->checked)

@@ -63,6 +63,10 @@ private:
                           const Cy_XString& path);
     void SearchViewTags(RenameView& view, const RenameRecord& rename, HTREEITEM item, int type);
     RenameView* OpenView(const Cy_XString& path, HTREEITEM item);
+    // A form file searched on disk, opened in its view to go to an
+    // occurrence or for the apply: its line items moved onto the same
+    // occurrences in the view's text.
+    void MatchOpenedForm(const CQDRenameResults::Item& file);
 
     RenameHost& m_host;
     const CQDRenameLists& m_lists;

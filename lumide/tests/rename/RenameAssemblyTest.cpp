@@ -132,6 +132,42 @@ constexpr char kSourceBefore[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                                  "  </Form>\n"
                                  "</FDL>\n";
 
+// A closed form searched on disk and opened by the apply: its view writes
+// the source text anew (the fixture's one-line layout spread over lines),
+// so the file's line numbers no longer point at the occurrences there;
+// going to one and the apply still find each of them in the view.
+TEST_F(RenameInTheIde, AClosedFormIsRenamedInTheViewTheApplyOpens)
+{
+    ASSERT_TRUE(OpenProject());
+    std::unique_ptr<lumide::FrameRenameHost> host = lumide::MakeFrameRenameHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(0, lists.AddPrefixRename("Base", "Main"));
+    ASSERT_EQ(0, lists.AddTagRename("Button", "MyButton"));
+    CQDRenameRun run(*host, lists, results);
+    ASSERT_TRUE(run.Search());
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"&Yes");
+    // A double click on the Button line finds it in the view it opens.
+    const CQDRenameResults::Item& button = *results.GetRenameItems()[1]->children[0]->children[0];
+    bool selected = false;
+    ASSERT_NE(nullptr, run.GoToOccurrence(button, &selected));
+    EXPECT_TRUE(selected);
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"&Yes");
+    EXPECT_EQ(5, run.Apply());
+    CFormDesignView* view = FindForm("f1.jfdl");
+    ASSERT_NE(view, nullptr) << "the apply opened the closed form";
+    std::string source = kSourceBefore;
+    source.replace(source.find("<Button "), 8, "<MyButton ");
+    source.replace(source.find("Base::"), 6, "Main::");
+    EXPECT_EQ(source, view->SourceEditor().GetTextUtf8());
+    EXPECT_EQ("\ninclude \"Main::lib.jjs\";\nthis.b1_onclick = function() { trace(\"Main::x\"); };\n",
+              view->ScriptEditor().GetTextUtf8());
+    CFormDesignView* sample = FindForm("sample.jfdl");
+    ASSERT_NE(sample, nullptr);
+    EXPECT_NE(std::string::npos, sample->SourceEditor().GetTextUtf8().find("<MyButton id=\"btnOk\""));
+}
+
 TEST_F(RenameInTheIde, OpenFormIsSearchedAndRenamedInItsEditors)
 {
     ASSERT_TRUE(OpenProject());

@@ -6,9 +6,10 @@ OK rewrite lumetra_configure.xml with exactly that value changed; Cancel
 after the same edit leaves the file's bytes. A tool added on the External
 Tools page shows in Tools > External Tools, and choosing it starts the
 program with its argument vector. The driver's pane:ID names a docking
-pane's window.
+pane's window. On GTK (OptionsOnGtk, under an X server) the count set by
+a user's real input (xdotool) writes the headless run's bytes.
 
-    test_ide_options.py DRIVE
+    test_ide_options.py DRIVE [CLASS]
 """
 import os
 import re
@@ -21,6 +22,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_ide_drive as designed  # noqa: E402  (the environment)
+from test_ide_gtk import centre, click, ended, xdotool  # noqa: E402  (X input)
 
 DRIVE = None
 START = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"]
@@ -29,7 +31,7 @@ EDIT = ["click", "menu:Tools", "settle", "click", "menu:Tools/Options...", "sett
 RECENT = re.compile(rb'<General recentfile="(\d+)"')
 
 
-class OptionsInTheIde(unittest.TestCase):
+class OptionsCopy(unittest.TestCase):
 
     def setUp(self):
         self.scratch = tempfile.mkdtemp(prefix="lumide-options-")
@@ -52,6 +54,9 @@ class OptionsInTheIde(unittest.TestCase):
                 with open(os.path.join(folder, "lumetra_configure.xml"), "rb") as file:
                     return file.read()
         self.fail("no lumetra_configure.xml under " + self.home)
+
+
+class OptionsInTheIde(OptionsCopy):
 
     def test_ok_stores_the_recent_file_count(self):
         self.drive()
@@ -101,6 +106,50 @@ class OptionsInTheIde(unittest.TestCase):
         before = self.configuration()
         self.drive(*EDIT, "click", "dialog:1029", "settle")
         self.assertEqual(self.configuration(), before)
+
+
+class OptionsOnGtk(OptionsCopy):
+    """The recent-file count set on GTK under an X server (xvfb-run)."""
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_the_count_by_x_input_writes_the_headless_bytes(self):
+        # Headless first by the host's own input, then on GTK a fresh home
+        # and the same road by xdotool at the rectangles the host prints.
+        self.drive(*EDIT, "click", "dialog:1089", "settle")
+        headless = self.configuration()
+        shutil.rmtree(self.home)
+        self.env = designed.environment(self.home)
+        self.env.pop("LUM_WINDOW_BACKEND", None)
+        self.env["ASAN_OPTIONS"] = "allocator_may_return_null=1:detect_leaks=0"
+        window = ["run", "2500", "settle"]
+        targets = ["menu:Tools", "menu:Tools/Options...", "dialog:1039", "dialog:1089"]
+        steps = ["--backend", "gtk"] + START
+        for target in targets:
+            steps += ["rect", target] + window
+        host = subprocess.Popen([DRIVE] + steps + ["quit"], cwd=self.scratch, env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        try:
+            def rect(name):
+                while True:
+                    line = host.stdout.readline()
+                    if not line:
+                        self.fail("the host ended before %s: %s" % (name, host.stderr.read()[-2000:]))
+                    key, _, value = line.strip().partition("=")
+                    if key == name and value.count(",") == 3:
+                        return tuple(int(v) for v in value.split(","))
+
+            for target in targets[:3]:
+                click(*centre(rect(target)))
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "30", "8")
+            time.sleep(0.3)
+            click(*centre(rect(targets[3])))
+            host.wait(120)
+        finally:
+            code, errors = ended(host)
+        self.assertEqual(code, 0, errors)
+        self.assertEqual(self.configuration(), headless)
 
 
 if __name__ == "__main__":

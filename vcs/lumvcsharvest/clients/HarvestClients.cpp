@@ -6,6 +6,7 @@
 #include "platform/window/MessageBox.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -321,6 +322,35 @@ int CHarvestProc::CompareWithLatest(const std::string& path, std::string& output
     const HarvestCommand diff("vdiff2 \"%s\" \"%s\" ", {Value(fetched), Value(local)});
     RunTool(diff, output);
     return 1;
+}
+
+std::string CHarvestProc::FetchVersion(const std::string& itemPath, const std::string& localFolder,
+                                       bool intoResults, const std::string& version, std::string& output)
+{
+    const size_t slash = itemPath.rfind('\\');
+    const std::string viewPath = slash == std::string::npos ? std::string() : itemPath.substr(0, slash);
+    const std::string name = slash == std::string::npos ? itemPath : itemPath.substr(slash + 1);
+    // Both name a file of the results folder.
+    if (!IsOneName(name) || !IsDecimalInteger(version))
+        return {};
+    const std::string client = intoResults ? m_resultsFolder : localFolder;
+    const HarvestCommand line("hco \"%s\" -b \"%s\" -en \"%s\" -st \"%s\" -p \"%s\" -vp \"%s\" -usr %s -pw %s "
+                              "-vn %s -nt -br %s -cp \"%s\" -op pc -r",
+                              {Value(name), Value(m_settings.broker), Value(m_settings.project),
+                               Value(m_settings.state), Value(m_settings.package), Value(viewPath), User(),
+                               Password(), Value(version), ProcessOption(m_settings.checkoutProc4Browse),
+                               Value(client)});
+    if (!RunTool(line, output))
+        return "ERROR";
+    if (!intoResults)
+        return {};
+    const std::string fetched = ResultPath(("V_" + version + "_" + name).c_str());
+    DeleteLocalFile(fetched, output);
+    if (::rename(ResultPath(name.c_str()).c_str(), fetched.c_str()) != 0) {
+        output += std::strerror(errno);
+        return {};
+    }
+    return fetched;
 }
 
 int CHarvestProc::BuildProjectTree()

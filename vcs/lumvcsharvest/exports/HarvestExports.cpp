@@ -6,6 +6,8 @@
 #include "dialogs/CDlgLogin.h"
 #include "dialogs/CDlgProjectInfo.h"
 #include "dialogs/HarvestWindows.h"
+#include "browser/CDlgHarvest.h"
+#include "history/CDlgHistory.h"
 #include "resources/HarvestResources.h"
 
 #include "vcs/common/export/VcsExportGuard.h"
@@ -33,7 +35,10 @@ void RegisterResources(HINSTANCE module)
     lumvcsharvest::RegisterLoginDialog(module);
     lumvcsharvest::RegisterProjectDialog(module);
     lumvcsharvest::RegisterFileListDialogs(module);
-    for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId}) {
+    lumvcsharvest::RegisterHistoryDialog(module);
+    lumvcsharvest::RegisterBrowserDialog(module);
+    for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId, lumvcsharvest::kHistoryIconsId,
+                   lumvcsharvest::kBrowserTreeIconsId}) {
         const lumvcsharvest::StripBytes strip = lumvcsharvest::FindStrip(id);
         TiAddResource(kTiResourceBitmap, id, strip.data, strip.size);
     }
@@ -46,6 +51,8 @@ struct StripLife {
     {
         TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kToolBarStripId);
         TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kStatusStripId);
+        TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kHistoryIconsId);
+        TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kBrowserTreeIconsId);
     }
 } g_stripLife;
 

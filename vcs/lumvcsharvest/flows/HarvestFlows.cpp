@@ -2,6 +2,8 @@
 // its files in a dialog, then hands them to the clients a folder at a
 // time, since one client call acts on the items of one view path.
 #include "core/CHarvestProc.h"
+#include "browser/CDlgHarvest.h"
+#include "history/CDlgHistory.h"
 
 #include "dialogs/CDlgFileLists.h"
 
@@ -59,6 +61,11 @@ int CHarvestProc::RunFlow(unsigned id, const std::vector<std::string>& paths)
         return RemoveItems(paths, output);
     case 39007:
         return paths.empty() ? 0 : ShowHistory(paths.front());
+    case 39011: {
+        CDlgHarvest browser(*this);
+        browser.DoModal();
+        return 1;
+    }
     default:
         return 0;
     }
@@ -204,8 +211,16 @@ int CHarvestProc::ShowHistory(const std::string& path)
     const char* id = entry.IsNull() ? nullptr : entry.GetAttrStr("id");
     if (!id || !*id)
         return 0;
-    // The version history window is not part of this build yet.
-    return 0;
+    std::string viewPath;
+    if (!GetViewPath(path, viewPath))
+        return 0;
+    const size_t slash = path.rfind('/');
+    CDlgHistory dialog(*this);
+    dialog.m_strItemPath = viewPath + "\\" + path.substr(slash + 1);
+    dialog.m_strLocalFolder = GetFolder(path);
+    dialog.m_strItemId = id;
+    dialog.DoModal();
+    return 1;
 }
 
 }  // namespace lumvcsharvest

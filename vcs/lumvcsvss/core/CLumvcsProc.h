@@ -18,10 +18,13 @@
 #include "automation/SsAutomation.h"
 #include "dialogs/CLoginList.h"
 
+#include "lummfc/gdi/CBitmap.h"
 #include "lumstrings/collections/CArray.h"
 #include "lumstrings/strings/CString.h"
 
 #include <functional>
+
+class CAdaptorRegKey;
 
 namespace lumvss {
 
@@ -116,6 +119,18 @@ public:
     int HasControlFile() const;
     int WriteControlFile();
 
+    // Starts the SourceSafe explorer, "ssexp" in the folder of the
+    // machine's "SCCServerPath", unwaited; 1 when that path was found.
+    int RunExplorer();
+    const CString& ExplorerPath() const { return m_explorerPath; }
+    // The key's "SCCServerPath", or empty.
+    static CString ReadServerPath(CAdaptorRegKey& key);
+
+    // The status icon of a status word: its cell of the status strip,
+    // reduced to 8x8, at (left, top + 8); nothing while not connected or
+    // for a code outside 0 to 4. Answers 0.
+    int DrawStatusIcon(int word, CDC* dc, int left, int top);
+
     void SetLoginRunner(LoginRunner runner) { m_runLogin = std::move(runner); }
     void SetSelectionRunner(SelectionRunner runner) { m_runSelection = std::move(runner); }
 
@@ -185,6 +200,7 @@ private:
     CString m_projectName;
     CString m_projectFolder;
     int m_connected = 0;
+    CBitmap m_statusStrip;
     CString m_projectSsPath;
     int m_getOnOpen = 0;
     int m_checkInOnClose = 0;

@@ -329,6 +329,9 @@ int CLumvcsProc::RefreshStatus(const CString& path, uint32_t* statusWord)
 
 int CLumvcsProc::Execute(int command, CStringArray& paths)
 {
+    // The explorer starts whatever the state.
+    if (command == kCmdRunExplorer)
+        return RunExplorer();
     if (!m_connected) {
         if (command == kCmdChangeDatabase) {
             m_loginDeclined = 0;

@@ -13,6 +13,7 @@
 #include "lumide/typedef/dialogs/CDlgTDDeleteInfo.h"
 
 #include "lumide/rename/model/CQDRenameLists.h"
+#include "lumide/images/IconFile.h"
 #include "lumide/resources/TypedefResources.h"
 #include "lumide/tests/typedef/RecordingTypedefHost.h"
 #include "lumide/typedef/model/CQDServiceFolderOp.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -629,6 +631,73 @@ TEST_F(AddSvcGrpTest, ChecksTheFieldsAndAnswersTheNewService)
     EXPECT_TRUE(dialog.Result().includeSubdir);
 }
 
+// A write that fails keeps the editor open over the same file: the lock
+// let go for the OK is taken again, and the file keeps its bytes.
+TEST_F(TypedefDialogTest, AFailedWriteStaysOpenAndTakesTheLockAgain)
+{
+    Load(FilledDocument());
+    const std::string before = FileText(path);
+    host.writeSucceeds = false;
+    CDlgTypeDefinition dialog(edit.get());
+    bool open = false;
+    std::vector<std::string> atFailure;
+    const INT_PTR answer = Run(dialog, [&](HWND h) {
+        CDlgTDObjects& objects = dialog.ObjectsPage();
+        TypeIntoCell(objects.GetSafeHwnd(), objects.Grid(), 14, 1, u"MyButton");
+        Click(h, IDOK);
+        wizardharness::Pump();
+        open = IsWindow(h) && IsWindowVisible(h);
+        atFailure = host.events;
+        Click(h, IDCANCEL);
+    });
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_TRUE(open);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back(), (typedef_test::Message{16556, "Fail to save xml.\n\"" + path + "\"", "Error"}));
+    const auto unlock = std::find(atFailure.begin(), atFailure.end(), "unlock");
+    ASSERT_NE(unlock, atFailure.end());
+    EXPECT_NE(std::find(unlock, atFailure.end(), "lock"), atFailure.end()) << "the lock taken again";
+    EXPECT_EQ(host.events.back(), "unlock") << "Cancel lets it go";
+    EXPECT_EQ(FileText(path), before);
+}
+
+// A "file" service added on the Services tab gets its project entry (its
+// extensions and sub-folder choice) when OK applies it, as a "bs" one does.
+TEST_F(TypedefDialogTest, AnAddedFileServiceGetsItsProjectEntryOnOk)
+{
+    Cy_XmlDoc project;
+    const std::string projectText = "<Project><TypeDefinition url=\"td.xml\"/></Project>";
+    ASSERT_TRUE(project.LoadXML(projectText.c_str(), static_cast<int>(projectText.size())));
+    host.projectRoot = Cy_XmlNode(project.GetRootNode());
+    Load(FilledDocument());
+    CDlgTypeDefinition dialog(edit.get());
+    int rows = 0;
+    plat::headless::ScriptWhenBlocked([&] {
+        dialog.ShowTab(CDlgTypeDefinition::kServicesTab);
+        Click(dialog.ServicesPage().GetSafeHwnd(), kIdTDServicesAdd);
+        rows = dialog.ServicesPage().Grid().GetRowCount();
+        Click(dialog.GetSafeHwnd(), IDOK);
+    });
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND add = GetActiveWindow();
+        SelectType(add, u"file");
+        TypeInto(add, kIdAddSvcId, u"Docs");
+        TypeInto(add, kIdAddSvcUrl, u"docs/");
+        TypeInto(add, kIdAddSvcExt, u"txt;md");
+        CheckDlgButton(add, kIdAddSvcSubdir, BST_CHECKED);
+        Click(add, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(rows, 4);
+    const Cy_XmlNode entries(Cy_XmlNode(project.GetRootNode()).GetChild("Services", 0));
+    ASSERT_FALSE(entries.IsNull());
+    EXPECT_EQ(typedef_test::NodeText(entries),
+              R"(<Services><Service id="Docs" file_ext="txt;md" include_subdir="true"/></Services>)");
+    EXPECT_NE(std::find(host.events.begin(), host.events.end(), "save project"), host.events.end());
+    ASSERT_EQ(host.written.size(), 1u);
+    EXPECT_NE(host.written[0].second.find(R"(<Service prefixid="Docs" type="file" url="docs/"/>)"), std::string::npos);
+}
+
 }  // namespace typedef_dialog_test
 
 namespace typedef_dialog_test {
@@ -773,6 +842,70 @@ TEST_F(IconDialogTest, EnterLoadsTheTypedFileAndDoubleClickChooses)
     dialog.GetIcon(path, index);
     EXPECT_EQ(path, three);
     EXPECT_EQ(index, 2);
+}
+
+// A 1x1 icon file of one 32-bit entry.
+std::string OnePixelIcon()
+{
+    std::string bytes("\0\0\1\0\1\0", 6);
+    const auto put = [&bytes](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(char((value >> (8 * i)) & 0xFF));
+    };
+    put(1, 1), put(1, 1), put(0, 1), put(0, 1), put(1, 2), put(32, 2), put(48, 4), put(22, 4);
+    put(40, 4), put(1, 4), put(2, 4), put(1, 2), put(32, 2);
+    for (int i = 0; i < 6; ++i)
+        put(0, 4);
+    put(0xFF2040C0u, 4);  // the pixel, then its mask row
+    put(0, 4);
+    return bytes;
+}
+
+// The chooser over the IDE's own icon reader: files the user points at
+// that are cut short, point outside themselves, are too large or are
+// programs hold no icons and say so; the whole icon loads.
+TEST_F(IconDialogTest, MalformedOrOversizedFilesHoldNoIcons)
+{
+    struct ReaderHost : RecordingTypedefHost {
+        int CountFileIcons(const std::string& path) override { return ::CountFileIcons(path.c_str()); }
+    };
+    ScratchFolder folder;
+    ReaderHost host;
+    const std::string icon = OnePixelIcon();
+    std::string outside = icon;
+    outside[18] = char(0x88), outside[19] = char(0x13);  // the entry at 5000
+    const std::string good = folder.Write("good.ico", icon);
+    const std::string cut = folder.Write("cut.ico", icon.substr(0, 30));
+    const std::string away = folder.Write("outside.ico", outside);
+    const std::string large = folder.Write("large.ico", icon);
+    std::filesystem::resize_file(large, (16u << 20) + 1);
+    const std::string program = folder.Write("tool", std::string("\x7F" "ELF\2\1\1\0", 8) + std::string(56, '\0'));
+    host.defaultIconFile = good;
+    CDlgIcon dialog(host);
+    std::vector<LRESULT> counts;
+    plat::headless::ScriptWhenBlocked([&] {
+        const HWND h = dialog.GetSafeHwnd();
+        const HWND list = GetDlgItem(h, kIdIconList);
+        const HWND name = GetDlgItem(h, kIdIconFileName);
+        counts.push_back(SendMessageW(list, LB_GETCOUNT, 0, 0));
+        for (const std::string& path : {cut, away, large, program}) {
+            (void)SetFocus(name);
+            (void)SetWindowTextW(name, CString::FromUtf8(path).GetString());
+            Click(h, IDOK);
+            EXPECT_TRUE(IsWindowVisible(h));
+            counts.push_back(SendMessageW(list, LB_GETCOUNT, 0, 0));
+        }
+        Click(h, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(counts, (std::vector<LRESULT>{1, 0, 0, 0, 0}));
+    std::vector<std::string> shown;
+    for (const auto& message : host.messages)
+        shown.push_back(message.caption + ": " + message.text);
+    std::vector<std::string> expected;
+    for (const std::string& path : {cut, away, large, program})
+        expected.push_back("Warning: This file contains no icons.\n\"" + path + "\"");
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(IconDialogTest, OkWithoutAnIconAsksForOne)

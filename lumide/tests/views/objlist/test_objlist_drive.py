@@ -133,6 +133,61 @@ class ObjectListDrive(unittest.TestCase):
         with open(self.globals, "rb") as file:
             self.assertEqual(file.read(), with_variable)
 
+    def test_the_focused_row_shows_in_the_property_pane(self):
+        # A click and the Up key both move the grid's focused row; the
+        # property pane follows it (its picture, cut from the frame's).
+        with open(self.globals, "rb") as file:
+            original = file.read()
+        end = original.rindex(b"</GlobalVariables>")
+        with open(self.globals, "wb") as file:
+            file.write(original[:end] + b'  <Variable id="count" initval="1"/>\n  <Variable id="total" initval="2"/>\n' +
+                       original[end:])
+        clicked, up = (os.path.join(self.work, name) for name in ("clicked.png", "up.png"))
+        steps = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
+                 "dblclick", "tree:GlobalVariables", "settle", "dblclick", "tree:Variables", "settle",
+                 "click", "grid:1,1", "settle", "rect", "pane:3902", "png", clicked,
+                 "key", "UP", "settle", "png", up, "quit"]
+        run = subprocess.run([DRIVE] + steps, cwd=self.work, env=environment(os.path.join(self.work, "home")),
+                             capture_output=True, text=True, timeout=280)
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
+        pane = viewpictures.rect_of(run.stdout, "pane:3902")
+        viewpictures.expect_reference(self, clicked, pane, os.path.join(HERE, "expected", "focus-total.png"))
+        viewpictures.expect_reference(self, up, pane, os.path.join(HERE, "expected", "focus-count.png"))
+
+    def test_a_screen_renamed_and_its_theme_chosen_by_the_cell_button(self):
+        # A project with a screen and an open form: the screen list's name
+        # cell typed anew reaches the property pane, the launch bar's
+        # screen list and the open form view; the themeid cell's button
+        # opens the theme chooser, whose file is stored as a service URL.
+        adl = os.path.join(self.work, "app", "start.jadl")
+        with open(adl, "rb") as file:
+            original = file.read()
+        screens = (b'    <ScreenInfo>\n      <Screen name="desktop" type="desktop" themeid="" screenwidth="1024"'
+                   b' zoommin="100%"/>\n    </ScreenInfo>\n')
+        end = original.index(b"  </Application>")
+        with open(adl, "wb") as file:
+            file.write(original[:end] + screens + original[end:])
+        theme = os.path.join(self.work, "app", "theme", "dark.jtheme")
+        with open(theme, "w") as file:
+            file.write('<?xml version="1.0" encoding="utf-8"?>\n<Theme/>\n')
+        renamed = os.path.join(self.work, "renamed.png")
+        steps = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
+                 "open", "app/forms/entry.jfdl", "settle", "dblclick", "tree:ADL 'start'/ScreenInfo", "settle",
+                 "click", "grid:0,1", "settle", "key", "F2", "settle", "key", "ctrl+a", "type", "tablet", "key", "ENTER",
+                 "settle", "rect", "pane:3902", "png", renamed,
+                 "click", "grid:0,3", "settle", "file", theme, "click", "grid:0,3@102,10", "settle",
+                 "key", "ctrl+s", "settle", "quit"]
+        run = subprocess.run([DRIVE] + steps, cwd=self.work, env=environment(os.path.join(self.work, "home")),
+                             capture_output=True, text=True, timeout=280)
+        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-3000:])
+        viewpictures.expect_reference(self, renamed, viewpictures.rect_of(run.stdout, "pane:3902"),
+                                      os.path.join(HERE, "expected", "screen-renamed.png"))
+        with open(adl, "rb") as file:
+            saved = file.read()
+        expected = screens.replace(b'name="desktop"', b'name="tablet"').replace(b'themeid=""',
+                                                                               b'themeid="Theme::dark.jtheme"')
+        self.assertIn(expected, saved)
+
     # Only the display entry (LUM_X_INPUT=1) drives the screen.
     @unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),
                          "needs LUM_X_INPUT=1, an X display and xdotool")

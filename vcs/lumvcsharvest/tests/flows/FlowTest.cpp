@@ -77,7 +77,7 @@ protected:
               " (9, 4, 'm.txt', 1, 10), (11, 2, 'first.txt', 1, 10);"
               "INSERT INTO HARITEMNAME VALUES (36, 6, 'a.txt'), (37, 7, 'b.txt'), (38, 8, 'z.txt'), (39, 9, 'm.txt'),"
               " (41, 11, 'first.txt');"
-              "INSERT INTO HARVERSIONS VALUES (110, 6, 36, 0, 'N', 'a0'), (111, 6, 36, 1, 'N', 'a1'),"
+              "INSERT INTO HARVERSIONS (VERSIONOBJID, ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) VALUES (110, 6, 36, 0, 'N', 'a0'), (111, 6, 36, 1, 'N', 'a1'),"
               " (112, 7, 37, 1, 'N', 'b1'), (113, 8, 38, 1, 'N', 'z1'), (114, 9, 39, 1, 'N', 'm1'),"
               " (115, 11, 41, 0, 'N', 'f0');");
         for (const char* name : {"a.txt", "b.txt", "z.txt", "sub/m.txt", "first.txt", "main.txt"}) {
