@@ -78,6 +78,14 @@ public:
     virtual int IsItem(const CString& path, void* unused);
     virtual int GetLocalFileState(const CString& path, int unused);
     virtual int ChangeDatabase();
+    // Adds the paths that are no items yet (in project mode the project's
+    // control file as well, written first) and are in the project, as the
+    // selection confirms them; the check box asks for a check-out after
+    // adding. The paths become those added. 1 when the adding ran.
+    virtual int AddToSourceControl(CStringArray& paths, CString& message, int* checkOutAfterAdd, int projectMode);
+    // The project of a local folder, found or made with its missing
+    // parents; the error text goes to the message.
+    virtual int AddProjectPath(const CString& folder, ComRef<IVSSItem>& project, CString& message);
 
     // The status word of a project file: 0 (word unchanged) before a login.
     int RefreshStatus(const CString& path, uint32_t* statusWord);

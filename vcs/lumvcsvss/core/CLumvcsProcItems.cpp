@@ -355,6 +355,12 @@ int CLumvcsProc::Execute(int command, CStringArray& paths)
     case kCmdUndoCheckOut:
         RemoveDuplicates(paths);
         return UndoCheckOut(paths, message);
+    case kCmdAddToControl:
+    case kCmdAddProject: {
+        RemoveDuplicates(paths);
+        int checkOut = 0;
+        return AddToSourceControl(paths, message, &checkOut, command == kCmdAddProject ? 1 : 0);
+    }
     case kCmdDifference: return 0;  // the comparison is not offered yet
     case kCmdRemove:
         RemoveDuplicates(paths);

@@ -6,6 +6,7 @@
 
 #include "platform/com/ErrorInfo.h"
 
+#include <filesystem>
 #include <iterator>
 #include <set>
 #include <sys/stat.h>
@@ -283,6 +284,84 @@ TEST_F(VssItems, RemoveMarksOnlyTheCheckedPathDeleted)
     EXPECT_TRUE(vsspeer::FindItem(u"$/p/b.txt")->deleted);
     EXPECT_EQ(Adaptor().IsItem(Path("b.txt"), nullptr), 0);
     EXPECT_EQ(vsspeer::LiveObjects(), 1);
+}
+
+TEST_F(VssItems, AddMakesTheMissingProjectsThenAddsAndChecksOut)
+{
+    LogIn();
+    Item("a.txt", false);
+    store.WriteFile("w/p/new/x.txt", "x\n");
+    store.WriteFile("w/q/deep/y.txt", "y\n");
+    Adaptor().SetSelectionRunner([this](VssSelection& selection) {
+        offered.push_back(selection.paths.GetSize());
+        EXPECT_EQ(selection.command, kCmdAddToControl);
+        selection.comment = u"new files";
+        selection.checkBox = 1;
+        return IDOK;
+    });
+    const CString x = Text("w/p/new/x.txt"), y = Text("w/q/deep/y.txt");
+    CStringArray paths;
+    paths.Add(Path("a.txt"));  // already an item
+    paths.Add(x);
+    paths.Add(y);
+    paths.Add(x);
+    EXPECT_EQ(Adaptor().Execute(kCmdAddToControl, paths), 1);
+    EXPECT_EQ(offered, std::vector<INT_PTR>{2});
+    ASSERT_EQ(paths.GetSize(), 2);
+    EXPECT_EQ(paths[0], x);
+    EXPECT_EQ(paths[1], y);
+    // The projects are made from the deepest one known downwards.
+    EXPECT_EQ(Calls(u"NewSubproject"),
+              (std::vector<std::u16string>{u"NewSubproject($/p, new, Add Project new)",
+                                           u"NewSubproject($/, q, Add Project q)",
+                                           u"NewSubproject($/q, deep, Add Project deep)"}));
+    EXPECT_EQ(Calls(u"Add"), (std::vector<std::u16string>{u"Add($/p/new, " + std::u16string(x.GetString()) +
+                                                               u", new files, 0)",
+                                                           u"Add($/q/deep, " + std::u16string(y.GetString()) +
+                                                               u", new files, 0)"}));
+    EXPECT_EQ(Calls(u"Checkout"), (std::vector<std::u16string>{
+                                      u"Checkout($/p/new/x.txt, , " + std::u16string(x.GetString()) + u", 0)",
+                                      u"Checkout($/q/deep/y.txt, , " + std::u16string(y.GetString()) + u", 0)"}));
+    EXPECT_EQ(vsspeer::FindItem(u"$/q/deep/y.txt")->checkedOutBy, u"alice");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(vsspeer::LiveObjects(), 1);
+
+    // Nothing left to add: the error, and no dialog.
+    CStringArray items;
+    items.Add(Path("a.txt"));
+    items.Add(Text("elsewhere/z.txt"));
+    EXPECT_EQ(Adaptor().Execute(kCmdAddToControl, items), 0);
+    EXPECT_EQ(offered.size(), 1u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "This file does not exist in project folder or have already added a file in "
+                                      "your SourceSafe. Please check file.");
+    EXPECT_EQ(messages.shown[0].style, 0x10u);
+}
+
+TEST_F(VssItems, AddProjectWritesTheControlFileAndDropsItWhenCancelled)
+{
+    LogIn();
+    const std::string control = "w/p/p.jprjscc";
+    std::vector<CString> offeredPaths;
+    int answer = IDCANCEL;
+    Adaptor().SetSelectionRunner([&](VssSelection& selection) {
+        EXPECT_EQ(selection.command, kCmdAddProject);
+        for (INT_PTR i = 0; i < selection.paths.GetSize(); ++i)
+            offeredPaths.push_back(selection.paths[i]);
+        return answer;
+    });
+    CStringArray paths;
+    EXPECT_EQ(Adaptor().Execute(kCmdAddProject, paths), 0);
+    EXPECT_EQ(offeredPaths, std::vector<CString>{Text(control)});
+    EXPECT_FALSE(std::filesystem::exists(store.Path(control)));
+    EXPECT_TRUE(Calls(u"Add").empty());
+
+    answer = IDOK;
+    EXPECT_EQ(Adaptor().Execute(kCmdAddProject, paths), 1);
+    EXPECT_EQ(Calls(u"Add"), (std::vector<std::u16string>{u"Add($/p, " + std::u16string(Text(control).GetString()) +
+                                                               u", , 0)"}));
+    EXPECT_EQ(Adaptor().ControlFileExists(), 1);
+    EXPECT_EQ(Adaptor().ProjectUnderControl(), 1);
 }
 
 TEST_F(VssItems, FileRenameRenamesTheItem)
