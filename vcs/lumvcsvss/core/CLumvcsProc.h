@@ -86,6 +86,12 @@ public:
     // The project of a local folder, found or made with its missing
     // parents; the error text goes to the message.
     virtual int AddProjectPath(const CString& folder, ComRef<IVSSItem>& project, CString& message);
+    // Shows the differences of an item's local file from its latest
+    // version, fetched into the scratch folder, in the user's diff program;
+    // "The files are identical" when there are none.
+    virtual int ShowDifference(const CString& path, CString& message);
+    // Starts the diff program with the two paths for its "%s"s.
+    virtual int RunDiffProgram(const CString& first, const CString& second);
 
     // The status word of a project file: 0 (word unchanged) before a login.
     int RefreshStatus(const CString& path, uint32_t* statusWord);

@@ -6,8 +6,13 @@
 
 #include "platform/com/ErrorInfo.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
 #include <set>
 #include <sys/stat.h>
 
@@ -362,6 +367,61 @@ TEST_F(VssItems, AddProjectWritesTheControlFileAndDropsItWhenCancelled)
                                                                u", , 0)"}));
     EXPECT_EQ(Adaptor().ControlFileExists(), 1);
     EXPECT_EQ(Adaptor().ProjectUnderControl(), 1);
+}
+
+TEST_F(VssItems, ShowDifferenceFetchesTheCopyAndStartsTheDiffProgram)
+{
+    LogIn();
+    Item("a b.txt", false);
+    const std::string folder = store.Path("tools");
+    std::filesystem::create_directories(folder);
+    const std::string ran = folder + "/ran";
+    {
+        std::ofstream script(folder + "/differ");
+        script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << ran << ".part'\nmv '" << ran
+               << ".part' '" << ran << "'\n";
+    }
+    ::chmod((folder + "/differ").c_str(), 0700);
+    auto arguments = [&ran] {
+        for (int i = 0; i < 100 && !std::filesystem::exists(ran); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(ran);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        std::filesystem::remove(ran);
+        return lines;
+    };
+    CStringArray paths;
+    paths.Add(Path("a b.txt"));
+    ASSERT_EQ(Adaptor().SetOption(kOptionDiffProgram, CString::FromUtf8("\"" + folder + "/differ\" \"-l %s\" %s")),
+              1);
+
+    // Unchanged: told so, and nothing starts.
+    EXPECT_EQ(Adaptor().Execute(kCmdDifference, paths), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "The files are identical");
+    EXPECT_EQ(messages.shown[0].style, 0x40u);
+    EXPECT_FALSE(std::filesystem::exists(ran));
+
+    // Changed: each path fills its own argument, blanks and all.
+    store.WriteFile("w/p/a b.txt", "two\n");
+    EXPECT_EQ(Adaptor().Execute(kCmdDifference, paths), 1);
+    const std::string copy = Adaptor().ScratchFolder().ToUtf8() + "a b.txt";
+    EXPECT_EQ(arguments(), (std::vector<std::string>{"-l " + Path("a b.txt").ToUtf8(), copy}));
+    std::ifstream fetched(copy);
+    std::string text;
+    std::getline(fetched, text);
+    EXPECT_EQ(text, "one");
+    EXPECT_EQ(messages.shown.size(), 1u);
+
+    // No diff program: the error.
+    ASSERT_EQ(Adaptor().SetOption(kOptionDiffProgram, u""), 1);
+    EXPECT_EQ(Adaptor().Execute(kCmdDifference, paths), 1);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, "You have to select the application for diff! \nTool -> Option -> Source Control");
+    EXPECT_EQ(messages.shown[1].style, 0x10u);
+    EXPECT_EQ(vsspeer::LiveObjects(), 1);
 }
 
 TEST_F(VssItems, FileRenameRenamesTheItem)
