@@ -504,6 +504,30 @@ bool MenuItemRect(CMainFrame* frame, const std::string& path, RECT& out)
            ControlRectByCaption(levels[parts.size() - 1], CString::FromUtf8(parts.back()), out);
 }
 
+// toolbar:ID is the shown button of command ID on one of the frame's
+// shown tool bars (the menu bar aside).
+bool ToolbarButtonRect(CMainFrame* frame, const std::string& id, RECT& out)
+{
+    CXTPCommandBars* bars = frame->GetCommandBars();
+    char* end = nullptr;
+    const long command = std::strtol(id.c_str(), &end, 10);
+    if (bars == nullptr || id.empty() || *end != '\0' || command <= 0)
+        return false;
+    for (int i = 0; i < bars->GetCount(); ++i) {
+        CXTPCommandBar* bar = bars->GetAt(i);
+        if (bar == nullptr || bar == bars->GetMenuBar() || !::IsWindowVisible(bar->GetSafeHwnd()))
+            continue;
+        for (int k = 0; k < bar->GetControlCount(); ++k) {
+            CXTPControl* control = bar->GetControl(k);
+            if (control == nullptr || !control->IsVisible() || control->GetID() != command)
+                continue;
+            const CRect rect = control->GetRect();
+            return !rect.IsRectEmpty() && ClientToScreenRect(bar->GetSafeHwnd(), rect, out);
+        }
+    }
+    return false;
+}
+
 // page:Design, page:Source, page:Script: the active form view's page tab.
 bool PageTabRect(CMainFrame* frame, const std::string& page, RECT& out)
 {
@@ -995,6 +1019,8 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return CssPreviewPointRect(frame, name.substr(8), out);
     if (name.rfind("menu:", 0) == 0 && name.size() > 5)
         return MenuItemRect(frame, name.substr(5), out);
+    if (name.rfind("toolbar:", 0) == 0 && name.size() > 8)
+        return ToolbarButtonRect(frame, name.substr(8), out);
     if (name.rfind("dialog:", 0) == 0 && name.size() > 7)
         return DialogTargetRect(frame, name.substr(7), out);
     if (name.rfind("dialogtree:", 0) == 0 && name.size() > 11)

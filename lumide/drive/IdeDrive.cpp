@@ -86,6 +86,7 @@
 // themetree:PATH#mark (that item's packed/extern mark),
 // dbtree:PATH (the active database view's schema item by its labels),
 // dbgrid:ROW,COL (a cell of its record grid), dbgrid:CAPTION (a grid button),
+// toolbar:ID (the button of command ID on a shown tool bar),
 // menu:CAPTION (a menu-bar item), menu:CAPTION/ITEM/... (an item of the
 // menu open now, deeper drop-downs after it; in a context menu the first
 // caption is the menu's own item), page:NAME (the active form view's page
@@ -747,7 +748,8 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
 class DrivenStudioApp : public CQdStudioApp {
 public:
     DrivenStudioApp()
-        : CQdStudioApp(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost())
+        : CQdStudioApp(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost(),
+                       lumide::StudioWhatsNewSite())
     {
     }
     BOOL InitInstance() override

@@ -1,14 +1,17 @@
 // The operations made of client runs and queries (CHarvestProc.h).
 #include "core/CHarvestProc.h"
+#include "core/WaitCursorShown.h"
 
 #include "clients/HarvestQueries.h"
 #include "vcs/common/paths/LocalPaths.h"
 #include "platform/window/MessageBox.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -255,11 +258,13 @@ int CHarvestProc::RenameItem(const std::string& oldPath, const std::string& newP
 
 int CHarvestProc::CompareWithTrunk(const std::string& path, std::string& output)
 {
+    std::optional<WaitCursorShown> wait(std::in_place);
     std::string viewPath;
     if (!GetViewPath(path, viewPath))
         return 0;
     const int version = GetItemVersion(path);
     if (version <= 0) {
+        wait.reset();
         Message("Not Found Before Version", u"Show Compare", MB_ICONINFORMATION);
         return 0;
     }
@@ -285,6 +290,8 @@ int CHarvestProc::CompareWithTrunk(const std::string& path, std::string& output)
 
 int CHarvestProc::CompareWithLatest(const std::string& path, std::string& output)
 {
+    // The cursor waits for the fetch, not for the user's comparison.
+    std::optional<WaitCursorShown> wait(std::in_place);
     const Cy_XmlNode entry = FindItemNode(path, true);
     const char* raw = entry.IsNull() ? nullptr : entry.GetAttrStr("id");
     const std::string id = raw ? raw : "";
@@ -318,9 +325,39 @@ int CHarvestProc::CompareWithLatest(const std::string& path, std::string& output
     if (!CopyNew(path, local))
         return 0;
     CloseProgress();
+    wait.reset();
     const HarvestCommand diff("vdiff2 \"%s\" \"%s\" ", {Value(fetched), Value(local)});
     RunTool(diff, output);
     return 1;
+}
+
+std::string CHarvestProc::FetchVersion(const std::string& itemPath, const std::string& localFolder,
+                                       bool intoResults, const std::string& version, std::string& output)
+{
+    const size_t slash = itemPath.rfind('\\');
+    const std::string viewPath = slash == std::string::npos ? std::string() : itemPath.substr(0, slash);
+    const std::string name = slash == std::string::npos ? itemPath : itemPath.substr(slash + 1);
+    // Both name a file of the results folder.
+    if (!IsOneName(name) || !IsDecimalInteger(version))
+        return {};
+    const std::string client = intoResults ? m_resultsFolder : localFolder;
+    const HarvestCommand line("hco \"%s\" -b \"%s\" -en \"%s\" -st \"%s\" -p \"%s\" -vp \"%s\" -usr %s -pw %s "
+                              "-vn %s -nt -br %s -cp \"%s\" -op pc -r",
+                              {Value(name), Value(m_settings.broker), Value(m_settings.project),
+                               Value(m_settings.state), Value(m_settings.package), Value(viewPath), User(),
+                               Password(), Value(version), ProcessOption(m_settings.checkoutProc4Browse),
+                               Value(client)});
+    if (!RunTool(line, output))
+        return "ERROR";
+    if (!intoResults)
+        return {};
+    const std::string fetched = ResultPath(("V_" + version + "_" + name).c_str());
+    DeleteLocalFile(fetched, output);
+    if (::rename(ResultPath(name.c_str()).c_str(), fetched.c_str()) != 0) {
+        output += std::strerror(errno);
+        return {};
+    }
+    return fetched;
 }
 
 int CHarvestProc::BuildProjectTree()

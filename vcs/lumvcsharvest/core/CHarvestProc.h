@@ -121,6 +121,13 @@ public:
     // The local file against its latest checked-in version, fetched as
     // "V_<version>_<name>" beside "Copy_<name>" in the results folder.
     int CompareWithLatest(const std::string& path, std::string& output);
+    // One version of an item ("<view path>\\<name>") fetched for browse:
+    // into the results folder as "V_<version>_<name>", answering its path,
+    // else into localFolder, answering "". "ERROR" when the client cannot
+    // run; "" too for a name that is not one name or a version that is
+    // not a number.
+    std::string FetchVersion(const std::string& itemPath, const std::string& localFolder, bool intoResults,
+                             const std::string& version, std::string& output);
     int BuildProjectTree();
     int FillFolderNode(Cy_XmlNode& dir, const std::string& itemId, const std::string& folder, int depth = 0);
 
@@ -171,12 +178,13 @@ public:
     // Whether a local path made from outside text may be used: inside the
     // project folder or "Working Dir", or one of them.
     bool IsOwnPath(const std::string& path) const;
+    // A message box through the adaptor's user interface.
+    int Message(const std::string& text, const char16_t* caption, unsigned style);
 
 private:
     HarvestField User() const { return UserField(m_settings.user); }
     HarvestField Password() const { return PasswordField(m_settings.password); }
     std::string ResultPath(const char* name) const;
-    int Message(const std::string& text, const char16_t* caption, unsigned style);
     int RemoveItemRun(const std::string& path, const std::string& description, std::string& output);
 
     HarvestUi& m_ui;

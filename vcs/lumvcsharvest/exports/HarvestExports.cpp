@@ -2,10 +2,13 @@
 // the export guard. Only IsQdSCMAdaptor and CreateAdaptor work without it;
 // every other export answers 0 while there is none.
 #include "core/CHarvestProc.h"
+#include "core/WaitCursorShown.h"
 #include "dialogs/CDlgFileLists.h"
 #include "dialogs/CDlgLogin.h"
 #include "dialogs/CDlgProjectInfo.h"
 #include "dialogs/HarvestWindows.h"
+#include "browser/CDlgHarvest.h"
+#include "history/CDlgHistory.h"
 #include "resources/HarvestResources.h"
 
 #include "vcs/common/export/VcsExportGuard.h"
@@ -33,7 +36,10 @@ void RegisterResources(HINSTANCE module)
     lumvcsharvest::RegisterLoginDialog(module);
     lumvcsharvest::RegisterProjectDialog(module);
     lumvcsharvest::RegisterFileListDialogs(module);
-    for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId}) {
+    lumvcsharvest::RegisterHistoryDialog(module);
+    lumvcsharvest::RegisterBrowserDialog(module);
+    for (int id : {lumvcsharvest::kToolBarStripId, lumvcsharvest::kStatusStripId, lumvcsharvest::kHistoryIconsId,
+                   lumvcsharvest::kBrowserTreeIconsId}) {
         const lumvcsharvest::StripBytes strip = lumvcsharvest::FindStrip(id);
         TiAddResource(kTiResourceBitmap, id, strip.data, strip.size);
     }
@@ -46,6 +52,8 @@ struct StripLife {
     {
         TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kToolBarStripId);
         TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kStatusStripId);
+        TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kHistoryIconsId);
+        TiRemoveResource(kTiResourceBitmap, lumvcsharvest::kBrowserTreeIconsId);
     }
 } g_stripLife;
 
@@ -253,7 +261,11 @@ int RefreshStatus(CString path, int* status, int)
 
 int RefreshServiceStatus(CString)
 {
-    return WithProc("RefreshServiceStatus", [&](CHarvestProc&) { return 1; });
+    return WithProc("RefreshServiceStatus", [&](CHarvestProc&) {
+        // The wait cursor flashes once: there is no service to ask.
+        { lumvcsharvest::WaitCursorShown wait; }
+        return 1;
+    });
 }
 
 int RefreshStatusAll()

@@ -18,10 +18,13 @@
 #include "automation/SsAutomation.h"
 #include "dialogs/CLoginList.h"
 
+#include "lummfc/gdi/CBitmap.h"
 #include "lumstrings/collections/CArray.h"
 #include "lumstrings/strings/CString.h"
 
 #include <functional>
+
+class CAdaptorRegKey;
 
 namespace lumvss {
 
@@ -75,6 +78,20 @@ public:
     virtual int IsItem(const CString& path, void* unused);
     virtual int GetLocalFileState(const CString& path, int unused);
     virtual int ChangeDatabase();
+    // Adds the paths that are no items yet (in project mode the project's
+    // control file as well, written first) and are in the project, as the
+    // selection confirms them; the check box asks for a check-out after
+    // adding. The paths become those added. 1 when the adding ran.
+    virtual int AddToSourceControl(CStringArray& paths, CString& message, int* checkOutAfterAdd, int projectMode);
+    // The project of a local folder, found or made with its missing
+    // parents; the error text goes to the message.
+    virtual int AddProjectPath(const CString& folder, ComRef<IVSSItem>& project, CString& message);
+    // Shows the differences of an item's local file from its latest
+    // version, fetched into the scratch folder, in the user's diff program;
+    // "The files are identical" when there are none.
+    virtual int ShowDifference(const CString& path, CString& message);
+    // Starts the diff program with the two paths for its "%s"s.
+    virtual int RunDiffProgram(const CString& first, const CString& second);
 
     // The status word of a project file: 0 (word unchanged) before a login.
     int RefreshStatus(const CString& path, uint32_t* statusWord);
@@ -115,6 +132,18 @@ public:
     CString ControlFilePath() const;
     int HasControlFile() const;
     int WriteControlFile();
+
+    // Starts the SourceSafe explorer, "ssexp" in the folder of the
+    // machine's "SCCServerPath", unwaited; 1 when that path was found.
+    int RunExplorer();
+    const CString& ExplorerPath() const { return m_explorerPath; }
+    // The key's "SCCServerPath", or empty.
+    static CString ReadServerPath(CAdaptorRegKey& key);
+
+    // The status icon of a status word: its cell of the status strip,
+    // reduced to 8x8, at (left, top + 8); nothing while not connected or
+    // for a code outside 0 to 4. Answers 0.
+    int DrawStatusIcon(int word, CDC* dc, int left, int top);
 
     void SetLoginRunner(LoginRunner runner) { m_runLogin = std::move(runner); }
     void SetSelectionRunner(SelectionRunner runner) { m_runSelection = std::move(runner); }
@@ -185,6 +214,7 @@ private:
     CString m_projectName;
     CString m_projectFolder;
     int m_connected = 0;
+    CBitmap m_statusStrip;
     CString m_projectSsPath;
     int m_getOnOpen = 0;
     int m_checkInOnClose = 0;

@@ -4,11 +4,20 @@
 // function.
 #include "core/CLumvcsProc.h"
 #include "core/VssCommands.h"
+#include "resources/VssResources.h"
 
 #include "vcs/common/export/VcsExportGuard.h"
 #include "vcs/common/registry/CAdaptorRegKey.h"
 
+#include "lumdesignkit/util/TiWindowHelpers.h"
+#include "lumdesignmodel/resources/TiResources.h"
+#include "lummfc/controls/CMenu.h"
 #include "lummfc/object/CCmdUI.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+#include "lumuikit/image/CXTPImageManager.h"
+#include "platform/window/WinUser.h"
 
 #include <sys/stat.h>
 
@@ -18,9 +27,21 @@ namespace {
 
 constexpr char16_t kToolName[] = u"SourceSafe";
 
-void RegisterNoResources(HINSTANCE) {}
+// The menu, tool bar and strings join the resource chain, and the tool
+// bar's icons the bitmap lookup MakeIcon reads, while the library is
+// loaded.
+void RegisterResources(HINSTANCE module)
+{
+    lumvss::RegisterVssResources(module);
+    const lumvss::VssStripBytes icons = lumvss::FindVssStrip(lumvss::kVssToolBarIconsId);
+    TiAddResource(kTiResourceBitmap, lumvss::kVssToolBarIconsId, icons.data, icons.size);
+}
 
-const lumvcs::AdaptorModuleLife g_life(&RegisterNoResources);
+const lumvcs::AdaptorModuleLife g_life(&RegisterResources);
+
+struct IconsLife {
+    ~IconsLife() { TiRemoveResource(kTiResourceBitmap, lumvss::kVssToolBarIconsId); }
+} g_iconsLife;
 
 // The adaptor goes with the library when a failed binding unloads it
 // without DeleteAdaptor.
@@ -116,14 +137,37 @@ int SetOption(CString name, CString value)
                                [&] { return g_pLumvcsProc ? g_pLumvcsProc->SetOption(name, value) : 0; });
 }
 
-int AttachMenu(CMenu*)
+int AttachMenu(CMenu* menu)
 {
-    return 0;
+    return lumvcs::GuardExport("AttachMenu", 0,
+                               [&] { return menu && menu->LoadMenu(lumvss::kVssMenuId) ? 1 : 0; });
 }
 
-int AttachToolbar(CXTPToolBar*)
+// Each button gets the strip's icon of its index and a darker disabled
+// form.
+int AttachToolbar(CXTPToolBar* bar)
 {
-    return 0;
+    return lumvcs::GuardExport("AttachToolbar", 0, [&] {
+        if (!bar || !bar->LoadToolBar(lumvss::kVssToolBarId, FALSE))
+            return 0;
+        CImageList icons;
+        if (!MakeIcon(icons, lumvss::kVssToolBarIconsId, CLR_NONE, 16, 16))
+            return 1;
+        CXTPControls* controls = bar->GetControls();
+        for (int i = 0, cell = 0; controls && i < controls->GetCount() && cell < icons.GetImageCount(); ++i) {
+            CXTPControl* control = controls->GetAt(i);
+            if (!control || control->GetID() <= 0)
+                continue;
+            HICON icon = icons.ExtractIcon(cell++);
+            if (!icon)
+                continue;
+            control->SetCustomIcon(icon);
+            ::DestroyIcon(icon);
+            if (CXTPImageManagerIcon* custom = control->GetCustomIcon())
+                custom->CreateDisabledIconDrak(COLORREF(-1), COLORREF(-1));
+        }
+        return 1;
+    });
 }
 
 int UpdateCommandUI(CCmdUI* ui, int status, int, int, int)
@@ -256,7 +300,9 @@ int IsNeedSaveCommand(UINT id)
     return IsOneOf(id, {39001, 39002, 39003, 39005, 39008, 39009}) ? 1 : 0;
 }
 
-int DrawStatusIcon(int, CDC*, int, int, int, int)
+int DrawStatusIcon(int status, CDC* dc, int left, int top, int, int)
 {
-    return 0;
+    return lumvcs::GuardExport("DrawStatusIcon", 0, [&] {
+        return g_pLumvcsProc ? g_pLumvcsProc->DrawStatusIcon(status, dc, left, top) : 0;
+    });
 }

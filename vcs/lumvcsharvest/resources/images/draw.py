@@ -2,7 +2,10 @@
 """Draws the adaptor's pictures: 7000, the status strip (seven 8x8 cells
 of white glyphs on magenta, the transparent colour: plus, N, R, cross,
 cross, plus, D) and 7024, the tool bar's thirteen 16x16 buttons in the
-tool bar's order. Run from this folder; the PNGs are kept beside it."""
+tool bar's order; 7001, the version history's four 16x16 row icons on
+white, the mask colour (checked in, reserved by the user, reserved by
+another, deleted); 7131, the repository browser's folder on red, the
+mask colour. Run from this folder; the PNGs are kept beside it."""
 import struct
 import zlib
 
@@ -83,5 +86,27 @@ def tool_strip():
     d.save("7024.png")
 
 
+def history_icons():
+    d = Canvas(64, 16, WHITE)
+    for i, (colour, name) in enumerate((((40, 140, 70), "N"), ((60, 110, 200), "R"), ((200, 120, 30), "R"),
+                                        ((190, 50, 50), "D"))):
+        x = i * 16
+        d.rect(x + 1, 1, x + 14, 14, INK)
+        d.rect(x + 2, 2, x + 13, 13, colour)
+        # white is the mask: the glyphs are a shade off it
+        glyph(d, x + 3, 3, name, (250, 250, 250), 2)
+    d.save("7001.png")
+
+
+def folder_icon():
+    d = Canvas(16, 16, (255, 0, 0))
+    d.rect(1, 3, 6, 4, (200, 150, 40))
+    d.rect(1, 4, 14, 13, (200, 150, 40))
+    d.rect(2, 6, 13, 12, (240, 200, 90))
+    d.save("7131.png")
+
+
 status_strip()
 tool_strip()
+history_icons()
+folder_icon()

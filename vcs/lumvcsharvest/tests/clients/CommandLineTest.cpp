@@ -147,6 +147,26 @@ TEST_F(CommandLineTest, ShownAndRunLines)
                                              "-eh", r + "/Login.qd", "-vp", "Repo\\app", "-pn", "Remove Item", "-p",
                                              "PKG 1", "-de", "gone now"};
          }},
+        {"the compare hco asks for the version before", "hco",
+         [](CHarvestProc& h, const std::string& p) {
+             HarvestFixture::WriteText(p + "/harvest.sig", "");
+             HarvestFixture::WriteText(p + "/main.txt", "mine");
+             h.Info().Load();
+             h.BuildProjectTree();
+             std::string out;
+             h.CompareWithTrunk(p + "/main.txt", out);
+         },
+         [](const std::string& r, const std::string&) {
+             return "hco \"main.txt\" -b \"B\" -en \"Orders Project\" -st \"Development\" -p \"PKG 1\" "
+                    "-vp \"Repo\\app\" -usr u -pw ******** -vn 0 -nt -br -pn \"Check Out for Browse\" -cp \"" + r +
+                    "\" -op pc -r";
+         },
+         [](const std::string& r, const std::string&) {
+             return std::vector<std::string>{"main.txt", "-b", "B", "-en", "Orders Project", "-st", "Development",
+                                             "-p", "PKG 1", "-vp", "Repo\\app", "-eh", r + "/Login.qd", "-vn", "0",
+                                             "-nt", "-br", "-pn", "Check Out for Browse", "-cp", r, "-op", "pc",
+                                             "-r"};
+         }},
         {"hrnitm keeps the folder", "hrnitm",
          [](CHarvestProc& h, const std::string& p) {
              std::string out;

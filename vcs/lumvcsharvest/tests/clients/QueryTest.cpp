@@ -71,7 +71,7 @@ TEST_F(QueryTest, ThePeerAnswersEachQuery)
 {
     Store("INSERT INTO HARITEMS VALUES (6, 2, '\xED\x95\x9C\xEA\xB8\x80.txt', 1, 10);"
           "INSERT INTO HARITEMNAME VALUES (36, 6, '\xED\x95\x9C\xEA\xB8\x80.txt');"
-          "INSERT INTO HARVERSIONS VALUES (105, 6, 36, 2, 'N', 'k');");
+          "INSERT INTO HARVERSIONS (VERSIONOBJID, ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) VALUES (105, 6, 36, 2, 'N', 'k');");
     std::vector<std::string> records;
     ASSERT_EQ(m_proc->RunQuery(FolderChildrenQuery("2").value(), records), 1);
     ASSERT_EQ(records.size(), 3u);

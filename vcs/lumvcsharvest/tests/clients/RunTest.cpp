@@ -37,6 +37,34 @@ TEST_F(RunTest, ExitCodesAndTheFailureBox)
     EXPECT_EQ(m_ui.shown[0].style, unsigned(MB_ICONERROR));
 }
 
+// The console's text past its first 4096 bytes is cut from the shown
+// text (a failure named there shows no box), while a query's records are
+// read whole however long their file.
+TEST_F(RunTest, ALongResultFile)
+{
+    const HarvestCommand line("hco %s -b \"%s\" -usr %s -pw %s -vp \"%s\" -cp \"%s\"",
+                              {Items({"main.txt"}), Value("B"), UserField("u"), PasswordField("p"),
+                               Value("Repo\\app"), Value(m_project)});
+    PeerConfig("{\"print\": {\"hco\": \"" + std::string(4095, 'x') + "yz Process Execute failed\"}}");
+    std::string out;
+    EXPECT_EQ(m_proc->RunTool(line, out), 1);
+    EXPECT_TRUE(m_ui.shown.empty());
+    EXPECT_EQ(m_proc->ReadResultFile(), std::string(4095, 'x') + "y");
+
+    std::string rows;
+    for (int id = 100; id < 400; ++id)
+        rows += std::string(rows.empty() ? "" : ", ") + "(" + std::to_string(id) + ", 4, 'file " +
+                std::to_string(id) + ".txt', 1, 10)";
+    Store("INSERT INTO HARITEMS VALUES " + rows + ";");
+    std::vector<std::string> records;
+    ASSERT_EQ(m_proc->RunQuery("SELECT ITEMOBJID, ITEMNAME FROM HARITEMS WHERE PARENTOBJID = 4 "
+                               "ORDER BY ITEMOBJID; ",
+                               records),
+              1);
+    ASSERT_EQ(records.size(), 301u);
+    EXPECT_EQ(records.back(), "ITEMOBJID=399\nITEMNAME=file 399.txt\n");
+}
+
 TEST_F(RunTest, LoginAnswers)
 {
     struct Case {

@@ -275,7 +275,7 @@ TEST_F(CoreTest, RefreshFollowsTheServer)
     EXPECT_EQ(m_proc->GetItemStatus(main), StatusCheckedOut);
     // A newer version: asked once, No leaves the file but takes the version.
     Store("UPDATE HARVERSIONS SET VERSIONSTATUS = 'N' WHERE VERSIONOBJID = 101;"
-          "INSERT INTO HARVERSIONS VALUES (110, 3, 31, 2, 'N', 'three');");
+          "INSERT INTO HARVERSIONS (VERSIONOBJID, ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) VALUES (110, 3, 31, 2, 'N', 'three');");
     ASSERT_EQ(m_proc->ExecuteCommand(39009, {main}), 1);
     ASSERT_EQ(m_ui.asked.size(), 1u);
     EXPECT_EQ(m_ui.asked[0], "Repo\\app\\main.txt|There is a new version on the server. Check Out for Browse the "
@@ -283,7 +283,7 @@ TEST_F(CoreTest, RefreshFollowsTheServer)
     EXPECT_EQ(m_proc->GetItemVersion(main), 2);
     EXPECT_TRUE(m_ui.flows.empty());
     // Yes: the file goes to the browse check-out.
-    Store("INSERT INTO HARVERSIONS VALUES (111, 3, 31, 3, 'N', 'four');");
+    Store("INSERT INTO HARVERSIONS (VERSIONOBJID, ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) VALUES (111, 3, 31, 3, 'N', 'four');");
     m_ui.versionAnswer = 0;
     ASSERT_EQ(m_proc->ExecuteCommand(39009, {main}), 1);
     ASSERT_EQ(m_ui.flows.size(), 1u);

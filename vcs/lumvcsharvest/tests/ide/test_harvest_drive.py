@@ -1,13 +1,15 @@
 """The Harvest adaptor in the IDE, headless, against our own stand-in of the
 Harvest clients: a copy of the orders sample whose items the peer's store
 holds, opened by the driver with Harvest as the tool and HARVESTHOME at the
-peer and the login saved without its password in the dialog.
-"Harvest/New Broker Connection" from the menu bar takes the typed password
-and the project choice; "Harvest/Refresh Status" builds
+peer, nothing saved yet. "Harvest/New Broker Connection" from the menu bar
+takes the typed broker, user and password, then the project, state,
+package and processes picked from their lists and the client folder
+through "Set Working Directory"; "Harvest/Refresh Status" builds
 HarvestInfo.qd and the tree shows the checked-in icon; once the store marks
 forms/entry.jfdl reserved, the context menu's refresh shows the checked-out
-icon; "Launch Harvest" starts the peer's workbench. The peer's log equals
-the committed one.
+icon; "Launch Harvest" clicked on the tool bar starts the peer's workbench.
+The peer's log equals the committed one. The check-out road starts from
+the settings a connection saved.
 
 The same road by real X input on GTK is HarvestInTheIdeOnGtk.
 
@@ -17,6 +19,7 @@ import json
 import os
 import re
 import shutil
+import sqlite3
 import stat
 import subprocess
 import sys
@@ -61,9 +64,9 @@ class HarvestInTheIde(unittest.TestCase):
         with open(os.path.join(self.home, "peer.json"), "w") as file:
             json.dump({"user": "u", "password": "p w"}, file)
         self.store(self.items_sql())
-        self.store("INSERT INTO HARREPOSITORY VALUES (10, 'Repo');"
+        self.store("INSERT INTO HARREPOSITORY VALUES (10, 'Repo', 1);"
                    "INSERT INTO HARREPINVIEW VALUES (10, 40);"
-                   "INSERT INTO HARENVIRONMENT VALUES (20, 'Orders', 30, 'Y');"
+                   "INSERT INTO HARENVIRONMENT VALUES (20, 'Orders', 30, 'Y'), (21, 'Archive', 31, 'Y');"
                    "INSERT INTO HARVIEW VALUES (40, 20, 'Dev View', 'Working', 30);"
                    "INSERT INTO HARSTATE VALUES (50, 20, 'Development', 40);"
                    "INSERT INTO HARPACKAGE VALUES (60, 20, 50, 'PKG 1', 40);"
@@ -82,9 +85,14 @@ class HarvestInTheIde(unittest.TestCase):
             text = file.read()
         with open(config, "w") as file:
             file.write(text.replace('<SourceControl type=""/>', '<SourceControl type="Harvest"/>'))
-        subprocess.run([SAVE_SETTINGS, "User=u", "Password=p w", "Pw Saved=FALSE", "Broker Name=B", "Working Dir=" + folder, "Project=Orders",
-                        "State=Development", "Package=PKG 1", "CheckinProc=Check In Items",
-                        "CheckoutProc=Check Out for Update"], env=self.scratch.env, check=True)
+
+    def save_settings(self):
+        """The login and the project choice as an earlier connection left
+        them, for the roads that start from there."""
+        subprocess.run([SAVE_SETTINGS, "User=u", "Password=p w", "Pw Saved=FALSE", "Broker Name=B",
+                        "Working Dir=" + self.scratch.folder, "Project=Orders", "State=Development",
+                        "Package=PKG 1", "CheckinProc=Check In Items", "CheckoutProc=Check Out for Update"],
+                       env=self.scratch.env, check=True)
 
     def tearDown(self):
         self.scratch.remove()
@@ -95,7 +103,9 @@ class HarvestInTheIde(unittest.TestCase):
     def items_sql(self):
         """Repo (1) / start (2) / the sample's folders and files, each file
         at version 0, checked in, holding the file's text."""
-        rows, names, versions = ["(1, 0, 'Repo', 0, 10)", "(2, 1, 'start', 0, 10)"], [], []
+        # The project folder has a name and a version as its folders do.
+        rows, names, versions = ["(1, 0, 'Repo', 0, 10)", "(2, 1, 'start', 0, 10)"], ["(100002, 2, 'start')"], \
+            ["(200002, 2, 100002, 0, 'N', NULL)"]
         ids = {self.scratch.app: 2}
         next_id = 3
         self.ids = {}
@@ -117,7 +127,7 @@ class HarvestInTheIde(unittest.TestCase):
                 self.ids[os.path.relpath(path, self.scratch.app)] = next_id
                 next_id += 1
         return ("INSERT INTO HARITEMS VALUES %s; INSERT INTO HARITEMNAME VALUES %s; "
-                "INSERT INTO HARVERSIONS VALUES %s;" % (", ".join(rows), ", ".join(names), ", ".join(versions)))
+                "INSERT INTO HARVERSIONS (VERSIONOBJID, ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) VALUES %s;" % (", ".join(rows), ", ".join(names), ", ".join(versions)))
 
     @staticmethod
     def wait_for_file(path):
@@ -132,11 +142,26 @@ class HarvestInTheIde(unittest.TestCase):
         forms = "tree:Project 'start'/Form"
         entry = forms + "/entry"
         changed = os.path.join(self.scratch.folder, "changed")
+        folder = self.scratch.folder
+        connect = [
+            # The login typed in, then the project's choices picked from
+            # their lists (Archive comes first, then Orders) and the client
+            # folder chosen through "Set Working Directory".
+            "click", "dialog:7005", "type", "u", "click", "dialog:7007", "type", "B",
+            "click", "dialog:7006", "type", "p w", "dialogpng", os.path.join(pictures, "login.png"),
+            "click", "dialog:7002", "settle",
+            "click", "dialog:7006", "key", "DOWN", "key", "DOWN", "key", "ENTER", "settle",
+            "click", "dialog:7008", "key", "DOWN", "key", "ENTER", "settle",
+            "click", "dialog:7009", "key", "DOWN", "key", "ENTER",
+            "click", "dialog:7013", "key", "DOWN", "key", "ENTER",
+            "click", "dialog:7016", "key", "DOWN", "key", "ENTER",
+            "file", folder, "click", "dialog:7007", "settle"]
+        # Nothing is saved yet: opening the project checks the login, which
+        # the broker refuses, before the user connects.
         drive = subprocess.Popen(
-            [DRIVE, "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
-             "click", "menu:Harvest", "settle", "click", "menu:Harvest/New Broker Connection", "settle",
-             "dialogpng", os.path.join(pictures, "login.png"),
-             "click", "dialog:7006", "type", "p w", "click", "dialog:7002", "settle",
+            [DRIVE, "--adaptors", self.adaptors, "answer", "ok", "open", os.path.join(app, "start.jadl"), "settle",
+             "click", "menu:Harvest", "settle", "click", "menu:Harvest/New Broker Connection", "settle"] +
+            connect + [
              "dialogpng", os.path.join(pictures, "project.png"), "click", "dialog:7015", "settle",
              "click", forms, "key", "RIGHT", "settle", "click", "tree:Project 'start'", "settle",
              "click", "menu:Harvest", "settle", "click", "menu:Harvest/Refresh Status", "settle",
@@ -144,7 +169,7 @@ class HarvestInTheIde(unittest.TestCase):
              "rect", forms + "/help", "wait", changed,
              "rclick", entry, "settle", "click", "menu:Harvest", "settle", "click", "menu:Harvest/Refresh Status",
              "settle", "png", os.path.join(pictures, "changed.png"),
-             "command", "39010", "settle", "quit"],
+             "click", "toolbar:39010", "settle", "quit"],
             env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.wait_for_file(os.path.join(pictures, "refreshed.png"))
         # Reserved on the server, and writable here as a check-out leaves it.
@@ -165,6 +190,7 @@ class HarvestInTheIde(unittest.TestCase):
             with open(os.path.join(keep, "stdout.txt"), "w") as file:
                 file.write(stdout + stderr)
         self.assertEqual(drive.returncode, 0, stdout + stderr)
+        self.assertEqual(re.findall(r"^box: .*$", stdout, re.M), ["box: Message: Incorrect login."])
         info = os.path.join(app, "HarvestInfo.qd")
         self.assertTrue(os.path.exists(info))
         with open(info, "rb") as file:
@@ -227,13 +253,21 @@ class HarvestInTheIde(unittest.TestCase):
         """Right click on the forms folder, "Harvest/Check Out for Update":
         the dialog lists the folder's three forms; help.jfdl is unticked by
         the keyboard and OK checks out the other two, which turn writable.
-        Then "Harvest/Check In Items" on entry.jfdl with a comment and the
-        box that keeps it reserved, and on list.jfdl plainly; last
-        "Harvest/Remove Item" on help.jfdl."""
+        entry.jfdl is changed, then "Harvest/Check In Items" on it with a
+        comment and the box that keeps it reserved, and on list.jfdl
+        plainly; a new script made by the new file dialog, then
+        "Harvest/Add" on it with check-out after adding;
+        "Harvest/History" of entry.jfdl and Compare on its newest version;
+        "Harvest/Remove Item" on
+        help.jfdl; last "Harvest/Repository Browser" from the menu bar
+        gets forms recursively into a new folder."""
         app = self.scratch.app
         pictures = self.scratch.folder
         forms = "tree:Project 'start'/Form"
         named = os.path.join(pictures, "named")
+        edited = os.path.join(pictures, "edited")
+        got = os.path.join(pictures, "got")
+        self.save_settings()
         # A client folder holds the signature file of the gets that made it.
         with open(os.path.join(app, "forms", "harvest.sig"), "w"):
             pass
@@ -248,28 +282,48 @@ class HarvestInTheIde(unittest.TestCase):
              "click", "menu:Harvest/Check Out for Update", "settle", "rect", "dialog:title",
              "dialogpng", os.path.join(pictures, "checkout.png"),
              "click", "dialog:7014", "key", "HOME", "key", "DOWN", "key", "SPACE", "click", "dialog:1", "settle",
-             "png", os.path.join(pictures, "checkedout.png"),
+             "png", os.path.join(pictures, "checkedout.png"), "wait", edited,
              "rclick", forms + "/entry", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Check In Items", "settle", "rect", "dialog:title",
              "dialogpng", os.path.join(pictures, "checkin.png"),
              "click", "dialog:7000", "type", "entry: totals", "click", "dialog:7018", "click", "dialog:1", "settle",
              "rclick", forms + "/list", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Check In Items", "settle", "click", "dialog:1", "settle",
+             "command", "33275", "settle", "click", "dialog:1144", "type", "tool", "click", "dialog:1", "settle",
+             "rclick", forms + "/tool", "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/Add", "settle", "rect", "dialog:title",
+             "click", "dialog:7006", "click", "dialog:1", "settle",
+             "rclick", forms + "/entry", "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/History", "settle", "rect", "dialog:title",
+             "dialogpng", os.path.join(pictures, "history.png"),
+             "click", "dialog:7014/1", "click", "dialog:7008", "settle", "click", "dialog:1", "settle",
              "rclick", forms + "/help", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Remove Item", "settle", "rect", "dialog:title", "click", "dialog:1", "settle",
+             "click", "menu:Harvest", "settle", "click", "menu:Harvest/Repository Browser", "settle",
+             "rect", "dialog:title", "click", "dialogtree:Repo", "settle", "click", "dialogtree:Repo/app", "settle",
+             "click", "dialogtree:Repo/app/forms", "settle", "dialogpng", os.path.join(pictures, "browser.png"),
+             "click", "dialog:7016", "settle", "file", got, "click", "dialog:7003", "click", "dialog:7001",
+             "click", "dialog:1", "settle", "click", "dialog:1", "settle",
              "quit"],
             env=self.scratch.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.wait_for_file(os.path.join(pictures, "refreshed.png"))
         # The clients name folders by their view path, made from the local
         # folder's name: the server's project folder takes the copy's name
         # once the tree (kept by item id) is built.
-        self.store("UPDATE HARITEMS SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;")
+        self.store("UPDATE HARITEMS SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;"
+                   "UPDATE HARITEMNAME SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;")
         with open(named, "w"):
+            pass
+        # entry.jfdl, checked out, is changed before its check-in.
+        self.wait_for_file(os.path.join(pictures, "checkedout.png"))
+        with open(os.path.join(app, "forms", "entry.jfdl"), "a", encoding="utf-8") as file:
+            file.write("\n")
+        with open(edited, "w"):
             pass
         stdout, stderr = drive.communicate(timeout=180)
         keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
         if keep:
-            for name in ("checkout", "checkedout", "checkin"):
+            for name in ("checkout", "checkedout", "checkin", "history", "browser"):
                 if os.path.exists(os.path.join(pictures, name + ".png")):
                     shutil.copy(os.path.join(pictures, name + ".png"), os.path.join(keep, name + ".png"))
             with open(os.path.join(keep, "checkout-stdout.txt"), "w") as file:
@@ -282,23 +336,65 @@ class HarvestInTheIde(unittest.TestCase):
 
         with open(os.path.join(self.home, "peer.log"), encoding="utf-8") as file:
             runs = [json.loads(line) for line in file]
-        # entry.jfdl checked in and kept reserved, list.jfdl checked in.
-        self.assertEqual([writable(n) for n in ("entry.jfdl", "help.jfdl", "list.jfdl")], [True, False, False],
+        # entry.jfdl checked in and kept reserved, list.jfdl checked in;
+        # help.jfdl, removed from Harvest, is made writable by the refresh
+        # after the browser's get.
+        self.assertEqual([writable(n) for n in ("entry.jfdl", "help.jfdl", "list.jfdl")], [True, True, False],
                          [run["argv"] for run in runs if run["client"] != "hsql"])
-        checkouts = [run["argv"] for run in runs if run["client"] == "hco"]
+        checkouts = [run["argv"] for run in runs
+                     if run["client"] == "hco" and got not in run["argv"] and "-vn" not in run["argv"]]
         self.assertEqual(len(checkouts), 1)
         self.assertEqual(checkouts[0][:3], ["entry.jfdl", "list.jfdl", "-b"])
         self.assertIn("-up", checkouts[0])
         self.assertIn("dialog:title=Check In Item", stdout)
         checkins = [run["argv"] for run in runs if run["client"] == "hci"]
-        self.assertEqual(len(checkins), 2)
+        self.assertEqual(len(checkins), 3)
         self.assertEqual(checkins[0][0], "entry.jfdl")
         self.assertEqual(checkins[0][checkins[0].index("-de") + 1], "entry: totals")
         self.assertEqual(checkins[0][-1], "-uk")
         self.assertEqual((checkins[1][0], checkins[1][-1]), ("list.jfdl", "-ur"))
+        # The new script, added with "check out after adding": one hci from
+        # forms that adds it and keeps it reserved, so it stays writable.
+        self.assertIn("dialog:title=Add To Source Control", stdout)
+        add = checkins[2]
+        self.assertEqual(add[0], "tool.jjs")
+        self.assertEqual(add[add.index("-cp") + 1], os.path.join(app, "forms"))
+        self.assertEqual(add[add.index("-vp") + 1], "Repo\\app\\forms")
+        self.assertIn("-uk", add)
+        self.assertEqual(add[add.index("-if") + 1], "no")
+        self.assertTrue(writable("tool.jjs"))
+        with sqlite3.connect(os.path.join(self.home, "store.db")) as db:
+            added = db.execute("SELECT v.MAPPEDVERSION, v.VERSIONSTATUS FROM HARITEMS i JOIN HARVERSIONS v "
+                               "ON v.ITEMOBJID = i.ITEMOBJID WHERE i.ITEMNAME = 'tool.jjs'").fetchall()
+            first = db.execute("SELECT CONTENT FROM HARVERSIONS WHERE ITEMOBJID = ? AND MAPPEDVERSION = 0",
+                               (self.ids[os.path.join("forms", "entry.jfdl")],)).fetchone()[0]
+        self.assertEqual(added, [(0, "R")])
+        # The history of entry.jfdl: its first version and the one checked
+        # in with the comment, newest first. Compare on the newest fetches
+        # both into the results folder and starts vdiff2 on them: the newest
+        # holds the local file's bytes, the older the first version's.
+        self.assertIn("dialog:title=History of $Repo\\app\\forms\\entry.jfdl", stdout)
+        diffs = [run["argv"] for run in runs if run["client"] == "vdiff2"]
+        self.assertEqual(len(diffs), 1)
+        self.assertEqual([os.path.basename(p) for p in diffs[0]], ["V_1_entry.jfdl", "V_0_entry.jfdl"])
+        with open(diffs[0][0], "rb") as newest, open(os.path.join(app, "forms", "entry.jfdl"), "rb") as local:
+            new = newest.read()
+            self.assertEqual(new, local.read())
+        with open(diffs[0][1], "rb") as older:
+            old = older.read()
+        self.assertEqual(old, first.encode("utf-8") if isinstance(first, str) else first)
+        self.assertEqual(new, old + b"\n")
         self.assertIn("dialog:title=Remove Item", stdout)
         removals = [run["argv"] for run in runs if run["client"] == "hri"]
         self.assertEqual([argv[0] for argv in removals], ["help.jfdl"])
+        # The browser's recursive get of forms into a new folder: the two
+        # forms left and the new script, read-only as a get leaves them.
+        self.assertIn("dialog:title=Harvest - Repository Browser", stdout)
+        self.assertEqual(sorted(os.listdir(got)), ["entry.jfdl", "list.jfdl", "tool.jjs"])
+        self.assertFalse(os.stat(os.path.join(got, "entry.jfdl")).st_mode & stat.S_IWUSR)
+        gets = [run["argv"] for run in runs if run["client"] == "hco" and got in run["argv"]]
+        self.assertEqual(len(gets), 1)
+        self.assertEqual(gets[0][:3], ["entry.jfdl", "list.jfdl", "tool.jjs"])
 
 
 # The host runs its loop this long for the X input of one step.
@@ -306,10 +402,14 @@ WINDOW = ["run", "2500", "settle"]
 
 
 class HarvestInTheIdeOnGtk(HarvestInTheIde):
-    """The road by real X input (xdotool) on the GTK back end, at the
-    rectangles the driver prints: the broker connection from the menu bar
-    with the password typed and both dialogs' OK, the project's root, Harvest/Refresh Status. The
-    tree's part then equals the headless run's reference."""
+    """The main road by real X input (xdotool) on the GTK back end, at the
+    rectangles the driver prints: the broker's refusal at the opening
+    dismissed, the broker connection from the menu bar with the login
+    typed and the project's choices picked from their lists, the
+    project's root, Harvest/Refresh Status; then, once the store marks
+    forms/entry.jfdl reserved, the context menu's refresh on it and
+    "Launch Harvest" on the tool bar. The tree's parts equal the headless
+    run's references."""
 
     def test_connect_refresh_change_launch(self):
         pass
@@ -317,44 +417,105 @@ class HarvestInTheIdeOnGtk(HarvestInTheIde):
     def test_check_out_a_folder(self):
         pass
 
+    def host_reader(self, host):
+        """rect(NAME): the rectangle the host prints next for NAME; the
+        message boxes' lines meanwhile kept in self.boxes."""
+        self.boxes = []
+
+        def rect(name):
+            while True:
+                line = host.stdout.readline().strip()
+                if line.startswith("box"):
+                    self.boxes.append(line)
+                    continue
+                if not line.startswith(name + "="):
+                    if not line:
+                        host.wait(30)
+                    self.fail("expected the rectangle of %s, the host said %r (boxes %r): %s" %
+                              (name, line, self.boxes, host.stderr.read()[-2000:] if host.poll() is not None else ""))
+                return tuple(int(v) for v in line[len(name) + 1:].split(","))
+        return rect
+
+    def pick(self, rect, target, downs):
+        """Opens the drop-down list and takes its entry downs rows down."""
+        svn_drive.click(*svn_drive.centre(rect(target)))
+        for key in ["Down"] * downs + ["Return"]:
+            svn_drive.xdotool("key", key)
+            time.sleep(0.2)
+
+    def tree_part(self, screen, frame, root, name):
+        converted = os.path.join(self.scratch.folder, name + "-rgb.png")
+        subprocess.run(["convert", screen, "-depth", "8", "PNG24:" + converted], timeout=60, check=True)
+        left, top = max(root[0] - 24, frame[0]), root[1]
+        rows = svn_drive.tree_rows(converted, left, top, 200, 190)
+        made = os.path.join(self.scratch.folder, "tree-gtk-" + name + ".png")
+        svn_drive.write_png(made, 200, 190, rows)
+        keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
+        if keep:
+            shutil.copy(made, keep)
+            shutil.copy(screen, os.path.join(keep, "screen-" + name + ".png"))
+        _, _, size, expected = read_png(os.path.join(REFERENCE, "tree-" + name + ".png"))
+        self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
+                         "%s differs from the headless reference" % made)
+
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool") and shutil.which("import"),
                          "needs an X display, xdotool and ImageMagick (run it under xvfb-run)")
     def test_the_road_by_x_input(self):
         app = self.scratch.app
         forms = "tree:Project 'start'/Form"
+        entry = forms + "/entry"
         root_name = "tree:Project 'start'"
         environment = dict(self.scratch.env)
         environment.pop("LUM_WINDOW_BACKEND", None)
-        steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"),
-                  "settle", "click", forms, "key", "RIGHT", "settle", "rect", "frame", "rect", root_name,
-                  "rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/New Broker Connection"] + WINDOW +
-                 ["rect", "dialog:7006"] + WINDOW + ["rect", "dialog:7002"] + WINDOW + ["rect", "dialog:7015"] + WINDOW + ["rect", root_name] + WINDOW +
-                 ["rect", "menu:Harvest"] + WINDOW + ["rect", "menu:Harvest/Refresh Status"] + WINDOW +
-                 WINDOW + ["quit"])
+        step = lambda name: ["rect", name] + WINDOW  # noqa: E731
+        project = ["dialog:7006", "dialog:7008", "dialog:7009", "dialog:7013", "dialog:7016", "dialog:7012"]
+        # Nothing saved yet: the broker refuses the login checked once the
+        # project is open, and its box is answered OK.
+        steps = (["--backend", "gtk", "--adaptors", self.adaptors, "answer", "ok", "open",
+                  os.path.join(app, "start.jadl"), "settle", "click", forms, "key", "RIGHT", "settle", "rect", "frame",
+                  "rect", root_name] +
+                 step("menu:Harvest") + step("menu:Harvest/New Broker Connection") + step("dialog:7005") +
+                 step("dialog:7007") + step("dialog:7006") + step("dialog:7002") + WINDOW +
+                 sum((step(name) for name in project), []) + step("dialog:7015") + step(root_name) +
+                 step("menu:Harvest") + step("menu:Harvest/Refresh Status") + WINDOW + step(entry) +
+                 step("menu:Harvest") + step("menu:Harvest/Refresh Status") + WINDOW +
+                 step("toolbar:39010") + WINDOW + ["quit"])
         host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 text=True)
-        screen = os.path.join(self.scratch.folder, "screen.png")
+        screens = [os.path.join(self.scratch.folder, name + ".png") for name in ("refreshed", "changed")]
         try:
-            def rect(name):
-                line = host.stdout.readline().strip()
-                if not line.startswith(name + "="):
-                    self.fail("expected the rectangle of %s, the host said %r: %s" %
-                              (name, line, host.stderr.read()[-2000:] if host.poll() is not None else ""))
-                return tuple(int(v) for v in line[len(name) + 1:].split(","))
-
+            rect = self.host_reader(host)
             frame, root = rect("frame"), rect(root_name)
             svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
             svn_drive.click(*svn_drive.centre(rect("menu:Harvest/New Broker Connection")))
-            svn_drive.click(*svn_drive.centre(rect("dialog:7006")))
-            svn_drive.xdotool("type", "p w")
-            time.sleep(0.4)
+            for target, text in (("dialog:7005", "u"), ("dialog:7007", "B"), ("dialog:7006", "p w")):
+                svn_drive.click(*svn_drive.centre(rect(target)))
+                svn_drive.xdotool("type", text)
+                time.sleep(0.4)
             svn_drive.click(*svn_drive.centre(rect("dialog:7002")))
+            # Archive comes first, then Orders; each other list holds one.
+            for target, downs in zip(project[:5], (2, 1, 1, 1, 1)):
+                self.pick(rect, target, downs)
+            svn_drive.click(*svn_drive.centre(rect("dialog:7012")))
+            svn_drive.xdotool("type", self.scratch.folder)
+            time.sleep(0.4)
             svn_drive.click(*svn_drive.centre(rect("dialog:7015")))
             svn_drive.click(*svn_drive.centre(rect(root_name)))
             svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
             svn_drive.click(*svn_drive.centre(rect("menu:Harvest/Refresh Status")))
             time.sleep(1.0)
-            subprocess.run(["import", "-window", "root", screen], timeout=60, check=True)
+            subprocess.run(["import", "-window", "root", screens[0]], timeout=60, check=True)
+            at = rect(entry)
+            self.store("UPDATE HARVERSIONS SET VERSIONSTATUS = 'R' WHERE ITEMOBJID = %d;" %
+                       self.ids["forms/entry.jfdl"])
+            path = os.path.join(app, "forms", "entry.jfdl")
+            os.chmod(path, os.stat(path).st_mode | stat.S_IWUSR)
+            svn_drive.click(*svn_drive.centre(at), button=3)
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest")))
+            svn_drive.click(*svn_drive.centre(rect("menu:Harvest/Refresh Status")))
+            time.sleep(1.0)
+            subprocess.run(["import", "-window", "root", screens[1]], timeout=60, check=True)
+            svn_drive.click(*svn_drive.centre(rect("toolbar:39010")))
             host.wait(120)
         finally:
             if host.poll() is None:
@@ -364,20 +525,15 @@ class HarvestInTheIdeOnGtk(HarvestInTheIde):
             host.stdout.close()
             host.stderr.close()
         self.assertEqual(host.returncode, 0, errors[-2000:])
+        self.assertEqual(self.boxes[0], "box: Message: Incorrect login.")
         self.assertTrue(os.path.exists(os.path.join(app, "HarvestInfo.qd")))
-        converted = os.path.join(self.scratch.folder, "screen-rgb.png")
-        subprocess.run(["convert", screen, "-depth", "8", "PNG24:" + converted], timeout=60, check=True)
-        left, top = max(root[0] - 24, frame[0]), root[1]
-        rows = svn_drive.tree_rows(converted, left, top, 200, 190)
-        made = os.path.join(self.scratch.folder, "tree-gtk.png")
-        svn_drive.write_png(made, 200, 190, rows)
-        keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
-        if keep:
-            shutil.copy(made, keep)
-            shutil.copy(screen, keep)
-        _, _, size, expected = read_png(os.path.join(REFERENCE, "tree-refreshed.png"))
-        self.assertEqual(rows, [b"".join(row[x * size:x * size + 3] for x in range(200)) for row in expected],
-                         "%s differs from the headless reference" % made)
+        with open(os.path.join(self.home, "peer.log"), encoding="utf-8") as file:
+            runs = [json.loads(line) for line in file]
+        self.assertEqual([run["client"] for run in runs][-1], "workbench")
+        # The view ids of the state picked: Orders' baseline and its view.
+        self.assertIn("IN ( 30 , 40 )", "".join(run.get("sql", "") for run in runs))
+        for screen, name in zip(screens, ("refreshed", "changed")):
+            self.tree_part(screen, frame, root, name)
 
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
                          "needs an X display and xdotool (run it under xvfb-run)")
@@ -386,6 +542,7 @@ class HarvestInTheIdeOnGtk(HarvestInTheIde):
         folder, Harvest/Check Out for Update, help.jfdl unticked by the
         keyboard, OK; the other two forms turn writable."""
         app = self.scratch.app
+        self.save_settings()
         forms = "tree:Project 'start'/Form"
         root_name = "tree:Project 'start'"
         environment = dict(self.scratch.env)

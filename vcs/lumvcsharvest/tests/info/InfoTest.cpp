@@ -100,7 +100,7 @@ TEST_F(InfoTest, NamesFromTheServerStayInTheProject)
 {
     Store("INSERT INTO HARITEMS VALUES (7, 2, '..', 0, 10), (8, 2, 'a/b.txt', 1, 10), (9, 7, 'evil.txt', 1, 10);"
           "INSERT INTO HARITEMNAME VALUES (37, 7, '..'), (38, 8, 'a/b.txt'), (39, 9, 'evil.txt');"
-          "INSERT INTO HARVERSIONS VALUES (106, 7, 37, 0, 'N', NULL), (107, 8, 38, 0, 'N', 'x'),"
+          "INSERT INTO HARVERSIONS (VERSIONOBJID, ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) VALUES (106, 7, 37, 0, 'N', NULL), (107, 8, 38, 0, 'N', 'x'),"
           " (108, 9, 39, 0, 'N', 'x');");
     BuildAndSave();
     const std::string bytes = ReadText(m_project + "/HarvestInfo.qd");

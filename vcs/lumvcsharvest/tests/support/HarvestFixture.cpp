@@ -1,6 +1,8 @@
 // The stand-in clients' fixture (HarvestFixture.h).
 #include "HarvestFixture.h"
 
+#include "platform/window/WinUser.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,15 +51,21 @@ std::string Json(const std::string& text)
 
 }  // namespace
 
+bool WaitCursorShows()
+{
+    return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT);
+}
+
 int ScriptedUi::Message(const CString& text, const char16_t* caption, unsigned style)
 {
-    shown.push_back({text.ToUtf8(), caption ? CString(caption).ToUtf8() : std::string(), style});
+    shown.push_back({text.ToUtf8(), caption ? CString(caption).ToUtf8() : std::string(), style, WaitCursorShows()});
     return answer;
 }
 
 int ScriptedUi::AskVersion(const std::string& item, const std::string& question)
 {
     asked.push_back(item + "|" + question);
+    askedWaiting.push_back(WaitCursorShows());
     return versionAnswer;
 }
 
@@ -99,13 +107,13 @@ void HarvestFixture::SetUp()
     const std::string install =
         "/usr/bin/python3 " + Quoted(LUMVCSHARVEST_PEER) + " install " + Quoted(m_home);
     ASSERT_EQ(std::system(install.c_str()), 0);
-    Store("INSERT INTO HARREPOSITORY VALUES (10, 'Repo');"
+    Store("INSERT INTO HARREPOSITORY VALUES (10, 'Repo', 1);"
           "INSERT INTO HARREPINVIEW VALUES (10, 7);"
           "INSERT INTO HARITEMS VALUES (1, 0, 'Repo', 0, 10), (2, 1, 'app', 0, 10), (3, 2, 'main.txt', 1, 10),"
           " (4, 2, 'sub', 0, 10), (5, 4, 'O''Brien.txt', 1, 10);"
           "INSERT INTO HARITEMNAME VALUES (31, 3, 'main.txt'), (32, 2, 'app'), (33, 4, 'sub'),"
           " (35, 5, 'O''Brien.txt');"
-          "INSERT INTO HARVERSIONS VALUES (100, 3, 31, 0, 'N', 'one'), (101, 3, 31, 1, 'N', 'two'),"
+          "INSERT INTO HARVERSIONS (VERSIONOBJID, ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) VALUES (100, 3, 31, 0, 'N', 'one'), (101, 3, 31, 1, 'N', 'two'),"
           " (102, 2, 32, 0, 'N', NULL), (103, 4, 33, 0, 'N', NULL), (104, 5, 35, 0, 'R', 'x');");
     m_proc = std::make_unique<CHarvestProc>(m_ui);
     m_proc->SetHarvestHome(m_home);

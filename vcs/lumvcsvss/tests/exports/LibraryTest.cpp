@@ -5,7 +5,12 @@
 
 #include "TempRegistryStore.h"
 
+#include "lummfc/controls/CMenu.h"
 #include "lummfc/object/CCmdUI.h"
+#include "lumuikit/commandbars/CXTPControl.h"
+#include "lumuikit/commandbars/CXTPControls.h"
+#include "lumuikit/commandbars/CXTPToolBar.h"
+#include "platform/window/WinMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +99,48 @@ TEST_F(VssLibrary, InstalledOnlyWhenTheServerFileExists)
         EXPECT_EQ(m_loader.IsQdSCMAdaptor(&name), one.installed) << one.what;
         EXPECT_EQ(name, one.installed ? CString(u"SourceSafe") : CString(u"left")) << one.what;
     }
+}
+
+// The "SourceSafe" menu in its order, and the tool bar's twelve buttons,
+// each with its icon.
+TEST_F(VssLibrary, AttachesItsMenuAndToolBar)
+{
+    SetServerPath(m_server);
+    ASSERT_TRUE(m_loader.Bind(u"SourceSafe"));
+    EXPECT_EQ(m_loader.AttachMenu(nullptr), 0);
+    CMenu menu;
+    ASSERT_EQ(m_loader.AttachMenu(&menu), 1);
+    CString title;
+    menu.GetMenuString(0, title, MF_BYPOSITION);
+    EXPECT_EQ(title.ToUtf8(), "SourceSafe");
+    CMenu* popup = menu.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> items;
+    for (int i = 0; i < int(popup->GetMenuItemCount()); ++i) {
+        CString text;
+        popup->GetMenuString(UINT(i), text, MF_BYPOSITION);
+        items.push_back(std::to_string(popup->GetMenuItemID(i)) + " " + text.ToUtf8());
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"39001 Get Last Version", "39014 Add Project", "0 ", "39002 Check Out",
+                                               "39003 Check In", "39004 Udo Check Out", "0 ",
+                                               "39005 Add To Source Control", "39006 Remove From Source Control",
+                                               "0 ", "39012 Show History", "39008 Show Defference", "0 ",
+                                               "39009 Refresh Status", "39010 Run SourceSafe", "0 ",
+                                               "39015 Change to SourceSafe Database"}));
+    EXPECT_EQ(m_loader.AttachToolbar(nullptr), 0);
+    CXTPToolBar bar;
+    ASSERT_EQ(m_loader.AttachToolbar(&bar), 1);
+    CXTPControls* controls = bar.GetControls();
+    ASSERT_NE(controls, nullptr);
+    std::vector<int> ids;
+    int withIcon = 0;
+    for (int i = 0; i < controls->GetCount(); ++i) {
+        ids.push_back(controls->GetAt(i)->GetID());
+        withIcon += controls->GetAt(i)->GetCustomIcon() != nullptr;
+    }
+    EXPECT_EQ(ids, (std::vector<int>{39015, 39014, 39001, 39002, 39003, 39004, 39005, 39006, 39012, 39008, 39009,
+                                     39010}));
+    EXPECT_EQ(withIcon, 12);
 }
 
 TEST_F(VssLibrary, AnswersWithoutADatabase)

@@ -11,7 +11,7 @@ workbench); it acts on the name it was started by. Beside it:
   peer.json   the login it accepts and what the tests ask of a run:
               {"user": "u", "password": "p",
                "login": "ok" | "incorrect" | "noresponse" | "both",
-               "exit": {"hco": 5}, "failed": ["hci"]}
+               "exit": {"hco": 5}, "failed": ["hci"], "print": {"hco": "text"}}
   peer.log    every run, one JSON line: the client, its arguments, its
               working folder and (hsql) the SQL file's text
 
@@ -29,13 +29,15 @@ HOME = os.path.dirname(os.path.abspath(sys.argv[0]))
 NAME = os.path.basename(sys.argv[0])
 
 SCHEMA = """
-CREATE TABLE IF NOT EXISTS HARREPOSITORY (REPOSITOBJID INTEGER, REPOSITNAME TEXT);
+CREATE TABLE IF NOT EXISTS HARREPOSITORY (REPOSITOBJID INTEGER, REPOSITNAME TEXT, ROOTPATHID INTEGER);
 CREATE TABLE IF NOT EXISTS HARREPINVIEW (REPOSITOBJID INTEGER, VIEWOBJID INTEGER);
 CREATE TABLE IF NOT EXISTS HARITEMS (ITEMOBJID INTEGER PRIMARY KEY, PARENTOBJID INTEGER, ITEMNAME TEXT,
                                      ITEMTYPE INTEGER, REPOSITOBJID INTEGER);
 CREATE TABLE IF NOT EXISTS HARITEMNAME (NAMEOBJID INTEGER PRIMARY KEY, ITEMOBJID INTEGER, ITEMNAME TEXT);
 CREATE TABLE IF NOT EXISTS HARVERSIONS (VERSIONOBJID INTEGER PRIMARY KEY, ITEMOBJID INTEGER, ITEMNAMEID INTEGER,
-                                        MAPPEDVERSION INTEGER, VERSIONSTATUS TEXT, CONTENT BLOB);
+                                        MAPPEDVERSION INTEGER, VERSIONSTATUS TEXT, CONTENT BLOB,
+                                        CREATORID INTEGER, CREATIONTIME TEXT, MODIFIERID INTEGER,
+                                        MODIFIEDTIME TEXT, DESCRIPTION TEXT);
 CREATE TABLE IF NOT EXISTS HARENVIRONMENT (ENVOBJID INTEGER, ENVIRONMENTNAME TEXT, BASELINEVIEWID INTEGER,
                                           ENVISACTIVE TEXT);
 CREATE TABLE IF NOT EXISTS HARVIEW (VIEWOBJID INTEGER, ENVOBJID INTEGER, VIEWNAME TEXT, VIEWTYPE TEXT,
@@ -71,6 +73,9 @@ def connect():
     db = sqlite3.connect(os.path.join(HOME, "store.db"))
     db.create_function("DECODE", -1, decode)
     db.create_function("TO_NUMBER", 1, to_number)
+    # The store keeps times as "YYYY-MM-DD HH:MM:SS" text, which is what
+    # the one format the adaptor asks for makes of them.
+    db.create_function("TO_CHAR", 2, lambda value, form: value)
     db.executescript(SCHEMA)
     return db
 
@@ -164,6 +169,8 @@ def run_hsql(db, options):
 def run_hco(db, items, options):
     folder = find_path(db, options.get("-vp", ""))
     target = options.get("-cp", ".")
+    # The client path is made as the clients make it.
+    os.makedirs(target, exist_ok=True)
     for name in items:
         item = None if folder is None else find_item(db, folder, name)
         if item is None:
@@ -190,13 +197,13 @@ def run_hco(db, items, options):
         print("I00060040: %s checked out." % name)
 
 
-def add_item(db, folder, name, content):
+def add_item(db, folder, name, content, status="N"):
     cur = db.execute("INSERT INTO HARITEMS (PARENTOBJID, ITEMNAME, ITEMTYPE, REPOSITOBJID) VALUES (?, ?, 1, 0)",
                      (folder, name))
     item = cur.lastrowid
     name_id = db.execute("INSERT INTO HARITEMNAME (ITEMOBJID, ITEMNAME) VALUES (?, ?)", (item, name)).lastrowid
     db.execute("INSERT INTO HARVERSIONS (ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) "
-               "VALUES (?, ?, 0, 'N', ?)", (item, name_id, content))
+               "VALUES (?, ?, 0, ?, ?)", (item, name_id, status, content))
 
 
 def run_hci(db, items, options):
@@ -213,7 +220,8 @@ def run_hci(db, items, options):
         item = None if folder is None else find_item(db, folder, name)
         if item is None:
             if "-if" in options and folder is not None:
-                add_item(db, folder, name, content)
+                # Added and kept reserved with -uk, as a check-in keeps it.
+                add_item(db, folder, name, content, "R" if "-uk" in options else "N")
                 print("I00060041: %s added." % name)
             else:
                 print("E03020002: %s is not in the view." % name)
@@ -223,10 +231,18 @@ def run_hci(db, items, options):
             db.execute("UPDATE HARVERSIONS SET VERSIONSTATUS = 'N' WHERE VERSIONOBJID = ?", (row[0],))
         else:
             db.execute("UPDATE HARVERSIONS SET VERSIONSTATUS = 'N' WHERE VERSIONOBJID = ?", (row[0],))
-            db.execute("INSERT INTO HARVERSIONS (ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) "
-                       "VALUES (?, ?, ?, ?, ?)", (item, row[4], row[1] + 1, "R" if "-uk" in options else "N",
-                                                  content))
+            # The version's modifier and creator is the login's user, its
+            # description the check-in's.
+            user = db.execute("SELECT usrobjid FROM haruser WHERE username = ?", (cfg_user(),)).fetchone()
+            db.execute("INSERT INTO HARVERSIONS (ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT, "
+                       "CREATORID, MODIFIERID, DESCRIPTION) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                       (item, row[4], row[1] + 1, "R" if "-uk" in options else "N", content,
+                        user[0] if user else None, user[0] if user else None, options.get("-de")))
         print("I00060042: %s checked in." % name)
+
+
+def cfg_user():
+    return config().get("user", "u")
 
 
 def run_hcrtpath(db, options):
@@ -302,6 +318,8 @@ def main():
         except OSError:
             pass
     log(entry)
+    if NAME in cfg.get("print", {}):
+        sys.stdout.write(cfg["print"][NAME])
     if NAME in ("vdiff2", "workbench"):
         return 0
     if "-pw" in options:
