@@ -547,4 +547,83 @@ TEST_F(SvnBrowserDialog, ExportsAndChecksOutTheChosenFolder)
     EXPECT_TRUE(std::filesystem::exists(checkedOut + "/.svn"));
 }
 
+// A right click in the tree at a point of its client area, by the mouse;
+// the folder menu it opens is answered with Refresh, then the next step.
+void RightClickInTree(HWND dialog, POINT at, std::function<void()> then)
+{
+    headless::ScriptWhenBlocked([then] {
+        CXTPPopupBar* popup = CXTPCommandBars::GetOpenPopup();
+        for (int i = 0; popup && i < popup->GetControlCount(); ++i)
+            if (popup->GetControl(i)->GetCaption() == u"Refresh") {
+                const CPoint centre = popup->GetControl(i)->GetRect().CenterPoint();
+                POINT point{centre.x, centre.y};
+                ::ClientToScreen(popup->GetSafeHwnd(), &point);
+                headless::ScriptWhenBlocked(then);
+                headless::Click(point.x, point.y);
+            }
+    });
+    ::ClientToScreen(Tree(dialog)->GetSafeHwnd(), &at);
+    headless::Click(at.x, at.y, VK_RBUTTON);
+}
+
+// A right click over a folder selects it, which lists it; one below the
+// items takes the selected look off and keeps the current folder. A
+// listing that fails (the folder deleted outside) empties the whole tree
+// and leaves no current folder, so the tree has no menu; the list keeps
+// its rows.
+TEST_F(SvnBrowserDialog, ARightClickSelectsTheFolderUnderItAndAFailedListingEmptiesTheTree)
+{
+    CSvnProc& proc = OpenProject(m_wc, m_repository->Url());
+    const std::string repo = m_repository->Url();
+    Svn("mkdir -q -m docs " + svntest::Quote(repo + "/docs"));
+    CDlgRepositoryBrowser browser(proc);
+    browser.m_url = CString::FromUtf8(repo);
+    CString currentAfterClick, currentBelow;
+    UINT stateAfterClick = 0, stateBelow = 0;
+    std::vector<CString> rowsAfterClick, rowsAfterFailure;
+    bool emptied = false, noMenu = false;
+    HTREEITEM sub = nullptr;
+    RECT item{};
+    std::function<void()> below, failed;
+    headless::ScriptWhenBlocked([&] {
+        const HWND window = browser.GetSafeHwnd();
+        CTreeCtrl* tree = Tree(window);
+        sub = Child(window, tree->GetRootItem(), u"sub");
+        ASSERT_TRUE(tree->GetItemRect(sub, &item, TRUE));
+        RightClickInTree(window, {(item.left + item.right) / 2, (item.top + item.bottom) / 2}, below);
+    });
+    below = [&] {
+        const HWND window = browser.GetSafeHwnd();
+        CTreeCtrl* tree = Tree(window);
+        currentAfterClick = tree->GetItemText(browser.CurrentFolder());
+        stateAfterClick = tree->GetItemState(sub, TVIS_SELECTED);
+        rowsAfterClick = Rows(window);
+        RECT client{};
+        ::GetClientRect(tree->GetSafeHwnd(), &client);
+        RightClickInTree(window, {item.left, client.bottom - 4}, failed);
+    };
+    failed = [&] {
+        const HWND window = browser.GetSafeHwnd();
+        CTreeCtrl* tree = Tree(window);
+        currentBelow = tree->GetItemText(browser.CurrentFolder());
+        stateBelow = tree->GetItemState(sub, TVIS_SELECTED);
+        Svn("rm -q -m out " + svntest::Quote(repo + "/docs"));
+        tree->SelectItem(Child(window, tree->GetRootItem(), u"docs"));
+        emptied = tree->GetCount() == 0 && browser.CurrentFolder() == nullptr;
+        rowsAfterFailure = Rows(window);
+        noMenu = NoMenu(window, kBrowserTreeId);
+        ::SendMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    };
+    EXPECT_EQ(browser.DoModal(), IDCANCEL);
+    EXPECT_EQ(currentAfterClick, u"sub");
+    EXPECT_EQ(stateAfterClick & TVIS_SELECTED, UINT(TVIS_SELECTED));
+    ASSERT_EQ(rowsAfterClick.size(), 1u);
+    EXPECT_EQ(rowsAfterClick[0].Left(rowsAfterClick[0].Find(u'|')), u"c.js");
+    EXPECT_EQ(currentBelow, u"sub");
+    EXPECT_EQ(stateBelow & TVIS_SELECTED, 0u);
+    EXPECT_TRUE(emptied);
+    EXPECT_EQ(rowsAfterFailure, rowsAfterClick);
+    EXPECT_TRUE(noMenu);
+}
+
 }  // namespace

@@ -14,8 +14,11 @@ the repository browser) is SubversionRoadInTheIde.
     test_svn_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SAVE_LOGIN [CLASS]
 """
 import os
+import ctypes
 import re
 import shutil
+import signal
+import socket
 import subprocess
 import struct
 import sys
@@ -297,25 +300,89 @@ def check_text_reference(test, text, reference):
         test.assertEqual(text, file.read())
 
 
+def free_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def accepts(port):
+    try:
+        socket.create_connection(("127.0.0.1", port), timeout=1).close()
+        return True
+    except OSError:
+        return False
+
+
+def end_with_parent():
+    """In the server's child: SIGTERM when the test's process dies, so a
+    test killed from outside leaves no server behind."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+def start_svnserve(root):
+    """svnserve over root on a free loopback port: the process and its
+    port. A port taken between the probe and the start makes the server
+    end at once; then another port is tried."""
+    for _ in range(5):
+        port = free_port()
+        server = subprocess.Popen(["svnserve", "-d", "--foreground", "--listen-host", "127.0.0.1",
+                                   "--listen-port", str(port), "-r", root], preexec_fn=end_with_parent,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while server.poll() is None and time.monotonic() < deadline:
+            if accepts(port):
+                return server, port
+            time.sleep(0.02)
+        stop(server)
+    raise RuntimeError("svnserve did not start")
+
+
+def stop(server):
+    if server.poll() is None:
+        server.terminate()
+        try:
+            server.wait(10)
+        except subprocess.TimeoutExpired:
+            server.kill()
+            server.wait()
+
+
 class SubversionRoadInTheIde(unittest.TestCase):
-    """The user's road from an unversioned copy of the sample, headless:
-    the open asks for a login (CDlgAuth), then whether to import; the
-    import dialog takes a message, the progress dialog imports and checks
-    the project out over its folder. A form changed in the designer is
-    committed from its context menu with a message, another form locked,
-    the log shown and its first revision brought back from the log's
-    menu, and the repository browser from the menu bar renames a third
-    one. The client's log of the repository is the oracle."""
+    """The user's road from an unversioned copy of the sample, headless,
+    against svnserve with a real login: the open asks for a login
+    (CDlgAuth); a wrong password is refused by the server and the login
+    asked again; then whether to import. The import dialog takes a
+    message, the progress dialog imports and checks the project out over
+    its folder. A form changed in the designer is committed from its
+    context menu with a message, another form locked, the log shown and
+    its first revision brought back from the log's menu, and the
+    repository browser from the menu bar renames a third one. The
+    client's log of the repository is the oracle."""
 
     def setUp(self):
         self.scratch = Scratch(SAMPLE, "lum-svn-road-")
+        self.addCleanup(self.scratch.remove)
         folder = self.scratch.folder
         self.adaptors = os.path.join(folder, "adaptors")
         os.makedirs(self.adaptors)
         shutil.copy(ADAPTOR, self.adaptors)
-        self.repo = os.path.join(folder, "repo")
+        # The server's root holds the repository; only the password
+        # file's users may read or write it.
+        root = os.path.join(folder, "served")
+        self.repo = os.path.join(root, "repo")
+        os.makedirs(root)
         subprocess.run(["svnadmin", "create", self.repo], check=True)
-        self.url = "file://" + self.repo
+        with open(os.path.join(self.repo, "conf", "svnserve.conf"), "w") as file:
+            file.write("[general]\nanon-access = none\nauth-access = write\npassword-db = passwd\n")
+        with open(os.path.join(self.repo, "conf", "passwd"), "w") as file:
+            file.write("[users]\ntester = s3cret word\n")
+        server, port = start_svnserve(root)
+        self.addCleanup(stop, server)
+        self.url = "svn://127.0.0.1:%d/repo" % port
+        # The oracle reads the repository directly, without a login.
+        self.direct = "file://" + self.repo
         first = subprocess.run([DRIVE, "settle", "quit"], env=self.scratch.env, capture_output=True, text=True,
                                timeout=120)
         self.assertEqual(first.returncode, 0, first.stderr)
@@ -324,9 +391,6 @@ class SubversionRoadInTheIde(unittest.TestCase):
             text = file.read()
         with open(config, "w") as file:
             file.write(text.replace('<SourceControl type=""/>', CONFIGURED))
-
-    def tearDown(self):
-        self.scratch.remove()
 
     def youngest(self):
         return int(subprocess.run(["svnlook", "youngest", self.repo], capture_output=True, text=True).stdout or 0)
@@ -376,7 +440,11 @@ class SubversionRoadInTheIde(unittest.TestCase):
             "--adaptors", self.adaptors, "open", os.path.join(app, "start.jadl"), "settle",
             # The login for the repository, then the import question.
             "rect", "dialog:title", "dialogpng", picture("auth"),
-            "click", "dialog:21038", "type", "tester", "click", "dialog:21039", "type", "s3cret word",
+            "click", "dialog:21038", "type", "tester", "click", "dialog:21039", "type", "s3cret",
+            "click", "dialog:21040", "key", "ctrl+a", "type", self.url, "settle", "click", "dialog:1", "settle",
+            # The server refuses the wrong password: the login is asked again.
+            "rect", "dialog:title", "click", "dialog:21038", "key", "ctrl+a", "type", "tester",
+            "click", "dialog:21039", "key", "ctrl+a", "type", "s3cret word",
             "click", "dialog:21040", "key", "ctrl+a", "type", self.url, "settle", "dialogpng", picture("auth-typed"),
             "answer", "yes", "click", "dialog:1", "settle",
             "rect", "dialog:title", "click", "dialog:21044", "type", "orders: import", "dialogpng", picture("import"),
@@ -443,13 +511,16 @@ class SubversionRoadInTheIde(unittest.TestCase):
                 file.write(stdout + stderr)
         self.assertEqual(drive.returncode, 0, stdout + stderr)
         titles = re.findall(r"(?m)^dialog:title=([^\d].*)$", stdout)
-        self.assertEqual(titles, ["Authentication", "Import", "SVN - IMPORT", "SVN - CHECKOUT", "Commit",
+        self.assertEqual(titles, ["Authentication", "Authentication", "Import", "SVN - IMPORT", "SVN - CHECKOUT", "Commit",
                                   "Lock Files", "Log Messages", "SVN - UPDATE", "Repository Browser", "Rename"])
         self.assertIn("box: SVN - lumetra studio: This project does not exist in the SVN repository.", stdout)
         self.assertNotIn("s3cret", stdout + stderr)
+        # The client kept no credential of its own in the user's home.
+        cache = os.path.join(self.scratch.home, ".subversion", "auth", "svn.simple")
+        self.assertEqual(os.listdir(cache) if os.path.isdir(cache) else [], [])
 
         # The oracle: the repository's history as the client gives it.
-        log = ElementTree.fromstring(svn("log", "-v", "--xml", self.url))
+        log = ElementTree.fromstring(svn("log", "-v", "--xml", self.direct))
         entries = [(int(e.get("revision")), e.findtext("author"), e.findtext("msg") or "",
                     sorted((p.get("action"), p.text, p.get("copyfrom-path")) for p in e.find("paths")))
                    for e in log.findall("logentry")]
@@ -471,7 +542,7 @@ class SubversionRoadInTheIde(unittest.TestCase):
         # designer's change.
         with open(os.path.join(app, "forms", "entry.jfdl")) as file:
             self.assertNotIn('value="ACME Corp"', file.read())
-        self.assertIn('value="ACME Corp"', svn("cat", self.url + "/app/forms/entry.jfdl@2"))
+        self.assertIn('value="ACME Corp"', svn("cat", self.direct + "/app/forms/entry.jfdl@2"))
 
         # The icons left of the forms: the normal icon's green on all at
         # first, the modified icon's red on the changed form, normal again
