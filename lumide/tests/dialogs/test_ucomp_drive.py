@@ -9,6 +9,13 @@ then quits, the save-all list lists the script and Yes saves it. The
 saved script must equal Orders.saved.jjs byte for byte
 (LUM_UPDATE_REFERENCES=1 writes it anew: read it before committing).
 
+Then File > Close Project over two modified files: the same function and
+property added to the script and, on forms/entry.jfdl, btnNew dragged twice and the second
+drag undone (one Edit > Undo takes back one drag, whole). The save-all
+list lists both paths, OK saves both: the script equals Orders.saved.jjs
+and the form entry.moved.jfdl (btnNew's left 26, as after one drag; two
+give 42), byte for byte.
+
     test_ucomp_drive.py LUMIDE_DRIVE FIXTURE_FOLDER
 """
 import os
@@ -81,6 +88,40 @@ class MemberPagesByTheDriver(unittest.TestCase):
                 f.write(saved)
         with open(expected, "rb") as f:
             self.assertEqual(saved, f.read())
+
+    def test_close_project_saves_the_script_and_the_moved_form(self):
+        app = os.path.join(self.scratch, "app")
+        entry, script = os.path.join(app, "forms", "entry.jfdl"), os.path.join(app, "forms", "Orders.jjs")
+        undo = ["click", "menu:Edit", "settle", "click", "menu:Edit/Undo", "settle"]
+        steps = (["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"] +
+                 add("Function") +
+                 ["click", "dialog:1514", "type", "total",
+                  "click", "dialog:1515", "type", "a", "click", "dialog:1516", "type", "Number",
+                  "click", "dialog:1231", "settle",
+                  "click", "dialog:1515", "type", "b", "click", "dialog:1231", "settle",
+                  "click", "dialog:1", "settle"] + add("Property") +
+                 ["click", "dialog:1514", "type", "amount", "click", "dialog:1", "settle",
+                  "open", "app/forms/entry.jfdl", "settle", "drag", "btnNew", "by", "16,0", "settle",
+                  "drag", "btnNew", "by", "16,0", "settle"] + undo +
+                 ["command", "32922", "settle", "rect", "dialog:title",
+                  "rect", "dialog:1294/" + os.path.realpath(entry), "rect", "dialog:1294/" + os.path.realpath(script),
+                  "click", "dialog:1", "settle", "title", "quit"])
+        run = subprocess.run([DRIVE] + steps, cwd=self.scratch, env=self.env, capture_output=True, text=True,
+                             timeout=240)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertNotIn("box:", run.stdout)
+        self.assertIn("dialog:title=lumetra studio", run.stdout)
+        for path in (entry, script):
+            self.assertIn("dialog:1294/%s=" % os.path.realpath(path), run.stdout)
+        expected = {entry: os.path.join(FIXTURE, "entry.moved.jfdl"), script: os.path.join(FIXTURE, "Orders.saved.jjs")}
+        for path, fixture in expected.items():
+            with open(path, "rb") as f:
+                saved = f.read()
+            if os.environ.get("LUM_UPDATE_REFERENCES") == "1" and path == entry:
+                with open(fixture, "wb") as f:
+                    f.write(saved)
+            with open(fixture, "rb") as f:
+                self.assertEqual(saved, f.read(), path)
 
 
 if __name__ == "__main__":
