@@ -18,8 +18,8 @@ GlobalObject from the global variables' menu lists the engine's
 non-visual classes: "AsyncHttpObject" typed, Enter narrows the list, the
 row picked and Enter inserts the object, saved on quit.
 
-On GTK (DialogsByXInput, with LUM_X_INPUT=1 under an X server) the import
-and the hotkey list are worked by a user's real input, xdotool at the
+On GTK (DialogsByXInput, with LUM_X_INPUT=1 under an X server) the import,
+the hotkey list and the form's Save As are worked by a user's real input, xdotool at the
 rectangles the driver prints: the written files equal the headless run's.
 
     test_dialogs_drive.py DRIVE
@@ -284,6 +284,29 @@ class DialogsByXInput(DialogsDrive):
         self.x_road(["open", "app/forms/menus.jfdl", "settle", "command", "34672", "settle"] +
                     [("at", name) for name in keys] + [("at", "dialog:1"), ("at", "canvas"), "quit"], touches)
         self.saved("menus.saved.jfdl")
+
+    def test_save_as_from_the_project_item(self):
+        # The item's context menu by a right click, Save As..., the new name
+        # typed over the offered one and Enter: the headless run's bytes.
+        with open(os.path.join(SAMPLE, "forms", "entry.jfdl"), "rb") as f:
+            original = f.read()
+
+        def touches(name, rect):
+            xdotool("mousemove", *centre(rect))
+            time.sleep(0.2)
+            if name == "tree:Form/entry":
+                xdotool("click", 3)
+            elif name == "dialog:title":
+                xdotool("key", "ctrl+a")
+                xdotool("type", "--delay", 30, "entry2")
+                xdotool("key", "Return")
+            else:
+                xdotool("click", 1)
+
+        self.x_road(["open", "app/forms/entry.jfdl", "settle", ("at", "tree:Form/entry"), ("at", "menu:Save As..."),
+                     ("at", "dialog:title"), "title", "quit"], touches)
+        with open(os.path.join(self.work, "app", "forms", "entry2.jfdl"), "rb") as f:
+            self.assertEqual(f.read(), BOM + original)
 
     # The headless roads are DialogsDrive's; only the X ones run here.
     test_save_as_then_open_file_in_project = None
