@@ -114,7 +114,8 @@ class MemberPagesByTheDriver(unittest.TestCase):
                                        ("type", "dialog:1516", "Number"), ("click", "dialog:1231"),
                                        ("type", "dialog:1515", "b"), ("click", "dialog:1231")]) +
                    member("Property", [("type", "dialog:1514", "amount")]) +
-                   [("open",), ("drag", "btnNew"), ("drag", "btnNew"), ("click", "menu:Edit"), ("click", "menu:Edit/Undo"),
+                   [("open",), ("drag", "btnNew"), ("drag", "btnNew"),
+                    ("click", "menu:Edit"), ("click", "menu:Edit/Undo"),
                     ("click", "menu:File"), ("click", "menu:File/Close Project"), ("click", "dialog:1")])
         argv = [DRIVE, "--backend", "gtk", "settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl",
                 "settle"]
