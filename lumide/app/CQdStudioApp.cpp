@@ -77,8 +77,8 @@ CString MakeLongPath(const CString& path)
 }  // namespace lumide
 
 CQdStudioApp::CQdStudioApp(lumide::FormViewsSite& formViews, lumide::FrameRecoverySite& recovery,
-                           lumide::ViewHost& views)
-    : CWinApp(u"lumetra studio"), m_formViews(formViews), m_recovery(recovery), m_views(views)
+                           lumide::ViewHost& views, lumide::WhatsNewSite& whatsNew)
+    : CWinApp(u"lumetra studio"), m_formViews(formViews), m_recovery(recovery), m_whatsNew(whatsNew), m_views(views)
 {
 }
 
@@ -155,24 +155,16 @@ BOOL CQdStudioApp::InitInstance()
     return TRUE;
 }
 
-CQdStudioApp::WhatsNewPort& CQdStudioApp::WhatsNew()
-{
-    static WhatsNewPort port;
-    return port;
-}
-
 void CQdStudioApp::ShowWhatsNew()
 {
-    if (!WhatsNew().show)
-        return;
     bool showOnStartup = GetOptionItems().startUp.whatsnew != 0;
-    WhatsNew().show(showOnStartup);
+    m_whatsNew.Show(showOnStartup);
     GetOptionItems().startUp.whatsnew = showOnStartup ? 1 : 0;
 }
 
 void CQdStudioApp::OnUpdateWhatsNew(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(WhatsNew().hasPages && WhatsNew().hasPages() ? TRUE : FALSE);
+    pCmdUI->Enable(m_whatsNew.HasPages() ? TRUE : FALSE);
 }
 
 void CQdStudioApp::FindFolders()

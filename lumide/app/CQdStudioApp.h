@@ -24,6 +24,7 @@
 #include "lumide/core/FrameRecoverySite.h"
 #include "lumide/core/NoSite.h"
 #include "lumide/core/ViewHost.h"
+#include "lumide/core/WhatsNewSite.h"
 #include "lumide/printing/PageSetup.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lummfc/app/CWinApp.h"
@@ -74,7 +75,8 @@ public:
     // without them the frame and the views get the answers of none.
     explicit CQdStudioApp(lumide::FormViewsSite& formViews = lumide::NoSite<lumide::FormViewsSite>(),
                           lumide::FrameRecoverySite& recovery = lumide::NoSite<lumide::FrameRecoverySite>(),
-                          lumide::ViewHost& views = lumide::NoSite<lumide::ViewHost>());
+                          lumide::ViewHost& views = lumide::NoSite<lumide::ViewHost>(),
+                          lumide::WhatsNewSite& whatsNew = lumide::NoSite<lumide::WhatsNewSite>());
     ~CQdStudioApp() override;
 
     BOOL InitInstance() override;
@@ -126,16 +128,9 @@ public:
     // Help > About (57664): the About box, modal; its answer.
     INT_PTR RunAboutBox();
 
-    // Help > What's New (35018) through the dialog the assembly fills in
-    // (the dialogs library builds on this one): hasPages answers whether
-    // the IDE's language has what's-new pages, which enables the command;
-    // show runs the dialog, which may change the start-up option.
-    struct WhatsNewPort {
-        std::function<bool()> hasPages;
-        std::function<void(bool& showOnStartup)> show;
-    };
-    static WhatsNewPort& WhatsNew();
-    // Runs the dialog over the start-up option "whatsnew".
+    // Help > What's New (35018) through the site the application is made
+    // with: enabled while there are pages. Runs the dialog over the
+    // start-up option "whatsnew".
     void ShowWhatsNew();
 
     // The printer the jobs lay pages out for, and the dialogs they ask
@@ -186,6 +181,7 @@ private:
 
     lumide::FormViewsSite& m_formViews;
     lumide::FrameRecoverySite& m_recovery;
+    lumide::WhatsNewSite& m_whatsNew;
     // The document views' host, which the templates are made with.
     lumide::ViewHost& m_views;
     std::unique_ptr<CRecentFileList> m_recentProjectList;

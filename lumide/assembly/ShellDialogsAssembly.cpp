@@ -293,7 +293,29 @@ WhatsNewSettings WhatsNewSettingsNow()
             state.programFolder.GetString()};
 }
 
+// Help > What's New and the start-up pages: the list file in the data
+// folder, the pages beside the program.
+class StudioWhatsNew final : public WhatsNewSite {
+public:
+    bool HasPages() override
+    {
+        const std::optional<dialogs::WhatsNewList> list = CDlgWhatsNew::LoadWhatsNewList(WhatsNewSettingsNow());
+        return list && !list->urls.empty();
+    }
+    void Show(bool& showOnStartup) override
+    {
+        CDlgWhatsNew dialog(GetMainFrame(), WhatsNewSettingsNow(), showOnStartup);
+        dialog.DoModal();
+    }
+};
+
 }  // namespace
+
+WhatsNewSite& StudioWhatsNewSite()
+{
+    static StudioWhatsNew site;
+    return site;
+}
 
 void InstallStudioDialogs(CMainFrame& frame)
 {
@@ -309,16 +331,6 @@ void InstallStudioDialogs(CMainFrame& frame)
             return false;
         entered = prompt.GetID();
         return true;
-    };
-    // Help > What's New and the start-up pages: the list file in the data
-    // folder, the pages beside the program.
-    CQdStudioApp::WhatsNew().hasPages = [] {
-        const std::optional<lumide::dialogs::WhatsNewList> list = CDlgWhatsNew::LoadWhatsNewList(WhatsNewSettingsNow());
-        return list && !list->urls.empty();
-    };
-    CQdStudioApp::WhatsNew().show = [](bool& showOnStartup) {
-        CDlgWhatsNew dialog(GetMainFrame(), WhatsNewSettingsNow(), showOnStartup);
-        dialog.DoModal();
     };
     static StudioDialogs dialogs;
     dialogs = StudioDialogs(&frame);

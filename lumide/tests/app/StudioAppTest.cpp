@@ -274,7 +274,24 @@ TEST_F(StudioApp, ARecentProjectThatFailsLeavesTheListAndAnIndexOutsideDoesNothi
 // The what's-new pages at the start when the option asks for them, before
 // the option is cleared; Help > What's New follows whether there are pages
 // and runs the dialog over the option.
-TEST_F(StudioApp, TheWhatsNewPagesAtTheStartAndTheirCommand)
+class StudioAppWhatsNew : public StudioScene {
+protected:
+    class RecordedPages : public lumide::WhatsNewSite {
+    public:
+        bool HasPages() override { return pages; }
+        void Show(bool& showOnStartup) override
+        {
+            shownWith.push_back(showOnStartup);
+            showOnStartup = false;  // "Do not show this again" ticked
+        }
+        bool pages = true;
+        std::vector<bool> shownWith;
+    };
+    StudioAppWhatsNew() { whatsNewSite = &recorded; }
+    RecordedPages recorded;
+};
+
+TEST_F(StudioAppWhatsNew, TheWhatsNewPagesAtTheStartAndTheirCommand)
 {
     class RecordedUI : public CCmdUI {
     public:
@@ -285,14 +302,8 @@ TEST_F(StudioApp, TheWhatsNewPagesAtTheStartAndTheirCommand)
         }
         int enabled = -1;
     };
-    CQdStudioApp::WhatsNewPort saved = CQdStudioApp::WhatsNew();
-    bool pages = true;
-    std::vector<bool> shownWith;
-    CQdStudioApp::WhatsNew().hasPages = [&] { return pages; };
-    CQdStudioApp::WhatsNew().show = [&](bool& showOnStartup) {
-        shownWith.push_back(showOnStartup);
-        showOnStartup = false;  // "Do not show this again" ticked
-    };
+    bool& pages = recorded.pages;
+    const std::vector<bool>& shownWith = recorded.shownWith;
     const auto recordSteps = app->m_hooks.onStep;
     app->m_hooks.onStep = [&](const std::string& step) {
         recordSteps(step);
@@ -311,7 +322,6 @@ TEST_F(StudioApp, TheWhatsNewPagesAtTheStartAndTheirCommand)
     }
     app->OnCmdMsg(lumide::ID_HELP_WHATSNEW, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(shownWith, (std::vector<bool>{true, false}));
-    CQdStudioApp::WhatsNew() = saved;
     Close();
 }
 
