@@ -5,7 +5,7 @@ from its project item's context menu, "entry2" typed over the offered
 name and Enter: the form is written beside the old one (the old bytes
 after the byte-order mark the form view writes) and the view shows the
 new file. Then Open File in Project (41003), "list" typed and Enter:
-forms/list.jfdl opens. Import (34531) of a form from inside the project is
+forms/list.jfdl opens, the frame as scenes/frame_save_as_open_file.png. Import (34531) of a form from inside the project is
 refused with the box naming it; a form of another project imported into
 Form as "imported" is written with its type definition and global
 variables pointing at the project's, gets its tree item and opens (the
@@ -33,6 +33,8 @@ import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "views"))
+import viewpictures  # noqa: E402  (a rectangle of the frame's picture)
 IMPORT = os.path.join(HERE, "..", "fixtures", "dialogs", "import")
 HOTKEYS = os.path.join(HERE, "..", "fixtures", "dialogs", "hotkeys")
 SAMPLE = os.path.join(HERE, "..", "..", "..", "samples", "orders", "app")
@@ -60,7 +62,8 @@ class DialogsDrive(unittest.TestCase):
                           "click", "menu:Save As...", "settle", "rect", "dialog:title", "type", "entry2",
                           "key", "ENTER", "settle", "title",
                           "command", "41003", "settle", "rect", "dialog:title", "type", "list", "key", "ENTER",
-                          "settle", "title", "quit"])
+                          "settle", "title", "rect", "frame", "rect", "properties",
+                          "png", os.path.join(self.work, "frame.png"), "quit"])
         self.assertIn("dialog:title=Save As", out)
         self.assertIn("title=start - entry2.jfdl", out)
         with open(os.path.join(SAMPLE, "forms", "entry.jfdl"), "rb") as f:
@@ -70,6 +73,11 @@ class DialogsDrive(unittest.TestCase):
         self.assertEqual(saved, BOM + original)
         self.assertIn("dialog:title=Open File in Project", out)
         self.assertIn("title=start - list.jfdl", out)
+        # The frame with both views, left of the property grid (which shows
+        # the file's modified time and path).
+        frame, grid = viewpictures.rect_of(out, "frame"), viewpictures.rect_of(out, "properties")
+        viewpictures.expect_reference(self, os.path.join(self.work, "frame.png"), (0, 0, grid[0], frame[3]),
+                                      os.path.join(HERE, "scenes", "frame_save_as_open_file.png"))
 
     def test_import_a_form_of_another_project(self):
         forms = os.path.join(self.work, "app", "forms")
