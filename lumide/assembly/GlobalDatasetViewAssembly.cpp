@@ -337,8 +337,8 @@ public:
         };
         static constexpr Icon kIcons[] = {{CGlobalDatasetView::kAddId, 1, 46},
                                           {CGlobalDatasetView::kDeleteId, 2, 47},
-                                          {CGlobalDatasetView::kExportId, 3, -1},
-                                          {CGlobalDatasetView::kImportId, 4, -1}};
+                                          {CGlobalDatasetView::kExportId, 3, 48},
+                                          {CGlobalDatasetView::kImportId, 4, 49}};
         for (const Icon& entry : kIcons)
             if (entry.id == id)
                 return SharedListIcon(disabled ? 17 : 15, disabled ? entry.disabledImage : entry.image);

@@ -227,6 +227,17 @@ public:
             (void)undo->Add(static_cast<__qd_act_area>(objlist::UndoAreaOfType(m_elementType)),
                             static_cast<__qd_action_basic>(3), object, Cy_XString("themeid"),
                             Cy_XString(oldValue.c_str()), Cy_XString(newValue.c_str()), 0);
+        // The screen's engine goes by its theme: once it takes the new one
+        // it loads the application again and its form views follow.
+        CMainFrame* frame = GetMainFrame();
+        if (frame == nullptr)
+            return;
+        CQDMultiPlatformGlobalTools& tools = frame->GetPlatformGlobalTools();
+        if (tools.SetScreenTheme(Cy_XString(oldValue.c_str()), Cy_XString(newValue.c_str())) == 0)
+            return;
+        (void)tools.LoadApplication(1, Cy_XString(newValue.c_str()));
+        if (FormViewsSite* views = frame->GetFormViewsSite())
+            views->ReloadViewsOfScreen(Cy_XString(newValue.c_str()), Cy_XString());
     }
     std::string EngineValue(CTiObject* object, const ColumnRecord& column) override
     {

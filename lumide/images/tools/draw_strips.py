@@ -524,6 +524,7 @@ def buttons():
 def disabled_buttons():
     out = general(46, 3)
     out += [one(g_plus, 16, GREEN), one(g_cross, 16, RED)]
+    out += [one(g_arrow, 16, BLUE, "u"), one(g_arrow, 16, BLUE, "d")]
     out += general(53 - len(out), 7)
     return greyed(out)
 

@@ -8,13 +8,19 @@
 #include "lumide/assembly/ObjectListViewAssembly.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
+#include "lumide/dialogs/small/CDlgEnterID.h"
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/views/objlist/view/CObjectListView.h"
+#include "lumide/wizards/ui/screen/DlgScreenTemplateGet.h"
+#include "lumuikit/report/CXTPReportRecord.h"
+#include "platform/window/Headless.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumuikit/report/CXTPReportInplaceControls.h"
 #include "tests/toolbars/ComboEntries.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -48,6 +54,49 @@ HTREEITEM FindItem(CQDFilterTree& tree, HTREEITEM item, const char* text)
 
 class ObjectListScreens : public ide_project_scene::IdeProjectScene {
 protected:
+    // The fixture's application given two screens, the project opened and
+    // the ScreenInfo item's list of screens; the view, or null.
+    CObjectListView* OpenScreens(const std::string& phoneTheme = std::string())
+    {
+        if (OpenFixtureProject(Folder("project"), [&](const std::string& at) {
+                std::ofstream(at + "/sample.jadl", std::ios::binary)
+                    << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADL version=\"1.2\">\n"
+                       "  <TypeDefinition url=\"typedefinition.xml\"/>\n  <GlobalVariables url=\"globalvars.xml\"/>\n"
+                       "  <Application id=\"sample\">\n    <ScreenInfo>\n      <Screen name=\"phone\""
+                    << (phoneTheme.empty() ? std::string() : " themeid=\"" + phoneTheme + "\"")
+                    << "/>\n      <Screen name=\"desktop\"/>\n    </ScreenInfo>\n  </Application>\n</ADL>\n";
+            }) == nullptr)
+            return nullptr;
+        CBarProject* pane = lumide::FrameProjectPane(*Frame());
+        HTREEITEM screens = pane != nullptr ? FindItem(pane->GetTree(), pane->GetTree().GetRootItem(), "ScreenInfo") : nullptr;
+        if (screens == nullptr || pane->OpenItem(screens, 1) != 1)
+            return nullptr;
+        Pump();
+        CMDIChildWnd* child = Frame()->MDIGetActive();
+        return child != nullptr ? dynamic_cast<CObjectListView*>(child->GetActiveView()) : nullptr;
+    }
+    // The editor's column of that name, or -1.
+    static int ColumnOf(CObjectListView& view, const char* name)
+    {
+        const auto& columns = view.Editor()->Columns();
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].name == name)
+                return int(i);
+        return -1;
+    }
+    // The picker answered: the phone group's HD720_P checked, OK.
+    static void PickPhoneTemplate()
+    {
+        plat::headless::ScriptWhenBlocked([] {
+            auto* picker = dynamic_cast<CDlgScreenTemplateGet*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+            ASSERT_NE(picker, nullptr) << "Template opens the screen template picker";
+            CTiReportControl& tree = picker->GetPage().GetTree();
+            CXTPReportRecord* phone = tree.GetRecords()->GetAt(2);
+            ASSERT_NE(phone, nullptr);
+            tree.SetCheckItem(phone->GetChilds()->GetAt(5), kTiCheckChecked);
+            SendMessageW(picker->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+    }
     void SetUp() override
     {
         IdeProjectScene::SetUp();
@@ -108,6 +157,83 @@ TEST_F(ObjectListScreens, ARenamedScreenReachesTheLaunchBarAndTheFormViews)
     EXPECT_EQ((std::vector<std::string>{"(none)", "phone", "tablet"}), Entries(launch->GetScreenCombo()));
     EXPECT_EQ(2, launch->GetScreenCombo()->GetCurSel()) << "the renamed entry stays chosen";
     EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"", "tablet"}}), views.reloads);
+}
+
+// Template opens the screen template picker; the picked template becomes
+// a screen row of its name. Picked again, its name is taken: the enter-ID
+// dialog asks for another, and Cancel adds nothing.
+TEST_F(ObjectListScreens, TemplateAddsAPickedScreenAndCancellingATakenNameAddsNothing)
+{
+    CObjectListView* view = OpenScreens();
+    ASSERT_NE(nullptr, view);
+    CTiReportControl& grid = view->Grid();
+    ASSERT_EQ(2, grid.GetRowCount());
+    CWnd* button = view->GetDlgItem(CObjectListView::kTemplateId);
+    ASSERT_NE(nullptr, button);
+    EXPECT_TRUE(button->IsWindowVisible()) << "the screens list shows Template";
+
+    PickPhoneTemplate();
+    (void)view->SendMessage(WM_COMMAND, MAKEWPARAM(CObjectListView::kTemplateId, BN_CLICKED), 0);
+    Pump();
+    ASSERT_EQ(3, grid.GetRowCount());
+    CString name;
+    (void)grid.GetCellData(2, ColumnOf(*view, "name"), name);
+    EXPECT_FALSE(name.IsEmpty());
+
+    PickPhoneTemplate();
+    bool asked = false;
+    plat::headless::ScriptWhenBlocked([&] {
+        auto* enter = dynamic_cast<CDlgEnterID*>(CWnd::FromHandlePermanent(GetActiveWindow()));
+        ASSERT_NE(enter, nullptr) << "a taken name asks for another";
+        asked = true;
+        SendMessageW(enter->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    (void)view->SendMessage(WM_COMMAND, MAKEWPARAM(CObjectListView::kTemplateId, BN_CLICKED), 0);
+    Pump();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(3, grid.GetRowCount()) << "Cancel adds nothing";
+    EXPECT_EQ(3u, view->Editor()->Rows().size());
+}
+
+// A theme chosen by the themeid cell's button reaches the screen's engine:
+// the engine goes by the new theme and the form views of that screen are
+// shown again.
+TEST_F(ObjectListScreens, AThemeChosenForAScreenRenamesItsEngineAndReloadsItsViews)
+{
+    CObjectListView* view = OpenScreens("light.jtheme");
+    ASSERT_NE(nullptr, view);
+    CQDMultiPlatformGlobalTools& tools = Frame()->GetPlatformGlobalTools();
+    if (tools.GetScreenCount() == 0)
+        (void)tools.ConfigureScreens();
+    ASSERT_GE(tools.IndexOfScreen(Cy_XString("light.jtheme")), 0) << "the phone screen's engine, keyed by its theme";
+    CTiReportControl& grid = view->Grid();
+    const int column = ColumnOf(*view, "themeid");
+    ASSERT_GE(column, 0);
+    const std::string theme = Folder("project") + "/theme/dark.jtheme";
+    std::ofstream(theme, std::ios::binary) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Theme/>\n";
+
+    RecordingFormViews views;
+    lumide::FormViewsSite* kept = Frame()->GetFormViewsSite();
+    Frame()->SetFormViewsSite(&views);
+    plat::headless::AnswerFileDialog({CString::FromUtf8(theme).str()});
+    CXTPReportInplaceButton browse(100);
+    XTP_NM_REPORTINPLACEBUTTON press{};
+    press.hdr.hwndFrom = grid.GetSafeHwnd();
+    press.hdr.idFrom = UINT_PTR(grid.GetDlgCtrlID());
+    press.hdr.code = XTP_NM_REPORT_INPLACEBUTTONDOWN;
+    press.pItem = grid.GetCellItem(0, column);
+    press.pButton = &browse;
+    const LRESULT stored = view->SendMessage(WM_NOTIFY, press.hdr.idFrom, LPARAM(&press));
+    Pump();
+    Frame()->SetFormViewsSite(kept);
+    ASSERT_EQ(1, stored);
+    CString written;
+    (void)grid.GetCellData(0, column, written);
+    ASSERT_FALSE(written.IsEmpty());
+    EXPECT_GE(tools.IndexOfScreen(Cy_XString(written.ToUtf8().c_str())), 0) << written.ToUtf8();
+    EXPECT_LT(tools.IndexOfScreen(Cy_XString("light.jtheme")), 0) << "the engine goes by the new theme";
+    EXPECT_NE(views.reloads.end(), std::find(views.reloads.begin(), views.reloads.end(),
+                                             std::make_pair(written.ToUtf8(), std::string())));
 }
 
 }  // namespace object_list_screens_test

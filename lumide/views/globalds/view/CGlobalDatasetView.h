@@ -68,6 +68,7 @@ public:
     lumide::globalds::GlobalDatasetEditor& Editor() { return *m_editor; }
     CListCtrl& List() { return m_list; }
     CWnd* ButtonWindow(UINT id);
+    CTiSplitBar& SplitBar() { return m_split; }
     lumide::globalds::DatasetContentsPane* Contents() { return m_contents.get(); }
 
 protected:
