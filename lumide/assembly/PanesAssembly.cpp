@@ -24,6 +24,7 @@
 #include "lumide/database/query/CBarQuery.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/model/ports/PropertyEditHost.h"
 #include "lumide/project/pane/CBarProperty.h"
 
 #include "lumdesignmodel/project/CTiFile.h"
@@ -229,6 +230,18 @@ private:
 
 FrameFindSite g_findSite;
 
+// Every other answer is the edit's own default.
+class FrameEditHost : public lumide::project::PropertyEditHost {
+public:
+    void RefreshQueryPane(Cy_Object* statement) override
+    {
+        if (::CBarQuery* pane = lumide::FrameQueryPane())
+            pane->RefreshObject(statement);
+    }
+};
+
+FrameEditHost g_editHost;
+
 }  // namespace
 
 namespace lumide {
@@ -256,6 +269,11 @@ void InstallDatabaseAndPanes()
         ::CBarQuery* pane = FrameQueryPane();
         return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
     });
+}
+
+project::PropertyEditHost& FramePropertyEditHost()
+{
+    return g_editHost;
 }
 
 void RemoveDatabaseAndPanes()
