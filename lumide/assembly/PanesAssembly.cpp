@@ -20,6 +20,8 @@
 #include "lumide/panes/image/CBarImageView.h"
 #include "lumide/find/pane/CBarFindResult.h"
 #include "lumide/assembly/BookmarkAssembly.h"
+#include "lumide/assembly/ContentsAssembly.h"
+#include "lumide/panes/dataset/CBarDataset.h"
 #include "lumide/assembly/FileOpenAssembly.h"
 #include "lumide/database/query/CBarQuery.h"
 #include "lumide/project/pane/CBarProject.h"
@@ -269,6 +271,15 @@ void InstallDatabaseAndPanes()
         ::CBarQuery* pane = FrameQueryPane();
         return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
     });
+    SetDatasetPaneHooks(
+        []() -> HWND {
+            CBarDataset* pane = MainFrameDatasetPane();
+            return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
+        },
+        [](int show, int clear) {
+            if (CBarDataset* pane = MainFrameDatasetPane())
+                pane->Refresh(show, clear);
+        });
 }
 
 project::PropertyEditHost& FramePropertyEditHost()
@@ -286,6 +297,7 @@ void RemoveDatabaseAndPanes()
     RemovePaneFactory(CBarFindResult::kSecondPaneId);
     RemoveBookmarkPane();
     SetQueryPaneHook(nullptr);
+    SetDatasetPaneHooks(nullptr, nullptr);
 }
 
 CBarImageView* FrameImagePane(bool make)
@@ -305,10 +317,15 @@ void DatabasePanesProjectClosing()
         result->Clear();
     if (CBarImageView* image = FrameImagePane(false))
         image->ShowImageItem(nullptr);
+    if (CBarDataset* datasets = MainFrameDatasetPane())
+        datasets->Clear();
 }
 
 void QueryPaneFollowView(CQDView* view)
 {
+    // The dataset pane follows the active view too.
+    if (CBarDataset* datasets = MainFrameDatasetPane())
+        datasets->OnViewActivated(view);
     ::CBarQuery* pane = FrameQueryPane();
     if (pane == nullptr)
         return;
