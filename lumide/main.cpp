@@ -163,7 +163,8 @@ int main(int argc, char** argv)
     // The boxes the IDE asks with are drawn by the framework and answered
     // by the user.
     lummfc::InstallMessageBoxFace();
-    CQdStudioApp app(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost());
+    CQdStudioApp app(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost(),
+                     lumide::StudioWhatsNewSite());
     app.m_printStats = stats || exitAfterPaint;
     app.m_exitAfterPaint = exitAfterPaint;
     app.m_closeAfterStart = headless && !exitAfterPaint;

@@ -71,6 +71,9 @@ public:
     int m_usesEval = 0;
     int m_usesArguments = 0;
     int m_superState = -2;
+    // Function bodies are found by matching their brackets and left
+    // uncompiled: a parse for what the text declares, not for running it.
+    bool m_bodiesUnread = false;
     int m_labelPos = -1;
     std::vector<Cy_XString> m_pendingLabels;
     int m_lastLineMark = -1;

@@ -1825,7 +1825,7 @@ int Cy_ScriptCompiler::CompileFunction(int kind)
     body->m_text = Cy_XString(m_tk.m_text + bodyStart, bodyEnd - bodyStart);
     body->m_lineBase = m_module->m_lineBase + braceLine;
     body->m_endLine = m_module->m_lineBase + m_tk.m_line;
-    if ((result = body->Compile(nullptr, m_tk.m_superState, 1, false, !reached)))
+    if (!m_tk.m_bodiesUnread && (result = body->Compile(nullptr, m_tk.m_superState, 1, false, !reached)))
         return result;
 
     if ((kind == 0 || kind == 2 || kind == 3) && !name.IsEmpty()) {

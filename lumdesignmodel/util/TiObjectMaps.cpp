@@ -602,6 +602,48 @@ int GetObjStyleProperty(Cy_Object* object, const char* name, Cy_Variant& value, 
     return result;
 }
 
+namespace {
+
+// The inner dataset of an object that no parent files (a tray's popup
+// menu sits under the tray and the application, which make no children):
+// the object itself holds it, as the value of its inner-dataset property.
+// The dataset is held while it is made, since nothing else counts it
+// until the property takes it.
+Cy_Object* CreateHeldInnerDataset(Cy_Object* object, Cy_XmlNode* element, const char* property)
+{
+    const char* kind = element->GetName();
+    if (!kind || strcasecmp(kind, "Dataset") != 0)
+        return nullptr;
+    std::string name = property && *property ? property : "";
+    const Cy_ObjectMapPtr& map = object->GetObjPropertyMap();
+    for (int i = 0; name.empty() && i < CyObjMapCount(map); ++i)
+        if (const _MAP_OBJPROP_INFO* row = CyObjMapPropAt(map, i); row && TiRowEditType(row) == kEditTypeDataset)
+            name = row->item.name ? row->item.name : "";
+    if (name.empty())
+        return nullptr;
+    Cy_ObjectPtrT<Cy_NormalDataset> dataset(new Cy_NormalDataset);
+    if (dataset->RunOnCreate(object, element, nullptr, 0) < 0)
+        return nullptr;
+    // The columns and rows are the element's contents, which a form reads
+    // into the datasets it files.
+    if (dataset->GetRawColCount() == 0 && dataset->GetRowCount() == 0 && dataset->LoadDOM(element, 1) < 0)
+        return nullptr;
+    if (dataset->RunOnCreated() < 0) {
+        dataset->Destroy();
+        dataset->SetParentObject(nullptr);
+        return nullptr;
+    }
+    if (!dataset->GetName() || !*dataset->GetName())
+        dataset->SetName("innerdataset");
+    Cy_Variant value;
+    value.SetObject(dataset.Get(), 0);
+    if (object->SetProperty(Cy_XString(name.c_str()), value) < 0 || GetInnerDataset(object, name.c_str()) != dataset.Get())
+        return nullptr;
+    return dataset.Get();
+}
+
+} // namespace
+
 Cy_Object* CreateInnerDataset(Cy_Object* object, Cy_XmlNode* element, const char* property)
 {
     if (!object)
@@ -610,7 +652,7 @@ Cy_Object* CreateInnerDataset(Cy_Object* object, Cy_XmlNode* element, const char
         return inner;
     Cy_Object* dataset = element ? object->CreateChildObject(element->GetName()) : nullptr;
     if (!dataset)
-        return nullptr;
+        return element ? CreateHeldInnerDataset(object, element, property) : nullptr;
     if (dataset->RunOnCreate(object, element, nullptr, 0) < 0)
         return nullptr;
     if (dataset->RunOnCreated() < 0) {

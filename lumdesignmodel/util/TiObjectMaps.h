@@ -70,7 +70,9 @@ int IsObjectType(Cy_Object* object);
 Cy_Object* GetInnerDataset(Cy_Object* object, const char* property);
 // The inner dataset, made as the object's child for the element when it
 // has none (and, with a property, set as that property's value); null when
-// it cannot be made.
+// it cannot be made. An object that no parent makes children for (a tray's
+// popup menu) holds a "Dataset" element's dataset itself: it becomes the
+// value of the property, or of the object's first dataset-reference row.
 Cy_Object* CreateInnerDataset(Cy_Object* object, Cy_XmlNode* element, const char* property);
 // Writes the style value in effect for a path ("style.color" or "color")
 // in the pseudo state into the component's own style: 0 when done (also

@@ -24,6 +24,7 @@
 #include "lummfc/docview/CDocTemplate.h"
 #include "lummfc/frame/CMDIFrameWnd.h"
 #include "lummfc/frame/FrameIds.h"
+#include "lummfc/object/CCmdUI.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
@@ -43,6 +44,8 @@ LUM_BEGIN_MESSAGE_MAP(CQdStudioApp, CWinApp)
     LUM_ON_COMMAND_RANGE(ID_RECENT_PROJECT_FIRST, ID_RECENT_PROJECT_LAST, OnRecentProject)
     LUM_ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
     LUM_ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+    LUM_ON_COMMAND(ID_HELP_WHATSNEW, ShowWhatsNew)
+    LUM_ON_UPDATE_COMMAND_UI(ID_HELP_WHATSNEW, OnUpdateWhatsNew)
 LUM_END_MESSAGE_MAP()
 
 namespace lumide {
@@ -74,8 +77,8 @@ CString MakeLongPath(const CString& path)
 }  // namespace lumide
 
 CQdStudioApp::CQdStudioApp(lumide::FormViewsSite& formViews, lumide::FrameRecoverySite& recovery,
-                           lumide::ViewHost& views)
-    : CWinApp(u"lumetra studio"), m_formViews(formViews), m_recovery(recovery), m_views(views)
+                           lumide::ViewHost& views, lumide::WhatsNewSite& whatsNew)
+    : CWinApp(u"lumetra studio"), m_formViews(formViews), m_recovery(recovery), m_whatsNew(whatsNew), m_views(views)
 {
 }
 
@@ -144,10 +147,24 @@ BOOL CQdStudioApp::InitInstance()
         Step("managers");
     }
     ProcessStartCommandLine();
-    // The what's-new page shows once; the configuration saved at close
-    // keeps it off.
+    // The what's-new pages show at this start when the option asks for
+    // them; the configuration saved at close keeps it off.
+    if (GetOptionItems().startUp.whatsnew != 0)
+        ShowWhatsNew();
     GetOptionItems().startUp.whatsnew = 0;
     return TRUE;
+}
+
+void CQdStudioApp::ShowWhatsNew()
+{
+    bool showOnStartup = GetOptionItems().startUp.whatsnew != 0;
+    m_whatsNew.Show(showOnStartup);
+    GetOptionItems().startUp.whatsnew = showOnStartup ? 1 : 0;
+}
+
+void CQdStudioApp::OnUpdateWhatsNew(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_whatsNew.HasPages() ? TRUE : FALSE);
 }
 
 void CQdStudioApp::FindFolders()

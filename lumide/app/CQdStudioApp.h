@@ -24,6 +24,7 @@
 #include "lumide/core/FrameRecoverySite.h"
 #include "lumide/core/NoSite.h"
 #include "lumide/core/ViewHost.h"
+#include "lumide/core/WhatsNewSite.h"
 #include "lumide/printing/PageSetup.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lummfc/app/CWinApp.h"
@@ -33,6 +34,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class CCmdUI;
 
 class CLumcodeedit;
 class CMainFrame;
@@ -72,7 +75,8 @@ public:
     // without them the frame and the views get the answers of none.
     explicit CQdStudioApp(lumide::FormViewsSite& formViews = lumide::NoSite<lumide::FormViewsSite>(),
                           lumide::FrameRecoverySite& recovery = lumide::NoSite<lumide::FrameRecoverySite>(),
-                          lumide::ViewHost& views = lumide::NoSite<lumide::ViewHost>());
+                          lumide::ViewHost& views = lumide::NoSite<lumide::ViewHost>(),
+                          lumide::WhatsNewSite& whatsNew = lumide::NoSite<lumide::WhatsNewSite>());
     ~CQdStudioApp() override;
 
     BOOL InitInstance() override;
@@ -124,6 +128,11 @@ public:
     // Help > About (57664): the About box, modal; its answer.
     INT_PTR RunAboutBox();
 
+    // Help > What's New (35018) through the site the application is made
+    // with: enabled while there are pages. Runs the dialog over the
+    // start-up option "whatsnew".
+    void ShowWhatsNew();
+
     // The printer the jobs lay pages out for, and the dialogs they ask
     // (a test answers them; an empty one is the framework's).
     lumide::printing::PrinterGeometry m_printer;
@@ -168,9 +177,11 @@ private:
     void OnRecentProject(UINT nID);
     void OnAppAbout();
     void OnFilePrintSetup();
+    void OnUpdateWhatsNew(CCmdUI* pCmdUI);
 
     lumide::FormViewsSite& m_formViews;
     lumide::FrameRecoverySite& m_recovery;
+    lumide::WhatsNewSite& m_whatsNew;
     // The document views' host, which the templates are made with.
     lumide::ViewHost& m_views;
     std::unique_ptr<CRecentFileList> m_recentProjectList;

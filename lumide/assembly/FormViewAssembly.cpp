@@ -346,14 +346,19 @@ public:
         } port;
         if (lumide::views::EditPropertyInnerDataset(engine, property.c_str(), tray, port) != 1 || !port.confirmed)
             return false;
+        // Writing the items replaces the popup elements, so their tree
+        // items (the one shown here among them) are made again: the pane
+        // shows the tray, whose items were written, and the tree selects it.
+        auto trayTreeItem = reinterpret_cast<HTREEITEM>(tray->GetTreeItem());
         auto* file = dynamic_cast<CTiFileItem*>(tray->GetADLItem());
         if (file != nullptr &&
             model->WriteCollectionProperty(tray, "items", file->GetUndoItem(), 17)) {
             file->OnUndoPoint();
-            model->AddTrayPopupItems(tray->GetNode(), reinterpret_cast<HTREEITEM>(tray->GetTreeItem()));
+            model->AddTrayPopupItems(tray->GetNode(), trayTreeItem);
         }
         (void)model->OnObjectChanged(tray, true);
-        (void)m_pane.GetGrid().ResetValues(false, false);
+        model->GetTree().SelectItem(trayTreeItem);
+        (void)m_pane.ShowProjectObject(tray, true, true);
         return true;
     }
     // A contents row no own editor takes: the text contents editor.

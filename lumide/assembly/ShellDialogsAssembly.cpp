@@ -16,6 +16,9 @@
 #include "lumide/dialogs/import/CDlgImportProject.h"
 #include "lumide/dialogs/small/CDlgEnterID.h"
 #include "lumide/dialogs/openfile/CDlgOpenFileInProject.h"
+#include "lumide/dialogs/whatsnew/CDlgWhatsNew.h"
+#include "lumide/app/CQdStudioApp.h"
+#include "lumide/base/IdeState.h"
 #include "lumide/find/dialogs/CDlgEditFindInFile.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumdesignmodel/project/CTiFile.h"
@@ -279,6 +282,39 @@ bool RunImportDialog(const Cy_XString& source, const Cy_XString& name, int restr
         if (service.prefix == dialog.m_strTargetGroup)
             choice->targetGroup = service.group.ToUtf8().c_str();
     return true;
+}
+
+namespace {
+
+WhatsNewSettings WhatsNewSettingsNow()
+{
+    const IdeState& state = IdeState::Get();
+    return {DataFilePath(dialogs::kWhatsNewFileName).GetString(), state.countryCode.GetString(),
+            state.programFolder.GetString()};
+}
+
+// Help > What's New and the start-up pages: the list file in the data
+// folder, the pages beside the program.
+class StudioWhatsNew final : public WhatsNewSite {
+public:
+    bool HasPages() override
+    {
+        const std::optional<dialogs::WhatsNewList> list = CDlgWhatsNew::LoadWhatsNewList(WhatsNewSettingsNow());
+        return list && !list->urls.empty();
+    }
+    void Show(bool& showOnStartup) override
+    {
+        CDlgWhatsNew dialog(GetMainFrame(), WhatsNewSettingsNow(), showOnStartup);
+        dialog.DoModal();
+    }
+};
+
+}  // namespace
+
+WhatsNewSite& StudioWhatsNewSite()
+{
+    static StudioWhatsNew site;
+    return site;
 }
 
 void InstallStudioDialogs(CMainFrame& frame)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "lumide/frame/FramePorts.h"
+#include "lumide/core/WhatsNewSite.h"
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumstrings/strings/CString.h"
 
@@ -69,6 +70,9 @@ bool RunAddApplicationProperty(CTiObject* screen, const CTiPropGrid* modes,
 // file, 1 a project export); for a form the choice's target path is the
 // new file and its group the service's item label. False when cancelled.
 bool RunImportDialog(const Cy_XString& source, const Cy_XString& name, int restriction, ImportChoice* choice);
+
+// The what's-new pages the program's application is made with.
+WhatsNewSite& StudioWhatsNewSite();
 
 // The process's dialogs, given to the frame (CMainFrame::SetDialogsPort).
 void InstallStudioDialogs(CMainFrame& frame);

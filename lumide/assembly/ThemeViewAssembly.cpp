@@ -13,6 +13,9 @@
 #include "lumide/views/theme/view/CThemeView.h"
 #include "lumide/views/theme/view/ThemeViewSite.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 class FrameThemeViewSite : public lumide::theme::ThemeViewSite {
@@ -48,6 +51,9 @@ public:
                 generate->AddPendingTarget(CString::FromUtf8(path.c_str()), 0, 0);
         }
         (void)frame->GetPlatformGlobalTools().ReloadScreenTheme(Cy_XString(path.c_str()));
+        // The active application's own theme: its form views draw with it.
+        if (IsActiveApplicationTheme(path))
+            (void)frame->ApplyApplicationTheme();
     }
     void AddOutputLine(int kind, const CString& line) override
     {
@@ -55,6 +61,22 @@ public:
     }
 
 private:
+    static bool IsActiveApplicationTheme(const std::string& path)
+    {
+        CMainFrame* frame = GetMainFrame();
+        lumide::project::CBarProjectModel* model = lumide::FrameProjectModel();
+        lumide::ShellProjectPort* project = frame != nullptr ? frame->GetProjectPort() : nullptr;
+        _xmlNode* application = project != nullptr ? project->GetActiveApplicationElement() : nullptr;
+        const std::string theme = lumide::project::AttributeOf(application, "themeid");
+        Cy_XString resolved;
+        if (model == nullptr || theme.empty() || model->ResolveServiceUrl(theme.c_str(), &resolved, nullptr) != 1 ||
+            resolved.GetString() == nullptr)
+            return false;
+        std::string_view named(resolved.GetString());
+        if (named.rfind("file://", 0) == 0)
+            named.remove_prefix(7);
+        return named == path;
+    }
     static lumide::themes::CQDThemeManager* Manager()
     {
         CMainFrame* frame = GetMainFrame();

@@ -1,11 +1,13 @@
-// The CSS view's sheet work beside Python's tinycss2 parsing the same text:
-// a sheet of 5,000 rules loaded and its selector tree built, then 100
+// The CSS view's sheet work beside Python's tinycss2 on the same text, for
+// sheets of 100, 1,000 and 10,000 rules in one run: the sheet loaded and
+// its selector tree built beside tinycss2 parsing it whole, then 100
 // one-second commits as the view makes them (the rule at the edit's
-// position looked up, its text cut out, parsed and put in the old rule's
-// place in sheet and tree), spread over the sheet. The same commits on a
-// sheet of 50,000 rules show whether a commit's time grows with the sheet
-// (goal: it does not). Reported: medians of interleaved rounds, and the
-// ratios ours/tinycss2 and commit(50,000)/commit(5,000).
+// position looked up through the view's rule index, its text cut out,
+// parsed and put in the old rule's place in sheet, index and tree), spread
+// over the sheet, beside tinycss2 parsing the same rule texts one by one.
+// Goal: a commit's time does not grow with the sheet. Reported: medians of
+// interleaved rounds, the ratios ours/tinycss2 for each size, and
+// commit(10,000)/commit(100).
 #include "lumdesignmodel/css/cssLoader.h"
 #include "lumide/views/css/CssRuleAtPosition.h"
 #include "lumide/views/css/CssRuleText.h"
@@ -20,10 +22,14 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 using cy_bench::Samples;
+
+constexpr int kSizes[] = {100, 1000, 10000};
+constexpr int kCommits = 100;
 
 std::string Sheet(int rules)
 {
@@ -39,6 +45,7 @@ std::string Sheet(int rules)
 struct Sheets {
     cssLoader loader;
     lumide::css::CssSelectorTree tree;
+    lumide::css::CssRuleIndex index;
 };
 
 double Load(const CString& text, Sheets& sheets)
@@ -50,70 +57,116 @@ double Load(const CString& text, Sheets& sheets)
     });
 }
 
-// 100 commits at the "background" value of rules spread over the sheet.
-double Commits(const std::u16string& text, Sheets& sheets)
+// The "background" values of kCommits rules spread over the sheet (every
+// rule of a smaller sheet, some twice).
+std::vector<int> CommitPositions(const std::u16string& text, int rules)
 {
-    const int rules = sheets.loader.GetCount();
+    std::vector<size_t> values;
+    for (size_t at = text.find(u"#ff0000"); at != std::u16string::npos; at = text.find(u"#ff0000", at + 1))
+        values.push_back(at);
+    if (static_cast<int>(values.size()) != rules)
+        cy_bench::Fail("the sheet's values were not found");
     std::vector<int> positions;
-    size_t at = 0;
-    for (int i = 0, next = 0; i < rules && positions.size() < 100; ++i) {
-        at = text.find(u"#ff0000", at + 1);
-        if (i == next) {
-            positions.push_back(static_cast<int>(at));
-            next += rules / 100;
-        }
+    for (int i = 0; i < kCommits; ++i)
+        positions.push_back(static_cast<int>(values[static_cast<size_t>(i) * values.size() / kCommits]));
+    return positions;
+}
+
+// Each commit's rule text (the line of its rule), for the peer.
+std::string RuleRanges(const std::u16string& text, const std::vector<int>& positions)
+{
+    std::string out;
+    for (int pos : positions) {
+        const size_t from = text.rfind(u'\n', static_cast<size_t>(pos));
+        const size_t to = text.find(u'}', static_cast<size_t>(pos));
+        out += std::to_string(from == std::u16string::npos ? 0 : from + 1) + " " + std::to_string(to + 1) + "\n";
     }
+    return out;
+}
+
+double Commits(const std::u16string& text, const std::vector<int>& positions, Sheets& sheets)
+{
     const auto isOperator = [](int) { return true; };
     return cy_bench::Millis([&] {
         for (int pos : positions) {
-            lumide::css::CssTreeItem* item = lumide::css::RuleItemAtPosition(sheets.tree, sheets.loader, text, pos);
+            lumide::css::CssTreeItem* item = sheets.index.RuleItemAt(sheets.tree, sheets.loader, text, pos);
             CString error;
             if (!item || !lumide::css::CommitRuleEdit(sheets.loader, sheets.tree, item->GetRule(), text, pos,
-                                                      isOperator, error))
+                                                      isOperator, error, &sheets.index))
                 cy_bench::Fail("a commit failed", pos);
         }
     }) / static_cast<double>(positions.size());
 }
 
-double Tinycss2(const std::string& path)
+struct Peer {
+    double sheetMs = -1;
+    double ruleMs = -1;
+};
+
+Peer Tinycss2(const std::string& path, const std::string& rangesPath, int rules)
 {
-    const std::string command = "/usr/bin/python3 " LUM_CSS_BENCH_DIR "/css_parse_time.py '" + path + "'";
+    const std::string command =
+        "/usr/bin/python3 " LUM_CSS_BENCH_DIR "/css_rule_time.py '" + path + "' < '" + rangesPath + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
         cy_bench::Fail("tinycss2 did not start");
-    double ms = -1;
-    int rules = 0, declarations = 0;
-    if (std::fscanf(pipe, "%lf %d %d", &ms, &rules, &declarations) != 3 || rules != 5000)
+    Peer peer;
+    int parsed = 0, declarations = 0;
+    if (std::fscanf(pipe, "%lf %d %d %lf", &peer.sheetMs, &parsed, &declarations, &peer.ruleMs) != 4 ||
+        parsed != rules || declarations != 3 * rules)
         cy_bench::Fail("tinycss2 gave no answer");
     ::pclose(pipe);
-    return ms;
+    return peer;
 }
 
 void BM_CssViewBesideTinycss2(benchmark::State& state)
 {
-    const std::string small = Sheet(5000), large = Sheet(50000);
-    const std::u16string smallText(small.begin(), small.end()), largeText(large.begin(), large.end());
-    const std::string path = "/tmp/cssviewbench-" + std::to_string(::getpid()) + ".css";
-    std::ofstream(path, std::ios::binary) << small;
-    for (auto _ : state) {
-        Samples load, commit, peer, largeCommit;
-        for (int round = 0; round < 5; ++round) {
-            Sheets sheets;
-            load.values.push_back(Load(CString(smallText), sheets));
-            commit.values.push_back(Commits(smallText, sheets));
-            peer.values.push_back(Tinycss2(path));
-            Sheets big;
-            (void)Load(CString(largeText), big);
-            largeCommit.values.push_back(Commits(largeText, big));
-        }
-        state.counters["load_tree_ms"] = load.Median();
-        state.counters["tinycss2_ms"] = peer.Median();
-        state.counters["load_per_tinycss2"] = load.Median() / peer.Median();
-        state.counters["commit_ms"] = commit.Median();
-        state.counters["commit_ms_50000"] = largeCommit.Median();
-        state.counters["commit_growth"] = largeCommit.Median() / commit.Median();
+    const std::string base = "/tmp/cssviewbench-" + std::to_string(::getpid());
+    struct Size {
+        int rules;
+        std::u16string text;
+        std::vector<int> positions;
+        std::string path, rangesPath;
+        Samples load, commit, peerSheet, peerRule;
+    };
+    std::vector<Size> sizes;
+    for (int rules : kSizes) {
+        Size size;
+        size.rules = rules;
+        const std::string text = Sheet(rules);
+        size.text.assign(text.begin(), text.end());
+        size.positions = CommitPositions(size.text, rules);
+        size.path = base + "-" + std::to_string(rules) + ".css";
+        size.rangesPath = size.path + ".ranges";
+        std::ofstream(size.path, std::ios::binary) << text;
+        std::ofstream(size.rangesPath, std::ios::binary) << RuleRanges(size.text, size.positions);
+        sizes.push_back(std::move(size));
     }
-    std::remove(path.c_str());
+    for (auto _ : state) {
+        for (int round = 0; round < 5; ++round)
+            for (Size& size : sizes) {
+                Sheets sheets;
+                size.load.values.push_back(Load(CString(size.text), sheets));
+                size.commit.values.push_back(Commits(size.text, size.positions, sheets));
+                const Peer peer = Tinycss2(size.path, size.rangesPath, size.rules);
+                size.peerSheet.values.push_back(peer.sheetMs);
+                size.peerRule.values.push_back(peer.ruleMs);
+            }
+        for (const Size& size : sizes) {
+            const std::string n = std::to_string(size.rules);
+            state.counters["load_tree_ms_" + n] = size.load.Median();
+            state.counters["tinycss2_ms_" + n] = size.peerSheet.Median();
+            state.counters["load_per_tinycss2_" + n] = size.load.Median() / size.peerSheet.Median();
+            state.counters["commit_ms_" + n] = size.commit.Median();
+            state.counters["tinycss2_rule_ms_" + n] = size.peerRule.Median();
+            state.counters["commit_per_tinycss2_rule_" + n] = size.commit.Median() / size.peerRule.Median();
+        }
+        state.counters["commit_growth_10000_per_100"] = sizes.back().commit.Median() / sizes.front().commit.Median();
+    }
+    for (const Size& size : sizes) {
+        std::remove(size.path.c_str());
+        std::remove(size.rangesPath.c_str());
+    }
 }
 BENCHMARK(BM_CssViewBesideTinycss2)->Iterations(1)->Unit(benchmark::kMillisecond);
 

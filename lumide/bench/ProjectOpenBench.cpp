@@ -130,7 +130,9 @@ double OursRound(const fs::path& folder, int forms, size_t& heapPerForm)
     heapPerForm = (HeapInUse() - before) / size_t(forms);
     auto& tree = model.GetTree();
     int loaded = 0;
+    int functions = 0;
     for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextItem(item, FALSE)) {
+        functions += tree.GetItemType(item) == 44;
         auto* form = tree.GetItemType(item) == 38 ? dynamic_cast<CTiFDLItem*>(tree.GetItemData(item)) : nullptr;
         if (!form)
             continue;
@@ -141,6 +143,8 @@ double OursRound(const fs::path& folder, int forms, size_t& heapPerForm)
     }
     if (loaded != forms || frame.progressSum != 500000)
         cy_bench::Fail("forms loaded", loaded);
+    if (functions != forms * kFunctions)
+        cy_bench::Fail("script functions listed", functions);
     model.CloseProject(false);
     return ms;
 }

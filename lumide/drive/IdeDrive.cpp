@@ -748,7 +748,8 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
 class DrivenStudioApp : public CQdStudioApp {
 public:
     DrivenStudioApp()
-        : CQdStudioApp(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost())
+        : CQdStudioApp(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost(),
+                       lumide::StudioWhatsNewSite())
     {
     }
     BOOL InitInstance() override

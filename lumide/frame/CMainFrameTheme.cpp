@@ -5,8 +5,12 @@
 // they do); the form design views refresh through the form views' port.
 #include "lumide/frame/CMainFrame.h"
 
+#include "lumide/engines/CQDMultiPlatformGlobalTools.h"
+
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Resource/Cy_CHMResourceManager.h"
+#include "lumcore/PlatformLib/Resource/Cy_ImageResourceManager.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 
 #include <libxml/tree.h>
@@ -34,6 +38,12 @@ void ResetEngineTheme(Cy_PlatformGlobal& engine, const Cy_ApplicationObject& app
 {
     if (auto* own = dynamic_cast<Cy_ApplicationObject*>(engine.GetApplicationObject()); own && own != &application)
         own->SetThemeId(application.GetThemeId());
+    // The package and its files are read again: a theme just saved must not
+    // come from the copies the engine keeps for the session.
+    Cy_Service* service = nullptr;
+    if (const Cy_XString package = engine.GetCHMURL(Cy_XString("theme"), service); !package.IsEmpty())
+        (void)engine.GetHelpPackageResourceManager().DropReleasedItem(package);
+    engine.GetImageResourceManager().ResetContent();
     engine.GetStyleSheets().ClearStyleSheet();
     (void)engine.BuildThemeStyle();
 }
@@ -111,6 +121,11 @@ int CMainFrame::ApplyApplicationTheme()
         return 0;
     m_applyingTheme = true;
     ResetEngineTheme(*engine, *application);
+    // The form views draw on the tools' screenless engine, which reads no
+    // definition: it takes the application's theme too.
+    Cy_PlatformGlobal* forms = GetPlatformGlobalTools().GetPlatformGlobal(0);
+    if (forms != nullptr && forms != engine)
+        ResetEngineTheme(*forms, *application);
     if (Cy_CSSObjectList* list = application->GetStyleSheetList()) {
         list->ClearTheme();
         list->ClearStyle();
@@ -119,6 +134,10 @@ int CMainFrame::ApplyApplicationTheme()
     AddApplicationStyles(*engine, *application, m_project->GetActiveApplicationElement(),
                          Cy_XString(m_project->GetActiveApplicationPath().ToUtf8().c_str()));
     RestyleApplications(*engine, *application);
+    if (auto* own = forms != nullptr && forms != engine ? dynamic_cast<Cy_ApplicationObject*>(forms->GetApplicationObject())
+                                                        : nullptr;
+        own != nullptr && own != application)
+        own->RestyleOpenForms();
     GetFormViewsSite()->ApplyApplicationToForms(application);
     m_project->ReloadThemeItems();
     GetFormViewsSite()->ReloadViewsOfScreen(Cy_XString(), Cy_XString());

@@ -68,13 +68,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (found) {
         std::abort();
     }
+    // The view's index answers as the scan, before and after a commit it
+    // is told of.
+    lumide::css::CssRuleIndex index;
+    if (index.RuleAt(sheet, body, pos) != found)
+        std::abort();
     int from = -1, to = -1;
     if (lumide::css::RuleTextRange(body, pos, isOperator, from, to)) {
         if (from < 0 || to > static_cast<int>(body.size()) || from >= to || body[to - 1] != u'}')
             std::abort();
         if (cssObject* rule = lumide::css::RuleAtPosition(sheet, body, pos)) {
             CString error;
-            (void)lumide::css::ReplaceRuleFromText(sheet, tree, rule, body, from, to, error);
+            (void)lumide::css::ReplaceRuleFromText(sheet, tree, rule, body, from, to, error, &index);
+            if (index.RuleAt(sheet, body, pos) != lumide::css::RuleAtPosition(sheet, body, pos))
+                std::abort();
         }
     }
     CheckTree(tree.GetRoot(), sheet);

@@ -193,7 +193,8 @@ DialogTemplate UCompOverrideTable()
     DialogTemplate t = UCompPageTable(u"Create new override", u"Super:", u"Function List:",
                                       kIdUCompOverrideFunctions, u"New Override");
     t.items.push_back({u"Static", -1, u"Override List:", 191, 38, 100, 8, kPageLabel, 0});
-    t.items.push_back({u"ListBox", kIdUCompMemberList, u"", 191, 48, 174, 90, kPageList | LBS_NOTIFY, 0});
+    t.items.push_back({u"ListBox", kIdUCompMemberList, u"", 191, 48, 174, 90,
+                       kPageList | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, 0});
     t.items.push_back({u"Static", -1, u"Function signature:", 191, 144, 100, 8, kPageLabel, 0});
     t.items.push_back({u"Edit", kIdUCompSignature, u"", 191, 154, 174, 13, kPageEdit | ES_READONLY, 0});
     return t;

@@ -143,6 +143,18 @@ DialogTemplate HotKeyListTable()
     return t;
 }
 
+DialogTemplate WhatsNewTable()
+{
+    DialogTemplate t = Frame(u"What's New ?", 334, 232, true);
+    t.items.push_back({u"Static", kIdWhatsNewPlaceholder, u"Browser 480 x 300", 7, 7, 320, 195, SS_LEFT, 0});
+    t.items.push_back({u"Button", kIdWhatsNewDontShow, u"Do &not show this again at loading time", 7, 212, 160, 10,
+                       WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, 0});
+    t.items.push_back({u"Static", kIdWhatsNewCounter, u"9999 of 9999", 170, 212, 46, 8, WS_VISIBLE | SS_RIGHT, 0});
+    t.items.push_back({u"Button", kIdWhatsNewNext, u"&Next", 222, 209, 50, 14, kButton, 0});
+    t.items.push_back({u"Button", IDCANCEL, u"Close", 277, 209, 50, 14, kButton, 0});
+    return t;
+}
+
 }  // namespace chooser_tables
 
 void RegisterIdeDialogsResources()
@@ -165,6 +177,8 @@ void RegisterIdeDialogsResources()
                                        chooser_tables::ImportTable());
         lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdHotKeyListDialog,
                                        chooser_tables::HotKeyListTable());
+        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), kIdWhatsNewDialog,
+                                       chooser_tables::WhatsNewTable());
     });
 }
 

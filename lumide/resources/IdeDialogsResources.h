@@ -50,6 +50,14 @@ inline constexpr int kIdImportFolder = 1831;
 inline constexpr int kIdHotKeyListDialog = 4103;
 inline constexpr int kIdHotKeyListGrid = 2326;
 
+// What's New ? (the page window 2302 is made over the hidden placeholder).
+inline constexpr int kIdWhatsNewDialog = 528;
+inline constexpr int kIdWhatsNewPlaceholder = 2143;
+inline constexpr int kIdWhatsNewBrowser = 2302;
+inline constexpr int kIdWhatsNewDontShow = 1650;
+inline constexpr int kIdWhatsNewCounter = 2144;
+inline constexpr int kIdWhatsNewNext = 2145;
+
 void RegisterIdeDialogsResources();
 
 }  // namespace lumide

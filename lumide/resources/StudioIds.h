@@ -34,6 +34,7 @@ inline constexpr UINT ID_INDICATOR_CAPS_PANE = 59137;
 inline constexpr UINT ID_INDICATOR_NUM_PANE = 59138;
 
 inline constexpr UINT ID_HELP_MANUAL = 34603;
+inline constexpr UINT ID_HELP_WHATSNEW = 35018;
 inline constexpr UINT ID_RECENT_PROJECT_FIRST = 32031;
 inline constexpr UINT ID_RECENT_PROJECT_LAST = 32046;
 inline constexpr UINT kAutoRecoveryTimer = 4097;

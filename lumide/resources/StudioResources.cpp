@@ -156,6 +156,7 @@ const MENUTABLEROW kMainMenu[] = {
     {0, 35000, u"&Window List"},
     {MF_POPUP, 0, u"&Help"},
     {0, ID_HELP_MANUAL, u"&Help\tF1"},
+    {0, ID_HELP_WHATSNEW, u"What's &New"},
     {0, 57664, u"&About lumetra studio..."},
 };
 

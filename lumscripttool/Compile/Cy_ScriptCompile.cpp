@@ -103,11 +103,21 @@ int32_t Cy_ScriptCompileModule::Precompile(Cy_Object* owner, Cy_XString& out, Cy
 
 int32_t Cy_ScriptCompileModule::CheckSyntax(int flags)
 {
+    return Check(flags, false);
+}
+
+int32_t Cy_ScriptCompileModule::CheckDeclarations(int flags)
+{
+    return Check(flags, true);
+}
+
+int32_t Cy_ScriptCompileModule::Check(int flags, bool bodiesUnread)
+{
     m_tokens.Clear();
     int32_t result = 0;
     bool parseFailed = false;
     try {
-        result = Parse(flags, parseFailed);
+        result = Parse(flags, parseFailed, bodiesUnread);
     } catch (const std::bad_alloc&) {
         result = CY_E_INTERNAL;
     }
@@ -116,7 +126,7 @@ int32_t Cy_ScriptCompileModule::CheckSyntax(int flags)
     return result;
 }
 
-int32_t Cy_ScriptCompileModule::Parse(int flags, bool& parseFailed)
+int32_t Cy_ScriptCompileModule::Parse(int flags, bool& parseFailed, bool bodiesUnread)
 {
     // A module parsed again declares only what its present text holds.
     ClearLocalVariables();
@@ -125,7 +135,9 @@ int32_t Cy_ScriptCompileModule::Parse(int flags, bool& parseFailed)
     Cy_ParseUtil tokenizer;
     tokenizer.Set(text.GetString(), text.GetLength(), &GetOpList(), 0);
     tokenizer.m_superState = -2;
-    int32_t result = CyScriptRecordingParse(*this, tokenizer, m_tokens, flags);
+    tokenizer.m_bodiesUnread = bodiesUnread;
+    int32_t result =
+        CyScriptRecordingParse(*this, tokenizer, m_tokens, bodiesUnread ? flags | CY_SCRIPT_RECORD_NO_TEXT : flags);
     if (result == 0 && tokenizer.m_terminator != 0)
         result = CY_E_SCRIPT_SYNTAX;
     if (result != 0) {

@@ -67,6 +67,14 @@ public:
     // of GetTokenList and CyScriptParseDeclarations. A `let` at block
     // level, which only the conversion refuses, passes.
     int32_t CheckSyntax(int flags);
+    // CheckSyntax for the readers of what a text declares: the same parse
+    // and records outside function bodies, but each body is only found, by
+    // matching its brackets as the compiler does before compiling it (a "/"
+    // read as a regular expression where an operand may start, strings and
+    // comments passed over). What a body holds goes unchecked: a text that
+    // fails only inside a body passes; brackets that do not match fail.
+    // The records hold no token text: read it from the script by place.
+    int32_t CheckDeclarations(int flags);
 
     // The variable tree of the module's text: the whole text into node (the
     // module's operation list is emptied; -1 for a null node, else 0), or
@@ -84,7 +92,8 @@ private:
     // left a ParseError of this text.
     int32_t Convert(Cy_Object* owner, Cy_XString& out, int flags, bool& parseFailed);
     // The recording parse into the records; parseFailed as for Convert.
-    int32_t Parse(int flags, bool& parseFailed);
+    int32_t Parse(int flags, bool& parseFailed, bool bodiesUnread = false);
+    int32_t Check(int flags, bool bodiesUnread);
     int32_t RecordParseError(int32_t code, Cy_ParseUtil& tokenizer, const Cy_Variant& pendingBefore);
     int32_t WriteEnvelope(Cy_Object* owner, std::string& out, int flags) const;
 

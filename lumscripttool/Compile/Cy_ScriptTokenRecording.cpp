@@ -32,7 +32,8 @@ public:
         record.start = start;
         record.line = line;
         record.length = length;
-        record.text = Cy_XString(m_text + start, length);
+        if (!(m_flags & CY_SCRIPT_RECORD_NO_TEXT))
+            record.text = Cy_XString(m_text + start, length);
         m_lastTokenLine = line;
         Append(std::move(record));
     }

@@ -20,6 +20,9 @@ inline constexpr int CY_SCRIPT_CONVERT_INIT_METHOD = 2;
 inline constexpr int CY_SCRIPT_CONVERT_INCLUDES_ONLY = 16;
 inline constexpr int CY_SCRIPT_CONVERT_INCLUDE_RULE = 32;
 inline constexpr int CY_SCRIPT_CONVERT_LINE_MARKS = 256;
+// The records keep no copy of their token's text (a reader takes it from
+// the module's text by place): for parses read only for their declarations.
+inline constexpr int CY_SCRIPT_RECORD_NO_TEXT = 512;
 
 // Parses the tokenizer's text (set by the caller on the module's text) as
 // module's global code: the records go to list (appended), `var` and

@@ -233,6 +233,12 @@ void Cy_FrameSet::CreateChildren(Cy_XmlNode& node)
     const int count = node.GetChildCount();
     for (int i = 0; i < count; ++i) {
         Cy_XmlNode element(node.GetChild(i));
+        // The design tools keep a set's frames in a "Frames" holder: its
+        // frames are the set's own, in its place.
+        if (element.GetName() && strcasecmp(element.GetName(), "Frames") == 0) {
+            CreateChildren(element);
+            continue;
+        }
         const char* className = ChildClassOf(element.GetName());
         if (!className)
             continue;

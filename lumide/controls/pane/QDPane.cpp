@@ -1,9 +1,12 @@
 // CQDPane (QDPane.h).
 #include "lumide/controls/pane/QDPane.h"
 
+#include "lumuikit/commandbars/CXTPToolBar.h"
 #include "lummfc/app/CWinThread.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "platform/window/WinUser.h"
+
+#include <algorithm>
 
 LUM_IMPLEMENT_DYNAMIC(CQDPane, CQDResizeDialog)
 
@@ -58,3 +61,18 @@ BOOL CQDPane::TranslateFrameAccelerator(MSG* pMsg)
 
 // The kit's set-up only: a pane shows no small icon.
 BOOL CQDPane::OnInitDialog() { return CXTPResizeDialog::OnInitDialog(); }
+
+void CQDPane::LayOutBelowToolBar(CXTPToolBar& toolBar, CWnd& body)
+{
+    if (GetSafeHwnd() == nullptr || body.GetSafeHwnd() == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    int top = 0;
+    if (toolBar.GetSafeHwnd() != nullptr) {
+        top = toolBar.CalcDockingLayout(client.Width(), CBRS_ORIENT_HORZ).cy;
+        toolBar.MoveWindow(0, 0, client.Width(), top);
+        toolBar.Invalidate(FALSE);
+    }
+    body.MoveWindow(0, top, client.Width(), std::max(0, int(client.Height()) - top));
+}

@@ -11,6 +11,8 @@
 #include "lumide/controls/pane/QDStatus.h"
 #include "lumide/wizards/base/QDResizeDialog.h"
 
+class CXTPToolBar;
+
 class CQDPane : public CQDResizeDialog, public CQDStatus {
     LUM_DECLARE_DYNAMIC(CQDPane)
 public:
@@ -37,6 +39,11 @@ public:
     // The options dialog closed with OK: a pane takes its font and the
     // other options it shows from the option items again.
     virtual void OnOptionsChanged() {}
+
+    // A pane of a tool bar over one body: the bar along the top, as high
+    // as it asks at the pane's width, the body in the rest. Either window
+    // may not be made yet.
+    void LayOutBelowToolBar(CXTPToolBar& toolBar, CWnd& body);
 
     // Non-zero: Enter and Escape key-downs never reach the pane's controls.
     int m_bIgnoreEnterEscape = 1;

@@ -1,5 +1,6 @@
 // DbObjectCalls: families, statements and the by-name calls.
 #include "lumide/database/model/DbObjectCalls.h"
+#include "lumide/database/model/SqlNames.h"
 
 #include "lumdevice/LiteDB/Cy_AsyncLiteDBConnection.h"
 #include "lumdevice/LiteDB/Cy_AsyncLiteDBStatement.h"
@@ -97,6 +98,16 @@ Cy_ObjectArrayObject* ListMember(const Cy_Object* object, const char* name, Cy_V
     if (GetMember(object, name, holder) < 0)
         return nullptr;
     return dynamic_cast<Cy_ObjectArrayObject*>(holder.Deref().ToObject());
+}
+
+const Cy_Object* FirstNamed(Cy_ObjectArrayObject* list, const char* member, const std::string& name)
+{
+    for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
+        const Cy_Object* element = list->GetAt(i).Get();
+        if (element != nullptr && EqualsNoCase(TextMember(element, member), name))
+            return element;
+    }
+    return nullptr;
 }
 
 std::string ToText(const Cy_XString& text)

@@ -52,6 +52,9 @@ int32_t NumberMember(const Cy_Object* object, const char* name);
 // The property as an object array (kept alive by holder); null when the
 // value is no object array, which counts as missing.
 Cy_ObjectArrayObject* ListMember(const Cy_Object* object, const char* name, Cy_Variant& holder);
+// The first element of list whose text member equals name, case aside;
+// null when none does (or no list).
+const Cy_Object* FirstNamed(Cy_ObjectArrayObject* list, const char* member, const std::string& name);
 
 std::string ToText(const Cy_XString& text);
 Cy_XString ToEngine(const std::string& text);

@@ -1,5 +1,6 @@
 // The index editor panel (CDlgIndexEdit.h).
 #include "lumide/database/view/CDlgIndexEdit.h"
+#include "lumide/database/view/PanelTemplate.h"
 
 #include "lumide/database/model/DbObjectCalls.h"
 #include "lumide/database/model/SqlNames.h"
@@ -8,7 +9,6 @@
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
 
-#include <mutex>
 
 using namespace lumide::database;
 
@@ -16,43 +16,12 @@ namespace {
 
 enum IndexGridColumn : int { kIndexName, kIndexCollate, kIndexSort, kIndexColumnCount };
 
-DialogTemplate IndexEditTemplate()
-{
-    DialogTemplate t;
-    t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD;
-    t.fontName = u"MS Shell Dlg";
-    t.pointSize = 8;
-    // As wide and high as the controls laid out below.
-    t.cx = 350;
-    t.cy = 245;
-    return t;
-}
-
-void RegisterIndexEditTemplate()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), CDlgIndexEdit::kTemplateId,
-                                       IndexEditTemplate());
-    });
-}
-
-// The first element of list whose member equals name, case aside.
-const Cy_Object* FirstNamed(Cy_ObjectArrayObject* list, const char* member, const std::string& name)
-{
-    for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
-        const Cy_Object* element = list->GetAt(i).Get();
-        if (element != nullptr && EqualsNoCase(TextMember(element, member), name))
-            return element;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 CDlgIndexEdit::CDlgIndexEdit(CWnd* parent) : CQDResizeDialog(kTemplateId, parent, 0)
 {
-    RegisterIndexEditTemplate();
+    // As wide and high as the controls laid out below.
+    RegisterPanelTemplate(kTemplateId, 350, 245);
 }
 
 CDlgIndexEdit::~CDlgIndexEdit()

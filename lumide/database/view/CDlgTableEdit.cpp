@@ -1,5 +1,6 @@
 // The table editor panel (CDlgTableEdit.h).
 #include "lumide/database/view/CDlgTableEdit.h"
+#include "lumide/database/view/PanelTemplate.h"
 
 #include "lumide/database/model/CQDDbReport.h"
 #include "lumide/database/model/DbObjectCalls.h"
@@ -15,7 +16,6 @@
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
 
-#include <mutex>
 
 using namespace lumide::database;
 
@@ -43,27 +43,6 @@ const GridColumn kColumns[kTableColumnCount] = {
     {u"foreigncolumn", TIG_CELL_COMBO, 100},
 };
 
-DialogTemplate TableEditTemplate()
-{
-    DialogTemplate t;
-    t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD;
-    t.fontName = u"MS Shell Dlg";
-    t.pointSize = 8;
-    // As wide and high as the controls laid out below.
-    t.cx = 350;
-    t.cy = 245;
-    return t;
-}
-
-void RegisterTableEditTemplate()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), CDlgTableEdit::kTemplateId,
-                                       TableEditTemplate());
-    });
-}
-
 std::string WindowText(const CWnd& window)
 {
     CString text;
@@ -75,7 +54,8 @@ std::string WindowText(const CWnd& window)
 
 CDlgTableEdit::CDlgTableEdit(CWnd* parent) : CQDResizeDialog(kTemplateId, parent, 0), m_lists(kTableColumnCount)
 {
-    RegisterTableEditTemplate();
+    // As wide and high as the controls laid out below.
+    RegisterPanelTemplate(kTemplateId, 350, 245);
 }
 
 CDlgTableEdit::~CDlgTableEdit()

@@ -1,5 +1,6 @@
 // The trigger editor panel (CDlgTriggerEdit.h).
 #include "lumide/database/view/CDlgTriggerEdit.h"
+#include "lumide/database/view/PanelTemplate.h"
 
 #include "lumide/database/model/CQDDbReport.h"
 #include "lumide/database/model/DbObjectCalls.h"
@@ -9,7 +10,6 @@
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
 
-#include <mutex>
 
 using namespace lumide::database;
 
@@ -21,43 +21,12 @@ const char16_t* const kActions[] = {u"", u"FOR EACH ROW"};
 const char16_t* const kConditions[] = {u"", u"WHEN"};
 constexpr int kConditionWhen = 1;
 
-DialogTemplate TriggerEditTemplate()
-{
-    DialogTemplate t;
-    t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD;
-    t.fontName = u"MS Shell Dlg";
-    t.pointSize = 8;
-    // As wide and high as the controls laid out below.
-    t.cx = 350;
-    t.cy = 245;
-    return t;
-}
-
-void RegisterTriggerEditTemplate()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), CDlgTriggerEdit::kTemplateId,
-                                       TriggerEditTemplate());
-    });
-}
-
-// The first element of list whose member equals name, case aside.
-const Cy_Object* FindNamed(Cy_ObjectArrayObject* list, const char* member, const std::string& name)
-{
-    for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
-        const Cy_Object* element = list->GetAt(i).Get();
-        if (element != nullptr && EqualsNoCase(TextMember(element, member), name))
-            return element;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 CDlgTriggerEdit::CDlgTriggerEdit(CWnd* parent) : CQDResizeDialog(kTemplateId, parent, 0)
 {
-    RegisterTriggerEditTemplate();
+    // As wide and high as the controls laid out below.
+    RegisterPanelTemplate(kTemplateId, 350, 245);
 }
 
 CDlgTriggerEdit::~CDlgTriggerEdit() = default;
@@ -180,9 +149,9 @@ void CDlgTriggerEdit::ShowTriggerInfo(const std::string& table, const std::strin
 {
     Cy_Object* connection = m_connection ? m_connection() : nullptr;
     Cy_Variant tables;
-    const Cy_Object* found = FindNamed(ListMember(connection, "tables", tables), "tablename", table);
+    const Cy_Object* found = FirstNamed(ListMember(connection, "tables", tables), "tablename", table);
     Cy_Variant triggers;
-    const Cy_Object* shown = found != nullptr ? FindNamed(ListMember(found, "triggers", triggers), "name", trigger)
+    const Cy_Object* shown = found != nullptr ? FirstNamed(ListMember(found, "triggers", triggers), "name", trigger)
                                               : nullptr;
     if (shown == nullptr)
         return;
@@ -223,7 +192,7 @@ void CDlgTriggerEdit::LoadUpdateColumns()
                 m_errorLine(group[0] == 't' ? "Fail to load table list." : "Fail to load view list.");
             return;
         }
-        if ((found = FindNamed(list, "tablename", target)) != nullptr) {
+        if ((found = FirstNamed(list, "tablename", target)) != nullptr) {
             Cy_Variant fields;
             Cy_ObjectArrayObject* columns = ListMember(found, "fields", fields);
             for (int i = 0; columns != nullptr && i < columns->GetCount(); ++i) {

@@ -1,5 +1,6 @@
 // The view editor panel (CDlgViewEdit.h).
 #include "lumide/database/view/CDlgViewEdit.h"
+#include "lumide/database/view/PanelTemplate.h"
 
 #include "lumide/database/model/CQDDbReport.h"
 #include "lumide/database/model/DbObjectCalls.h"
@@ -9,7 +10,6 @@
 #include "lummfc/resource/DialogTemplate.h"
 #include "lummfc/resource/ResourceModule.h"
 
-#include <mutex>
 
 using namespace lumide::database;
 
@@ -17,32 +17,12 @@ namespace {
 
 constexpr UINT kUtf8CodePage = 65001;
 
-DialogTemplate ViewEditTemplate()
-{
-    DialogTemplate t;
-    t.style = DWORD(DS_SETFONT) | DS_CONTROL | WS_CHILD;
-    t.fontName = u"MS Shell Dlg";
-    t.pointSize = 8;
-    // As wide and high as the controls laid out below.
-    t.cx = 284;
-    t.cy = 182;
-    return t;
-}
-
-void RegisterViewEditTemplate()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        lummfc::RegisterDialogTemplate(lummfc::GetApplicationModule(), CDlgViewEdit::kTemplateId,
-                                       ViewEditTemplate());
-    });
-}
-
 }  // namespace
 
 CDlgViewEdit::CDlgViewEdit(CWnd* parent) : CQDResizeDialog(kTemplateId, parent, 0)
 {
-    RegisterViewEditTemplate();
+    // As wide and high as the controls laid out below.
+    RegisterPanelTemplate(kTemplateId, 284, 182);
 }
 
 CDlgViewEdit::~CDlgViewEdit() = default;

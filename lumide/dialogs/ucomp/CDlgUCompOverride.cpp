@@ -11,6 +11,13 @@ using lumide::dialogs::RunOutcome;
 using lumide::dialogs::UCompInsertPoint;
 using lumide::dialogs::UCompOverride;
 
+namespace {
+
+constexpr COLORREF kMemberColour = RGB(0, 0, 0);
+constexpr COLORREF kOverriddenColour = RGB(221, 221, 221);
+
+}  // namespace
+
 CDlgUCompOverride::CDlgUCompOverride(lumide::dialogs::UCompSite& site)
     : CDlgUCompPage(lumide::kIdUCompOverridePage, site)
 {
@@ -21,14 +28,13 @@ BOOL CDlgUCompOverride::OnInitDialog()
     CDlgUCompPage::OnInitDialog();
     ShowClass(lumide::kIdUCompSuper, lumide::kIdUCompOverrideFunctions, m_functions);
     m_rows = UCompOverride::Rows(m_site.SuperMembers(m_superName), m_functions);
-    // The rows are in the list's order already; the list keeps them so.
-    HWND list = ::GetDlgItem(m_hWnd, lumide::kIdUCompMemberList);
-    for (const lumide::dialogs::UCompOverrideRow& row : m_rows) {
-        const CString text = CString::FromUtf8((row.overridden ? "(" + row.text + ")" : row.text).c_str());
-        ::SendMessageW(list, LB_ADDSTRING, 0, LPARAM(static_cast<LPCWSTR>(text)));
-    }
+    // The rows come sorted by text, case-sensitively, as the list sorts;
+    // added in that order they keep their places.
+    m_list.SubclassDlgItem(lumide::kIdUCompMemberList, this);
+    for (const lumide::dialogs::UCompOverrideRow& row : m_rows)
+        m_list.AddItem(CString::FromUtf8(row.text.c_str()), row.overridden ? kOverriddenColour : kMemberColour);
     if (!m_rows.empty()) {
-        ::SendMessageW(list, LB_SETCURSEL, 0, 0);
+        m_list.SetCurSel(0);
         SetText(lumide::kIdUCompSignature, UCompOverride::Signature(m_rows[0]));
     }
     FocusMain();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lumide/dialogs/ucomp/CDlgUCompPage.h"
+#include "lumide/dialogs/ucomp/CQdListBox.h"
 #include "lumide/dialogs/ucomp/model/UCompOverride.h"
 
 class CDlgUCompOverride : public CDlgUCompPage {
@@ -22,4 +23,5 @@ private:
     int Selected() const;
 
     std::vector<lumide::dialogs::UCompOverrideRow> m_rows;
+    CQdListBox m_list;
 };

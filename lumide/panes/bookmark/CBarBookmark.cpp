@@ -464,18 +464,7 @@ BOOL CBarBookmark::PreTranslateMessage(MSG* pMsg)
 
 void CBarBookmark::LayOut()
 {
-    if (GetSafeHwnd() == nullptr || m_list.GetSafeHwnd() == nullptr)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    int top = 0;
-    if (m_toolBar.GetSafeHwnd() != nullptr) {
-        const CSize size = m_toolBar.CalcDockingLayout(client.Width(), CBRS_ORIENT_HORZ);
-        top = size.cy;
-        m_toolBar.MoveWindow(0, 0, client.Width(), top);
-        m_toolBar.Invalidate(FALSE);
-    }
-    m_list.MoveWindow(0, top, client.Width(), std::max(0, int(client.Height()) - top));
+    LayOutBelowToolBar(m_toolBar, m_list);
 }
 
 void CBarBookmark::OnSize(UINT type, int cx, int cy)

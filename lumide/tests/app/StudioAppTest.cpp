@@ -9,6 +9,7 @@
 #include "lumide/resources/StudioIds.h"
 #include "lummfc/dialog/DialogManager.h"
 #include "lummfc/docview/CDocTemplate.h"
+#include "lummfc/object/CCmdUI.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/Headless.h"
 #include "platform/window/HeadlessScript.h"
@@ -268,6 +269,60 @@ TEST_F(StudioApp, ARecentProjectThatFailsLeavesTheListAndAnIndexOutsideDoesNothi
     EXPECT_TRUE(list[1].IsEmpty()) << "the failing entry was removed";
     project.refuse = false;
     EXPECT_TRUE(app->OnOpenRecentProject(lumide::ID_RECENT_PROJECT_FIRST));
+}
+
+// The what's-new pages at the start when the option asks for them, before
+// the option is cleared; Help > What's New follows whether there are pages
+// and runs the dialog over the option.
+class StudioAppWhatsNew : public StudioScene {
+protected:
+    class RecordedPages : public lumide::WhatsNewSite {
+    public:
+        bool HasPages() override { return pages; }
+        void Show(bool& showOnStartup) override
+        {
+            shownWith.push_back(showOnStartup);
+            showOnStartup = false;  // "Do not show this again" ticked
+        }
+        bool pages = true;
+        std::vector<bool> shownWith;
+    };
+    StudioAppWhatsNew() { whatsNewSite = &recorded; }
+    RecordedPages recorded;
+};
+
+TEST_F(StudioAppWhatsNew, TheWhatsNewPagesAtTheStartAndTheirCommand)
+{
+    class RecordedUI : public CCmdUI {
+    public:
+        void Enable(BOOL on) override
+        {
+            enabled = on ? 1 : 0;
+            m_bEnableChanged = TRUE;
+        }
+        int enabled = -1;
+    };
+    bool& pages = recorded.pages;
+    const std::vector<bool>& shownWith = recorded.shownWith;
+    const auto recordSteps = app->m_hooks.onStep;
+    app->m_hooks.onStep = [&](const std::string& step) {
+        recordSteps(step);
+        if (step == "configuration")
+            GetOptionItems().startUp.whatsnew = 1;
+    };
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(shownWith, (std::vector<bool>{true}));
+    EXPECT_EQ(GetOptionItems().startUp.whatsnew, 0);
+    for (const bool listed : {true, false}) {
+        pages = listed;
+        RecordedUI ui;
+        ui.m_nID = lumide::ID_HELP_WHATSNEW;
+        (void)ui.DoUpdate(app.get(), TRUE);
+        EXPECT_EQ(ui.enabled, listed ? 1 : 0);
+    }
+    app->OnCmdMsg(lumide::ID_HELP_WHATSNEW, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(shownWith, (std::vector<bool>{true, false}));
+    Close();
 }
 
 TEST(StudioHelp, TheHelpFileIsNamedByCountry)

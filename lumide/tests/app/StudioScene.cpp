@@ -53,7 +53,8 @@ void StudioScene::SetUp()
     app = std::make_unique<CQdStudioApp>(
         formViewsSite != nullptr ? *formViewsSite : lumide::NoSite<lumide::FormViewsSite>(),
         recoverySite != nullptr ? *recoverySite : lumide::NoSite<lumide::FrameRecoverySite>(),
-        viewHost != nullptr ? *viewHost : lumide::NoSite<lumide::ViewHost>());
+        viewHost != nullptr ? *viewHost : lumide::NoSite<lumide::ViewHost>(),
+        whatsNewSite != nullptr ? *whatsNewSite : lumide::NoSite<lumide::WhatsNewSite>());
     app->m_hooks.onStep = [this](const std::string& step) {
         steps.push_back(step);
         if (step == "frame")

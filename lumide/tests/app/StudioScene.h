@@ -66,6 +66,7 @@ protected:
     lumide::FormViewsSite* formViewsSite = nullptr;
     lumide::FrameRecoverySite* recoverySite = nullptr;
     lumide::ViewHost* viewHost = nullptr;
+    lumide::WhatsNewSite* whatsNewSite = nullptr;
     RecordingProject project;
     std::vector<std::string> steps;
     std::vector<int> sleeps;

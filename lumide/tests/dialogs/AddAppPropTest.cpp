@@ -17,6 +17,8 @@
 #include "platform/window/WinUser.h"
 #include "lummfc/dialog/DialogManager.h"
 
+#include "lumide/tests/dialogs/HeadlessSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <libxml/tree.h>
@@ -49,6 +51,7 @@ class AddAppPropWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         plat::headless::Reset();
         plat::headless::ResetServices();
         LumRegisterControlClasses();

@@ -12,6 +12,8 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include "lumide/tests/dialogs/HeadlessSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,6 +26,7 @@ class CDlgListSaveAllTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         plat::headless::Reset();
         plat::headless::ResetServices();
         LumRegisterControlClasses();

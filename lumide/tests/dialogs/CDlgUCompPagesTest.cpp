@@ -17,6 +17,8 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include "lumide/tests/dialogs/HeadlessSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -83,6 +85,7 @@ class CDlgUCompPagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         plat::headless::Reset();
         plat::headless::ResetServices();
         LumRegisterControlClasses();
@@ -190,6 +193,13 @@ TEST_F(CDlgUCompPagesTest, OverridePageRefusesAnOverriddenMember)
                       ASSERT_NE(shown, nullptr);
                       const HWND list = ::GetDlgItem(shown, kIdUCompMemberList);
                       EXPECT_EQ(::SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
+                      // The overridden member in grey, by its own text.
+                      char16_t second[64] = {};
+                      ::SendMessageW(list, LB_GETTEXT, 1, LPARAM(second));
+                      EXPECT_EQ(std::u16string(second), u"one");
+                      EXPECT_EQ(::SendMessageW(list, LB_GETITEMDATA, 0, 0), LRESULT(RGB(0, 0, 0)));
+                      EXPECT_EQ(::SendMessageW(list, LB_GETITEMDATA, 1, 0), LRESULT(RGB(221, 221, 221)));
+                      controlscenes::ExpectShownReference(window, "dialogs/ucomp_override");
                       EXPECT_EQ(Text(::GetDlgItem(shown, kIdUCompSignature)), "function onclick[obj, e]");
                       ::SendMessageW(list, LB_SETCURSEL, 1, 0);
                       Command(shown, kIdUCompMemberList, LBN_SELCHANGE);

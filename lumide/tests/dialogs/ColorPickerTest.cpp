@@ -2,6 +2,8 @@
 // typed above the range, and OK refusing it.
 #include "lumide/dialogs/colour/model/ColorPicker.h"
 
+#include "lumide/tests/dialogs/HeadlessSteps.h"
+
 #include <gtest/gtest.h>
 
 using lumide::dialogs::ColorComponents;
@@ -80,6 +82,7 @@ class CDlgColorPickerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         plat::headless::Reset();
         plat::headless::ResetServices();
         LumRegisterControlClasses();

@@ -15,6 +15,8 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include "lumide/tests/dialogs/HeadlessSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,6 +42,7 @@ class SaveAsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         root = fs::temp_directory_path() / ("form_save_as_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "Form" / "sub.jfdl");
@@ -153,6 +156,7 @@ class SaveAsWindow : public SaveAsFixture {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         SaveAsFixture::SetUp();
         plat::headless::Reset();
         plat::headless::ResetServices();

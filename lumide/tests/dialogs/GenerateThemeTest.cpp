@@ -14,6 +14,8 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include "lumide/tests/dialogs/HeadlessSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -90,6 +92,7 @@ class GenerateThemeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         host.applications = {Application("/p/app/b.jadl", {"default.jtheme"}, {"default.jtheme", "blue.jtheme"}),
                              Application("/p/app/start.jadl", {"blue.jtheme", "red.jtheme"},
                                          {"default.jtheme", "blue.jtheme", "red.jtheme", "green.jtheme"})};
@@ -155,6 +158,7 @@ class CDlgGenerateThemeTest : public GenerateThemeTest {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         GenerateThemeTest::SetUp();
         plat::headless::Reset();
         plat::headless::ResetServices();

@@ -14,6 +14,8 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include "lumide/tests/dialogs/HeadlessSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -82,6 +84,7 @@ class GlobalObjListWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         plat::headless::Reset();
         plat::headless::ResetServices();
         LumRegisterControlClasses();

@@ -13,6 +13,8 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include "lumide/tests/dialogs/HeadlessSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +46,7 @@ TEST(HotKeyList, Captions)
 
 TEST(HotKeyListWindow, AFormWithoutComponentsShowsOnlyTheFdlRow)
 {
+    SKIP_HEADLESS_STEPS_ON_DISPLAY();
     plat::headless::Reset();
     LumRegisterControlClasses();
     NoView site;

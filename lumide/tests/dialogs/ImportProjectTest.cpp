@@ -16,6 +16,8 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include "lumide/tests/dialogs/HeadlessSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +47,7 @@ class ImportFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         root = (fs::temp_directory_path() / ("import_project_" + std::to_string(::getpid()))).string();
         fs::remove_all(root);
         for (const char* folder : {"prj/Form", "prj/Base", "prj2", "exports/full/sub", "exports/empty/sub"})

@@ -16,6 +16,8 @@
 #include "platform/window/WinControls.h"
 #include "platform/window/WinUser.h"
 
+#include "lumide/tests/dialogs/HeadlessSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,6 +63,7 @@ class OutputPathTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         root = std::filesystem::temp_directory_path() / ("outputpath-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "out" / "Orders");
@@ -188,6 +191,7 @@ class CDlgOutputPathTest : public OutputPathTest {
 protected:
     void SetUp() override
     {
+        SKIP_HEADLESS_STEPS_ON_DISPLAY();
         OutputPathTest::SetUp();
         plat::headless::Reset();
         plat::headless::ResetServices();

@@ -44,6 +44,21 @@ size_t SelectorStartAt(const std::u16string& text, int pos, size_t& open)
     return from;
 }
 
+// Whether the trimmed text [first, last) with ", " made "," in one pass
+// equals `wanted` without regard to ASCII case, as SelectorTextOf and
+// CompareNoCase would answer, without making the text.
+bool TrimmedTextEquals(const std::u16string& text, size_t first, size_t last, const std::u16string& wanted)
+{
+    size_t at = 0;
+    for (size_t i = first; i < last; ++i) {
+        if (at >= wanted.size() || AsciiLower(text[i]) != AsciiLower(wanted[at++]))
+            return false;
+        if (text[i] == u',' && i + 1 < last && text[i + 1] == u' ')
+            ++i;
+    }
+    return at == wanted.size();
+}
+
 // How many rule texts before `ruleStart` carry the selector text. A text
 // is only made for a selector that can match: trimmed, it is at least as
 // long as the wanted one (joining commas only shortens it) and starts with
@@ -65,7 +80,7 @@ int EarlierRulesOf(const std::u16string& text, size_t ruleStart, const CString& 
         while (last > first && IsTrimmed(text[last - 1]))
             --last;
         if (last - first >= wanted.size() && AsciiLower(text[first]) == AsciiLower(wanted[0]) &&
-            SelectorTextOf(text, from, open).CompareNoCase(wanted.c_str()) == 0)
+            TrimmedTextEquals(text, first, last, wanted))
             ++count;
         from = close + 1;
     }
@@ -149,6 +164,143 @@ bool SelectorListEquals(const cssObject* rule, const std::u16string& target)
 }
 
 }  // namespace
+
+namespace {
+
+std::u16string Folded(std::u16string text)
+{
+    for (char16_t& unit : text)
+        unit = AsciiLower(unit);
+    return text;
+}
+
+// The rule's selector list as SelectorListEquals reads it (each selector's
+// tokens trimmed, the non-empty ones joined with ","), folded.
+std::u16string ListKeyOf(const cssObject* rule)
+{
+    std::u16string key;
+    for (int s = 0; s < rule->GetSelectorCount(); ++s) {
+        std::u16string one;
+        for (const auto& token : rule->GetSelector(s)->GetTokens())
+            one += token.GetText().str();
+        size_t first = 0, last = one.size();
+        while (first < last && IsTrimmed(one[first]))
+            ++first;
+        while (last > first && IsTrimmed(one[last - 1]))
+            --last;
+        if (first == last)
+            continue;
+        if (!key.empty())
+            key += u',';
+        key.append(one, first, last - first);
+    }
+    return Folded(std::move(key));
+}
+
+}  // namespace
+
+bool CssRuleIndex::IsCurrent(const cssLoader& sheet) const
+{
+    return m_sheet == &sheet && m_count == sheet.GetCount();
+}
+
+void CssRuleIndex::Build(const cssLoader& sheet)
+{
+    m_byList.clear();
+    m_indexOf.clear();
+    m_keyOf.clear();
+    m_sheet = &sheet;
+    m_count = sheet.GetCount();
+    for (int i = 0; i < m_count; ++i) {
+        cssObject* rule = sheet.GetCssObject(i);
+        std::u16string key = ListKeyOf(rule);
+        m_byList[key].push_back(rule);
+        m_indexOf[rule] = i;
+        m_keyOf[rule] = std::move(key);
+    }
+}
+
+int CssRuleIndex::IndexOf(const cssLoader& sheet, const cssObject* rule)
+{
+    if (!IsCurrent(sheet))
+        Build(sheet);
+    auto at = m_indexOf.find(rule);
+    if (at != m_indexOf.end() && sheet.GetCssObject(at->second) == rule)
+        return at->second;
+    for (int i = 0; i < sheet.GetCount(); ++i)
+        if (sheet.GetCssObject(i) == rule) {
+            Build(sheet);
+            return i;
+        }
+    return -1;
+}
+
+void CssRuleIndex::Replaced(const cssLoader& sheet, const cssObject* old, cssObject* fresh)
+{
+    if (!IsCurrent(sheet))
+        return;
+    auto place = m_indexOf.find(old);
+    if (place == m_indexOf.end() || sheet.GetCssObject(place->second) != fresh) {
+        Invalidate();
+        return;
+    }
+    const int index = place->second;
+    m_indexOf.erase(place);
+    m_indexOf[fresh] = index;
+    // Out of its old list (the old rule is gone: its list by the key kept
+    // for it), into its new one at its place in the sheet's order.
+    auto keyed = m_keyOf.find(old);
+    if (keyed != m_keyOf.end()) {
+        auto list = m_byList.find(keyed->second);
+        if (list != m_byList.end()) {
+            std::erase(list->second, old);
+            if (list->second.empty())
+                m_byList.erase(list);
+        }
+        m_keyOf.erase(keyed);
+    }
+    std::u16string key = ListKeyOf(fresh);
+    std::vector<cssObject*>& rules = m_byList[key];
+    auto at = std::lower_bound(rules.begin(), rules.end(), index,
+                               [this](const cssObject* rule, int wanted) { return m_indexOf[rule] < wanted; });
+    rules.insert(at, fresh);
+    m_keyOf[fresh] = std::move(key);
+}
+
+cssObject* CssRuleIndex::Find(const cssLoader& sheet, const CString& selectorText, int earlier)
+{
+    if (!IsCurrent(sheet))
+        Build(sheet);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto list = m_byList.find(Folded(selectorText.str()));
+        if (list == m_byList.end() || earlier >= static_cast<int>(list->second.size()))
+            return nullptr;
+        cssObject* rule = list->second[static_cast<size_t>(earlier)];
+        auto place = m_indexOf.find(rule);
+        if (place != m_indexOf.end() && place->second < sheet.GetCount() &&
+            sheet.GetCssObject(place->second) == rule && SelectorListEquals(rule, selectorText.str()))
+            return rule;
+        Build(sheet);
+    }
+    return nullptr;
+}
+
+cssObject* CssRuleIndex::RuleAt(const cssLoader& sheet, const std::u16string& text, int pos)
+{
+    size_t open = 0;
+    const size_t from = SelectorStartAt(text, pos, open);
+    if (from == std::u16string::npos)
+        return nullptr;
+    const CString selectorText = SelectorTextOf(text, from, open);
+    return Find(sheet, selectorText, EarlierRulesOf(text, from, selectorText));
+}
+
+CssTreeItem* CssRuleIndex::RuleItemAt(const CssSelectorTree& tree, const cssLoader& sheet,
+                                      const std::u16string& text, int pos)
+{
+    cssObject* rule = RuleAt(sheet, text, pos);
+    return rule ? tree.FindRuleItem(rule) : nullptr;
+}
 
 cssObject* RuleAtPosition(const cssLoader& sheet, const std::u16string& text, int pos)
 {

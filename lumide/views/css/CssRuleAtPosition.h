@@ -7,6 +7,10 @@
 
 #include "lumstrings/strings/CString.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 class cssLoader;
 class cssObject;
 
@@ -32,5 +36,36 @@ cssObject* RuleAtPosition(const cssLoader& sheet, const std::u16string& text, in
 // That rule's item in the tree, or null.
 CssTreeItem* RuleItemAtPosition(const CssSelectorTree& tree, const cssLoader& sheet, const std::u16string& text,
                                 int pos);
+
+// The sheet's rules by their selector list (without regard to case), each
+// list in the sheet's order, and each rule's place in the sheet: the rule
+// at a position is then found without going over the sheet's rules, as
+// often as the caret moves. Made from the sheet on first use; a commit
+// that puts a rule in another's place tells it (Replaced), and whoever
+// changes the sheet otherwise (a load, a selector command) drops it
+// (Invalidate). A rule found is checked against the sheet and its
+// selectors before it is answered; one that fails makes it again.
+class CssRuleIndex {
+public:
+    void Invalidate() { m_sheet = nullptr; }
+    // As RuleAtPosition.
+    cssObject* RuleAt(const cssLoader& sheet, const std::u16string& text, int pos);
+    CssTreeItem* RuleItemAt(const CssSelectorTree& tree, const cssLoader& sheet, const std::u16string& text, int pos);
+    // The rule's index in the sheet, or -1.
+    int IndexOf(const cssLoader& sheet, const cssObject* rule);
+    // `fresh` took `old`'s place in the sheet.
+    void Replaced(const cssLoader& sheet, const cssObject* old, cssObject* fresh);
+
+private:
+    bool IsCurrent(const cssLoader& sheet) const;
+    void Build(const cssLoader& sheet);
+    cssObject* Find(const cssLoader& sheet, const CString& selectorText, int earlier);
+
+    const cssLoader* m_sheet = nullptr;
+    int m_count = 0;
+    std::unordered_map<std::u16string, std::vector<cssObject*>> m_byList;
+    std::unordered_map<const cssObject*, int> m_indexOf;
+    std::unordered_map<const cssObject*, std::u16string> m_keyOf;
+};
 
 }  // namespace lumide::css

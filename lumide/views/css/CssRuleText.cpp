@@ -3,6 +3,7 @@
 #include "lumide/views/css/CssRuleText.h"
 
 #include "lumdesignmodel/css/cssLoader.h"
+#include "lumide/views/css/CssRuleAtPosition.h"
 #include "lumide/views/css/CssSelectorTree.h"
 
 #include <algorithm>
@@ -67,7 +68,8 @@ CString ShiftErrorPosition(const CString& error, int offset)
 }  // namespace
 
 cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
-                               const std::u16string& editorText, int from, int to, CString& error)
+                               const std::u16string& editorText, int from, int to, CString& error,
+                               CssRuleIndex* ruleIndex)
 {
     const int length = static_cast<int>(editorText.size());
     from = std::max(from, 0);
@@ -86,28 +88,35 @@ cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObjec
         return nullptr;
     }
     int index = -1;
-    for (int i = 0; i < sheet.GetCount() && index < 0; ++i)
-        if (sheet.GetCssObject(i) == oldRule)
-            index = i;
+    if (ruleIndex)
+        index = ruleIndex->IndexOf(sheet, oldRule);
+    else
+        for (int i = 0; i < sheet.GetCount() && index < 0; ++i)
+            if (sheet.GetCssObject(i) == oldRule)
+                index = i;
     cssObject* fresh = rule.release();
     tree.ReplaceRule(oldRule, fresh);
     if (index >= 0) {
         sheet.Remove(index);
         sheet.InsertCssObject(index, fresh);
+        if (ruleIndex)
+            ruleIndex->Replaced(sheet, oldRule, fresh);
     } else {
         sheet.AddcssObject(fresh);
+        if (ruleIndex)
+            ruleIndex->Invalidate();
     }
     return fresh;
 }
 
 cssObject* CommitRuleEdit(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
                           const std::u16string& editorText, int pos, const OperatorStyleAt& isOperator,
-                          CString& error)
+                          CString& error, CssRuleIndex* index)
 {
     int from = 0, to = 0;
     if (!oldRule || !RuleTextRange(editorText, pos, isOperator, from, to))
         return nullptr;
-    return ReplaceRuleFromText(sheet, tree, oldRule, editorText, from, to, error);
+    return ReplaceRuleFromText(sheet, tree, oldRule, editorText, from, to, error, index);
 }
 
 }  // namespace lumide::css

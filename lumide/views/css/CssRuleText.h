@@ -14,6 +14,7 @@ class cssObject;
 
 namespace lumide::css {
 
+class CssRuleIndex;
 class CssSelectorTree;
 
 // Whether the unit at an index has the operator style.
@@ -31,15 +32,18 @@ bool RuleTextRange(const std::u16string& text, int pos, const OperatorStyleAt& i
 // before it and those after its "}" to it, as when the sheet was loaded, so
 // that printing the sheet still gives the editor's text. On a parse error
 // nothing changes and `error` gets the rule's error text, its position
-// counted in `editorText`. Answers the new rule, or null.
+// counted in `editorText`. Answers the new rule, or null. With an index of
+// the sheet's rules the old rule's place comes from it and the index is
+// told of the new one.
 cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
-                               const std::u16string& editorText, int from, int to, CString& error);
+                               const std::u16string& editorText, int from, int to, CString& error,
+                               CssRuleIndex* index = nullptr);
 
 // The whole commit of an edit at `pos`: the rule text around it, parsed
 // into `oldRule`'s place. Null when there is no rule text there (nothing
 // changes) or on a parse error (`error` set, nothing changes).
 cssObject* CommitRuleEdit(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
                           const std::u16string& editorText, int pos, const OperatorStyleAt& isOperator,
-                          CString& error);
+                          CString& error, CssRuleIndex* index = nullptr);
 
 }  // namespace lumide::css

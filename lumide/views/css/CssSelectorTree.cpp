@@ -5,8 +5,44 @@
 #include "lumide/views/css/CssStyledPart.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <vector>
 
 namespace lumide::css {
+
+namespace {
+
+std::uint64_t NextMade()
+{
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
+}
+
+}  // namespace
+
+CssTreeItem::CssTreeItem(CString text, int image, CssTreeItem* parent)
+    : m_text(std::move(text)), m_image(image), m_parent(parent), m_made(NextMade())
+{
+}
+
+CssSelectorTree* CssTreeItem::Owner() const
+{
+    const CssTreeItem* at = this;
+    while (at->m_parent)
+        at = at->m_parent;
+    return at->m_owner;
+}
+
+void CssTreeItem::SetRule(cssObject* rule)
+{
+    if (rule == m_rule)
+        return;
+    const cssObject* was = m_rule;
+    m_rule = rule;
+    if (CssSelectorTree* tree = Owner())
+        tree->Listed(this, was, rule);
+}
 
 CssTreeItem* CssTreeItem::GetChild(int index) const
 {
@@ -53,6 +89,8 @@ void CssTreeItem::RemoveChild(const CssTreeItem* child)
     if (at == m_children.end())
         return;
     Unindex(at->get());
+    if (CssSelectorTree* tree = Owner())
+        tree->Forget(at->get());
     m_children.erase(at);
 }
 
@@ -76,7 +114,39 @@ void CssTreeItem::SetText(CString text)
 
 CssSelectorTree::CssSelectorTree() { Reset(); }
 
-void CssSelectorTree::Reset() { m_root = std::make_unique<CssTreeItem>(CString(kRootText), kImageRoot, nullptr); }
+void CssSelectorTree::Reset()
+{
+    m_ruleItems.clear();
+    m_root = std::make_unique<CssTreeItem>(CString(kRootText), kImageRoot, nullptr);
+    m_root->m_owner = this;
+}
+
+void CssSelectorTree::Listed(CssTreeItem* item, const cssObject* from, const cssObject* to)
+{
+    if (from) {
+        auto at = m_ruleItems.find(from);
+        if (at != m_ruleItems.end()) {
+            std::erase(at->second, item);
+            if (at->second.empty())
+                m_ruleItems.erase(at);
+        }
+    }
+    if (to)
+        m_ruleItems[to].push_back(item);
+}
+
+void CssSelectorTree::Forget(CssTreeItem* subtree)
+{
+    std::vector<CssTreeItem*> pending{subtree};
+    while (!pending.empty()) {
+        CssTreeItem* item = pending.back();
+        pending.pop_back();
+        if (item->m_rule)
+            Listed(item, item->m_rule, nullptr);
+        for (const auto& child : item->m_children)
+            pending.push_back(child.get());
+    }
+}
 
 void CssSelectorTree::Build(const cssLoader& sheet)
 {
@@ -121,56 +191,48 @@ void CssSelectorTree::AddRule(cssObject* rule)
     }
 }
 
-namespace {
-
-// Depth first, parents before children, without recursion: a selector of
-// many segments makes a tree as deep.
-template <class Visit>
-void Walk(CssTreeItem* root, const Visit& visit)
+std::vector<std::uint64_t> CssSelectorTree::PathOf(const CssTreeItem* item)
 {
-    std::vector<CssTreeItem*> pending{root};
-    while (!pending.empty()) {
-        CssTreeItem* item = pending.back();
-        pending.pop_back();
-        if (visit(item))
-            return;
-        for (int i = item->GetChildCount() - 1; i >= 0; --i)
-            pending.push_back(item->GetChild(i));
-    }
+    std::vector<std::uint64_t> path;
+    for (; item; item = item->GetParent())
+        path.push_back(item->m_made);
+    std::reverse(path.begin(), path.end());
+    return path;
 }
-
-}  // namespace
 
 int CssSelectorTree::ReplaceRule(const cssObject* from, cssObject* to)
 {
-    int count = 0;
-    Walk(m_root.get(), [&](CssTreeItem* item) {
-        if (item->GetRule() == from) {
-            item->SetRule(to);
-            ++count;
-        }
-        return false;
-    });
-    return count;
+    if (from == to)
+        return 0;
+    auto at = m_ruleItems.find(from);
+    if (at == m_ruleItems.end())
+        return 0;
+    const std::vector<CssTreeItem*> items = at->second;
+    for (CssTreeItem* item : items)
+        item->SetRule(to);
+    return static_cast<int>(items.size());
 }
 
 CssTreeItem* CssSelectorTree::FindRuleItem(const cssObject* rule) const
 {
-    if (!rule)
+    auto at = rule ? m_ruleItems.find(rule) : m_ruleItems.end();
+    if (at == m_ruleItems.end())
         return nullptr;
     bool plainSelector = false;
     for (int s = 0; s < rule->GetSelectorCount(); ++s)
         if (rule->GetSelector(s)->ToString(1).Find(u'*') < 0)
             plainSelector = true;
     CssTreeItem* found = nullptr;
-    Walk(m_root.get(), [&](CssTreeItem* item) {
-        if (item->GetRule() != rule)
-            return false;
+    std::vector<std::uint64_t> foundPath;
+    for (CssTreeItem* item : at->second) {
         if (plainSelector && item->GetParent() && item->GetParent()->GetText().Find(u'*') >= 0)
-            return false;
-        found = item;
-        return true;
-    });
+            continue;
+        std::vector<std::uint64_t> path = PathOf(item);
+        if (!found || path < foundPath) {
+            found = item;
+            foundPath = std::move(path);
+        }
+    }
     return found;
 }
 

@@ -7,10 +7,13 @@
 //
 // Invariant: an item's rule is null or a rule the sheet still holds. When
 // an edit replaces a rule, ReplaceRule points every item at the new one.
+// The tree keeps which items carry each rule, so finding or replacing a
+// rule's items costs the same in a sheet of any size.
 #pragma once
 
 #include "lumstrings/strings/CString.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,9 +33,11 @@ inline constexpr int kImageChildSegment = 2;
 inline constexpr int kImageAdjacentSegment = 3;
 inline constexpr int kImageLastOffset = 11;
 
+class CssSelectorTree;
+
 class CssTreeItem {
 public:
-    CssTreeItem(CString text, int image, CssTreeItem* parent) : m_text(std::move(text)), m_image(image), m_parent(parent) {}
+    CssTreeItem(CString text, int image, CssTreeItem* parent);
     CssTreeItem(const CssTreeItem&) = delete;
     CssTreeItem& operator=(const CssTreeItem&) = delete;
 
@@ -41,7 +46,8 @@ public:
     int GetImage() const { return m_image; }
     void SetImage(int image) { m_image = image; }
     cssObject* GetRule() const { return m_rule; }
-    void SetRule(cssObject* rule) { m_rule = rule; }
+    // The tree the item belongs to learns of the change (its rule index).
+    void SetRule(cssObject* rule);
     CssTreeItem* GetParent() const { return m_parent; }
     int GetChildCount() const { return static_cast<int>(m_children.size()); }
     CssTreeItem* GetChild(int index) const;
@@ -55,13 +61,20 @@ private:
     // children's order: a sheet of many rules has as many top-level items,
     // and every segment of every selector looks its item up.
     using ChildIndex = std::unordered_map<std::u16string, std::vector<CssTreeItem*>>;
+    friend class CssSelectorTree;
     static std::u16string Folded(const CString& text);
     void Unindex(CssTreeItem* child);
+    CssSelectorTree* Owner() const;
 
     CString m_text;
     int m_image;
     cssObject* m_rule = nullptr;
     CssTreeItem* m_parent;
+    // Children are only ever appended: among siblings the earlier made
+    // comes first.
+    std::uint64_t m_made;
+    // Set on the root only.
+    CssSelectorTree* m_owner = nullptr;
     std::vector<std::unique_ptr<CssTreeItem>> m_children;
     ChildIndex m_index;
 };
@@ -86,7 +99,18 @@ public:
     CssTreeItem* FindRuleItem(const cssObject* rule) const;
 
 private:
+    friend class CssTreeItem;
+    void Listed(CssTreeItem* item, const cssObject* from, const cssObject* to);
+    void Forget(CssTreeItem* subtree);
+    // The items' birth numbers from the root down to the item: in depth
+    // first order (parents before children, children in their order) an
+    // item comes before another exactly when its path is the smaller.
+    static std::vector<std::uint64_t> PathOf(const CssTreeItem* item);
+
     std::unique_ptr<CssTreeItem> m_root;
+    // The items that carry each rule, kept as items change their rule: a
+    // commit finds its rule's items without walking the tree.
+    std::unordered_map<const cssObject*, std::vector<CssTreeItem*>> m_ruleItems;
 };
 
 }  // namespace lumide::css

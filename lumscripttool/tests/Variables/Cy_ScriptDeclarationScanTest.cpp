@@ -75,7 +75,24 @@ struct Both {
     int32_t check = 0;
     std::string scanned;   // from the text
     std::string recorded;  // from the records
+    std::string quick;     // from the records of the parse that leaves bodies unread
 };
+
+// The top level from the records of the declarations-only parse, or its
+// failure code.
+std::string QuickTopLevels(const std::string& text, int32_t* code = nullptr)
+{
+    Cy_ObjectPtrT<Cy_ScriptCompileModule> module(new Cy_ScriptCompileModule);
+    module->SetScriptInfo(Cy_XString("Form1.jfdl"), text.c_str(), int(text.size()), 0, 0);
+    const int32_t result = module->CheckDeclarations(Cy_ScriptCompileModule::kStripTypes);
+    if (code)
+        *code = result;
+    if (result != 0)
+        return "failed";
+    Cy_ScriptVariableNodePtr root(new Cy_ScriptVariableNode);
+    EXPECT_EQ(CyScriptParseDeclarations(*module, root), 0);
+    return TopLevels(*root);
+}
 
 // The text scan guesses where a "/" starts a regular expression, and a
 // wrong guess ("f(a, /}/)") reads the rest of the text askew; the parse
@@ -103,6 +120,7 @@ Both ScanBothWays(const std::string& text)
     Cy_ScriptVariableNodePtr recorded(new Cy_ScriptVariableNode);
     EXPECT_EQ(CyScriptParseDeclarations(*module, recorded), 0);
     both.recorded = TopLevels(*recorded);
+    both.quick = QuickTopLevels(text);
     const std::string plain = WithoutRegExps(text, module->GetTokenList());
     Cy_ObjectPtrT<Cy_ScriptCompileModule> scan(new Cy_ScriptCompileModule);
     scan->SetScriptInfo(Cy_XString("Form1.jfdl"), plain.c_str(), int(plain.size()), 0, 0);
@@ -138,6 +156,7 @@ TEST(ScriptDeclarationScan, EveryFormOfDeclarationReadsAsTheTextScanReadsIt)
         const Both both = ScanBothWays(text);
         ASSERT_EQ(both.check, 0) << std::hex << both.check;
         EXPECT_EQ(both.recorded, both.scanned);
+        EXPECT_EQ(both.quick, both.recorded);
     }
 }
 
@@ -188,6 +207,54 @@ TEST(ScriptDeclarationScan, TheCheckFailsWithTheConvertersCode)
     EXPECT_EQ(module->CheckSyntax(Cy_ScriptCompileModule::kStripTypes), 0);
 }
 
+TEST(ScriptDeclarationScan, ABodyLeftUnreadEndsAtItsOwnBrace)
+{
+    // What inside a body could pass for its closer: the function after it
+    // is declared only when the body ended at its own "}".
+    const char* bodies[] = {
+        "f(a, /}/);",
+        "return /{/.test(s);",
+        "x = a / b / c; y = a /= 2; z = (a) / 2 / (b);",
+        "s = '}' + \"{\" + '\\'';",
+        "// }\n/* } { */",
+        "if (a) { o = {p: [1, {}]}; }",
+        "var n = function() { return 1 / 2; };",
+    };
+    for (const char* body : bodies) {
+        const std::string text = std::string("function f() { ") + body + " }\nfunction h() {}";
+        SCOPED_TRACE(text);
+        EXPECT_EQ(QuickTopLevels(text), "-1@0; 3@9 f; 3@" + std::to_string(text.rfind("h()")) + " h");
+    }
+}
+
+TEST(ScriptDeclarationScan, ABodyLeftUnreadFailsOnlyOnItsBrackets)
+{
+    struct Case {
+        const char* text;
+        bool passesUnread;  // else it fails with the full check's code
+    } cases[] = {
+        {"function f() { a b; }\nfunction g() {}", true},
+        {"function f() { var = ; }", true},
+        {"class C { function m() { a b; } }", true},
+        {"function f() { g(1]; }", false},
+        {"function f() { x = (1; }", false},
+        {"function f() { s = 'open; }", false},
+        {"function f() {", false},
+        {"function f() {} a b", false},
+        {"var = ;\nfunction f() {}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Cy_ObjectPtrT<Cy_ScriptCompileModule> full(new Cy_ScriptCompileModule);
+        full->SetScriptInfo(Cy_XString("Form1.jfdl"), c.text, int(std::strlen(c.text)), 0, 0);
+        const int32_t checked = full->CheckSyntax(Cy_ScriptCompileModule::kStripTypes);
+        ASSERT_NE(checked, 0);
+        int32_t unread = 0;
+        (void)QuickTopLevels(c.text, &unread);
+        EXPECT_EQ(unread, c.passesUnread ? 0 : checked) << std::hex << unread << " " << checked;
+    }
+}
+
 std::string ReadAll(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -227,6 +294,7 @@ TEST(ScriptDeclarationScan, TheCorpusReadsAlikeBothWays)
         if (both.check != 0)
             continue;
         EXPECT_EQ(both.recorded, both.scanned);
+        EXPECT_EQ(both.quick, both.recorded);
         ++compared;
     }
     EXPECT_GT(compared, 150);

@@ -42,6 +42,21 @@ TEST_F(FrameSetTest, ChildrenComeFromTheDefinition)
     EXPECT_EQ(active.ToObject(), Child(set, "p"));
 }
 
+// The design tools save a set's frames inside a "Frames" holder (any
+// case); they are the set's, in order with any written beside it.
+TEST_F(FrameSetTest, FramesInsideAFramesHolderAreTheSets)
+{
+    Cy_FrameSet* set = Make("<VFrameSet><ChildFrame id=\"a\"/><frames><ChildFrame id=\"b\"/>"
+                            "<HFrameSet id=\"c\"><Frames><ChildFrame id=\"d\"/></Frames></HFrameSet></frames>"
+                            "</VFrameSet>",
+                            Cy_Rect(0, 0, 100, 100));
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(Names(set), (std::vector<std::string>{"a", "b", "c"}));
+    auto* inner = dynamic_cast<Cy_FrameSet*>(Child(set, "c"));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(Names(inner), (std::vector<std::string>{"d"}));
+}
+
 TEST_F(FrameSetTest, TheSecondChildOfANameStays)
 {
     Cy_FrameSet* set = Make("<FrameSet><ChildFrame id=\"a\" titletext=\"first\"/>"

@@ -1,5 +1,6 @@
 // The operations made of client runs and queries (CHarvestProc.h).
 #include "core/CHarvestProc.h"
+#include "core/WaitCursorShown.h"
 
 #include "clients/HarvestQueries.h"
 #include "vcs/common/paths/LocalPaths.h"
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -256,11 +258,13 @@ int CHarvestProc::RenameItem(const std::string& oldPath, const std::string& newP
 
 int CHarvestProc::CompareWithTrunk(const std::string& path, std::string& output)
 {
+    std::optional<WaitCursorShown> wait(std::in_place);
     std::string viewPath;
     if (!GetViewPath(path, viewPath))
         return 0;
     const int version = GetItemVersion(path);
     if (version <= 0) {
+        wait.reset();
         Message("Not Found Before Version", u"Show Compare", MB_ICONINFORMATION);
         return 0;
     }
@@ -286,6 +290,8 @@ int CHarvestProc::CompareWithTrunk(const std::string& path, std::string& output)
 
 int CHarvestProc::CompareWithLatest(const std::string& path, std::string& output)
 {
+    // The cursor waits for the fetch, not for the user's comparison.
+    std::optional<WaitCursorShown> wait(std::in_place);
     const Cy_XmlNode entry = FindItemNode(path, true);
     const char* raw = entry.IsNull() ? nullptr : entry.GetAttrStr("id");
     const std::string id = raw ? raw : "";
@@ -319,6 +325,7 @@ int CHarvestProc::CompareWithLatest(const std::string& path, std::string& output
     if (!CopyNew(path, local))
         return 0;
     CloseProgress();
+    wait.reset();
     const HarvestCommand diff("vdiff2 \"%s\" \"%s\" ", {Value(fetched), Value(local)});
     RunTool(diff, output);
     return 1;

@@ -1,6 +1,7 @@
 // Refreshing the info document from the server, and removing an item
 // (CHarvestProc.h).
 #include "core/CHarvestProc.h"
+#include "core/WaitCursorShown.h"
 
 #include "clients/HarvestQueries.h"
 
@@ -130,6 +131,7 @@ int CHarvestProc::RefreshFromServer(const std::string& path, bool wholeFolder, b
 
 int CHarvestProc::RemoveItem(const std::string& path, const std::string& description, std::string& output)
 {
+    WaitCursorShown wait;
     ShowProgress(u"Remove Item");
     const int result = RemoveItemRun(path, description, output);
     CloseProgress();

@@ -1,6 +1,7 @@
 // Settings, options, command states, status words and icons, and the
 // dispatch of commands and events (CHarvestProc.h).
 #include "core/CHarvestProc.h"
+#include "core/WaitCursorShown.h"
 
 #include "resources/HarvestResources.h"
 #include "vcs/common/paths/LocalPaths.h"
@@ -300,7 +301,10 @@ int CHarvestProc::ExecuteCommand(unsigned id, const std::vector<std::string>& pa
     case 39007:
         return m_ui.Flow(*this, id, paths);
     case 39004: {
-        RefreshFromServer(paths.front(), false, false);
+        {
+            WaitCursorShown wait;
+            RefreshFromServer(paths.front(), false, false);
+        }
         const int code = GetItemStatus(paths.front());
         if (code == StatusCheckedIn || code == StatusCheckedOut || code == StatusDeleted)
             return m_ui.Flow(*this, id, paths);
@@ -309,11 +313,13 @@ int CHarvestProc::ExecuteCommand(unsigned id, const std::vector<std::string>& pa
     }
     case 39008:
         return CompareWithTrunk(paths.front(), output);
-    case 39009:
+    case 39009: {
         m_answers[0] = m_answers[1] = 2;
+        WaitCursorShown wait;
         RefreshFromServer(paths.front(), paths.size() >= 2, true);
         m_info.Save();
         return 1;
+    }
     case 39010:
         LaunchWorkbench();
         return 1;
@@ -342,6 +348,7 @@ int CHarvestProc::OnProjectOpen()
         if (!connected())
             return 0;
         m_answers[0] = m_answers[1] = 2;
+        WaitCursorShown wait;
         RefreshFromServer(m_projectFolder, false, true);
         m_info.Save();
         return 1;
@@ -397,6 +404,7 @@ int CHarvestProc::OnFileDelete(const std::string& path)
 
 int CHarvestProc::OnFileRename(const std::string& oldPath, const std::string& newPath)
 {
+    WaitCursorShown wait;
     ShowProgress(u"Rename Item");
     std::string output;
     const int result = RenameItem(oldPath, newPath, output);

@@ -83,7 +83,9 @@ BOOL CDlgProjectInfo::OnInitDialog()
     m_checkIn.SubclassDlgItem(kCheckInListId, this);
     m_view.SubclassDlgItem(kViewListId, this);
     const HarvestSettings& s = m_proc.Settings();
+    BeginWaitCursor();
     if (!LoadProjects()) {
+        EndWaitCursor();
         EndDialog(IDCANCEL);
         return TRUE;
     }
@@ -91,6 +93,7 @@ BOOL CDlgProjectInfo::OnInitDialog()
     OnStateChange();
     SelectByPrefix(m_package, s.package);
     SetDlgItemText(kClientFolderId, CString::FromUtf8(s.workingDir));
+    EndWaitCursor();
     if (!s.checkoutProc.empty())
         SelectByPrefix(m_checkOut, s.checkoutProc);
     if (!s.checkinProc.empty())

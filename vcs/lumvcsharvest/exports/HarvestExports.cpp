@@ -2,6 +2,7 @@
 // the export guard. Only IsQdSCMAdaptor and CreateAdaptor work without it;
 // every other export answers 0 while there is none.
 #include "core/CHarvestProc.h"
+#include "core/WaitCursorShown.h"
 #include "dialogs/CDlgFileLists.h"
 #include "dialogs/CDlgLogin.h"
 #include "dialogs/CDlgProjectInfo.h"
@@ -260,7 +261,11 @@ int RefreshStatus(CString path, int* status, int)
 
 int RefreshServiceStatus(CString)
 {
-    return WithProc("RefreshServiceStatus", [&](CHarvestProc&) { return 1; });
+    return WithProc("RefreshServiceStatus", [&](CHarvestProc&) {
+        // The wait cursor flashes once: there is no service to ask.
+        { lumvcsharvest::WaitCursorShown wait; }
+        return 1;
+    });
 }
 
 int RefreshStatusAll()

@@ -2,6 +2,7 @@
 // its files in a dialog, then hands them to the clients a folder at a
 // time, since one client call acts on the items of one view path.
 #include "core/CHarvestProc.h"
+#include "core/WaitCursorShown.h"
 #include "browser/CDlgHarvest.h"
 #include "history/CDlgHistory.h"
 
@@ -28,7 +29,8 @@ std::string NameAfterFolder(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Closes the progress notice on every way out of a flow.
+// The wait cursor and the progress notice of a flow's client runs: the
+// notice closes, then the cursor comes back, on every way out.
 class ProgressShown {
 public:
     ProgressShown(CHarvestProc& proc, const char16_t* name) : m_proc(proc) { m_proc.ShowProgress(name); }
@@ -37,6 +39,7 @@ public:
     ProgressShown& operator=(const ProgressShown&) = delete;
 
 private:
+    WaitCursorShown m_wait;
     CHarvestProc& m_proc;
 };
 
@@ -78,9 +81,12 @@ int CHarvestProc::CheckOut(std::vector<std::string>& paths, std::string& output,
     if (m_settings.workingDir.empty() && !NewBrokerConnection())
         return 0;
     std::vector<std::string> kept;
-    for (const std::string& path : paths) {
-        if (GetItemStatus(path) == StatusCheckedIn)
-            kept.push_back(path);
+    {
+        WaitCursorShown wait;
+        for (const std::string& path : paths) {
+            if (GetItemStatus(path) == StatusCheckedIn)
+                kept.push_back(path);
+        }
     }
     if (kept.empty())
         return 0;

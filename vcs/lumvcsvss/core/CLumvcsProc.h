@@ -78,6 +78,20 @@ public:
     virtual int IsItem(const CString& path, void* unused);
     virtual int GetLocalFileState(const CString& path, int unused);
     virtual int ChangeDatabase();
+    // Adds the paths that are no items yet (in project mode the project's
+    // control file as well, written first) and are in the project, as the
+    // selection confirms them; the check box asks for a check-out after
+    // adding. The paths become those added. 1 when the adding ran.
+    virtual int AddToSourceControl(CStringArray& paths, CString& message, int* checkOutAfterAdd, int projectMode);
+    // The project of a local folder, found or made with its missing
+    // parents; the error text goes to the message.
+    virtual int AddProjectPath(const CString& folder, ComRef<IVSSItem>& project, CString& message);
+    // Shows the differences of an item's local file from its latest
+    // version, fetched into the scratch folder, in the user's diff program;
+    // "The files are identical" when there are none.
+    virtual int ShowDifference(const CString& path, CString& message);
+    // Starts the diff program with the two paths for its "%s"s.
+    virtual int RunDiffProgram(const CString& first, const CString& second);
 
     // The status word of a project file: 0 (word unchanged) before a login.
     int RefreshStatus(const CString& path, uint32_t* statusWord);

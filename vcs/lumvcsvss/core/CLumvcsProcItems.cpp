@@ -355,7 +355,13 @@ int CLumvcsProc::Execute(int command, CStringArray& paths)
     case kCmdUndoCheckOut:
         RemoveDuplicates(paths);
         return UndoCheckOut(paths, message);
-    case kCmdDifference: return 0;  // the comparison is not offered yet
+    case kCmdAddToControl:
+    case kCmdAddProject: {
+        RemoveDuplicates(paths);
+        int checkOut = 0;
+        return AddToSourceControl(paths, message, &checkOut, command == kCmdAddProject ? 1 : 0);
+    }
+    case kCmdDifference: return paths.GetSize() == 0 ? 0 : ShowDifference(paths[0], message);
     case kCmdRemove:
         RemoveDuplicates(paths);
         return RemoveFromSourceControl(paths, message);

@@ -4,7 +4,7 @@
 // child list (GetChildCount, GetChild or the child of each id), which
 // every engine collection answers, whether or not it is an object array;
 // each item is written with the rows the property grid shows whose value
-// differs from the row's default, and its id.
+// differs from the row's default, its id and its inner dataset.
 //
 // Only the collection's own element is replaced: other children of the
 // object's element stay as they were.
@@ -17,6 +17,8 @@
 #include "lumbase/text/Cy_CompareStr.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumbase/xml/Cy_XmlNode.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
@@ -60,7 +62,23 @@ bool ValueText(const _MAP_OBJPROP_INFO& row, const Cy_Variant& value, Cy_XString
     return !text.IsEmpty();
 }
 
-void WriteItem(Cy_Object* item, const char* id, _xmlNode* collection)
+// The element of the old collection that stood for the item: of its
+// type name and id.
+_xmlNode* OldItemElement(_xmlNode* old, const char* typeName, const char* id)
+{
+    for (_xmlNode* child = old ? old->children : nullptr; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || CompareStrNoCase(reinterpret_cast<const char*>(child->name), typeName) != 0)
+            continue;
+        xmlChar* value = xmlGetProp(child, reinterpret_cast<const xmlChar*>("id"));
+        const bool same = CompareStr(value ? reinterpret_cast<const char*>(value) : "", id ? id : "") == 0;
+        xmlFree(value);
+        if (same)
+            return child;
+    }
+    return nullptr;
+}
+
+void WriteItem(Cy_Object* item, const char* id, _xmlNode* collection, _xmlNode* old)
 {
     const char* typeName = item->GetTypeName();
     _xmlNode* element = xmlNewChild(collection, nullptr, reinterpret_cast<const xmlChar*>(typeName ? typeName : "Item"),
@@ -82,6 +100,21 @@ void WriteItem(Cy_Object* item, const char* id, _xmlNode* collection)
     }
     if (id && *id)
         SetAttributeText(element, "id", id);
+    // An item's own dataset (a tray popup menu's rows) is its "Dataset"
+    // child, which gives the dataset back as the property of its id when
+    // the item is read again.
+    // An item the engine read without its dataset keeps the stored one.
+    if (auto* dataset = dynamic_cast<Cy_Dataset*>(GetInnerDataset(item, nullptr))) {
+        _xmlNode* child = xmlNewChild(element, nullptr, reinterpret_cast<const xmlChar*>("Dataset"), nullptr);
+        Cy_XmlNode node(child);
+        if (child && dataset->SaveDOM(&node, 0) < 0) {
+            xmlUnlinkNode(child);
+            xmlFreeNode(child);
+        }
+    } else if (_xmlNode* stored = FirstChildNamed(OldItemElement(old, typeName ? typeName : "Item", id), "Dataset")) {
+        if (_xmlNode* copy = xmlDocCopyNode(stored, element->doc, 1); copy && !xmlAddChild(element, copy))
+            xmlFreeNode(copy);
+    }
 }
 
 } // namespace
@@ -100,17 +133,18 @@ bool ItemBuilder::WriteCollectionProperty(CTiObject* object, const char* propert
     if (!name || !*name)
         return false;
 
-    // The state before: the old collection element, copied under a root of
-    // a scratch document.
+    // The state before: the old collection element (none when there was
+    // none), copied under a root of a scratch document. The undo step
+    // holds the element itself, which its replay puts back as the
+    // object's contents.
     Cy_ObjectPtrT<Cy_XmlDoc> scratch(new Cy_XmlDoc);
     if (!scratch->CreateLibXml2() || !scratch->GetRootNode())
         return false;
-    _xmlNode* before = scratch->GetRootNode();
-    _xmlNode* old = FirstChildNamed(element, name);
-    if (old) {
-        _xmlNode* copy = xmlDocCopyNode(old, scratch->GetDocument(), 1);
-        if (!copy || !xmlAddChild(before, copy)) {
-            xmlFreeNode(copy);
+    _xmlNode* before = nullptr;
+    if (_xmlNode* old = FirstChildNamed(element, name)) {
+        before = xmlDocCopyNode(old, scratch->GetDocument(), 1);
+        if (!before || !xmlAddChild(scratch->GetRootNode(), before)) {
+            xmlFreeNode(before);
             return false;
         }
     }
@@ -124,7 +158,7 @@ bool ItemBuilder::WriteCollectionProperty(CTiObject* object, const char* propert
     SetAttributeText(written, "id", property);
     for (int i = 0; i < collection->GetChildCount(); ++i)
         if (Cy_Object* item = CollectionItem(collection, i))
-            WriteItem(item, collection->GetChildObjectID(i), written);
+            WriteItem(item, collection->GetChildObjectID(i), written, before);
     if (undo)
         undo->Add(static_cast<__qd_act_area>(area), static_cast<__qd_action_basic>(kActionCollectionChanged), engine, 0,
                   before, written, -1);

@@ -120,6 +120,10 @@ int ProjectLoaders::BuildApplicationObject(CTiADLItem* item)
     if (!global)
         return 0;
     Cy_ObjectPtrT<Cy_ApplicationObject> application(new Cy_ApplicationObject);
+    // The theme the application names: the design engines' theme sheets
+    // are built from it (none named keeps the object's default).
+    if (const std::string theme = AttributeOf(element, "themeid"); !theme.empty())
+        application->SetThemeId(Cy_XString(theme.c_str()));
     Cy_XmlNode node(element);
     if (application->BuildApplication(&node, global, nullptr) < 0) {
         application->Destroy();

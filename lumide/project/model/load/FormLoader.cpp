@@ -74,14 +74,16 @@ bool IsContainerWithLayouts(const char* className)
 }
 
 // The declared functions and objects of a script text in the order of the
-// text; false when the script compiler refuses the text. The text is parsed
-// once: the declarations are read from the records of the compiler's check.
+// text; false when the script compiler refuses the text outside its
+// function bodies (what a body holds is checked when the form is built or
+// edited, not at every open). The text is parsed once: the declarations are
+// read from the records of that parse.
 bool ParseDeclarations(const Cy_XString& path, const Cy_XString& text,
                        std::vector<const Cy_ScriptVariableNode*>& out, Cy_ScriptVariableNodeArray& holder)
 {
     Cy_ScriptCompileModule module;
     module.SetScriptInfo(path, text.GetString() ? text.GetString() : "", text.GetLength(), 0, 0);
-    if (module.CheckSyntax(Cy_ScriptCompileModule::kStripTypes) != 0)
+    if (module.CheckDeclarations(Cy_ScriptCompileModule::kStripTypes) != 0)
         return false;
     Cy_ObjectPtrT<Cy_ScriptVariableNode> root(new Cy_ScriptVariableNode);
     root->Clear();

@@ -11,11 +11,24 @@
 
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumide/project/model/engines/DesignEngines.h"
+
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumwidgets/Frame/Cy_FrameSet.h"
+#include "lumwidgets/Frame/Cy_MainFrame.h"
+#include "lumwidgets/Frame/Cy_TabFrame.h"
 #include "lumwidgets/Menu/Cy_ApplicationMenu.h"
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,9 +75,17 @@ public:
         // The bar's drop-downs take its rows and columns, as it hands them on.
         popup->SetMenuInfo(bar->GetDataset(), 0, bar->GetColumnIndexes());
     }
+    // A menu the application built itself (a main frame's), left to it.
+    explicit RuntimeMenu(Cy_ApplicationMenu* loaded) : ownsBar(false)
+    {
+        bar = loaded;
+        popup = static_cast<Cy_PopupMenu*>(Cy_PopupMenu::GetClassObject()->CreateInstanceObject());
+        popup->SetMenuInfo(bar->GetDataset(), 0, bar->GetColumnIndexes());
+    }
     ~RuntimeMenu()
     {
-        bar->Destroy();
+        if (ownsBar)
+            bar->Destroy();
         popup->Destroy();
     }
     bool Bound() const { return bar->GetDataset() && popup->GetDataset(); }
@@ -107,6 +128,7 @@ private:
 
     Cy_ObjectPtrT<Cy_ApplicationMenu> bar;
     Cy_ObjectPtrT<Cy_PopupMenu> popup;
+    bool ownsBar = true;
 };
 
 struct Row {
@@ -185,6 +207,89 @@ TEST(MenuRuntimeEquality, WhatTheEditorWritesShowsAsItReadIt)
         ExpectTheSameMenu(DatasetOf(rows));
         ExpectTheSameMenu(written);
     }
+}
+
+// The first element child of each name in turn below node.
+_xmlNode* ChildPath(_xmlNode* node, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        node = node ? node->children : nullptr;
+        while (node && (node->type != XML_ELEMENT_NODE || std::string(reinterpret_cast<const char*>(node->name)) != name))
+            node = node->next;
+    }
+    return node;
+}
+
+// A frame by its kind and id, a set's frames after it in their order.
+std::string FramesOf(Cy_Object* frame)
+{
+    std::string text = std::string(frame->GetTypeName()) + " " + (frame->GetName() ? frame->GetName() : "");
+    if (auto* set = dynamic_cast<Cy_FrameSet*>(frame))
+        for (Cy_FrameBase* child : set->Children())
+            text += "(" + FramesOf(child) + ")";
+    return text;
+}
+
+// The orders sample as the IDE saved it after its frames were edited and
+// File > Open added (the frame view's drive holds its bytes to this
+// fixture), loaded again by a design-mode engine: the frames are there
+// under their ids and kinds, and the main frame's menu shows what the
+// editor reads from the saved element.
+TEST(MenuRuntimeEquality, TheSavedApplicationReloadsInDesignMode)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("lum-menu-reload-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::copy(fs::path(LUM_IDE_FIXTURES) / "../../../samples/orders/app", folder, fs::copy_options::recursive);
+    fs::copy_file(fs::path(LUM_IDE_FIXTURES) / "views/adl/start.jadl", folder / "start.jadl",
+                  fs::copy_options::overwrite_existing);
+    {
+        // The saved element, outliving the engine that builds from it.
+        Cy_XmlDoc doc;
+        std::ifstream file(folder / "start.jadl", std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_GT(doc.LoadXML(saved.c_str(), static_cast<int>(saved.size())), 0);
+        _xmlNode* layout = ChildPath(doc.GetRootNode(), {"Application", "Layout"});
+        ASSERT_NE(layout, nullptr);
+        // The engine in design mode, as the IDE's screens make theirs.
+        lumide::project::DesignEngines engines;
+        Cy_PlatformGlobal* global = engines.GetPlatformGlobal(nullptr, true);
+        ASSERT_NE(global, nullptr);
+        global->SetDesignMode(1);
+        ASSERT_EQ(engines.LoadApplication((folder / "start.jadl").string().c_str()), 0);
+        ASSERT_EQ(engines.GetPlatformGlobal(nullptr, false), global);
+        Cy_ApplicationObject* application = global->GetApplication();
+        ASSERT_NE(application, nullptr);
+        // A design-mode load reads the application and leaves its layout to
+        // the design tools, which build the saved Layout element.
+        EXPECT_EQ(application->GetMainFrame(), nullptr);
+        Cy_XmlNode layoutNode(layout);
+        ASSERT_EQ(application->BuildLayout(&layoutNode), 0);
+        auto* main = dynamic_cast<Cy_MainFrame*>(application->GetMainFrame());
+        ASSERT_NE(main, nullptr);
+        auto* desk = dynamic_cast<Cy_FrameSet*>(main->GetChildObject("desk"));
+        ASSERT_NE(desk, nullptr);
+        EXPECT_EQ(FramesOf(desk), "HFrameSet desk(ChildFrame entry)(ChildFrame list)(VFrameSet FrameSet0"
+                                  "(ChildFrame ChildFrame0))(TabFrame TabFrame0)");
+        Cy_TabFrame* tab = nullptr;
+        for (Cy_FrameBase* frame : desk->Children())
+            if (auto* found = dynamic_cast<Cy_TabFrame*>(frame))
+                tab = found;
+        ASSERT_NE(tab, nullptr);
+        ASSERT_EQ(tab->GetPageCount(), 2);
+        EXPECT_STREQ(tab->GetPage(1)->GetName(), "TabFramePage1");
+
+        auto* bar = dynamic_cast<Cy_ApplicationMenu*>(main->GetApplicationMenu());
+        ASSERT_TRUE(bar && bar->GetDataset());
+        _xmlNode* element = ChildPath(layout, {"MainFrame", "ApplicationMenu"});
+        ASSERT_NE(element, nullptr);
+        MenuDataset editor;
+        ASSERT_TRUE(editor.ReadDataset(Cy_XmlNode(element)).complete);
+        RuntimeMenu runtime(bar);
+        EXPECT_EQ(runtime.Describe(), "(NewMenu0|File|0|on (NewMenu1|Open|1|on))");
+        EXPECT_EQ(runtime.Describe(), OfEditor(editor.Items()));
+    }
+    fs::remove_all(folder);
 }
 
 } // namespace menu_runtime_equality_test

@@ -13,7 +13,9 @@ ApplicationMenu added to the copy) "[Click here To Add]" and the caption
 typed into the property pane make File, and File's own entry Open below
 it; the saved dataset holds both, xmllint takes the file, and the
 view's picture is the committed reference; a click on the editor and
-four Ctrl+Z give the file back. On the GTK back end under an X server the same
+four Ctrl+Z give the file back. A row typed into the contents editor of
+a tray's popup menu and OK are saved as the menu's Dataset, and one
+Ctrl+Z gives the file back. On the GTK back end under an X server the same
 right click and pick are real X input (xdotool, at the rectangles the
 host prints), saved with Ctrl+S: the headless run's bytes.
 
@@ -33,6 +35,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, "scenes")
 SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
+RELOADED = os.path.join(HERE, "..", "..", "fixtures", "views", "adl", "start.jadl")
 DRIVE = None
 
 MAIN_FRAME = "tree:ADL 'start'/MainFrame"
@@ -55,6 +58,33 @@ MENU = ["dblclick", "tree:ADL 'start'/MainFrame/ApplicationMenu", "settle",
         "click", "property:caption", "settle", "type", "Open", "key", "ENTER", "settle"]
 ADD_CHILD = ["rclick", "frametree:mainframe.desk", "settle", "click", "menu:Add", "settle",
              "click", "menu:Add/ChildFrame", "settle"]
+# A tray's popup menu: the Trays list open (its grid takes Ctrl+Z and
+# Ctrl+S), the menu's innerdataset button in the property pane, a row
+# added by the contents editor's first button and "open" typed as its id,
+# then OK.
+TRAY = ["dblclick", "tree:ADL 'start'/Trays", "settle", "click", "tree:ADL 'start'/Trays/tray/pm1", "settle",
+        "click", "property:innerdataset", "settle", "click", "property:innerdataset@30,10", "settle",
+        "rect", "dialog:title", "click", "dialog:title@360,20", "settle", "type", "open", "key", "ENTER", "settle",
+        "click", "dialog:1", "settle", "click", "grid:0,1", "settle"]
+MENU_COLUMNS = ("idcolumn", "captioncolumn", "levelcolumn", "enablecolumn", "iconcolumn", "checkboxcolumn",
+                "hotkeycolumn", "userdatacolumn")
+TRAY_SAVED = ('      <Tray id="tray">\n'
+              '        <TrayPopupMenuItems id="items">\n'
+              '          <PopupMenu ' + " ".join('%s="%s"' % (c, c) for c in MENU_COLUMNS) + ' id="pm1">\n'
+              '            <Dataset id="innerdataset">\n'
+              '              <ColumnInfo>\n' +
+              "".join('                <Column id="%s" size="256" type="STRING"/>\n' % c for c in MENU_COLUMNS) +
+              '              </ColumnInfo>\n'
+              '              <Rows>\n'
+              '                <Row>\n'
+              '                  <Col id="idcolumn">open</Col>\n' +
+              "".join('                  <Col id="%s"/>\n' % c for c in MENU_COLUMNS[1:]) +
+              '                </Row>\n'
+              '              </Rows>\n'
+              '            </Dataset>\n'
+              '          </PopupMenu>\n'
+              '        </TrayPopupMenuItems>\n'
+              '      </Tray>\n')
 
 
 def environment(home):
@@ -187,6 +217,51 @@ class FrameViewDrive(unittest.TestCase):
                              "dblclick", "tree:ADL 'start'", "settle", "rect", "frametree:mainframe.desk", "title"])
         self.assertIn("title=start - start.jadl [MainFrame]\n", output)
         self.assertRegex(output, r"frametree:mainframe\.desk=\d+,\d+,\d+,\d+\n")
+
+    def test_frames_and_menu_saved_as_the_design_reload_reads_them(self):
+        # The frame edits and File > Open in one run, saved: the bytes the
+        # design-mode reload test reads (tests/fixtures/views/adl).
+        self.with_menu()
+        # The file item is marked changed (" *") once the frames are edited.
+        menu = [step.replace("tree:ADL 'start'/", "tree:ADL 'start' */") for step in MENU]
+        self.drive(OPEN + EDITS + menu + SAVE)
+        edited = self.saved()
+        if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+            with open(RELOADED, "wb") as f:
+                f.write(edited)
+        with open(RELOADED, "rb") as f:
+            self.assertEqual(edited, f.read())
+
+    def with_tray(self):
+        """The scratch copy's layout gets a tray with one empty popup menu."""
+        start = os.path.join(self.work, "app", "start.jadl")
+        with open(start, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("      </MainFrame>\n", text)
+        text = text.replace("      </MainFrame>\n", '      </MainFrame>\n      <Tray id="tray"><TrayPopupMenuItems>'
+                            '<PopupMenu id="pm1"/></TrayPopupMenuItems></Tray>\n')
+        with open(start, "w", encoding="utf-8") as f:
+            f.write(text)
+        with open(start, "rb") as f:
+            return f.read()
+
+    def test_tray_popup_rows_by_the_contents_editor(self):
+        # The row typed and OK are saved as the menu's Dataset; they were
+        # lost before (the menu got no dataset, the items none written).
+        before = self.with_tray()
+        output = self.drive(OPEN[:6] + TRAY + SAVE)
+        self.assertIn("dialog:title=Contents Editor\n", output)
+        text = self.saved().decode("utf-8-sig")
+        self.assertIn(TRAY_SAVED, text)
+        if shutil.which("xmllint"):
+            lint = subprocess.run(["xmllint", "--noout", os.path.join(self.work, "app", "start.jadl")],
+                                  capture_output=True, text=True, timeout=60)
+            self.assertEqual(lint.returncode, 0, lint.stderr)
+        # One Ctrl+Z takes the edit back whole.
+        self.fresh_copy()
+        self.assertEqual(self.with_tray(), before)
+        self.drive(OPEN[:6] + TRAY + ["key", "ctrl+z", "settle"] + SAVE)
+        self.assertEqual(self.saved(), before)
 
     def test_context_menu_add_by_the_mouse(self):
         self.drive(OPEN + ADD_CHILD + SAVE)

@@ -169,4 +169,54 @@ TEST(CssRuleText, AParseErrorKeepsTheOldRule)
     EXPECT_EQ(old, sheet.tree.GetRoot()->GetChild(0)->GetRule());
 }
 
+// The index answers as the scan over the sheet does, at every position,
+// through commits that keep a rule's selector, change it to another one
+// the sheet holds, and after the sheet changed behind it (dropped).
+TEST(CssRuleIndex, AnswersAsTheScanThroughCommits)
+{
+    csstest::Sheet sheet("Button { a:1 }\nEdit, Div {}\nbutton { b:2 }\n/* c */ Div  Button , Edit {}\nEdit,Div { c:3 }");
+    CssRuleIndex index;
+    const auto agrees = [&](const std::u16string& text) {
+        for (int pos = -1; pos <= static_cast<int>(text.size()) + 1; ++pos)
+            ASSERT_EQ(RuleAtPosition(sheet.loader, text, pos), index.RuleAt(sheet.loader, text, pos)) << pos;
+    };
+    std::u16string text = sheet.Saved().str();
+    agrees(text);
+    const auto commit = [&](const char* from, const char* to) {
+        const size_t at = text.find(CString(from).str());
+        ASSERT_NE(std::u16string::npos, at) << from;
+        cssObject* old = index.RuleAt(sheet.loader, text, static_cast<int>(at));
+        ASSERT_NE(nullptr, old) << from;
+        text.replace(at, CString(from).str().size(), CString(to).str());
+        // The caret at the end of the typed text, inside the rule's block.
+        const int caret = static_cast<int>(at + CString(to).str().size()) - 1;
+        const std::vector<bool> style = OperatorStyle(text);
+        CString error;
+        cssObject* fresh = CommitRuleEdit(sheet.loader, sheet.tree, old, text, caret,
+                                          [&](int i) { return style[size_t(i)]; }, error, &index);
+        ASSERT_NE(nullptr, fresh) << Utf8(error);
+        EXPECT_EQ(fresh, index.RuleAt(sheet.loader, text, caret));
+        EXPECT_EQ(fresh, sheet.tree.FindRuleItem(fresh)->GetRule());
+        EXPECT_EQ(Utf8(CString(text)), Utf8(sheet.Saved()));
+    };
+    commit("a:1", "a:9");
+    agrees(text);
+    // "button" becomes the second "Edit, Div" rule, before "Edit,Div".
+    commit("button {", "Edit, Div {");
+    agrees(text);
+    EXPECT_EQ(sheet.Rule(2), index.RuleAt(sheet.loader, text, static_cast<int>(text.find(u"b:2"))));
+    EXPECT_EQ(sheet.Rule(4), index.RuleAt(sheet.loader, text, static_cast<int>(text.find(u"c:3"))));
+    commit("Edit, Div { b:2", "Form { b:2");
+    agrees(text);
+
+    // Another sheet of as many rules loaded in its place: dropped, the
+    // index is made again from it.
+    text = CString("Edit {}\nButton {}\nForm {}\nDiv {}\nButton {}").str();
+    ASSERT_GE(sheet.loader.LoadCSS(CString(text)), 0);
+    sheet.tree.Build(sheet.loader);
+    index.Invalidate();
+    agrees(text);
+    EXPECT_EQ(sheet.Rule(4), index.RuleAt(sheet.loader, text, static_cast<int>(text.size()) - 2));
+}
+
 }  // namespace CssRuleTextTest_ns

@@ -102,4 +102,30 @@ TEST(CssSelectorTree, FindRuleItemPassesOverUniversalParents)
     EXPECT_EQ("*", found->GetParent()->GetText().ToUtf8());
 }
 
+TEST(CssSelectorTree, RuleItemsFollowTheItemsInDepthFirstOrder)
+{
+    // The rule's "A" item is made before its "Z Y" one, but "Z" comes
+    // first among the root's children: depth first the "Y" item is found.
+    csstest::Sheet sheet("Z {}\nA, Z Y {}");
+    CssTreeItem* root = sheet.tree.GetRoot();
+    CssTreeItem* y = root->GetChild(0)->GetChild(0);
+    EXPECT_EQ(y, sheet.tree.FindRuleItem(sheet.Rule(1)));
+    // An item given another rule is found by it and no more by its old
+    // one; a removed item (with what is below it) by neither.
+    cssObject other;
+    y->SetRule(&other);
+    EXPECT_EQ(y, sheet.tree.FindRuleItem(&other));
+    EXPECT_EQ(root->GetChild(1), sheet.tree.FindRuleItem(sheet.Rule(1)));
+    root->RemoveChild(root->GetChild(0));
+    EXPECT_EQ(nullptr, sheet.tree.FindRuleItem(&other));
+    EXPECT_EQ(nullptr, sheet.tree.FindRuleItem(sheet.Rule(0)));
+    EXPECT_EQ(0, sheet.tree.ReplaceRule(&other, sheet.Rule(0)));
+    EXPECT_EQ(1, sheet.tree.ReplaceRule(sheet.Rule(1), &other));
+    EXPECT_EQ(root->GetChild(0), sheet.tree.FindRuleItem(&other));
+    // Built again, the tree knows only the sheet's rules.
+    sheet.tree.Build(sheet.loader);
+    EXPECT_EQ(nullptr, sheet.tree.FindRuleItem(&other));
+    EXPECT_EQ(sheet.tree.GetRoot()->GetChild(0)->GetChild(0), sheet.tree.FindRuleItem(sheet.Rule(1)));
+}
+
 }  // namespace CssSelectorTreeTest_ns

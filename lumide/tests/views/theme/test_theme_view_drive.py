@@ -28,6 +28,7 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "css"))
 from test_css_view_drive import environment, read_png  # noqa: E402
+import viewpictures  # noqa: E402
 
 SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
 DRIVE = None
@@ -191,6 +192,12 @@ class ThemeEditDrive(unittest.TestCase):
                  "click", "editor", "key", "ctrl+HOME"] + ["key", "DOWN"] * BUTTON_LINE + \
                 ["key", "END"] + ["key", "BACK"] * len("#f7f9fb;") + ["type", "#ff0000;", "run", "1000", "settle",
                  "png", self.picture("typed"),
+                 # The sheet saved and the theme with it: an open form view
+                 # paints its Button in the typed colour.
+                 "key", "ctrl+s", "settle", "key", "ctrl+F6", "settle", "key", "ctrl+s", "settle",
+                 "dblclick", "tree:Form/entry", "settle", "rect", "btnNew", "rect", "canvas", "png", self.picture("form"),
+                 "dblclick", "tree:ADL 'start'/Themes/Theme::orders.jtheme", "settle",
+                 "dblclick", "themetree:theme.css", "settle",
                  # New Selector: the element Button, "(none)" ticked.
                  "command", "32973", "settle", "click", "dialog:1245@30,65", "key", "ENTER", "settle",
                  "key", "ctrl+s", "settle",
@@ -198,7 +205,7 @@ class ThemeEditDrive(unittest.TestCase):
                  # extern, the package saved.
                  "key", "ctrl+F6", "settle", "click", "themetree:images", "settle",
                  "file", self.inserted, "click", "button:Insert", "settle", "rect", mark,
-                 "png", self.picture("packed"), "click", mark, "settle", "png", self.picture("extern"),
+                 "png", self.picture("packed"), "click", mark, "settle", "rect", "canvas", "png", self.picture("extern"),
                  "key", "ctrl+s", "settle", "output", "quit"]
         run, places = self.drive(steps)
         p = places["preview@84,70"][:2]
@@ -207,6 +214,16 @@ class ThemeEditDrive(unittest.TestCase):
         self.assertEqual(self.pixel("selected", p), "f7f9fb")
         self.assertEqual(self.pixel("typed", p), "ff0000")
         first_mark = places[mark]
+        self.assertEqual(self.pixel("form", (places["btnNew"][0] + 5, places["btnNew"][1] + 5)), "ff0000")
+        # The form view and the theme view (the image marked extern) as
+        # their committed pictures show them, drawn with the bundled fonts
+        # (FONTCONFIG_FILE, as CTest sets it).
+        canvases = [tuple(int(n) for n in line.partition("=")[2].split(","))
+                    for line in run.stdout.splitlines() if line.startswith("canvas=")]
+        self.assertEqual(len(canvases), 2, run.stdout)
+        for rect, name in zip(canvases, ("form", "extern")):
+            viewpictures.expect_reference(self, self.picture(name), rect,
+                                          os.path.join(HERE, "expected", "theme-" + name + ".png"))
 
         # The package: the items in lower-cased name order, the inserted
         # image packed as an empty file and lying in the extern folder, the
@@ -250,6 +267,24 @@ class ThemeEditDrive(unittest.TestCase):
         self.assertEqual(box("reopened", places[mark]), box("extern", first_mark))
         with open(extern, "rb") as file:
             self.assertEqual(file.read(), inserted)
+
+    def test_a_form_view_paints_its_button_in_the_themes_colour(self):
+        # The package's Button rule, not the engine's default theme.
+        self.sheet = self.sheet.replace(b"\tbackground: #f7f9fb;", b"\tbackground: #123456;", 1)
+        files = [("theme.css", self.sheet)]
+        write_package(files, self.package)
+        run = subprocess.run([DRIVE, "settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle",
+                              "dblclick", "tree:Form/entry", "settle", "rect", "btnNew", "png",
+                              self.picture("form"), "quit"],
+                             cwd=self.work, env=self.env, capture_output=True, text=True, timeout=280)
+        self.assertEqual(run.returncode, 0, run.stderr[-3000:] + run.stdout[-2000:])
+        at = None
+        for line in run.stdout.splitlines():
+            name, sign, numbers = line.partition("=")
+            if sign and name == "btnNew":
+                at = tuple(int(n) for n in numbers.split(",")[:2])
+        self.assertIsNotNone(at, run.stdout)
+        self.assertEqual(self.pixel("form", (at[0] + 5, at[1] + 5)), "123456")
 
     # Only the display entry (LUM_X_INPUT=1) drives the screen.
     @unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),

@@ -2,17 +2,17 @@
 // with the real design-time engines: an object without an inner-dataset
 // property, or no property name, opens no editor; a tray's popup menu
 // starts the editor from its own Dataset inside the tray and a Cancel
-// takes nothing; an application menu's Dataset is replaced as one undo
-// step.
+// takes nothing, an OK gives it the typed rows, which the tray's items
+// then write; an application menu's Dataset is replaced as one undo step.
 #include "lumide/assembly/TrayInnerDataset.h"
 
 #include "lumide/formdesigner/bindings/InnerDatasets.h"
 #include "tests/project/ops/OpsProjectFixtureA.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumdesignmodel/project/CTiObject.h"
-
-
+#include "lumdesignmodel/util/TiObjectMaps.h"
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -105,13 +105,57 @@ TEST_F(TrayInnerDataset, ATraysPopupMenuStartsFromItsOwnDataset)
     EXPECT_EQ(editor.startedFrom,
               "<Dataset id=\"innerdataset\"><Rows><Row><Col id=\"idcolumn\">a</Col></Row></Rows></Dataset>");
     EXPECT_EQ(editor.refreshed, "");
+}
 
-    // On OK the object's inner dataset is made from the result; the
-    // design-time popup menu of these engines makes none, which the edit
-    // answers with 0 and no property set.
-    editor.ok = true;
-    (void)lumide::views::EditPropertyInnerDataset(engine, "innerdataset", tray, editor);
-    EXPECT_EQ(editor.opened, 2);
+// OK on a tray's popup menu: no parent makes the menu a child dataset (the
+// tray and the application make none), so the menu holds the one made
+// from the result; its rows and column properties are the typed ones,
+// and the tray's items written back carry the menu's Dataset, which the
+// undo step takes away again.
+TEST_F(TrayInnerDataset, ATraysPopupMenuTakesTheEditedRowsAndTheTrayWritesThem)
+{
+    // pm2's stored rows, which the engine does not read, stay as stored.
+    constexpr const char* kTray = "<Tray id=\"tray\"><TrayPopupMenuItems><PopupMenu id=\"pm1\"/><PopupMenu id=\"pm2\">"
+                                  "<Dataset id=\"innerdataset\"><Rows/></Dataset></PopupMenu></TrayPopupMenuItems></Tray>";
+    ASSERT_TRUE(OpenWith(kTray));
+    CTiObject* tray = ObjectOf(Find(36, "tray"));
+    CTiObject* popup = ObjectOf(Find(37, "pm1"));
+    ASSERT_TRUE(tray && popup && popup->GetObject());
+    Cy_Object* engine = popup->GetObject();
+    ASSERT_EQ(GetInnerDataset(engine, nullptr), nullptr);
+    constexpr const char* kMenuRows =
+        "<Dataset id=\"innerdataset\"><ColumnInfo><Column id=\"idcolumn\" size=\"256\" type=\"STRING\"/>"
+        "<Column id=\"captioncolumn\" size=\"256\" type=\"STRING\"/><Column id=\"levelcolumn\" size=\"256\" "
+        "type=\"STRING\"/></ColumnInfo><Rows><Row><Col id=\"idcolumn\">open</Col><Col id=\"captioncolumn\">Open"
+        "</Col><Col id=\"levelcolumn\">0</Col></Row></Rows></Dataset>";
+    xmlFreeDoc(editor.edited);
+    editor.edited = xmlReadMemory(kMenuRows, int(std::strlen(kMenuRows)), "d.xml", nullptr, XML_PARSE_NONET);
+    ASSERT_EQ(lumide::views::EditPropertyInnerDataset(engine, "innerdataset", tray, editor), 1);
+    EXPECT_EQ(editor.startedFrom, "<none>");
+    EXPECT_EQ(editor.refreshed, "innerdataset idcolumn captioncolumn levelcolumn ");
+    auto* dataset = dynamic_cast<Cy_Dataset*>(GetInnerDataset(engine, "innerdataset"));
+    ASSERT_NE(dataset, nullptr);
+    EXPECT_EQ(dataset->GetRowCount(), 1);
+    Cy_Variant caption;
+    ASSERT_GE(engine->GetProperty(Cy_XString("captioncolumn"), caption), 0);
+    EXPECT_STREQ(caption.Deref().ToString().GetString(), "captioncolumn");
+    // A second edit reuses the menu's dataset.
+    ASSERT_EQ(lumide::views::EditPropertyInnerDataset(engine, "innerdataset", tray, editor), 1);
+    EXPECT_EQ(GetInnerDataset(engine, "innerdataset"), dataset);
+    EXPECT_EQ(editor.startedFrom.rfind("<Dataset id=\"innerdataset\">", 0), 0u) << editor.startedFrom;
+
+    auto* file = FileOf(Find(21, "ADL 'a'"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(model.WriteCollectionProperty(tray, "items", file->GetUndoItem(), 17));
+    file->OnUndoPoint();
+    EXPECT_EQ(ScriptedEditor::Text(tray->GetNode()),
+              "<Tray id=\"tray\"><TrayPopupMenuItems id=\"items\"><PopupMenu idcolumn=\"idcolumn\" "
+              "captioncolumn=\"captioncolumn\" levelcolumn=\"levelcolumn\" id=\"pm1\">" +
+                  std::string(kMenuRows) +
+                  "</PopupMenu><PopupMenu id=\"pm2\"><Dataset id=\"innerdataset\"><Rows/></Dataset></PopupMenu>"
+                  "</TrayPopupMenuItems></Tray>");
+    ASSERT_EQ(file->Undo(), 1);
+    EXPECT_EQ(ScriptedEditor::Text(tray->GetNode()), kTray);
 }
 
 TEST_F(TrayInnerDataset, AnApplicationMenusDatasetIsReplacedAsOneUndoStep)

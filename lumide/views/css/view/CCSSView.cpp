@@ -314,9 +314,11 @@ bool CCSSView::LoadSheet()
     const std::string_view raw(reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetLength()));
     const std::string text = lumide::views::DecodeTextBytes(raw, lumide::views::kDefaultAnsiCodePage).text;
     m_edit.SetTextUtf8(text);
+    m_textRead = false;
     m_edit.ClearUndoBuffer();
     m_edit.SetSavePoint();
     Site().CheckBookmarks(GetFilePath(), m_edit);
+    m_ruleIndex.Invalidate();
     if (m_sheet.LoadCSS(CString::FromUtf8(text)) < 0) {
         CString error;
         m_sheet.GetLastError(error);
@@ -345,6 +347,8 @@ void CCSSView::ReportError(const CString& error)
 
 void CCSSView::ReadEditorText()
 {
+    if (m_textRead)
+        return;
     const std::string bytes = m_edit.GetTextUtf8();
     m_text.clear();
     m_byteOf.clear();
@@ -375,6 +379,7 @@ void CCSSView::ReadEditorText()
         at += length;
     }
     m_byteOf.push_back(int(bytes.size()));
+    m_textRead = true;
 }
 
 int CCSSView::UnitOf(int bytePos) const
@@ -393,6 +398,7 @@ void CCSSView::RewriteEditorText()
 {
     if (m_edit.GetSafeHwnd() == nullptr)
         return;
+    m_ruleIndex.Invalidate();
     m_pending.SetRewriting(true);
     const int top = m_edit.GetTop();
     const int caret = m_edit.GetCurrentPos();
@@ -402,6 +408,7 @@ void CCSSView::RewriteEditorText()
     // and the user can undo it.
     m_edit.SelectAll();
     m_edit.ReplaceSel(text.GetString());
+    m_textRead = false;
     m_edit.ScrollToLine(top);
     m_edit.SetSel(caret, caret);
     m_pending.SetRewriting(false);
@@ -415,7 +422,7 @@ int CCSSView::LineOf(int pos) { return m_edit.GetLineFromPosition(pos); }
 CssTreeItem* CCSSView::RuleItemAt(int pos)
 {
     ReadEditorText();
-    return lumide::css::RuleItemAtPosition(m_tree, m_sheet, m_text, UnitOf(pos));
+    return m_ruleIndex.RuleItemAt(m_tree, m_sheet, m_text, UnitOf(pos));
 }
 
 void CCSSView::CommitRule(int pos, CssTreeItem* item, bool refresh)
@@ -427,7 +434,7 @@ void CCSSView::CommitRule(int pos, CssTreeItem* item, bool refresh)
         [this](int unit) {
             return unit >= 0 && size_t(unit) < m_text.size() && m_edit.GetStyleAt(m_byteOf[size_t(unit)]) == kOperatorStyle;
         },
-        error);
+        error, &m_ruleIndex);
     if (made == nullptr) {
         if (!error.IsEmpty())
             ReportError(error);
@@ -511,6 +518,7 @@ BOOL CCSSView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         FollowCaret();
         break;
     case codeedit::kNotifyModified:
+        m_textRead = false;
         if ((GetStatus() & lumide::views::kViewLoaded) == 0) {
             *pResult = 0;
             break;

@@ -22,6 +22,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumide/views/css/CssPendingEdit.h"
 #include "lumide/views/css/CssPropertyEdit.h"
+#include "lumide/views/css/CssRuleAtPosition.h"
 #include "lumide/views/css/CssSelectorTree.h"
 #include "lumide/views/css/preview/PreviewTemplate.h"
 
@@ -202,6 +203,9 @@ private:
     cssLoader m_sheet;
     CLumcodeedit m_edit;
     lumide::css::CssSelectorTree m_tree;
+    // The sheet's rules by selector: dropped where the sheet changes
+    // otherwise than by a commit (a load, the selector commands' rewrite).
+    lumide::css::CssRuleIndex m_ruleIndex;
     CTiTreeCtrlBase m_treeCtrl;
     Cy_ObjectPtrT<CKestrelixPreviewForm> m_preview;
     std::unique_ptr<lumide::css::CssItemPreview> m_itemPreview;
@@ -212,6 +216,9 @@ private:
     std::unordered_map<const lumide::css::CssTreeItem*, HTREEITEM> m_windowItems;
     std::u16string m_text;
     std::vector<int> m_byteOf;
+    // m_text is the editor's text: set by a read, cleared by every change
+    // of the editor's text, so that moving the caret reads nothing again.
+    bool m_textRead = false;
     Cy_PlatformGlobal* m_ownGlobal = nullptr;
     lumide::css::CssViewSite* m_ownGlobalSite = nullptr;
     Cy_XString m_applicationPath;

@@ -83,8 +83,10 @@ TEST_F(ProjectInfoTest, StartsFromTheSavedChoices)
     CDlgProjectInfo dialog(*m_proc);
     std::vector<std::string> projects, states, views, checkOut;
     std::string project, state, folder;
+    bool waiting = true;
     std::function<void()> look = [&] {
         const HWND window = dialog.GetSafeHwnd();
+        waiting = WaitCursorShows();
         projects = Entries(window, kProjectListId);
         project = Selected(window, kProjectListId);
         states = Entries(window, kStateListId);
@@ -111,6 +113,19 @@ TEST_F(ProjectInfoTest, StartsFromTheSavedChoices)
     EXPECT_EQ(checkOut, (std::vector<std::string>{"Only Out"}));
     EXPECT_EQ(folder, m_work);
     EXPECT_EQ(m_proc->Settings().project, "Orders");  // Cancel keeps every setting
+    EXPECT_FALSE(waiting);  // the lists are loaded before the user chooses
+}
+
+TEST_F(ProjectInfoTest, TheListsLoadUnderTheWaitCursor)
+{
+    PeerConfig("{\"exit\": {\"hsql\": 5}}");
+    CDlgProjectInfo dialog(*m_proc);
+    headless::ScriptWhenBlocked([&dialog] { ::SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_FALSE(m_ui.shown.empty());
+    EXPECT_NE(m_ui.shown.front().text.find("return [5]"), std::string::npos) << m_ui.shown.front().text;
+    EXPECT_TRUE(m_ui.shown.front().waiting);
+    EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_ARROW));
 }
 
 TEST_F(ProjectInfoTest, OkTestsAndStores)

@@ -11,6 +11,7 @@
 #include "platform/window/WinUser.h"
 
 #include <algorithm>
+#include <functional>
 #include <sys/stat.h>
 
 namespace lumvcsharvest::test {
@@ -278,6 +279,60 @@ TEST_F(FlowTest, RemoveItemsAndHistory)
     EXPECT_TRUE(ItemCalls().empty());
 
     EXPECT_EQ(m_proc->ShowHistory(Path("new.txt")), 0);
+}
+
+// The wait cursor shows while the clients run, whatever they answer, and
+// the arrow is back afterwards; a flow's own dialog opens without it.
+TEST_F(FlowTest, TheWaitCursorShowsWhileTheClientsRun)
+{
+    ASSERT_EQ(Confirmed(39002, Paths({"b.txt"})), 1);
+    m_proc->SetWorkbench(m_home + "/workbench");
+    std::string output;
+    const struct Case {
+        const char* what;
+        const char* peer;
+        std::function<int()> run;
+        int result;
+        std::string text;  // the box shown meanwhile, and whether it waited
+        bool waiting;
+    } cases[] = {
+        {"check-out, failing", "{\"failed\": [\"hco\"]}", [&] { return Confirmed(39002, Paths({"a.txt"})); }, 1,
+         "Process Execute failed", true},
+        {"check-in, failing", "{\"failed\": [\"hci\"]}", [&] { return Confirmed(39003, Paths({"b.txt"})); }, 1,
+         "Process Execute failed", true},
+        {"first version deleted", "{}", [&] { return Confirmed(39004, Paths({"first.txt"})); }, 1,
+         "first.txt : File is First Version. Delete File form Server?", true},
+        {"refresh, query ending 5", "{\"exit\": {\"hsql\": 5}}",
+         [&] { return m_proc->ExecuteCommand(39009, {Path("a.txt")}); }, 1, "return [5]", true},
+        {"rename ending 5", "{\"exit\": {\"hrnitm\": 5}}",
+         [&] { return m_proc->OnFileRename(Path("z.txt"), Path("y.txt")); }, 1, "return [5]", true},
+        {"remove, failing", "{\"failed\": [\"hri\"]}",
+         [&] { return m_proc->RemoveItem(Path("z.txt"), "gone", output); }, 1, "Process Execute failed", true},
+        // The cursor comes back before the box that ends the comparison.
+        {"compare with no older version", "{}", [&] { return m_proc->CompareWithTrunk(Path("first.txt"), output); },
+         0, "Not Found Before Version", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PeerConfig(c.peer);
+        m_ui.shown.clear();
+        std::vector<bool> dialogWaited;
+        headless::ScriptWhenBlocked([&dialogWaited] {
+            dialogWaited.push_back(WaitCursorShows());
+            ::SendMessageW(::GetActiveWindow(), WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(c.run(), c.result);
+        EXPECT_EQ(dialogWaited, std::vector<bool>(dialogWaited.size(), false));
+        bool found = false;
+        for (const ShownMessage& box : m_ui.shown) {
+            if (box.text.find(c.text) != std::string::npos) {
+                found = true;
+                EXPECT_EQ(box.waiting, c.waiting) << box.text;
+            }
+        }
+        EXPECT_TRUE(found) << c.text;
+        EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_ARROW));
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ import json
 import os
 import re
 import shutil
+import sqlite3
 import stat
 import subprocess
 import sys
@@ -252,15 +253,19 @@ class HarvestInTheIde(unittest.TestCase):
         """Right click on the forms folder, "Harvest/Check Out for Update":
         the dialog lists the folder's three forms; help.jfdl is unticked by
         the keyboard and OK checks out the other two, which turn writable.
-        Then "Harvest/Check In Items" on entry.jfdl with a comment and the
-        box that keeps it reserved, and on list.jfdl plainly;
-        "Harvest/History" of entry.jfdl; "Harvest/Remove Item" on
+        entry.jfdl is changed, then "Harvest/Check In Items" on it with a
+        comment and the box that keeps it reserved, and on list.jfdl
+        plainly; a new script made by the new file dialog, then
+        "Harvest/Add" on it with check-out after adding;
+        "Harvest/History" of entry.jfdl and Compare on its newest version;
+        "Harvest/Remove Item" on
         help.jfdl; last "Harvest/Repository Browser" from the menu bar
         gets forms recursively into a new folder."""
         app = self.scratch.app
         pictures = self.scratch.folder
         forms = "tree:Project 'start'/Form"
         named = os.path.join(pictures, "named")
+        edited = os.path.join(pictures, "edited")
         got = os.path.join(pictures, "got")
         self.save_settings()
         # A client folder holds the signature file of the gets that made it.
@@ -277,16 +282,21 @@ class HarvestInTheIde(unittest.TestCase):
              "click", "menu:Harvest/Check Out for Update", "settle", "rect", "dialog:title",
              "dialogpng", os.path.join(pictures, "checkout.png"),
              "click", "dialog:7014", "key", "HOME", "key", "DOWN", "key", "SPACE", "click", "dialog:1", "settle",
-             "png", os.path.join(pictures, "checkedout.png"),
+             "png", os.path.join(pictures, "checkedout.png"), "wait", edited,
              "rclick", forms + "/entry", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Check In Items", "settle", "rect", "dialog:title",
              "dialogpng", os.path.join(pictures, "checkin.png"),
              "click", "dialog:7000", "type", "entry: totals", "click", "dialog:7018", "click", "dialog:1", "settle",
              "rclick", forms + "/list", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Check In Items", "settle", "click", "dialog:1", "settle",
+             "command", "33275", "settle", "click", "dialog:1144", "type", "tool", "click", "dialog:1", "settle",
+             "rclick", forms + "/tool", "settle", "click", "menu:Harvest", "settle",
+             "click", "menu:Harvest/Add", "settle", "rect", "dialog:title",
+             "click", "dialog:7006", "click", "dialog:1", "settle",
              "rclick", forms + "/entry", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/History", "settle", "rect", "dialog:title",
-             "dialogpng", os.path.join(pictures, "history.png"), "click", "dialog:1", "settle",
+             "dialogpng", os.path.join(pictures, "history.png"),
+             "click", "dialog:7014/1", "click", "dialog:7008", "settle", "click", "dialog:1", "settle",
              "rclick", forms + "/help", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Remove Item", "settle", "rect", "dialog:title", "click", "dialog:1", "settle",
              "click", "menu:Harvest", "settle", "click", "menu:Harvest/Repository Browser", "settle",
@@ -303,6 +313,12 @@ class HarvestInTheIde(unittest.TestCase):
         self.store("UPDATE HARITEMS SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;"
                    "UPDATE HARITEMNAME SET ITEMNAME = 'app' WHERE ITEMOBJID = 2;")
         with open(named, "w"):
+            pass
+        # entry.jfdl, checked out, is changed before its check-in.
+        self.wait_for_file(os.path.join(pictures, "checkedout.png"))
+        with open(os.path.join(app, "forms", "entry.jfdl"), "a", encoding="utf-8") as file:
+            file.write("\n")
+        with open(edited, "w"):
             pass
         stdout, stderr = drive.communicate(timeout=180)
         keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
@@ -325,31 +341,60 @@ class HarvestInTheIde(unittest.TestCase):
         # after the browser's get.
         self.assertEqual([writable(n) for n in ("entry.jfdl", "help.jfdl", "list.jfdl")], [True, True, False],
                          [run["argv"] for run in runs if run["client"] != "hsql"])
-        checkouts = [run["argv"] for run in runs if run["client"] == "hco" and got not in run["argv"]]
+        checkouts = [run["argv"] for run in runs
+                     if run["client"] == "hco" and got not in run["argv"] and "-vn" not in run["argv"]]
         self.assertEqual(len(checkouts), 1)
         self.assertEqual(checkouts[0][:3], ["entry.jfdl", "list.jfdl", "-b"])
         self.assertIn("-up", checkouts[0])
         self.assertIn("dialog:title=Check In Item", stdout)
         checkins = [run["argv"] for run in runs if run["client"] == "hci"]
-        self.assertEqual(len(checkins), 2)
+        self.assertEqual(len(checkins), 3)
         self.assertEqual(checkins[0][0], "entry.jfdl")
         self.assertEqual(checkins[0][checkins[0].index("-de") + 1], "entry: totals")
         self.assertEqual(checkins[0][-1], "-uk")
         self.assertEqual((checkins[1][0], checkins[1][-1]), ("list.jfdl", "-ur"))
+        # The new script, added with "check out after adding": one hci from
+        # forms that adds it and keeps it reserved, so it stays writable.
+        self.assertIn("dialog:title=Add To Source Control", stdout)
+        add = checkins[2]
+        self.assertEqual(add[0], "tool.jjs")
+        self.assertEqual(add[add.index("-cp") + 1], os.path.join(app, "forms"))
+        self.assertEqual(add[add.index("-vp") + 1], "Repo\\app\\forms")
+        self.assertIn("-uk", add)
+        self.assertEqual(add[add.index("-if") + 1], "no")
+        self.assertTrue(writable("tool.jjs"))
+        with sqlite3.connect(os.path.join(self.home, "store.db")) as db:
+            added = db.execute("SELECT v.MAPPEDVERSION, v.VERSIONSTATUS FROM HARITEMS i JOIN HARVERSIONS v "
+                               "ON v.ITEMOBJID = i.ITEMOBJID WHERE i.ITEMNAME = 'tool.jjs'").fetchall()
+            first = db.execute("SELECT CONTENT FROM HARVERSIONS WHERE ITEMOBJID = ? AND MAPPEDVERSION = 0",
+                               (self.ids[os.path.join("forms", "entry.jfdl")],)).fetchone()[0]
+        self.assertEqual(added, [(0, "R")])
         # The history of entry.jfdl: its first version and the one checked
-        # in with the comment, newest first.
+        # in with the comment, newest first. Compare on the newest fetches
+        # both into the results folder and starts vdiff2 on them: the newest
+        # holds the local file's bytes, the older the first version's.
         self.assertIn("dialog:title=History of $Repo\\app\\forms\\entry.jfdl", stdout)
+        diffs = [run["argv"] for run in runs if run["client"] == "vdiff2"]
+        self.assertEqual(len(diffs), 1)
+        self.assertEqual([os.path.basename(p) for p in diffs[0]], ["V_1_entry.jfdl", "V_0_entry.jfdl"])
+        with open(diffs[0][0], "rb") as newest, open(os.path.join(app, "forms", "entry.jfdl"), "rb") as local:
+            new = newest.read()
+            self.assertEqual(new, local.read())
+        with open(diffs[0][1], "rb") as older:
+            old = older.read()
+        self.assertEqual(old, first.encode("utf-8") if isinstance(first, str) else first)
+        self.assertEqual(new, old + b"\n")
         self.assertIn("dialog:title=Remove Item", stdout)
         removals = [run["argv"] for run in runs if run["client"] == "hri"]
         self.assertEqual([argv[0] for argv in removals], ["help.jfdl"])
         # The browser's recursive get of forms into a new folder: the two
-        # forms left, read-only as a get leaves them.
+        # forms left and the new script, read-only as a get leaves them.
         self.assertIn("dialog:title=Harvest - Repository Browser", stdout)
-        self.assertEqual(sorted(os.listdir(got)), ["entry.jfdl", "list.jfdl"])
+        self.assertEqual(sorted(os.listdir(got)), ["entry.jfdl", "list.jfdl", "tool.jjs"])
         self.assertFalse(os.stat(os.path.join(got, "entry.jfdl")).st_mode & stat.S_IWUSR)
         gets = [run["argv"] for run in runs if run["client"] == "hco" and got in run["argv"]]
         self.assertEqual(len(gets), 1)
-        self.assertEqual(gets[0][:2], ["entry.jfdl", "list.jfdl"])
+        self.assertEqual(gets[0][:3], ["entry.jfdl", "list.jfdl", "tool.jjs"])
 
 
 # The host runs its loop this long for the X input of one step.

@@ -1,6 +1,8 @@
 // The stand-in clients' fixture (HarvestFixture.h).
 #include "HarvestFixture.h"
 
+#include "platform/window/WinUser.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,15 +51,21 @@ std::string Json(const std::string& text)
 
 }  // namespace
 
+bool WaitCursorShows()
+{
+    return ::GetCursor() == ::LoadCursorW(nullptr, IDC_WAIT);
+}
+
 int ScriptedUi::Message(const CString& text, const char16_t* caption, unsigned style)
 {
-    shown.push_back({text.ToUtf8(), caption ? CString(caption).ToUtf8() : std::string(), style});
+    shown.push_back({text.ToUtf8(), caption ? CString(caption).ToUtf8() : std::string(), style, WaitCursorShows()});
     return answer;
 }
 
 int ScriptedUi::AskVersion(const std::string& item, const std::string& question)
 {
     asked.push_back(item + "|" + question);
+    askedWaiting.push_back(WaitCursorShows());
     return versionAnswer;
 }
 

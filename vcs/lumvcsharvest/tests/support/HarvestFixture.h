@@ -13,10 +13,14 @@
 
 namespace lumvcsharvest::test {
 
+// Whether the cursor is the wait cursor now.
+bool WaitCursorShows();
+
 struct ShownMessage {
     std::string text;
     std::string caption;  // empty for the default one
     unsigned style = 0;
+    bool waiting = false;  // the wait cursor showed behind the box
 };
 
 class ScriptedUi final : public HarvestUi {
@@ -30,6 +34,7 @@ public:
     int answer = 1;
     int versionAnswer = 2;
     std::vector<std::string> asked;
+    std::vector<bool> askedWaiting;  // the wait cursor behind each question
     int loginAnswer = 2;
     int projectAnswer = 2;
     std::string projectViewId;

@@ -118,6 +118,16 @@ LUM_BEGIN_MESSAGE_MAP(CDlgRepositoryBrowser, CDialog)
     LUM_ON_COMMAND(kBrowserRenameId, OnRename)
     LUM_ON_COMMAND(kBrowserDeleteId, OnDelete)
     LUM_ON_COMMAND(kBrowserSaveAsId, OnSaveAs)
+    LUM_ON_UPDATE_COMMAND_UI(kBrowserShowLogId, OnUpdateMenuCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kBrowserExportId, OnUpdateMenuCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kBrowserCheckoutId, OnUpdateMenuCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kBrowserRefreshId, OnUpdateMenuCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kBrowserCreateFolderId, OnUpdateMenuCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kBrowserAddFileId, OnUpdateMenuCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kBrowserAddFolderId, OnUpdateMenuCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kBrowserRenameId, OnUpdateMenuCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kBrowserDeleteId, OnUpdateMenuCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kBrowserSaveAsId, OnUpdateMenuCommand)
 LUM_END_MESSAGE_MAP()
 
 CDlgRepositoryBrowser::CDlgRepositoryBrowser(CSvnProc& owner, CWnd* parent)
@@ -381,6 +391,11 @@ void CDlgRepositoryBrowser::Reauthenticate()
 
 // Only the dialog's own OK button ends it; Enter elsewhere does nothing.
 void CDlgRepositoryBrowser::OnOK() {}
+
+void CDlgRepositoryBrowser::OnUpdateMenuCommand(CCmdUI* ui)
+{
+    ui->Enable(TRUE);
+}
 
 void CDlgRepositoryBrowser::OnOpen()
 {

@@ -78,6 +78,9 @@ public:
     void OnRename();
     void OnDelete();
     void OnSaveAs();
+    // The IDE's frame serves commands of the same ids (its SVN menu): the
+    // menu's entries are this dialog's own and stay enabled.
+    void OnUpdateMenuCommand(CCmdUI* ui);
 
 protected:
     BOOL OnInitDialog() override;

@@ -70,6 +70,8 @@ LUM_BEGIN_MESSAGE_MAP(CDlgLog, CDialog)
     LUM_ON_NOTIFY(LVN_ITEMCHANGED, kLogRevisionListId, OnRevisionChanged)
     LUM_ON_COMMAND(kLogGetRevisionId, OnGetRevision)
     LUM_ON_COMMAND(kLogCompareId, OnCompare)
+    LUM_ON_UPDATE_COMMAND_UI(kLogGetRevisionId, OnUpdateMenuCommand)
+    LUM_ON_UPDATE_COMMAND_UI(kLogCompareId, OnUpdateMenuCommand)
 LUM_END_MESSAGE_MAP()
 
 CDlgLog::CDlgLog(CSvnProc& owner, CWnd* parent) : CDialog(kLogDialogId, parent), m_owner(owner) {}
@@ -230,6 +232,11 @@ void CDlgLog::OnGetRevision()
     inputs.revision = revisions.front();
     inputs.force = true;
     m_owner.Dialogs().Progress(m_owner.Session(), inputs);
+}
+
+void CDlgLog::OnUpdateMenuCommand(CCmdUI* ui)
+{
+    ui->Enable(TRUE);
 }
 
 void CDlgLog::OnCompare()

@@ -53,6 +53,9 @@ public:
     // The context menu's commands.
     void OnGetRevision();
     void OnCompare();
+    // The IDE's frame serves commands of the same ids (its SVN menu): the
+    // menu's entries are this dialog's own and stay enabled.
+    void OnUpdateMenuCommand(CCmdUI* ui);
 
 protected:
     BOOL OnInitDialog() override;

@@ -6,7 +6,13 @@
 
 #include "platform/com/ErrorInfo.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
 #include <set>
 #include <sys/stat.h>
 
@@ -282,6 +288,139 @@ TEST_F(VssItems, RemoveMarksOnlyTheCheckedPathDeleted)
     EXPECT_FALSE(vsspeer::FindItem(u"$/p/a.txt")->deleted);
     EXPECT_TRUE(vsspeer::FindItem(u"$/p/b.txt")->deleted);
     EXPECT_EQ(Adaptor().IsItem(Path("b.txt"), nullptr), 0);
+    EXPECT_EQ(vsspeer::LiveObjects(), 1);
+}
+
+TEST_F(VssItems, AddMakesTheMissingProjectsThenAddsAndChecksOut)
+{
+    LogIn();
+    Item("a.txt", false);
+    store.WriteFile("w/p/new/x.txt", "x\n");
+    store.WriteFile("w/q/deep/y.txt", "y\n");
+    Adaptor().SetSelectionRunner([this](VssSelection& selection) {
+        offered.push_back(selection.paths.GetSize());
+        EXPECT_EQ(selection.command, kCmdAddToControl);
+        selection.comment = u"new files";
+        selection.checkBox = 1;
+        return IDOK;
+    });
+    const CString x = Text("w/p/new/x.txt"), y = Text("w/q/deep/y.txt");
+    CStringArray paths;
+    paths.Add(Path("a.txt"));  // already an item
+    paths.Add(x);
+    paths.Add(y);
+    paths.Add(x);
+    EXPECT_EQ(Adaptor().Execute(kCmdAddToControl, paths), 1);
+    EXPECT_EQ(offered, std::vector<INT_PTR>{2});
+    ASSERT_EQ(paths.GetSize(), 2);
+    EXPECT_EQ(paths[0], x);
+    EXPECT_EQ(paths[1], y);
+    // The projects are made from the deepest one known downwards.
+    EXPECT_EQ(Calls(u"NewSubproject"),
+              (std::vector<std::u16string>{u"NewSubproject($/p, new, Add Project new)",
+                                           u"NewSubproject($/, q, Add Project q)",
+                                           u"NewSubproject($/q, deep, Add Project deep)"}));
+    EXPECT_EQ(Calls(u"Add"), (std::vector<std::u16string>{u"Add($/p/new, " + std::u16string(x.GetString()) +
+                                                               u", new files, 0)",
+                                                           u"Add($/q/deep, " + std::u16string(y.GetString()) +
+                                                               u", new files, 0)"}));
+    EXPECT_EQ(Calls(u"Checkout"), (std::vector<std::u16string>{
+                                      u"Checkout($/p/new/x.txt, , " + std::u16string(x.GetString()) + u", 0)",
+                                      u"Checkout($/q/deep/y.txt, , " + std::u16string(y.GetString()) + u", 0)"}));
+    EXPECT_EQ(vsspeer::FindItem(u"$/q/deep/y.txt")->checkedOutBy, u"alice");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(vsspeer::LiveObjects(), 1);
+
+    // Nothing left to add: the error, and no dialog.
+    CStringArray items;
+    items.Add(Path("a.txt"));
+    items.Add(Text("elsewhere/z.txt"));
+    EXPECT_EQ(Adaptor().Execute(kCmdAddToControl, items), 0);
+    EXPECT_EQ(offered.size(), 1u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "This file does not exist in project folder or have already added a file in "
+                                      "your SourceSafe. Please check file.");
+    EXPECT_EQ(messages.shown[0].style, 0x10u);
+}
+
+TEST_F(VssItems, AddProjectWritesTheControlFileAndDropsItWhenCancelled)
+{
+    LogIn();
+    const std::string control = "w/p/p.jprjscc";
+    std::vector<CString> offeredPaths;
+    int answer = IDCANCEL;
+    Adaptor().SetSelectionRunner([&](VssSelection& selection) {
+        EXPECT_EQ(selection.command, kCmdAddProject);
+        for (INT_PTR i = 0; i < selection.paths.GetSize(); ++i)
+            offeredPaths.push_back(selection.paths[i]);
+        return answer;
+    });
+    CStringArray paths;
+    EXPECT_EQ(Adaptor().Execute(kCmdAddProject, paths), 0);
+    EXPECT_EQ(offeredPaths, std::vector<CString>{Text(control)});
+    EXPECT_FALSE(std::filesystem::exists(store.Path(control)));
+    EXPECT_TRUE(Calls(u"Add").empty());
+
+    answer = IDOK;
+    EXPECT_EQ(Adaptor().Execute(kCmdAddProject, paths), 1);
+    EXPECT_EQ(Calls(u"Add"), (std::vector<std::u16string>{u"Add($/p, " + std::u16string(Text(control).GetString()) +
+                                                               u", , 0)"}));
+    EXPECT_EQ(Adaptor().ControlFileExists(), 1);
+    EXPECT_EQ(Adaptor().ProjectUnderControl(), 1);
+}
+
+TEST_F(VssItems, ShowDifferenceFetchesTheCopyAndStartsTheDiffProgram)
+{
+    LogIn();
+    Item("a b.txt", false);
+    const std::string folder = store.Path("tools");
+    std::filesystem::create_directories(folder);
+    const std::string ran = folder + "/ran";
+    {
+        std::ofstream script(folder + "/differ");
+        script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << ran << ".part'\nmv '" << ran
+               << ".part' '" << ran << "'\n";
+    }
+    ::chmod((folder + "/differ").c_str(), 0700);
+    auto arguments = [&ran] {
+        for (int i = 0; i < 100 && !std::filesystem::exists(ran); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(ran);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        std::filesystem::remove(ran);
+        return lines;
+    };
+    CStringArray paths;
+    paths.Add(Path("a b.txt"));
+    ASSERT_EQ(Adaptor().SetOption(kOptionDiffProgram, CString::FromUtf8("\"" + folder + "/differ\" \"-l %s\" %s")),
+              1);
+
+    // Unchanged: told so, and nothing starts.
+    EXPECT_EQ(Adaptor().Execute(kCmdDifference, paths), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "The files are identical");
+    EXPECT_EQ(messages.shown[0].style, 0x40u);
+    EXPECT_FALSE(std::filesystem::exists(ran));
+
+    // Changed: each path fills its own argument, blanks and all.
+    store.WriteFile("w/p/a b.txt", "two\n");
+    EXPECT_EQ(Adaptor().Execute(kCmdDifference, paths), 1);
+    const std::string copy = Adaptor().ScratchFolder().ToUtf8() + "a b.txt";
+    EXPECT_EQ(arguments(), (std::vector<std::string>{"-l " + Path("a b.txt").ToUtf8(), copy}));
+    std::ifstream fetched(copy);
+    std::string text;
+    std::getline(fetched, text);
+    EXPECT_EQ(text, "one");
+    EXPECT_EQ(messages.shown.size(), 1u);
+
+    // No diff program: the error.
+    ASSERT_EQ(Adaptor().SetOption(kOptionDiffProgram, u""), 1);
+    EXPECT_EQ(Adaptor().Execute(kCmdDifference, paths), 1);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, "You have to select the application for diff! \nTool -> Option -> Source Control");
+    EXPECT_EQ(messages.shown[1].style, 0x10u);
     EXPECT_EQ(vsspeer::LiveObjects(), 1);
 }
 

@@ -197,13 +197,13 @@ def run_hco(db, items, options):
         print("I00060040: %s checked out." % name)
 
 
-def add_item(db, folder, name, content):
+def add_item(db, folder, name, content, status="N"):
     cur = db.execute("INSERT INTO HARITEMS (PARENTOBJID, ITEMNAME, ITEMTYPE, REPOSITOBJID) VALUES (?, ?, 1, 0)",
                      (folder, name))
     item = cur.lastrowid
     name_id = db.execute("INSERT INTO HARITEMNAME (ITEMOBJID, ITEMNAME) VALUES (?, ?)", (item, name)).lastrowid
     db.execute("INSERT INTO HARVERSIONS (ITEMOBJID, ITEMNAMEID, MAPPEDVERSION, VERSIONSTATUS, CONTENT) "
-               "VALUES (?, ?, 0, 'N', ?)", (item, name_id, content))
+               "VALUES (?, ?, 0, ?, ?)", (item, name_id, status, content))
 
 
 def run_hci(db, items, options):
@@ -220,7 +220,8 @@ def run_hci(db, items, options):
         item = None if folder is None else find_item(db, folder, name)
         if item is None:
             if "-if" in options and folder is not None:
-                add_item(db, folder, name, content)
+                # Added and kept reserved with -uk, as a check-in keeps it.
+                add_item(db, folder, name, content, "R" if "-uk" in options else "N")
                 print("I00060041: %s added." % name)
             else:
                 print("E03020002: %s is not in the view." % name)
