@@ -22,6 +22,7 @@
 #include "lumide/assembly/BookmarkAssembly.h"
 #include "lumide/assembly/ContentsAssembly.h"
 #include "lumide/panes/dataset/CBarDataset.h"
+#include "lumide/views/css/view/CCSSView.h"
 #include "lumide/assembly/FileOpenAssembly.h"
 #include "lumide/database/query/CBarQuery.h"
 #include "lumide/project/pane/CBarProject.h"
@@ -323,8 +324,9 @@ void DatabasePanesProjectClosing()
 
 void QueryPaneFollowView(CQDView* view)
 {
-    // The dataset pane follows the active view too.
-    if (CBarDataset* datasets = MainFrameDatasetPane())
+    // The dataset pane follows the active view too, a style sheet's view
+    // aside.
+    if (CBarDataset* datasets = MainFrameDatasetPane(); datasets && dynamic_cast<CCSSView*>(view) == nullptr)
         datasets->OnViewActivated(view);
     ::CBarQuery* pane = FrameQueryPane();
     if (pane == nullptr)
