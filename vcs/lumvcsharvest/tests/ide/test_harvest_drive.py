@@ -15,6 +15,7 @@ The same road by real X input on GTK is HarvestInTheIdeOnGtk.
 
     test_harvest_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SAVE_SETTINGS PEER [CLASS]
 """
+import hashlib
 import json
 import os
 import re
@@ -395,6 +396,59 @@ class HarvestInTheIde(unittest.TestCase):
         gets = [run["argv"] for run in runs if run["client"] == "hco" and got in run["argv"]]
         self.assertEqual(len(gets), 1)
         self.assertEqual(gets[0][:3], ["entry.jfdl", "list.jfdl", "tool.jjs"])
+
+        # At the road's end the store's item tables, the peer's log and
+        # HarvestInfo.qd equal the committed ones, the scratch folder
+        # written as <scratch> and the test's own folder as <here>.
+        def placed(text):
+            return text.replace(self.scratch.folder, "<scratch>").replace(os.getcwd(), "<here>")
+
+        check_text_reference(self, placed(self.store_dump()), "ide-checkout-store.txt")
+        with open(os.path.join(self.home, "peer.log"), encoding="utf-8") as file:
+            check_text_reference(self, placed(file.read()), "ide-checkout-peer.log")
+        with open(os.path.join(app, "HarvestInfo.qd"), "rb") as file:
+            info = file.read()
+        check_bytes_reference(self, info.replace(self.scratch.folder.encode("utf-8"), b"<scratch>"),
+                              "ide-checkout-HarvestInfo.qd")
+
+    def store_dump(self):
+        """The tables the roads change, one row a line sorted, each
+        version's content as its length and digest."""
+        lines = []
+        with sqlite3.connect(os.path.join(self.home, "store.db")) as db:
+            for table in ("HARITEMS", "HARITEMNAME", "HARVERSIONS"):
+                cursor = db.execute("SELECT * FROM %s" % table)
+                columns = [c[0] for c in cursor.description]
+                rows = []
+                for row in sorted(cursor.fetchall(), key=lambda r: [(v is not None, str(type(v)), v) for v in r]):
+                    cells = []
+                    for column, value in zip(columns, row):
+                        if column == "CONTENT" and value is not None:
+                            data = value.encode("utf-8") if isinstance(value, str) else bytes(value)
+                            value = "%d bytes sha256 %s" % (len(data), hashlib.sha256(data).hexdigest())
+                        cells.append("%s=%r" % (column, value))
+                    rows.append(" ".join(cells))
+                lines.append("[%s]" % table)
+                lines.extend(rows)
+        return "\n".join(lines) + "\n"
+
+
+def check_text_reference(test, text, name):
+    """text equals the reference file name; LUM_UPDATE_REFERENCES=1
+    writes the reference anew."""
+    check_bytes_reference(test, text.encode("utf-8"), name)
+
+
+def check_bytes_reference(test, data, name):
+    reference = os.path.join(REFERENCE, name)
+    if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+        with open(reference, "wb") as file:
+            file.write(data)
+    with open(reference, "rb") as file:
+        expected = file.read()
+    if data != expected:
+        test.assertEqual(data.decode("utf-8", "replace"), expected.decode("utf-8", "replace"), reference)
+        test.assertEqual(data, expected, reference)
 
 
 # The host runs its loop this long for the X input of one step.
