@@ -19,6 +19,7 @@
 #include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/panes/CQDPaneManager.h"
+#include "lumide/panes/dataset/CBarDataset.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/resources/ContentsEditorResources.h"
 
@@ -201,114 +202,126 @@ public:
     }
 };
 
-struct DatasetPaneSite {
+struct DatasetViewSiteHolder {
     FrameDatasetSite site;
 };
 
-// The pane's context menu: the clipboard commands and Delete, and in the
-// rows list Set Null and Set Empty.
-constexpr UINT kCmdCut = 57635, kCmdCopy = 57634, kCmdPaste = 57637, kCmdDelete = 57632;
-constexpr UINT kCmdSetNull = 34680, kCmdSetEmpty = 34681;
-
-// Until the dataset pane itself is built, the view is the pane.
-class AssembledDatasetPane : private DatasetPaneSite, public CDatasetContentsView {
+// The pane's editor: the dataset contents view over the frame's site.
+class AssembledDatasetEditor : private DatasetViewSiteHolder,
+                               public CDatasetContentsView,
+                               public lumide::datasetpane::DatasetEditor {
 public:
-    AssembledDatasetPane() : CDatasetContentsView(site) { site.view = this; }
+    AssembledDatasetEditor() : CDatasetContentsView(site) { site.view = this; }
 
-    // A right click on a list opens the menu once the list has taken its
-    // press (the row under the pointer focused, a selection kept).
-    BOOL PreTranslateMessage(MSG* pMsg) override
+    BOOL CreateEditor(CWnd* parent, int id) override
     {
-        if (pMsg->message == WM_RBUTTONUP && GetPaneOfHandle(pMsg->hwnd) <= 2) {
-            POINT at{short(LOWORD(pMsg->lParam)), short(HIWORD(pMsg->lParam))};
-            (void)::ClientToScreen(pMsg->hwnd, &at);
-            return ShowContextMenu(pMsg->hwnd, MAKELPARAM(at.x, at.y)) ? TRUE : FALSE;
-        }
-        return CDatasetContentsView::PreTranslateMessage(pMsg);
+        if (!CreateView(parent))
+            return FALSE;
+        SetDlgCtrlID(id);
+        return TRUE;
     }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    CWnd* Window() override { return this; }
+    int AttachObject(CTiObject* item, int save) override { return CDatasetContentsView::AttachObject(item, save); }
+    CTiObject* GetTargetObject() override { return CDatasetContentsView::GetTargetObject(); }
+    void EnableControls(int enable) override { CDatasetContentsView::EnableControls(enable); }
+    void ClearContents(int save) override { CDatasetContentsView::ClearContents(save); }
+    void SetReadOnly(int readOnly) override { CDatasetContentsView::SetReadOnly(readOnly); }
+    void SetModeFlag(int home) override { CDatasetContentsView::SetModeFlag(home); }
+    int PartOf(HWND window) override { return GetPaneOfHandle(window); }
+    bool IsSourceEditor(HWND window) override
     {
-        if (message == WM_CONTEXTMENU && ShowContextMenu(reinterpret_cast<HWND>(wParam), lParam))
-            return 0;
-        return CDatasetContentsView::WindowProc(message, wParam, lParam);
+        const HWND source = SourceEditor().GetSafeHwnd();
+        return source != nullptr && window != nullptr && (window == source || ::IsChild(source, window));
     }
+    void CopyInFocusedPart() override { CopyInFocusedPane(); }
+    void CutInFocusedPart() override { CutInFocusedPane(); }
+    void PasteInFocusedPart() override { PasteInFocusedPane(); }
+    void DeleteIn(CWnd* window) override { DeleteInPane(window); }
+    void SetSelectedCellsUndefined() override { CDatasetContentsView::SetSelectedCellsUndefined(); }
+    void SetSelectedCellsEmpty() override { CDatasetContentsView::SetSelectedCellsEmpty(); }
+    void SelectAllIn(HWND) override { SelectAllInFocusedPane(); }
+    void ResetAndRefresh() override { CDatasetContentsView::ResetAndRefresh(); }
+    BOOL EditorPreTranslate(MSG* message) override { return CDatasetContentsView::PreTranslateMessage(message); }
+};
 
-private:
-    bool ShowContextMenu(HWND clicked, LPARAM at)
+// The pane's questions: its editor, the frame's keys, a form view's page
+// and selection, the command-bar popup.
+class FrameDatasetPaneSite : public lumide::datasetpane::DatasetPaneSite {
+public:
+    std::unique_ptr<lumide::datasetpane::DatasetEditor> MakeEditor() override
     {
-        const int pane = GetPaneOfHandle(clicked);
-        if (pane > 2)
+        return std::make_unique<AssembledDatasetEditor>();
+    }
+    bool TranslateFrameKeys(MSG* message) override
+    {
+        CMainFrame* frame = GetMainFrame();
+        if (!frame || !frame->GetSafeHwnd() || !::IsWindowEnabled(frame->GetSafeHwnd()))
             return false;
-        CWnd* list = CWnd::FromHandle(clicked);
-        HMENU menu = ::CreatePopupMenu();
-        if (!menu)
-            return true;
-        (void)::AppendMenuW(menu, MF_STRING, kCmdCut, u"Cu&t");
-        (void)::AppendMenuW(menu, MF_STRING, kCmdCopy, u"&Copy");
-        (void)::AppendMenuW(menu, MF_STRING, kCmdPaste, u"&Paste");
-        (void)::AppendMenuW(menu, MF_STRING, kCmdDelete, u"&Delete");
-        if (pane == 2) {
-            (void)::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-            (void)::AppendMenuW(menu, MF_STRING, kCmdSetNull, u"Set &Null");
-            (void)::AppendMenuW(menu, MF_STRING, kCmdSetEmpty, u"Set &Empty");
-        }
-        POINT point{short(LOWORD(at)), short(HIWORD(at))};
-        if (at == LPARAM(-1)) {
-            RECT shown{};
-            list->GetWindowRect(&shown);
-            point = {shown.left, shown.top};
-        }
+        HACCEL table = frame->GetDefaultAccelerator();
+        return table && ::TranslateAcceleratorW(frame->GetSafeHwnd(), table, message) != 0;
+    }
+    CTiObjectList* DesignSelection(CWnd* view) override
+    {
+        auto* form = dynamic_cast<CFormDesignView*>(view);
+        CQDPIDFormBase* design = form ? form->GetDesignForm() : nullptr;
+        return design ? &design->GetSelectedInvItems() : nullptr;
+    }
+    int DesignPage(CWnd* view) override
+    {
+        auto* form = dynamic_cast<CFormDesignView*>(view);
+        return form ? form->GetCurrentPage() : -1;
+    }
+    UINT TrackPopup(HMENU menu, POINT at, CWnd* owner) override
+    {
         UINT chosen = 0;
         CMenu wrapped;
         if (wrapped.Attach(menu)) {
             CXTPPopupBar* popup = CXTPPopupBar::CreatePopupBar(nullptr);
             if (popup && popup->LoadMenu(&wrapped, TRUE))
-                chosen = CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, point.x, point.y, this, nullptr);
+                chosen = CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, at.x, at.y, owner, nullptr);
             if (popup)
                 popup->InternalRelease();
             (void)wrapped.Detach();
         }
-        ::DestroyMenu(menu);
-        list->SetFocus();
-        switch (chosen) {
-        case kCmdCut: CutInFocusedPane(); break;
-        case kCmdCopy: CopyInFocusedPane(); break;
-        case kCmdPaste: PasteInFocusedPane(); break;
-        case kCmdDelete: DeleteInPane(list); break;
-        case kCmdSetNull: SetSelectedCellsUndefined(); break;
-        case kCmdSetEmpty: SetSelectedCellsEmpty(); break;
-        default: break;
-        }
-        return true;
+        return chosen;
     }
 };
+
+FrameDatasetPaneSite g_datasetPaneSite;
+
+CBarDataset* FrameDatasetPane()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame ? dynamic_cast<CBarDataset*>(frame->m_paneManager.GetPaneWindow(kDatasetContentsPaneId)) : nullptr;
+}
 
 }  // namespace
 
 void InstallDatasetContentsPane()
 {
     RegisterContentsEditorResources();
-    RegisterPaneFactory(kDatasetContentsPaneId,
-                        [](const PaneInfo&) -> std::unique_ptr<CWnd> { return std::make_unique<AssembledDatasetPane>(); });
+    RegisterPaneFactory(kDatasetContentsPaneId, [](const PaneInfo&) -> std::unique_ptr<CWnd> {
+        return std::make_unique<CBarDataset>(&g_datasetPaneSite, GetMainFrame());
+    });
 }
 
 void RemoveDatasetContentsPane() { RemovePaneFactory(kDatasetContentsPaneId); }
 
 void ShowDatasetInContentsPane(Cy_Object* dataset)
 {
-    CMainFrame* frame = GetMainFrame();
-    CWnd* pane = frame ? frame->m_paneManager.GetPaneWindow(kDatasetContentsPaneId) : nullptr;
-    auto* view = dynamic_cast<CDatasetContentsView*>(pane);
-    if (!view || !dataset)
+    CBarDataset* pane = FrameDatasetPane();
+    if (!pane || !dataset)
         return;
     for (CFormDesignView* form : CFormDesignView::OpenViews())
         if (CTiObject* item = form->GetFDLItem() ? form->GetFDLItem()->FindObjectItem(dataset) : nullptr) {
-            view->SetModeFlag(0);
-            (void)view->AttachObject(item, 1);
+            pane->ShowDataset(item);
             return;
         }
+}
+
+CBarDataset* MainFrameDatasetPane()
+{
+    return FrameDatasetPane();
 }
 
 _xmlNode* RunBindItemEditor(const formbindings::BindItemEditorRequest& request)

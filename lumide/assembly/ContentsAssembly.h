@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class CBarDataset;
 class Cy_Object;
 struct _xmlNode;
 
@@ -43,13 +44,15 @@ bool RunChartEditor(const formedits::ContentsEditorRequest& request, Cy_XString&
 // The elliptical arc dialog over the five values: true on OK.
 bool RunEllipticalArcDialog(std::array<int, 5>& values);
 
-// The dataset contents pane (3918): a dataset contents view over the
+// The dataset pane (3918), CBarDataset over a dataset contents view: the
 // dataset the form designer shows. Installed before the frame makes its
 // panes; ShowDatasetItem attaches the dataset's item of the open form
 // that holds it.
 void InstallDatasetContentsPane();
 void RemoveDatasetContentsPane();
 void ShowDatasetInContentsPane(Cy_Object* dataset);
+// The frame's dataset pane, null while it has none.
+CBarDataset* MainFrameDatasetPane();
 
 // The service commands' dialogs of the project explorer. The model list's
 // filter has no dialog here yet and answers as cancelled.

@@ -45,6 +45,7 @@
 #include "lumide/assembly/AnimationAssembly.h"
 #include "lumide/contents/ui/DlgEditPosition.h"
 #include "lumide/assembly/ContentsAssembly.h"
+#include "lumide/panes/dataset/CBarDataset.h"
 #include "lumide/assembly/TrayInnerDataset.h"
 #include "lumide/views/adl/CAdlFrameView.h"
 #include "lumide/views/adl/CAdlMenuView.h"
@@ -583,6 +584,8 @@ private:
 // form or an object of it, a row of the object it shows read again.
 class FramePropertyPanes : public lumide::FormPanesSite {
 public:
+    // The frame's dataset pane hears the views' pages and files.
+    CBarDataset* DatasetPane() override { return lumide::MainFrameDatasetPane(); }
     void SetPaneReadOnly(lumide::FormViewPane pane, bool readOnly) override
     {
         if (CBarProperty* properties = pane == lumide::FormViewPane::kProperty ? FormPropertyPane() : nullptr)

@@ -20,10 +20,14 @@
 #include "lumide/panes/image/CBarImageView.h"
 #include "lumide/find/pane/CBarFindResult.h"
 #include "lumide/assembly/BookmarkAssembly.h"
+#include "lumide/assembly/ContentsAssembly.h"
+#include "lumide/panes/dataset/CBarDataset.h"
+#include "lumide/views/css/view/CCSSView.h"
 #include "lumide/assembly/FileOpenAssembly.h"
 #include "lumide/database/query/CBarQuery.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/model/ports/PropertyEditHost.h"
 #include "lumide/project/pane/CBarProperty.h"
 
 #include "lumdesignmodel/project/CTiFile.h"
@@ -229,6 +233,18 @@ private:
 
 FrameFindSite g_findSite;
 
+// Every other answer is the edit's own default.
+class FrameEditHost : public lumide::project::PropertyEditHost {
+public:
+    void RefreshQueryPane(Cy_Object* statement) override
+    {
+        if (::CBarQuery* pane = lumide::FrameQueryPane())
+            pane->RefreshObject(statement);
+    }
+};
+
+FrameEditHost g_editHost;
+
 }  // namespace
 
 namespace lumide {
@@ -256,6 +272,20 @@ void InstallDatabaseAndPanes()
         ::CBarQuery* pane = FrameQueryPane();
         return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
     });
+    SetDatasetPaneHooks(
+        []() -> HWND {
+            CBarDataset* pane = MainFrameDatasetPane();
+            return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
+        },
+        [](int show, int clear) {
+            if (CBarDataset* pane = MainFrameDatasetPane())
+                pane->Refresh(show, clear);
+        });
+}
+
+project::PropertyEditHost& FramePropertyEditHost()
+{
+    return g_editHost;
 }
 
 void RemoveDatabaseAndPanes()
@@ -268,6 +298,7 @@ void RemoveDatabaseAndPanes()
     RemovePaneFactory(CBarFindResult::kSecondPaneId);
     RemoveBookmarkPane();
     SetQueryPaneHook(nullptr);
+    SetDatasetPaneHooks(nullptr, nullptr);
 }
 
 CBarImageView* FrameImagePane(bool make)
@@ -287,10 +318,16 @@ void DatabasePanesProjectClosing()
         result->Clear();
     if (CBarImageView* image = FrameImagePane(false))
         image->ShowImageItem(nullptr);
+    if (CBarDataset* datasets = MainFrameDatasetPane())
+        datasets->Clear();
 }
 
 void QueryPaneFollowView(CQDView* view)
 {
+    // The dataset pane follows the active view too, a style sheet's view
+    // aside.
+    if (CBarDataset* datasets = MainFrameDatasetPane(); datasets && dynamic_cast<CCSSView*>(view) == nullptr)
+        datasets->OnViewActivated(view);
     ::CBarQuery* pane = FrameQueryPane();
     if (pane == nullptr)
         return;

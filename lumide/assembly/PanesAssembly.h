@@ -17,6 +17,9 @@ namespace lumide {
 namespace database {
 class DatabaseViewSite;
 }
+namespace project {
+class PropertyEditHost;
+}
 
 void InstallDatabaseAndPanes();
 // The database views' site over the main frame, which the assembled view
@@ -31,6 +34,9 @@ CBarImageView* FrameImagePane(bool make);
 void DatabasePanesProjectClosing();
 // The query pane follows the view that became active (null: none).
 void QueryPaneFollowView(CQDView* view);
+// The project pane's property edits as the panes hear them: an edited
+// statement is shown again by the query pane when it shows it.
+project::PropertyEditHost& FramePropertyEditHost();
 // Puts the default back (the tests' undo).
 void RemoveDatabaseAndPanes();
 

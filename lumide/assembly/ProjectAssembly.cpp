@@ -82,6 +82,7 @@ public:
             GetModel().SetServiceLoadOption(explorer.projectloadtype);
         GetModel().SetRecoverChooser(&m_recoverList);
         GetModel().SetServicePrompts(&m_servicePrompts);
+        GetModel().SetPropertyEditHost(&lumide::FramePropertyEditHost());
     }
     ~AssembledProjectPane() override
     {
@@ -91,6 +92,7 @@ public:
         GetModel().SetDesignTools(nullptr);
         GetModel().SetRecoverChooser(nullptr);
         GetModel().SetServicePrompts(nullptr);
+        GetModel().SetPropertyEditHost(nullptr);
         SetHost(nullptr);
     }
 

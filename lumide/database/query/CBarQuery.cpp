@@ -104,7 +104,24 @@ int CBarQuery::ExecuteQuery(CTiObject* item)
         m_editor.SetReadOnly(readOnly);
         m_editor.SetSavePoint();
     }
+    m_loadedText = loaded;
     return 0;
+}
+
+void CBarQuery::RefreshObject(Cy_Object* statement)
+{
+    CTiStatementItem* item = m_binding.Item();
+    if (statement == nullptr || item == nullptr || item->GetObject() != statement)
+        return;
+    // Text the user typed or loaded since the bind or the last save stays.
+    const std::string text = m_editor.GetSafeHwnd() != nullptr ? m_editor.GetTextUtf8() : std::string();
+    const bool edited = text != m_loadedText;
+    const std::string saved = m_loadedText;
+    // Unbound first, so the bind does not write the editor's text back.
+    m_binding.Disable();
+    item->SetQueryStr(edited ? text.c_str() : "");
+    if (ExecuteQuery(item) == 0 && edited)
+        m_loadedText = saved;
 }
 
 void CBarQuery::OnEnabledChanged()
@@ -233,8 +250,10 @@ void CBarQuery::SaveAtStatement()
         return;
     const int owner = m_binding.OwnerKind();
     auto undo = std::make_unique<CTiUndoItem>();
-    if (m_binding.SaveAtStatement(SelectedText(), m_editor.GetTextUtf8(), undo.get()) == 0)
-        m_site.QuerySaved(item, owner, std::move(undo));
+    if (m_binding.SaveAtStatement(SelectedText(), m_editor.GetTextUtf8(), undo.get()) != 0)
+        return;
+    m_loadedText = m_editor.GetTextUtf8();
+    m_site.QuerySaved(item, owner, std::move(undo));
 }
 
 void CBarQuery::LoadFromFile()

@@ -28,6 +28,7 @@
 
 class CTiObject;
 class CTiObjectList;
+class Cy_Object;
 class CTiUndoItem;
 
 namespace lumide::query {
@@ -82,6 +83,10 @@ public:
     int ExecuteQuery(CTiObject* item);
     void OnActiveViewChanged(lumide::query::ActiveView view, CTiObjectList* selection);
     void Disable();
+    // The statement's properties changed (its query or its connection):
+    // when the pane shows that statement it binds it again, with the new
+    // query unless the editor holds text not yet saved.
+    void RefreshObject(Cy_Object* statement);
     void FocusEditor();
     static const char* GetSqlKeywords();
 
@@ -121,4 +126,6 @@ private:
     CLumcodeedit m_editor;
     CXTPToolBar m_toolBar;
     HACCEL m_accelerators = nullptr;
+    // The text the last bind loaded or the last save stored.
+    std::string m_loadedText;
 };

@@ -5,6 +5,7 @@
 #include "lumide/core/ViewHost.h"
 #include "lumide/database/model/DbObjectCalls.h"
 #include "lumide/database/view/DatabaseViewSite.h"
+#include "lumide/resources/DatabaseViewResources.h"
 
 #include "lumdesignmodel/project/CTiObject.h"
 #include "platform/window/MessageBox.h"
@@ -32,7 +33,10 @@ LUM_BEGIN_MESSAGE_MAP(CDatabaseView, CQDMDIView)
     LUM_ON_MESSAGE(WM_SPLITBAR_MOVED, OnSplitMoved)
 LUM_END_MESSAGE_MAP()
 
-CDatabaseView::CDatabaseView() = default;
+CDatabaseView::CDatabaseView()
+{
+    lumide::RegisterDatabaseViewResources();
+}
 
 CDatabaseView::~CDatabaseView() = default;
 

@@ -22,6 +22,8 @@ constexpr int kClickPlaceNew = 4;
 namespace {
 
 HWND (*g_queryPaneHook)() = nullptr;
+HWND (*g_datasetPaneHook)() = nullptr;
+void (*g_datasetRefreshHook)(int, int) = nullptr;
 
 }  // namespace
 
@@ -33,6 +35,23 @@ void SetQueryPaneHook(HWND (*hook)())
 HWND InvisibleObjectOwner::GetQueryPane()
 {
     return g_queryPaneHook != nullptr ? g_queryPaneHook() : nullptr;
+}
+
+void SetDatasetPaneHooks(HWND (*pane)(), void (*refresh)(int, int))
+{
+    g_datasetPaneHook = pane;
+    g_datasetRefreshHook = refresh;
+}
+
+HWND InvisibleObjectOwner::GetDatasetPane()
+{
+    return g_datasetPaneHook != nullptr ? g_datasetPaneHook() : nullptr;
+}
+
+void InvisibleObjectOwner::RefreshDatasetPane(int show, int clear)
+{
+    if (g_datasetRefreshHook != nullptr)
+        g_datasetRefreshHook(show, clear);
 }
 
 int InvisibleObjectOwner::DropGestureSet(Cy_Object* component, Cy_Object* gestureSet)

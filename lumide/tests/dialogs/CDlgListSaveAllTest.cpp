@@ -13,6 +13,7 @@
 #include "platform/window/WinUser.h"
 
 #include "lumide/tests/dialogs/HeadlessSteps.h"
+#include "lumide/tests/dialogs/WhenShown.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,10 @@ protected:
     void SetUp() override
     {
         SKIP_HEADLESS_STEPS_ON_DISPLAY();
+        Prepare();
+    }
+    void Prepare()
+    {
         plat::headless::Reset();
         plat::headless::ResetServices();
         LumRegisterControlClasses();
@@ -56,7 +61,13 @@ protected:
     Items items;
 };
 
-TEST_F(CDlgListSaveAllTest, ThreeEntriesAsShown)
+// The list as shown, headless and on GTK: the same picture.
+class CDlgListSaveAllShown : public CDlgListSaveAllTest {
+protected:
+    void SetUp() override { Prepare(); }
+};
+
+TEST_F(CDlgListSaveAllShown, ThreeEntriesAsShown)
 {
     CTiFileItem* form = items.Make(38, "/projects/orders/app/forms/entry.jfdl");
     TestView view(host, "/projects/orders/app/forms/entry.jfdl", SaveAllViewKind::kForm, form);
@@ -64,7 +75,7 @@ TEST_F(CDlgListSaveAllTest, ThreeEntriesAsShown)
     CDlgListSaveAll dialog(host, nullptr);
     dialog.Model().views = {&view, &script};
     dialog.Model().items = {form, items.Make(21, "/projects/orders/app/start.jadl")};
-    EXPECT_EQ(Run(dialog,
+    EXPECT_EQ(dialogs_test::RunWhenShown(dialog,
                   [&](HWND window) {
                       HWND list = ::GetDlgItem(window, lumide::kIdListSaveAllList);
                       EXPECT_EQ(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 3);

@@ -86,6 +86,10 @@ protected:
     void SetUp() override
     {
         SKIP_HEADLESS_STEPS_ON_DISPLAY();
+        Prepare();
+    }
+    void Prepare()
+    {
         plat::headless::Reset();
         plat::headless::ResetServices();
         LumRegisterControlClasses();
@@ -104,8 +108,7 @@ protected:
         const Cy_XString shown(site.text.c_str());
         dialog.SetScript("Foo.jjs", &shown);
         dialog.SetAddPage(&page);
-        plat::headless::ScriptWhenBlocked([&] { act(dialog.GetSafeHwnd()); });
-        return dialog.DoModal();
+        return dialogs_test::RunWhenShown(dialog, act);
     }
     static void Command(HWND window, int id, int code)
     {
@@ -120,7 +123,13 @@ protected:
     RecordingSite site;
 };
 
-TEST_F(CDlgUCompPagesTest, FunctionPageBuildsTheSignatureAndWritesTheMethod)
+// The function page's road runs on GTK too: the same picture and text.
+class CDlgUCompPagesShown : public CDlgUCompPagesTest {
+protected:
+    void SetUp() override { Prepare(); }
+};
+
+TEST_F(CDlgUCompPagesShown, FunctionPageBuildsTheSignatureAndWritesTheMethod)
 {
     CDlgUCompFunction page(site);
     const std::string before = site.text;

@@ -3,6 +3,7 @@
 #include "lumide/dialogs/colour/model/ColorPicker.h"
 
 #include "lumide/tests/dialogs/HeadlessSteps.h"
+#include "lumide/tests/dialogs/WhenShown.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,10 @@ protected:
     void SetUp() override
     {
         SKIP_HEADLESS_STEPS_ON_DISPLAY();
+        Prepare();
+    }
+    void Prepare()
+    {
         plat::headless::Reset();
         plat::headless::ResetServices();
         LumRegisterControlClasses();
@@ -127,6 +132,27 @@ TEST_F(CDlgColorPickerTest, OpaqueRedShownAndARefusedComponent)
     EXPECT_EQ(boxes, (std::vector<std::string>{"Error: Enter a value between 0 ~ 255."}));
     EXPECT_EQ(dialog.GetNewColor().red, 12);
     EXPECT_EQ(dialog.GetNewColor().alpha, 255);
+}
+
+// Opaque red as shown, headless and on GTK: the same picture.
+class CDlgColorPickerShown : public CDlgColorPickerTest {
+protected:
+    void SetUp() override { Prepare(); }
+};
+
+TEST_F(CDlgColorPickerShown, OpaqueRedAsShown)
+{
+    CDlgColorPicker dialog(0xFF0000FFu);
+    EXPECT_EQ(dialogs_test::RunWhenShown(dialog,
+                                         [&](HWND window) {
+                                             EXPECT_EQ(Shown(window, lumide::kIdColorRed), "255");
+                                             EXPECT_EQ(Shown(window, lumide::kIdColorLum), "127");
+                                             ::RedrawWindow(window, nullptr, nullptr,
+                                                            RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                                             controlscenes::ExpectShownReference(window, "dialogs/colorpicker");
+                                             ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                                         }),
+              IDCANCEL);
 }
 
 TEST_F(CDlgColorPickerTest, CancelReturnsNothing)

@@ -21,6 +21,7 @@
 #include "platform/window/WinUser.h"
 
 #include "lumide/tests/dialogs/HeadlessSteps.h"
+#include "lumide/tests/dialogs/WhenShown.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,10 @@ protected:
     void SetUp() override
     {
         SKIP_HEADLESS_STEPS_ON_DISPLAY();
+        Prepare();
+    }
+    void Prepare()
+    {
         plat::headless::Reset();
         plat::headless::ResetServices();
         LumRegisterControlClasses();
@@ -304,6 +309,28 @@ TEST_F(SmallDialogsTest, TheIdDialogAsksItsOwnerAndReasksForATakenId)
     EXPECT_EQ(boxes[1].caption, u"Error");
     EXPECT_EQ(boxes[1].text, u"Number cannot be used as a first character.");
     owner.DestroyWindow();
+}
+
+// The re-asking ID dialog as shown, headless and on GTK: the same picture.
+class SmallDialogsShown : public SmallDialogsTest {
+protected:
+    void SetUp() override { Prepare(); }
+};
+
+TEST_F(SmallDialogsShown, TheIdDialogReaskingAsShown)
+{
+    TakenNames owner;
+    ASSERT_TRUE(owner.CreateEx(0, u"Static", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    owner.taken = {u"x"};
+    CDlgEnterID dialog(&owner, u"x", u"ID");
+    EXPECT_EQ(dialogs_test::RunWhenShown(dialog,
+                                         [&](HWND window) {
+                                             EXPECT_EQ(TextOf(::GetDlgItem(window, lumide::kIdEnterIdText)),
+                                                       u"'x' is already exist.");
+                                             controlscenes::ExpectShownReference(window, "dialogs/enterid");
+                                             Click(window, IDCANCEL);
+                                         }),
+              IDCANCEL);
 }
 
 TEST_F(SmallDialogsTest, TheIdDialogWithoutAnOwnerTakesAnyValidId)

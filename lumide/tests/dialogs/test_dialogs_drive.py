@@ -5,7 +5,7 @@ from its project item's context menu, "entry2" typed over the offered
 name and Enter: the form is written beside the old one (the old bytes
 after the byte-order mark the form view writes) and the view shows the
 new file. Then Open File in Project (41003), "list" typed and Enter:
-forms/list.jfdl opens. Import (34531) of a form from inside the project is
+forms/list.jfdl opens, the frame as scenes/frame_save_as_open_file.png. Import (34531) of a form from inside the project is
 refused with the box naming it; a form of another project imported into
 Form as "imported" is written with its type definition and global
 variables pointing at the project's, gets its tree item and opens (the
@@ -18,6 +18,10 @@ GlobalObject from the global variables' menu lists the engine's
 non-visual classes: "AsyncHttpObject" typed, Enter narrows the list, the
 row picked and Enter inserts the object, saved on quit.
 
+On GTK (DialogsByXInput, with LUM_X_INPUT=1 under an X server) the import,
+the hotkey list and the form's Save As are worked by a user's real input, xdotool at the
+rectangles the driver prints: the written files equal the headless run's.
+
     test_dialogs_drive.py DRIVE
 """
 import os
@@ -25,9 +29,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "views"))
+import viewpictures  # noqa: E402  (a rectangle of the frame's picture)
 IMPORT = os.path.join(HERE, "..", "fixtures", "dialogs", "import")
 HOTKEYS = os.path.join(HERE, "..", "fixtures", "dialogs", "hotkeys")
 SAMPLE = os.path.join(HERE, "..", "..", "..", "samples", "orders", "app")
@@ -55,7 +62,8 @@ class DialogsDrive(unittest.TestCase):
                           "click", "menu:Save As...", "settle", "rect", "dialog:title", "type", "entry2",
                           "key", "ENTER", "settle", "title",
                           "command", "41003", "settle", "rect", "dialog:title", "type", "list", "key", "ENTER",
-                          "settle", "title", "quit"])
+                          "settle", "title", "rect", "frame", "rect", "properties",
+                          "png", os.path.join(self.work, "frame.png"), "quit"])
         self.assertIn("dialog:title=Save As", out)
         self.assertIn("title=start - entry2.jfdl", out)
         with open(os.path.join(SAMPLE, "forms", "entry.jfdl"), "rb") as f:
@@ -65,6 +73,11 @@ class DialogsDrive(unittest.TestCase):
         self.assertEqual(saved, BOM + original)
         self.assertIn("dialog:title=Open File in Project", out)
         self.assertIn("title=start - list.jfdl", out)
+        # The frame with both views, left of the property grid (which shows
+        # the file's modified time and path).
+        frame, grid = viewpictures.rect_of(out, "frame"), viewpictures.rect_of(out, "properties")
+        viewpictures.expect_reference(self, os.path.join(self.work, "frame.png"), (0, 0, grid[0], frame[3]),
+                                      os.path.join(HERE, "scenes", "frame_save_as_open_file.png"))
 
     def test_import_a_form_of_another_project(self):
         forms = os.path.join(self.work, "app", "forms")
@@ -151,6 +164,165 @@ class DialogsDrive(unittest.TestCase):
             self.assertEqual(f.read(), expected)
 
 
+def xdotool(*words):
+    subprocess.run(["xdotool"] + [str(w) for w in words], check=True, timeout=30, capture_output=True)
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+
+
+@unittest.skipUnless(os.environ.get("LUM_X_INPUT") == "1" and os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                     "needs LUM_X_INPUT=1, an X display and xdotool")
+class DialogsByXInput(DialogsDrive):
+    """The import and the hotkey list by X input on the GTK back end. The
+    host prints where to touch, then waits for the go file the test writes
+    once xdotool has clicked and typed there (keys go to the window under
+    the pointer: there is no window manager)."""
+
+    def x_road(self, steps, touches):
+        """Runs the host on GTK over steps, where ("at", NAME) prints NAME's
+        rectangle and waits; touches(NAME, rect) works it."""
+        env = dict(os.environ)
+        env.pop("LUM_WINDOW_BACKEND", None)
+        env["ASAN_OPTIONS"] = "allocator_may_return_null=1:detect_leaks=0"
+        argv, names = [DRIVE, "--backend", "gtk"] + OPEN, []
+        for step in steps:
+            if isinstance(step, tuple):
+                go = os.path.join(self.work, "go%d" % len(names))
+                names.append((step[1], go))
+                argv += ["rect", step[1], "wait", go, "settle"]
+            else:
+                argv.append(step)
+        host = subprocess.Popen(argv, cwd=self.work, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        try:
+            for name, go in names:
+                while True:
+                    line = host.stdout.readline()
+                    if not line:
+                        self.fail("the host ended before %s: %s" % (name, host.stderr.read()[-2000:]))
+                    key, _, value = line.strip().partition("=")
+                    if key == name and value.count(",") == 3:
+                        break
+                touches(name, tuple(int(v) for v in value.split(",")))
+                time.sleep(0.3)
+                open(go, "w").close()
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+            errors = host.stderr.read()
+            host.stdout.close()
+            host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+
+    @staticmethod
+    def type_into(rect, text, enter=False):
+        xdotool("mousemove", *centre(rect))
+        time.sleep(0.2)
+        xdotool("click", 1)
+        time.sleep(0.3)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", 30, text)
+        if enter:
+            time.sleep(0.2)
+            xdotool("key", "Return")
+
+    def test_import_a_form_of_another_project(self):
+        forms = os.path.join(self.work, "app", "forms")
+        source = os.path.join(self.work, "other", "forms", "notes.jfdl")
+        os.makedirs(os.path.dirname(source))
+        shutil.copy(os.path.join(IMPORT, "notes.jfdl"), source)
+        # Headless first: the source and the name typed, Enter, the layout
+        # list the new form offers closed.
+        self.drive(["command", "34531", "settle", "click", "dialog:1145", "type", source,
+                    "click", "dialog:1881", "type", "imported", "key", "ENTER", "settle",
+                    "rect", "dialog:title", "key", "ESCAPE", "settle", "quit"])
+        with open(os.path.join(forms, "imported.jfdl"), "rb") as f:
+            headless = f.read()
+        with open(os.path.join(IMPORT, "imported.jfdl"), "rb") as f:
+            self.assertEqual(headless, f.read())
+        os.remove(os.path.join(forms, "imported.jfdl"))
+        shutil.rmtree(os.path.join(self.work, "app"))
+        shutil.copytree(SAMPLE, os.path.join(self.work, "app"))
+
+        def touches(name, rect):
+            if name == "dialog:1145":
+                self.type_into(rect, source)
+            elif name == "dialog:1881":
+                self.type_into(rect, "imported", enter=True)
+            else:
+                xdotool("mousemove", *centre(rect))
+                time.sleep(0.2)
+                xdotool("key", "Escape")
+
+        self.x_road(["command", "34531", "settle", ("at", "dialog:1145"), ("at", "dialog:1881"),
+                     ("at", "dialog:title"), "title", "quit"], touches)
+        with open(os.path.join(forms, "imported.jfdl"), "rb") as f:
+            self.assertEqual(f.read(), headless, "the copy is in " + self.work)
+
+    def test_hotkey_list_writes_components_and_menu_items(self):
+        # The headless road's bytes are the committed fixture's.
+        self.drive(self.hotkey_steps() + ["key", "ctrl+s", "settle", "quit"])
+        self.saved("menus.saved.jfdl")
+        shutil.rmtree(os.path.join(self.work, "app"))
+        shutil.copytree(SAMPLE, os.path.join(self.work, "app"))
+        shutil.copy(os.path.join(HOTKEYS, "menus.jfdl"), os.path.join(self.work, "app", "forms"))
+        keys = {"dialog:2326:btnGo": "alt+g", "dialog:2326:Open": "CTRL+O", "dialog:2326:Help": "F1"}
+
+        def touches(name, rect):
+            if name in keys:
+                xdotool("mousemove", *centre(rect))
+                time.sleep(0.2)
+                xdotool("click", 1)
+                time.sleep(0.4)
+                xdotool("type", "--delay", 30, keys[name])
+                xdotool("key", "Return")
+            elif name == "dialog:1":
+                xdotool("mousemove", *centre(rect))
+                time.sleep(0.2)
+                xdotool("click", 1)
+            else:
+                xdotool("mousemove", *centre(rect))
+                time.sleep(0.2)
+                xdotool("key", "ctrl+s")
+
+        self.x_road(["open", "app/forms/menus.jfdl", "settle", "command", "34672", "settle"] +
+                    [("at", name) for name in keys] + [("at", "dialog:1"), ("at", "canvas"), "quit"], touches)
+        self.saved("menus.saved.jfdl")
+
+    def test_save_as_from_the_project_item(self):
+        # The item's context menu by a right click, Save As..., the new name
+        # typed over the offered one and Enter: the headless run's bytes.
+        with open(os.path.join(SAMPLE, "forms", "entry.jfdl"), "rb") as f:
+            original = f.read()
+
+        def touches(name, rect):
+            xdotool("mousemove", *centre(rect))
+            time.sleep(0.2)
+            if name == "tree:Form/entry":
+                xdotool("click", 3)
+            elif name == "dialog:title":
+                xdotool("key", "ctrl+a")
+                xdotool("type", "--delay", 30, "entry2")
+                xdotool("key", "Return")
+            else:
+                xdotool("click", 1)
+
+        self.x_road(["open", "app/forms/entry.jfdl", "settle", ("at", "tree:Form/entry"), ("at", "menu:Save As..."),
+                     ("at", "dialog:title"), "title", "quit"], touches)
+        with open(os.path.join(self.work, "app", "forms", "entry2.jfdl"), "rb") as f:
+            self.assertEqual(f.read(), BOM + original)
+
+    # The headless roads are DialogsDrive's; only the X ones run here.
+    test_save_as_then_open_file_in_project = None
+    test_opening_a_form_of_another_project_imports_it = None
+    test_hotkey_list_edits_undo_as_one_step = None
+    test_insert_global_object_of_a_chosen_class = None
+
+
 if __name__ == "__main__":
-    DRIVE = sys.argv.pop(1)
+    DRIVE = os.path.abspath(sys.argv.pop(1))
     unittest.main()

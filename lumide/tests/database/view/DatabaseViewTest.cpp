@@ -21,6 +21,13 @@
 #include "lumuikit/report/XTPReportDefines.h"
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
+#include "lumide/resources/DatabaseViewResources.h"
+#include "lummfc/resource/ResourceModule.h"
+#include "platform/window/WinMenu.h"
+#include "platform/window/WinMessages.h"
+
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -930,6 +937,45 @@ TEST_F(DatabaseView, TheIndexEditorMovesFieldsAndCreatesAndShowsAnIndex)
     EXPECT_EQ(editor.Check(CDlgIndexEdit::kUniqueId).GetCheck(), BST_CHECKED);
     EXPECT_EQ(rows(), "id,name");
     EXPECT_FALSE(target.IsWindowEnabled());
+}
+
+// Menu 424 lists every command the view answers (its two buttons aside),
+// each once, each text with an accelerator letter no other entry takes.
+TEST_F(DatabaseView, Menu424ListsTheViewsCommandsWithDistinctAcceleratorLetters)
+{
+    Make("pragma user_version = 1;");
+    ASSERT_NE(Open(false), nullptr);
+    HMENU bar = ::LoadMenuW(lummfc::GetApplicationModule(), MAKEINTRESOURCEW(lumide::kIdDatabaseViewMenu));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(::GetMenuItemCount(bar), 1);
+    HMENU popup = ::GetSubMenu(bar, 0);
+    ASSERT_NE(popup, nullptr);
+    std::multiset<unsigned> ids;
+    std::set<char16_t> letters;
+    for (int i = 0; i < ::GetMenuItemCount(popup); ++i) {
+        const UINT id = ::GetMenuItemID(popup, i);
+        if (id == 0)
+            continue;
+        ids.insert(id);
+        char16_t text[64] = {};
+        ASSERT_GT(::GetMenuStringW(popup, UINT(i), text, 64, MF_BYPOSITION), 0);
+        const std::u16string label(text);
+        const size_t amp = label.find(u'&');
+        ASSERT_NE(amp, std::u16string::npos) << "item " << id;
+        ASSERT_LT(amp + 1, label.size());
+        char16_t letter = label[amp + 1];
+        if (letter >= u'A' && letter <= u'Z')
+            letter = char16_t(letter - u'A' + u'a');
+        EXPECT_TRUE(letters.insert(letter).second) << "item " << id << " repeats its letter";
+    }
+    const std::multiset<unsigned> commands{kCmdCreateTable,  kCmdCreateIndex,  kCmdCreateTrigger, kCmdCreateView,
+                                           kCmdEditTable,    kCmdEditIndex,    kCmdEditTrigger,   kCmdEditView,
+                                           kCmdEditData,     kCmdDeleteTable,  kCmdDeleteIndex,   kCmdDeleteTrigger,
+                                           kCmdDeleteView,   kCmdRefresh,      kCmdAddColumn,     kCmdRename};
+    EXPECT_EQ(ids, commands);
+    ::DestroyMenu(bar);
+    scene.app->CloseAllDocuments(TRUE);
+    Pump();
 }
 
 }  // namespace DatabaseViewTest_ns

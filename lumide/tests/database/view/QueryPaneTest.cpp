@@ -276,4 +276,45 @@ TEST_F(QueryPane, ExecuteShowsTheRowsAndSaveWritesTheStatementsQuery)
     controlscenes::ExpectShownReference(pane->GetSafeHwnd(), "view/query-pane");
 }
 
+
+// A property edit of the shown statement binds it again: the new query
+// replaces saved text, unsaved text stays, a lost connection disables
+// Execute; another statement's edit changes nothing.
+TEST_F(QueryPane, AnEditedStatementIsShownAgainOnlyWhenItIsTheShownOne)
+{
+    Make("create table t(id integer primary key, name text);");
+    CTiStatementItem* shown = Item("select * from t", true);
+    CTiStatementItem* other = Item("select 2", false);
+    ASSERT_EQ(pane->ExecuteQuery(shown), 0);
+    SetMember(other->GetObject(), "query", Cy_Variant(Cy_XString("select 3")));
+    pane->RefreshObject(other->GetObject());
+    pane->RefreshObject(nullptr);
+    EXPECT_EQ(pane->Editor().GetTextUtf8(), "select * from t");
+    EXPECT_EQ(pane->Binding().Item(), shown);
+
+    SetMember(shown->GetObject(), "query", Cy_Variant(Cy_XString("select id from t")));
+    pane->RefreshObject(shown->GetObject());
+    EXPECT_EQ(pane->Editor().GetTextUtf8(), "select id from t");
+    EXPECT_TRUE(ExecuteButtonEnabled());
+
+    pane->Editor().SetTextUtf8("select name from t");
+    SetMember(shown->GetObject(), "query", Cy_Variant(Cy_XString("select 4")));
+    pane->RefreshObject(shown->GetObject());
+    EXPECT_EQ(pane->Editor().GetTextUtf8(), "select name from t") << "the unsaved text stays";
+    EXPECT_EQ(pane->Binding().Item(), shown);
+    // Still unsaved on the next edit; once saved, an edit shows its query.
+    pane->RefreshObject(shown->GetObject());
+    EXPECT_EQ(pane->Editor().GetTextUtf8(), "select name from t");
+    pane->RunCommand(CBarQuery::kSaveAtStatement);
+    ASSERT_EQ(Query(shown), "select name from t");
+    SetMember(shown->GetObject(), "query", Cy_Variant(Cy_XString("select 5")));
+    pane->RefreshObject(shown->GetObject());
+    EXPECT_EQ(pane->Editor().GetTextUtf8(), "select 5");
+
+    SetMember(shown->GetObject(), "sqlconnection", Cy_Variant());
+    pane->RefreshObject(shown->GetObject());
+    EXPECT_TRUE(pane->IsEnabled());
+    EXPECT_FALSE(ExecuteButtonEnabled()) << "no connection any more";
+}
+
 }  // namespace QueryPaneTest_ns
