@@ -15,6 +15,7 @@ The same road by real X input on GTK is HarvestInTheIdeOnGtk.
 
     test_harvest_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SAVE_SETTINGS PEER [CLASS]
 """
+import hashlib
 import json
 import os
 import re
@@ -260,7 +261,8 @@ class HarvestInTheIde(unittest.TestCase):
         "Harvest/History" of entry.jfdl and Compare on its newest version;
         "Harvest/Remove Item" on
         help.jfdl; last "Harvest/Repository Browser" from the menu bar
-        gets forms recursively into a new folder."""
+        gets forms recursively into a new folder. The store, the log,
+        HarvestInfo.qd and the dialogs' pictures equal committed ones."""
         app = self.scratch.app
         pictures = self.scratch.folder
         forms = "tree:Project 'start'/Form"
@@ -282,7 +284,8 @@ class HarvestInTheIde(unittest.TestCase):
              "click", "menu:Harvest/Check Out for Update", "settle", "rect", "dialog:title",
              "dialogpng", os.path.join(pictures, "checkout.png"),
              "click", "dialog:7014", "key", "HOME", "key", "DOWN", "key", "SPACE", "click", "dialog:1", "settle",
-             "png", os.path.join(pictures, "checkedout.png"), "wait", edited,
+             "png", os.path.join(pictures, "checkedout.png"), "rect", "frame", "rect", "tree:Project 'start'",
+             "wait", edited,
              "rclick", forms + "/entry", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Check In Items", "settle", "rect", "dialog:title",
              "dialogpng", os.path.join(pictures, "checkin.png"),
@@ -292,13 +295,15 @@ class HarvestInTheIde(unittest.TestCase):
              "command", "33275", "settle", "click", "dialog:1144", "type", "tool", "click", "dialog:1", "settle",
              "rclick", forms + "/tool", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/Add", "settle", "rect", "dialog:title",
+             "dialogpng", os.path.join(pictures, "add.png"),
              "click", "dialog:7006", "click", "dialog:1", "settle",
              "rclick", forms + "/entry", "settle", "click", "menu:Harvest", "settle",
              "click", "menu:Harvest/History", "settle", "rect", "dialog:title",
              "dialogpng", os.path.join(pictures, "history.png"),
              "click", "dialog:7014/1", "click", "dialog:7008", "settle", "click", "dialog:1", "settle",
              "rclick", forms + "/help", "settle", "click", "menu:Harvest", "settle",
-             "click", "menu:Harvest/Remove Item", "settle", "rect", "dialog:title", "click", "dialog:1", "settle",
+             "click", "menu:Harvest/Remove Item", "settle", "rect", "dialog:title",
+             "dialogpng", os.path.join(pictures, "remove.png"), "click", "dialog:1", "settle",
              "click", "menu:Harvest", "settle", "click", "menu:Harvest/Repository Browser", "settle",
              "rect", "dialog:title", "click", "dialogtree:Repo", "settle", "click", "dialogtree:Repo/app", "settle",
              "click", "dialogtree:Repo/app/forms", "settle", "dialogpng", os.path.join(pictures, "browser.png"),
@@ -323,7 +328,7 @@ class HarvestInTheIde(unittest.TestCase):
         stdout, stderr = drive.communicate(timeout=180)
         keep = os.environ.get("LUMVCSHARVEST_KEEP_PICTURES")
         if keep:
-            for name in ("checkout", "checkedout", "checkin", "history", "browser"):
+            for name in ("checkout", "checkedout", "checkin", "add", "history", "remove", "browser"):
                 if os.path.exists(os.path.join(pictures, name + ".png")):
                     shutil.copy(os.path.join(pictures, name + ".png"), os.path.join(keep, name + ".png"))
             with open(os.path.join(keep, "checkout-stdout.txt"), "w") as file:
@@ -395,6 +400,83 @@ class HarvestInTheIde(unittest.TestCase):
         gets = [run["argv"] for run in runs if run["client"] == "hco" and got in run["argv"]]
         self.assertEqual(len(gets), 1)
         self.assertEqual(gets[0][:3], ["entry.jfdl", "list.jfdl", "tool.jjs"])
+
+        # At the road's end the store's item tables, the peer's log and
+        # HarvestInfo.qd equal the committed ones, the scratch folder
+        # written as <scratch> and the test's own folder as <here>.
+        def placed(text):
+            return text.replace(self.scratch.folder, "<scratch>").replace(os.getcwd(), "<here>")
+
+        check_text_reference(self, placed(self.store_dump()), "ide-checkout-store.txt")
+        with open(os.path.join(self.home, "peer.log"), encoding="utf-8") as file:
+            check_text_reference(self, placed(file.read()), "ide-checkout-peer.log")
+        with open(os.path.join(app, "HarvestInfo.qd"), "rb") as file:
+            info = file.read()
+        check_bytes_reference(self, info.replace(self.scratch.folder.encode("utf-8"), b"<scratch>"),
+                              "ide-checkout-HarvestInfo.qd")
+
+        # The four file-list dialogs with their rows' text blanked (each
+        # row shows the scratch folder), the history, the browser and the
+        # tree's part with the checked-out icons, against references drawn
+        # with the bundled fonts; LUM_UPDATE_REFERENCES=1 writes them anew.
+        for name in ("checkout", "checkin", "add", "remove", "history", "browser"):
+            path = os.path.join(pictures, name + ".png")
+            width, height, _, _ = read_png(path)
+            rows = svn_drive.tree_rows(path, 0, 0, width, height)
+            if name in ("checkout", "checkin", "add", "remove"):
+                rows = blanked(rows, 30, 8, 372, 66)
+            svn_drive.check_reference(self, rows, os.path.join(REFERENCE, "ide-" + name + ".png"),
+                                      os.path.join(pictures, "made-" + name + ".png"), width, height)
+        origin, root = rect_of(stdout, "frame"), rect_of(stdout, "tree:Project 'start'")
+        left, top = max(root[0] - origin[0] - 24, 0), root[1] - origin[1]
+        tree = svn_drive.tree_rows(os.path.join(pictures, "checkedout.png"), left, top, 200, 190)
+        svn_drive.check_reference(self, tree, os.path.join(REFERENCE, "tree-checkedout.png"),
+                                  os.path.join(pictures, "tree-checkedout.png"))
+
+    def store_dump(self):
+        """The tables the roads change, one row a line sorted, each
+        version's content as its length and digest."""
+        lines = []
+        with sqlite3.connect(os.path.join(self.home, "store.db")) as db:
+            for table in ("HARITEMS", "HARITEMNAME", "HARVERSIONS"):
+                cursor = db.execute("SELECT * FROM %s" % table)
+                columns = [c[0] for c in cursor.description]
+                rows = []
+                for row in sorted(cursor.fetchall(), key=lambda r: [(v is not None, str(type(v)), v) for v in r]):
+                    cells = []
+                    for column, value in zip(columns, row):
+                        if column == "CONTENT" and value is not None:
+                            data = value.encode("utf-8") if isinstance(value, str) else bytes(value)
+                            value = "%d bytes sha256 %s" % (len(data), hashlib.sha256(data).hexdigest())
+                        cells.append("%s=%r" % (column, value))
+                    rows.append(" ".join(cells))
+                lines.append("[%s]" % table)
+                lines.extend(rows)
+        return "\n".join(lines) + "\n"
+
+
+def blanked(rows, left, top, right, bottom):
+    """rows with the part [left, right) x [top, bottom) painted magenta."""
+    fill = b"\xff\x00\xff" * (right - left)
+    return [row[:left * 3] + fill + row[right * 3:] if top <= y < bottom else row for y, row in enumerate(rows)]
+
+
+def check_text_reference(test, text, name):
+    """text equals the reference file name; LUM_UPDATE_REFERENCES=1
+    writes the reference anew."""
+    check_bytes_reference(test, text.encode("utf-8"), name)
+
+
+def check_bytes_reference(test, data, name):
+    reference = os.path.join(REFERENCE, name)
+    if os.environ.get("LUM_UPDATE_REFERENCES") == "1":
+        with open(reference, "wb") as file:
+            file.write(data)
+    with open(reference, "rb") as file:
+        expected = file.read()
+    if data != expected:
+        test.assertEqual(data.decode("utf-8", "replace"), expected.decode("utf-8", "replace"), reference)
+        test.assertEqual(data, expected, reference)
 
 
 # The host runs its loop this long for the X input of one step.
