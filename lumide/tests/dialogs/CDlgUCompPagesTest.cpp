@@ -4,6 +4,7 @@
 // property page's read-only text; the override page refusing a member the
 // class already has.
 #include "../controls/ControlScenes.h"
+#include "lumide/tests/dialogs/WhenShown.h"
 #include "lumide/dialogs/ucomp/CDlgUCompFunction.h"
 #include "lumide/dialogs/ucomp/CDlgUCompOverride.h"
 #include "lumide/dialogs/ucomp/CDlgUCompProperty.h"

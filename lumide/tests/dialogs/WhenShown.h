@@ -8,6 +8,7 @@
 #include "lumide/tests/controls/ControlScenes.h"
 #include "lummfc/dialog/CDialog.h"
 #include "platform/window/Headless.h"
+#include "platform/window/MessageBox.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "lumdesignmodel/project/CTiSmallItems.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumuikit/commandbars/CXTPControl.h"
+#include "lummfc/gdi/GdiTypes.h"
 #include "lumuikit/commandbars/CXTPControls.h"
 #include "platform/window/Headless.h"
 
