@@ -83,14 +83,8 @@ int32_t CssLexer::LexLine(std::string_view line, int32_t startState, uint8_t* st
     int32_t depth = (startState >> kDepthShift) & kMaxDepth;
     if (mode > kDeclarationPrelude)
         mode = kSelector;
-    if (startState & kInComment) {
-        const size_t close = cursor.Find("*/");
-        if (close == std::string_view::npos) {
-            cursor.PaintRest(kCssComment);
-            return startState;
-        }
-        cursor.PaintTo(close + 2, kCssComment);
-    }
+    if ((startState & kInComment) != 0 && !cursor.PaintThrough("*/", kCssComment))
+        return startState;
     while (cursor.More()) {
         const char c = cursor.Peek();
         if (IsBlankByte(c) || IsLineEndByte(c)) {

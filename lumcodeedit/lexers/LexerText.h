@@ -49,6 +49,18 @@ struct LineCursor {
     void PaintTo(size_t end, uint8_t style) { Paint(end > at ? end - at : 0, style); }
     // Styles the rest of the line, its line end included.
     void PaintRest(uint8_t style) { PaintTo(line.size(), style); }
+    // Styles through the next close (a block comment's "*/"), or the rest
+    // of the line when none comes; answers whether it closed.
+    bool PaintThrough(std::string_view close, uint8_t style)
+    {
+        const size_t found = line.find(close, at);
+        if (found == std::string_view::npos) {
+            PaintRest(style);
+            return false;
+        }
+        PaintTo(found + close.size(), style);
+        return true;
+    }
     // The position of text at or after the cursor, npos when none.
     size_t Find(std::string_view text) const { return line.find(text, at); }
     // Where the line's end bytes begin.

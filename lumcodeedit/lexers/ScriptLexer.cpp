@@ -37,19 +37,6 @@ bool IsHexByte(char c)
     return IsDigitByte(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// Styles a block comment from the cursor to its "*/" (or the line end);
-// answers whether it closed.
-bool LexBlockComment(LineCursor& cursor, uint8_t style)
-{
-    const size_t close = cursor.Find("*/");
-    if (close == std::string_view::npos) {
-        cursor.PaintRest(style);
-        return false;
-    }
-    cursor.PaintTo(close + 2, style);
-    return true;
-}
-
 // A quoted string from the opening quote: to the closing quote, or, when
 // the line ends first, the unclosed-string style up to the line end.
 void LexString(LineCursor& cursor, char quote, uint8_t style)
@@ -167,7 +154,7 @@ int32_t ScriptLexer::LexLineFrom(std::string_view line, int32_t from, int32_t st
     if (from > 0) {
         cursor.at = static_cast<size_t>(from);
     } else if (mode == kScriptComment || mode == kScriptDocComment) {
-        if (!LexBlockComment(cursor, static_cast<uint8_t>(mode)))
+        if (!cursor.PaintThrough("*/", static_cast<uint8_t>(mode)))
             return startState;
     }
     // A line whose first byte past the blanks is "#" is a preprocessor line.
@@ -193,7 +180,7 @@ int32_t ScriptLexer::LexLineFrom(std::string_view line, int32_t from, int32_t st
             const bool doc = cursor.StartsWith("/**") && !cursor.StartsWith("/**/");
             const uint8_t style = doc ? kScriptDocComment : kScriptComment;
             cursor.Paint(2, style);
-            if (!LexBlockComment(cursor, style))
+            if (!cursor.PaintThrough("*/", style))
                 return style | (afterValue ? kAfterValue : 0);
         } else if (cursor.StartsWith("//")) {
             const bool doc = cursor.StartsWith("///") && !cursor.StartsWith("////");

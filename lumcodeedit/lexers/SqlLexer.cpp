@@ -42,15 +42,7 @@ bool PaintQuoted(LineCursor& cursor, char close, uint8_t style)
 int32_t Resume(LineCursor& cursor, int32_t state)
 {
     switch (state) {
-    case kInComment: {
-        const size_t close = cursor.Find("*/");
-        if (close == std::string_view::npos) {
-            cursor.PaintRest(kSqlComment);
-            return kInComment;
-        }
-        cursor.PaintTo(close + 2, kSqlComment);
-        return kPlain;
-    }
+    case kInComment: return cursor.PaintThrough("*/", kSqlComment) ? kPlain : kInComment;
     case kInString: return PaintQuoted(cursor, '\'', kSqlString) ? kPlain : kInString;
     case kInQuotedName: return PaintQuoted(cursor, '"', kSqlQuotedName) ? kPlain : kInQuotedName;
     case kInBracketName: return PaintQuoted(cursor, ']', kSqlQuotedName) ? kPlain : kInBracketName;
