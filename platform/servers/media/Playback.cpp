@@ -18,6 +18,10 @@ namespace {
 // visualisation, and none of playbin's own conversion and scaling before
 // the video sink, which converts and scales once itself).
 constexpr guint kPlayFlags = (1u << 0) | (1u << 1) | (1u << 6);
+// A streamed clip is kept in a ring buffer of this size, from which the
+// demuxer pulls as from a file: it finds the duration while prerolling and
+// seeks within what it has without asking the server again.
+constexpr guint64 kStreamRingBytes = 8u << 20;
 constexpr GstSeekFlags kSeekFlags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT);
 
 bool HasElement(const char* name)
@@ -79,6 +83,8 @@ Playback::~Playback()
     GstBus* bus = gst_element_get_bus(m_pipeline);
     gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
     gst_object_unref(bus);
+    for (GstMessage* message : m_busMessages)
+        gst_message_unref(message);
     gst_object_unref(m_sink);
     gst_object_unref(m_size);
     gst_object_unref(m_pipeline);
@@ -105,7 +111,8 @@ bool Playback::Build(const std::string& uri, bool synchronised)
         gst_object_unref(pipeline);
         return false;
     }
-    g_object_set(pipeline, "uri", uri.c_str(), "flags", kPlayFlags, "video-sink", video, "audio-sink", audio, nullptr);
+    g_object_set(pipeline, "uri", uri.c_str(), "flags", kPlayFlags, "video-sink", video, "audio-sink", audio,
+                 "ring-buffer-max-size", kStreamRingBytes, nullptr);
     gst_stream_volume_set_volume(GST_STREAM_VOLUME(pipeline), GST_STREAM_VOLUME_FORMAT_CUBIC, m_volume / 100.0);
     gst_stream_volume_set_mute(GST_STREAM_VOLUME(pipeline), m_mute);
 
@@ -270,12 +277,15 @@ void Playback::SetOutputSize(int width, int height)
 
 GstMessage* Playback::TakeBusMessage()
 {
-    m_busPending.store(false);
-    if (!m_pipeline)
+    std::lock_guard<std::mutex> lock(m_busLock);
+    if (m_busMessages.empty()) {
+        // Only an empty queue lets the next message post: one that came
+        // since is in the queue already and is taken by this drain.
+        m_busPending = false;
         return nullptr;
-    GstBus* bus = gst_element_get_bus(m_pipeline);
-    GstMessage* message = gst_bus_pop(bus);
-    gst_object_unref(bus);
+    }
+    GstMessage* message = m_busMessages.front();
+    m_busMessages.pop_front();
     return message;
 }
 
@@ -303,13 +313,15 @@ GstSample* Playback::TakeFrame(bool withPreroll)
     return preroll;
 }
 
-GstBusSyncReply Playback::OnBusMessage(GstBus*, GstMessage*, gpointer self)
+GstBusSyncReply Playback::OnBusMessage(GstBus*, GstMessage* message, gpointer self)
 {
     auto* playback = static_cast<Playback*>(self);
+    std::lock_guard<std::mutex> lock(playback->m_busLock);
+    playback->m_busMessages.push_back(gst_message_ref(message));
     // A refused post (a full queue, a window gone) lets the next one try.
-    if (!playback->m_busPending.exchange(true) && !PostMessageW(playback->m_notify, kBusNotify, 0, 0))
-        playback->m_busPending.store(false);
-    return GST_BUS_PASS;
+    if (!playback->m_busPending)
+        playback->m_busPending = PostMessageW(playback->m_notify, kBusNotify, 0, 0) != FALSE;
+    return GST_BUS_DROP;
 }
 
 // An HTTP source answers a redirect with an error instead of following it

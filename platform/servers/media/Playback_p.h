@@ -6,8 +6,12 @@
 // Threads: GStreamer's bus and its video sink run on streaming threads.
 // They never touch the control; each only posts a notification to the
 // control's window (PostMessageW, one outstanding at a time), and the
-// window's thread, the UI thread, then drains the bus (TakeBusMessage) and
-// takes the frame (TakeFrame). Every other call belongs to the UI thread.
+// window's thread, the UI thread, then drains the messages (TakeBusMessage)
+// and takes the frame (TakeFrame). Every other call belongs to the UI
+// thread. Bus messages are kept in a queue of our own rather than the
+// bus's: the bus calls its sync handler before it queues the message, so a
+// drain between the two would find nothing, clear the pending flag too
+// late, and leave that message unseen until another came.
 //
 // Frames come out of an appsink holding a few samples, in BGRA, the
 // window layer's pixel order, so a frame is converted once by GStreamer
@@ -22,8 +26,9 @@
 #include <gst/gst.h>
 
 #include <atomic>
-#include <mutex>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string>
 
 namespace plat::media {
@@ -73,8 +78,8 @@ public:
     void SetOutputSize(int width, int height);
 
     // UI thread: the next bus message (unref it) or null, and the frame the
-    // sink holds (unref it) or null. The pending flags let the streaming
-    // threads post again.
+    // sink holds (unref it) or null. Taking lets the streaming threads post
+    // again: the sink's at once, the bus's once its queue is found empty.
     GstMessage* TakeBusMessage();
     // The next frame to show; the preroll frame only when withPreroll (a
     // clip about to play shows its first played frame instead).
@@ -97,7 +102,9 @@ private:
     bool m_reversed = false;  // scanning backwards at rate -2
     int m_outWidth = 0;
     int m_outHeight = 0;
-    std::atomic<bool> m_busPending {false};
+    std::mutex m_busLock;
+    std::deque<GstMessage*> m_busMessages;  // under m_busLock, each held
+    bool m_busPending = false;              // under m_busLock: a notification is posted
     std::atomic<bool> m_framePending {false};
     std::mutex m_prerollLock;
     GstSample* m_preroll = nullptr;  // the last preroll frame, not yet taken
