@@ -6,6 +6,7 @@
 #include "tests/assembly/IdeProjectScene.h"
 
 #include "lumide/assembly/ObjectListViewAssembly.h"
+#include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/dialogs/small/CDlgEnterID.h"
@@ -16,11 +17,16 @@
 #include "platform/window/Headless.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumuikit/report/CXTPReportInplaceControls.h"
+#include "lumuikit/report/CXTPReportColumn.h"
+#include "lumuikit/report/CXTPReportRow.h"
+#include "lumuikit/report/XTPReportDefines.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "tests/toolbars/ComboEntries.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -234,6 +240,99 @@ TEST_F(ObjectListScreens, AThemeChosenForAScreenRenamesItsEngineAndReloadsItsVie
     EXPECT_LT(tools.IndexOfScreen(Cy_XString("light.jtheme")), 0) << "the engine goes by the new theme";
     EXPECT_NE(views.reloads.end(), std::find(views.reloads.begin(), views.reloads.end(),
                                              std::make_pair(written.ToUtf8(), std::string())));
+}
+
+// The themeid cell's drop-down lists the project's themes as they are when
+// it opens: a theme linked to the application after the list was made is
+// offered at the next press, and choosing it stores it. The cell's "..."
+// chooses a theme file, stored relative to the application file when no
+// service holds it.
+TEST_F(ObjectListScreens, TheThemeDropDownOffersTheThemesOfTheMomentAndTheBrowseButtonStillChooses)
+{
+    CObjectListView* view = OpenScreens();
+    ASSERT_NE(nullptr, view);
+    lumide::themes::PaneThemeManager* themes = lumide::ProjectPaneThemes(*Frame());
+    ASSERT_NE(nullptr, themes);
+    CTiReportControl& grid = view->Grid();
+    const int column = ColumnOf(*view, "themeid");
+    ASSERT_GE(column, 0);
+    CXTPReportColumn* kitColumn = grid.GetColumns()->GetAt(column + grid.GetFixedColumnCount());
+    ASSERT_NE(nullptr, kitColumn);
+    // Each column's own list: the boolean offers its two words.
+    const int autozoom = ColumnOf(*view, "autozoom");
+    ASSERT_GE(autozoom, 0);
+    CXTPReportRecordItemConstraints* words =
+        grid.GetColumns()->GetAt(autozoom + grid.GetFixedColumnCount())->GetEditOptions()->GetConstraints();
+    ASSERT_EQ(2, words->GetCount());
+    EXPECT_EQ(CString(u"true"), words->GetAt(0)->m_strConstraint);
+    EXPECT_EQ(CString(u"false"), words->GetAt(1)->m_strConstraint);
+    // The phone's cell edited and one of its buttons pressed as the mouse
+    // presses it.
+    const auto press = [&](UINT id) {
+        XTP_REPORTRECORDITEM_ARGS args(&grid, grid.GetRows()->GetAt(0), kitColumn);
+        grid.EditItem(&args);
+        Pump();
+        CXTPReportInplaceButton* button = nullptr;
+        for (CXTPReportInplaceButton* shown : grid.GetInplaceButtons())
+            if (shown->GetID() == id && shown->GetSafeHwnd() != nullptr)
+                button = shown;
+        if (button == nullptr)
+            return false;
+        CRect rect;
+        button->GetWindowRect(&rect);
+        plat::headless::MouseMove(rect.CenterPoint().x, rect.CenterPoint().y);
+        plat::headless::Click(rect.CenterPoint().x, rect.CenterPoint().y);
+        Pump();
+        return true;
+    };
+    const auto entries = [&] {
+        std::vector<std::string> shown;
+        CXTPReportInplaceList* list = grid.GetInplaceList();
+        for (int i = 0; list->GetSafeHwnd() != nullptr && i < list->GetCount(); ++i) {
+            CString text;
+            list->GetText(i, text);
+            shown.push_back(text.ToUtf8());
+        }
+        return shown;
+    };
+
+    const std::string project = Folder("project");
+    std::filesystem::create_directories(project + "/looks");
+    std::filesystem::create_directories(project + "/other");
+    std::ofstream(project + "/looks/blue.jtheme", std::ios::binary) << "<?xml version=\"1.0\"?>\n<Theme/>\n";
+    std::ofstream(project + "/other/green.jtheme", std::ios::binary) << "<?xml version=\"1.0\"?>\n<Theme/>\n";
+    ASSERT_TRUE(press(XTP_ID_REPORT_COMBOBUTTON)) << "a theme cell has a drop-down";
+    const std::vector<std::string> before = entries();
+    EXPECT_EQ(before.end(), std::find(before.begin(), before.end(), "looks/blue.jtheme"));
+    if (grid.GetInplaceList()->GetSafeHwnd() != nullptr)
+        grid.GetInplaceList()->Cancel();
+    grid.EditItem(nullptr);
+    Pump();
+
+    ASSERT_TRUE(themes->Manager().AddLinkedTheme(project + "/sample.jadl", project + "/looks/blue.jtheme"));
+    ASSERT_TRUE(press(XTP_ID_REPORT_COMBOBUTTON));
+    std::vector<std::string> expected = before;
+    expected.push_back("looks/blue.jtheme");
+    const std::vector<std::string> after = entries();
+    ASSERT_EQ(expected, after) << "the list is made again at the press";
+    CXTPReportInplaceList* list = grid.GetInplaceList();
+    list->SetCurSel(int(after.size()) - 1);
+    list->Apply();
+    Pump();
+    CTiObject* phone = view->Editor()->Rows()[0].object;
+    ASSERT_NE(nullptr, phone);
+    EXPECT_STREQ("looks/blue.jtheme", phone->GetAttrStr("themeid").GetString());
+    CString cell;
+    (void)grid.GetCellData(0, column, cell);
+    EXPECT_EQ("looks/blue.jtheme", cell.ToUtf8());
+    EXPECT_EQ(2U, kitColumn->GetEditOptions()->arrInplaceButtons.size()) << "the column keeps its two buttons";
+
+    // The browse button beside the drop-down.
+    plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/other/green.jtheme").str()});
+    ASSERT_TRUE(press(XTP_ID_REPORT_EXPANDBUTTON));
+    EXPECT_STREQ("other/green.jtheme", phone->GetAttrStr("themeid").GetString()) << "relative to sample.jadl";
+    grid.EditItem(nullptr);
+    Pump();
 }
 
 }  // namespace object_list_screens_test
