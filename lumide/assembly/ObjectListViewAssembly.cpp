@@ -27,6 +27,7 @@
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/values/TiPropValueTables.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
@@ -126,7 +127,19 @@ public:
             const std::string name = row->item.name;
             if (!screens && (name == "style" || name == "name" || name == "id"))
                 continue;
-            columns.push_back({name, TiRowEditType(row), ""});
+            // The drop-down offers the property's keywords, hidden ones
+            // left out.
+            std::vector<TiKeyword> keywords;
+            TiReadKeywords(row->info.valueTable, keywords);
+            std::string choices;
+            for (const TiKeyword& keyword : keywords) {
+                if (keyword.flag == kTiKeywordHidden || keyword.name.IsEmpty())
+                    continue;
+                if (!choices.empty())
+                    choices += ',';
+                choices += keyword.name.ToUtf8();
+            }
+            columns.push_back({name, TiRowEditType(row), choices});
             if (screens && name == "type")
                 columns.push_back({"themeid", 123, ""});
         }

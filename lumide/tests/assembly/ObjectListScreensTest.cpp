@@ -2,7 +2,7 @@
 // object list over the application's screens; a screen's name typed anew
 // in its grid reaches the frame: the launch bar lists the new name with
 // the chosen entry kept, and every open form view is told to show its
-// screen again.
+// screen again. The theme and icon cells choose from lists or files.
 #include "tests/assembly/IdeProjectScene.h"
 
 #include "lumide/assembly/ObjectListViewAssembly.h"
@@ -331,6 +331,62 @@ TEST_F(ObjectListScreens, TheThemeDropDownOffersTheThemesOfTheMomentAndTheBrowse
     plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/other/green.jtheme").str()});
     ASSERT_TRUE(press(XTP_ID_REPORT_EXPANDBUTTON));
     EXPECT_STREQ("other/green.jtheme", phone->GetAttrStr("themeid").GetString()) << "relative to sample.jadl";
+    grid.EditItem(nullptr);
+    Pump();
+}
+
+// A tray's icon cell offers the icon keywords and, beside them, chooses an
+// icon file, stored relative to the application file.
+TEST_F(ObjectListScreens, ATraysIconCellOffersItsKeywordsAndChoosesAFile)
+{
+    const std::string project = Folder("project");
+    ASSERT_NE(nullptr, OpenFixtureProject(project, [](const std::string& at) {
+                  std::ofstream(at + "/sample.jadl", std::ios::binary)
+                      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADL version=\"1.2\">\n"
+                         "  <TypeDefinition url=\"typedefinition.xml\"/>\n  <GlobalVariables url=\"globalvars.xml\"/>\n"
+                         "  <Application id=\"sample\">\n    <Layout>\n      <Tray id=\"tray0\"/>\n    </Layout>\n"
+                         "  </Application>\n</ADL>\n";
+              }));
+    CBarProject* pane = lumide::FrameProjectPane(*Frame());
+    ASSERT_NE(nullptr, pane);
+    HTREEITEM trays = FindItem(pane->GetTree(), pane->GetTree().GetRootItem(), "Trays");
+    ASSERT_NE(nullptr, trays);
+    ASSERT_EQ(1, pane->OpenItem(trays, 1));
+    Pump();
+    CMDIChildWnd* child = Frame()->MDIGetActive();
+    auto* view = child != nullptr ? dynamic_cast<CObjectListView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(nullptr, view) << "the Trays item opens the list of trays";
+    CTiReportControl& grid = view->Grid();
+    ASSERT_EQ(1, grid.GetRowCount());
+    const int column = ColumnOf(*view, "icon");
+    ASSERT_GE(column, 0);
+    CXTPReportColumn* kitColumn = grid.GetColumns()->GetAt(column + grid.GetFixedColumnCount());
+    CXTPReportRecordItemEditOptions* options = kitColumn->GetEditOptions();
+    EXPECT_GT(options->GetConstraints()->GetCount(), 0) << "the icon keywords";
+    ASSERT_EQ(2, options->GetButtonCount());
+
+    std::filesystem::create_directories(project + "/icons");
+    std::ofstream(project + "/icons/app.ico", std::ios::binary) << "ico";
+    plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/icons/app.ico").str()});
+    XTP_REPORTRECORDITEM_ARGS args(&grid, grid.GetRows()->GetAt(0), kitColumn);
+    grid.EditItem(&args);
+    Pump();
+    CXTPReportInplaceButton* browse = nullptr;
+    for (CXTPReportInplaceButton* shown : grid.GetInplaceButtons())
+        if (shown->GetID() == XTP_ID_REPORT_EXPANDBUTTON && shown->GetSafeHwnd() != nullptr)
+            browse = shown;
+    ASSERT_NE(nullptr, browse);
+    CRect rect;
+    browse->GetWindowRect(&rect);
+    plat::headless::MouseMove(rect.CenterPoint().x, rect.CenterPoint().y);
+    plat::headless::Click(rect.CenterPoint().x, rect.CenterPoint().y);
+    Pump();
+    CString cell;
+    (void)grid.GetCellData(0, column, cell);
+    EXPECT_EQ("icons/app.ico", cell.ToUtf8());
+    CTiObject* tray = view->Editor()->Rows()[0].object;
+    ASSERT_NE(nullptr, tray);
+    EXPECT_STREQ("icons/app.ico", tray->GetAttrStr("icon").GetString());
     grid.EditItem(nullptr);
     Pump();
 }

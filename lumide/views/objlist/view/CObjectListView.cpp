@@ -42,7 +42,9 @@ constexpr int kColumnWidth = 110;
 constexpr UINT kDropDownButton = 101;
 // A column whose property has an editor of its own in the property pane.
 constexpr int kKindPropertyEditor = 108;
-// A screen's theme: the project's themes to choose from, or a file.
+// An icon: a keyword or a file; a screen's theme: the project's themes to
+// choose from, or a file.
+constexpr int kKindIcon = 33;
 constexpr int kKindTheme = 123;
 // Posted after a click in the grid: the grid has moved its focus by then.
 constexpr UINT kMsgFocusRowCheck = WM_APP + 0x132;
@@ -50,16 +52,16 @@ constexpr UINT kMsgFocusRowCheck = WM_APP + 0x132;
 CString Wide(const std::string& text) { return CString::FromUtf8(text.c_str()); }
 
 // The grid cell of an editor kind: booleans choose from two words,
-// keyword lists from their texts, files through a button, and themes from
-// the project's list or through a button.
+// keyword lists from their texts, files through a button, and icons and
+// themes from their lists or through a button.
 int CellTypeOf(const ColumnRecord& column)
 {
     switch (column.kind) {
     case 2: return TIG_CELL_COMBOLIST;
     case 21:
-    case 33:
     case 35: return column.choices.empty() ? TIG_CELL_TEXT : TIG_CELL_COMBOLIST;
     case 108: return TIG_CELL_BUTTON;
+    case kKindIcon:
     case kKindTheme: return TIG_CELL_COMBOEXPAND;
     default: return TIG_CELL_TEXT;
     }
@@ -246,7 +248,7 @@ void CObjectListView::BuildColumns()
             m_grid.SetCellList(-1, index, u"true,false");
         else if (column.kind == kKindTheme)
             m_grid.SetCellList(-1, index, JoinChoices(Site().ThemeChoices()).c_str());
-        else if (!column.choices.empty())
+        else if (column.kind == kKindIcon || !column.choices.empty())
             m_grid.SetCellList(-1, index, Wide(column.choices).GetString());
     }
 }
