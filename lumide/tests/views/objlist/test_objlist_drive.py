@@ -176,7 +176,7 @@ class ObjectListDrive(unittest.TestCase):
                  "click", "grid:0,1", "settle", "key", "F2", "settle", "key", "ctrl+a", "type", "tablet", "key", "ENTER",
                  "settle", "rect", "pane:3902", "png", renamed,
                  # The cell's "..." stands left of its drop-down button.
-                 "click", "grid:0,3", "settle", "file", theme, "click", "grid:0,3@84,10", "settle",
+                 "click", "grid:0,3", "settle", "file", theme, "click", "grid:0,3@114,10", "settle",
                  "key", "ctrl+s", "settle", "quit"]
         run = subprocess.run([DRIVE] + steps, cwd=self.work, env=environment(os.path.join(self.work, "home")),
                              capture_output=True, text=True, timeout=280)

@@ -37,7 +37,6 @@ namespace {
 constexpr int kButtonWidth = 72;
 constexpr int kButtonHeight = 22;
 constexpr int kButtonGap = 4;
-constexpr int kColumnWidth = 110;
 // The in-place drop-down button; the browse button is any other.
 constexpr UINT kDropDownButton = 101;
 // A column whose property has an editor of its own in the property pane.
@@ -52,18 +51,32 @@ constexpr UINT kMsgFocusRowCheck = WM_APP + 0x132;
 CString Wide(const std::string& text) { return CString::FromUtf8(text.c_str()); }
 
 // The grid cell of an editor kind: booleans choose from two words,
-// keyword lists from their texts, files through a button, and icons and
-// themes from their lists or through a button.
+// keyword lists from their texts (several at once for a multiple-choice
+// property), files through a button, and icons and themes from their lists
+// or through a button. Numbers stay text cells: a size cell's checks read
+// what was typed.
 int CellTypeOf(const ColumnRecord& column)
 {
     switch (column.kind) {
     case 2: return TIG_CELL_COMBOLIST;
-    case 21:
-    case 35: return column.choices.empty() ? TIG_CELL_TEXT : TIG_CELL_COMBOLIST;
+    case 21: return column.choices.empty() ? TIG_CELL_TEXT : TIG_CELL_COMBOLIST;
+    case 35: return column.choices.empty() ? TIG_CELL_TEXT : TIG_CELL_MULTIENUM;
     case 108: return TIG_CELL_BUTTON;
     case kKindIcon:
     case kKindTheme: return TIG_CELL_COMBOEXPAND;
     default: return TIG_CELL_TEXT;
+    }
+}
+
+// Numbers and booleans are narrow; several keywords and theme names wide.
+int ColumnWidthOf(const ColumnRecord& column)
+{
+    switch (column.kind) {
+    case 0:
+    case 2: return 80;
+    case 35:
+    case kKindTheme: return 140;
+    default: return 100;
     }
 }
 
@@ -242,7 +255,7 @@ void CObjectListView::BuildColumns()
     // Clear keeps the grid's own row-number column first.
     m_grid.Clear(TRUE);
     for (const ColumnRecord& column : m_editor->Columns()) {
-        m_grid.AddColumn(Wide(column.name).GetString(), kColumnWidth, CellTypeOf(column), column.kind);
+        m_grid.AddColumn(Wide(column.name).GetString(), ColumnWidthOf(column), CellTypeOf(column), column.kind);
         const int index = m_grid.GetColCount() - 1;
         if (column.kind == 2)
             m_grid.SetCellList(-1, index, u"true,false");
