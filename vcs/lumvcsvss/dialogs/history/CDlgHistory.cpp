@@ -29,13 +29,12 @@ struct HistoryColumn {
 };
 constexpr HistoryColumn kColumns[] = {{u"Version", 50}, {u"User", 100}, {u"Date", 100}, {u"Action", 100}};
 
+// A version that could not be handled: its result's own text (no error
+// object says more about a missing interface).
 CString ErrorText(HRESULT hr)
 {
-    CString description;
-    if (!GetComErrorText(description))
-        description = HResultText(hr);
     CString text;
-    text.Format(u"catch a exception: 0x%08x: %s", unsigned(hr), description.GetString());
+    text.Format(u"catch a exception: 0x%08x: %s", unsigned(hr), HResultText(hr).GetString());
     return text;
 }
 

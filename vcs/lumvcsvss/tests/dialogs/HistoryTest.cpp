@@ -18,11 +18,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+#include <sys/stat.h>
 
 using namespace lumvss;
 namespace headless = plat::headless;
@@ -317,4 +321,136 @@ TEST_F(VssHistory, ViewShowsTheTextOfTheVersion)
     EXPECT_EQ(Calls(u"Version"), (std::vector<std::u16string>{u"Version($/p/a.txt, 7)", u"Version($/p/a.txt, 5)"}));
     EXPECT_EQ(Calls(u"Get"), (std::vector<std::u16string>{u"Get($/p/a.txt;7, " + Scratch("a.txt") + u", 0)",
                                                           u"Get($/p/a.txt;5, " + Scratch("a.txt") + u", 0)"}));
+}
+
+TEST_F(VssHistory, GetAndCheckOutTakeTheSelectedVersion)
+{
+    std::vector<int> commands;
+    bool keepPath = true;
+    Adaptor().SetSelectionRunner([&](VssSelection& selection) {
+        commands.push_back(selection.command);
+        EXPECT_EQ(selection.paths.GetSize(), 1);
+        if (!keepPath)
+            selection.paths.RemoveAll();
+        selection.comment = u"why";
+        return IDOK;
+    });
+    Rows({}, [&](CDlgHistory& history) {
+        // Nothing selected: nothing asked.
+        Select(history, {});
+        history.OnGet();
+        Select(history, {3});
+        history.OnGet();
+        // The path unchecked in the dialog: no call.
+        keepPath = false;
+        history.OnGet();
+        keepPath = true;
+        Select(history, {5});
+        history.OnCheckOut();
+        // A failing call shows the server's text.
+        vsspeer::FailNext(u"Checkout", u"$/p/a.txt is locked");
+        history.OnCheckOut();
+    });
+    EXPECT_EQ(commands, (std::vector<int>{kCmdGetLatest, kCmdGetLatest, kCmdCheckOut, kCmdCheckOut}));
+    const std::u16string local(Text("w/p/a.txt").GetString());
+    EXPECT_EQ(Calls(u"Get"), (std::vector<std::u16string>{u"Get($/p/a.txt;4, " + local + u", 0)"}));
+    EXPECT_EQ(Calls(u"Checkout"), (std::vector<std::u16string>{u"Checkout($/p/a.txt;2, why, " + local + u", 0)",
+                                                               u"Checkout($/p/a.txt;2, why, " + local + u", 0)"}));
+    EXPECT_EQ(store.ReadFile("w/p/a.txt"), "two\n");
+    EXPECT_EQ(vsspeer::FindItem(u"$/p/a.txt")->checkedOutBy, u"alice");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "$/p/a.txt is locked");
+    EXPECT_EQ(messages.shown[0].style, 0x30u);
+}
+
+TEST_F(VssHistory, DiffComparesOneVersionWithTheFileOrTwoVersions)
+{
+    const std::string tools = store.Path("tools");
+    std::filesystem::create_directories(tools);
+    const std::string ran = tools + "/ran";
+    {
+        std::ofstream script(tools + "/differ");
+        script << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << ran << ".part'\nmv '" << ran << ".part' '"
+               << ran << "'\n";
+    }
+    ::chmod((tools + "/differ").c_str(), 0700);
+    ASSERT_EQ(Adaptor().SetOption(kOptionDiffProgram, CString::FromUtf8(tools + "/differ %s %s")), 1);
+    const auto arguments = [&ran] {
+        for (int i = 0; i < 100 && !std::filesystem::exists(ran); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(ran);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        std::filesystem::remove(ran);
+        return lines;
+    };
+    const std::string scratch = Adaptor().ScratchFolder().ToUtf8();
+    std::vector<std::string> oneRow, twoRows;
+    size_t versionsAsked = 0;
+    Rows({}, [&](CDlgHistory& history) {
+        // Version 7 is the local file: told so, nothing starts.
+        Select(history, {0});
+        history.OnDiff();
+        // Three rows: nothing at all.
+        versionsAsked = Calls(u"Version").size();
+        Select(history, {0, 1, 3});
+        history.OnDiff();
+        versionsAsked = Calls(u"Version").size() - versionsAsked;
+        Select(history, {1});
+        history.OnDiff();
+        oneRow = arguments();
+        Select(history, {1, 3});
+        history.OnDiff();
+        twoRows = arguments();
+    });
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "The files are identical");
+    EXPECT_EQ(messages.shown[0].style, 0x40u);
+    EXPECT_EQ(versionsAsked, 0u);
+    EXPECT_EQ(oneRow, (std::vector<std::string>{scratch + "a.txt", Text("w/p/a.txt").ToUtf8()}));
+    EXPECT_EQ(twoRows, (std::vector<std::string>{scratch + "a.txt", scratch + "4_a.txt"}));
+    std::ifstream second(scratch + "4_a.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "four\n");
+}
+
+TEST_F(VssHistory, ACopyHandedBackOutsideTheScratchFolderIsRefused)
+{
+    const std::string elsewhere = store.Path("elsewhere.txt");
+    vsspeer::FindItem(u"$/p/a.txt")->getAnswer = std::u16string(Text("elsewhere.txt").GetString());
+    bool viewed = false;
+    Rows({}, [&](CDlgHistory& history) {
+        Select(history, {0});
+        WhenShown("Edit View -  $a.txt_7", [&](HWND dialog) {
+            viewed = true;
+            Press(dialog, IDOK);
+        });
+        history.OnView();
+    });
+    EXPECT_FALSE(viewed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Skipped \"" + elsewhere + "\": outside the scratch folder.");
+    EXPECT_EQ(messages.shown[0].style, 0x30u);
+}
+
+TEST_F(VssHistory, AnElementThatIsNoVersionLeavesItsErrorAndTheOthersListed)
+{
+    vsspeer::PeerVersion odd;
+    odd.foreign = true;
+    vsspeer::PeerItem& item = *vsspeer::FindItem(u"$/p/a.txt");
+    item.versions.insert(item.versions.begin() + 3, odd);
+    size_t rows = 0;
+    headless::Reset();
+    WhenShown("History Options", [&](HWND dialog) {
+        WhenShown("History of $/p/a.txt", [&](HWND shown) {
+            rows = static_cast<CDlgHistory*>(CWnd::FromHandle(shown))->List().GetItemCount();
+            Press(shown, IDOK);
+        });
+        Press(dialog, IDOK);
+    });
+    CString message;
+    EXPECT_EQ(Adaptor().ShowHistory(paths, message), 1);
+    EXPECT_EQ(rows, 7u);
+    EXPECT_EQ(message.ToUtf8(), "catch a exception: 0x80004002: No such interface supported");
+    EXPECT_TRUE(messages.shown.empty());
 }

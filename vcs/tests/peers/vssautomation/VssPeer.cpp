@@ -192,6 +192,29 @@ private:
     PeerVersion m_version;
 };
 
+class PeerCheckout final : public plat::ComObjectT<PeerCheckout, IVSSCheckout>, Counted {
+public:
+    explicit PeerCheckout(std::u16string comment) : m_comment(std::move(comment)) {}
+    static bool Answers(REFIID iid) { return iid == IID_IDispatch; }
+    VSSPEER_DISPATCH
+    HRESULT Unused7() override { return E_NOTIMPL; }
+    HRESULT Unused8() override { return E_NOTIMPL; }
+    HRESULT Unused9() override { return E_NOTIMPL; }
+    HRESULT Unused10() override { return E_NOTIMPL; }
+    HRESULT Unused11() override { return E_NOTIMPL; }
+    HRESULT get_Comment(BSTR* comment) override
+    {
+        *comment = nullptr;
+        const HRESULT hr = Enter(u"Comment", {});
+        if (SUCCEEDED(hr))
+            *comment = Give(m_comment);
+        return hr;
+    }
+
+private:
+    std::u16string m_comment;
+};
+
 class PeerVersionWalk final : public plat::ComObjectT<PeerVersionWalk, IEnumVARIANT>, Counted {
 public:
     explicit PeerVersionWalk(std::vector<PeerVersion> versions) : m_versions(std::move(versions)) {}
@@ -202,7 +225,9 @@ public:
         while (given < count && m_next < m_versions.size()) {
             VariantInit(&items[given]);
             items[given].vt = VT_DISPATCH;
-            items[given].pdispVal = new PeerVersionObject(m_versions[m_next++]);
+            const PeerVersion& version = m_versions[m_next++];
+            items[given].pdispVal = version.foreign ? static_cast<IDispatch*>(new PeerCheckout(u""))
+                                                    : new PeerVersionObject(version);
             ++given;
         }
         if (fetched)
@@ -242,29 +267,6 @@ public:
 
 private:
     std::vector<PeerVersion> m_versions;
-};
-
-class PeerCheckout final : public plat::ComObjectT<PeerCheckout, IVSSCheckout>, Counted {
-public:
-    explicit PeerCheckout(std::u16string comment) : m_comment(std::move(comment)) {}
-    static bool Answers(REFIID iid) { return iid == IID_IDispatch; }
-    VSSPEER_DISPATCH
-    HRESULT Unused7() override { return E_NOTIMPL; }
-    HRESULT Unused8() override { return E_NOTIMPL; }
-    HRESULT Unused9() override { return E_NOTIMPL; }
-    HRESULT Unused10() override { return E_NOTIMPL; }
-    HRESULT Unused11() override { return E_NOTIMPL; }
-    HRESULT get_Comment(BSTR* comment) override
-    {
-        *comment = nullptr;
-        const HRESULT hr = Enter(u"Comment", {});
-        if (SUCCEEDED(hr))
-            *comment = Give(m_comment);
-        return hr;
-    }
-
-private:
-    std::u16string m_comment;
 };
 
 class PeerCheckouts final : public plat::ComObjectT<PeerCheckouts, IVSSCheckouts>, Counted {
@@ -366,6 +368,10 @@ public:
         if (!WriteLocal(fs::path(Utf8(Text(*localPath))), version->text,
                         m_version != 0 || item->checkedOutBy != m_session.user))
             return Fail(u"Cannot write " + Text(*localPath));
+        if (!item->getAnswer.empty()) {
+            SysFreeString(*localPath);
+            *localPath = Give(item->getAnswer);
+        }
         return S_OK;
     }
     HRESULT Checkout(BSTR comment, BSTR localPath, int32_t flags) override
