@@ -335,6 +335,59 @@ TEST_F(ObjectListScreens, TheThemeDropDownOffersTheThemesOfTheMomentAndTheBrowse
     Pump();
 }
 
+// The Delete key empties the chosen cells (an identifier cannot be
+// emptied) and removes rows only when they were chosen by their numbers.
+TEST_F(ObjectListScreens, DeleteEmptiesChosenCellsAndRemovesChosenRows)
+{
+    ASSERT_NE(nullptr, OpenFixtureProject(Folder("project"), [](const std::string& at) {
+                  std::ofstream(at + "/sample.jadl", std::ios::binary)
+                      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADL version=\"1.2\">\n"
+                         "  <TypeDefinition url=\"typedefinition.xml\"/>\n  <GlobalVariables url=\"globalvars.xml\"/>\n"
+                         "  <Application id=\"sample\">\n    <ScreenInfo>\n      <Screen name=\"phone\" zoommax=\"200%\"/>\n"
+                         "      <Screen name=\"desktop\"/>\n    </ScreenInfo>\n  </Application>\n</ADL>\n";
+              }));
+    CBarProject* pane = lumide::FrameProjectPane(*Frame());
+    ASSERT_NE(nullptr, pane);
+    HTREEITEM screens = FindItem(pane->GetTree(), pane->GetTree().GetRootItem(), "ScreenInfo");
+    ASSERT_NE(nullptr, screens);
+    ASSERT_EQ(1, pane->OpenItem(screens, 1));
+    Pump();
+    CMDIChildWnd* child = Frame()->MDIGetActive();
+    auto* view = child != nullptr ? dynamic_cast<CObjectListView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(nullptr, view);
+    CTiReportControl& grid = view->Grid();
+    ASSERT_EQ(2, grid.GetRowCount());
+    const auto pressDelete = [&] {
+        MSG msg{};
+        msg.hwnd = grid.GetSafeHwnd();
+        msg.message = WM_KEYDOWN;
+        msg.wParam = VK_DELETE;
+        EXPECT_TRUE(view->PreTranslateMessage(&msg));
+        Pump();
+    };
+    CTiObject* phone = view->Editor()->Rows()[0].object;
+    ASSERT_NE(nullptr, phone);
+
+    grid.SetCurCell(0, ColumnOf(*view, "zoommax"));
+    pressDelete();
+    ASSERT_EQ(2, grid.GetRowCount());
+    EXPECT_STREQ("", phone->GetAttrStr("zoommax").GetString());
+    grid.SetCurCell(0, ColumnOf(*view, "name"));
+    pressDelete();
+    ASSERT_EQ(2, grid.GetRowCount());
+    EXPECT_STREQ("phone", phone->GetAttrStr("name").GetString()) << "a name is not emptied";
+    CString name;
+    (void)grid.GetCellData(0, ColumnOf(*view, "name"), name);
+    EXPECT_EQ("phone", name.ToUtf8());
+
+    grid.RemoveSelectedItemAll();
+    grid.SetSelectedRowItems(1, FALSE);
+    pressDelete();
+    ASSERT_EQ(1, grid.GetRowCount());
+    ASSERT_EQ(1u, view->Editor()->Rows().size());
+    EXPECT_EQ(phone, view->Editor()->Rows()[0].object) << "the chosen row went";
+}
+
 // A tray's icon cell offers the icon keywords and, beside them, chooses an
 // icon file, stored relative to the application file.
 TEST_F(ObjectListScreens, ATraysIconCellOffersItsKeywordsAndChoosesAFile)

@@ -526,8 +526,16 @@ BOOL CObjectListView::PreTranslateMessage(MSG* pMsg)
             return TRUE;
         }
         if (pMsg->wParam == VK_DELETE && pMsg->hwnd == m_grid.GetSafeHwnd()) {
-            if (!IsReadOnly())
-                OnDelete();
+            // Rows chosen by their numbers go; chosen cells are emptied.
+            if (!IsReadOnly()) {
+                const std::vector<int> rows = SelectedRows();
+                if (!rows.empty() && std::all_of(rows.begin(), rows.end(), [this](int row) {
+                        return m_grid.IsRowSelected(row) != FALSE;
+                    }))
+                    OnDelete();
+                else
+                    m_grid.ClearItemText();
+            }
             return TRUE;
         }
     }
