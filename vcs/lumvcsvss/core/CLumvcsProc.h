@@ -68,6 +68,14 @@ public:
     CLumvcsProc& operator=(const CLumvcsProc&) = delete;
 
     virtual int GetLatest(CStringArray& paths, CString& message);
+    // The status records of the paths that are items, in order: local and
+    // SourceSafe path, "File" or "Project", checked out "True" or "False",
+    // then the action, comment, date, label, label comment, user and number
+    // of the newest version (ListCheckInStates: of the newest one checked
+    // in or created; an item without one gets no record). Fields the
+    // database does not answer read "?". 1 when the list was made.
+    virtual int ListItemStates(void* unused, CStringArray& paths);
+    virtual int ListCheckInStates(void* unused, CStringArray& paths);
     virtual int CheckOut(CStringArray& paths, CString& message);
     virtual int CheckIn(CStringArray& paths, CString& message, int quiet);
     virtual int UndoCheckOut(CStringArray& paths, CString& message);
@@ -198,6 +206,7 @@ private:
     };
     int RunListCourse(const ListCourse& course, CStringArray& paths, CString& message, const CString& comment);
     CString CheckOutComment(const CString& path);
+    int ListStates(CStringArray& paths, bool lastCheckIn);
 
     int m_loginDeclined = 0;
     CString m_databasePath;
