@@ -4,6 +4,7 @@
 // function.
 #include "core/CLumvcsProc.h"
 #include "core/VssCommands.h"
+#include "dialogs/CDlgSelection.h"
 #include "resources/VssResources.h"
 
 #include "vcs/common/export/VcsExportGuard.h"
@@ -33,6 +34,7 @@ constexpr char16_t kToolName[] = u"SourceSafe";
 void RegisterResources(HINSTANCE module)
 {
     lumvss::RegisterVssResources(module);
+    lumvss::RegisterSelectionDialogs(module);
     const lumvss::VssStripBytes icons = lumvss::FindVssStrip(lumvss::kVssToolBarIconsId);
     TiAddResource(kTiResourceBitmap, lumvss::kVssToolBarIconsId, icons.data, icons.size);
 }
@@ -106,7 +108,11 @@ void* CreateAdaptor(CString toolName)
     return lumvcs::GuardExport("CreateAdaptor", static_cast<void*>(nullptr), [&]() -> void* {
         if (toolName.CompareNoCase(kToolName) != 0 || g_pLumvcsProc)
             return nullptr;
-        return new lumvss::CLumvcsProc;
+        auto* adaptor = new lumvss::CLumvcsProc;
+        // The operations confirm their files in the selection dialogs.
+        adaptor->SetSelectionRunner(
+            [adaptor](lumvss::VssSelection& selection) { return lumvss::RunSelectionDialog(*adaptor, selection); });
+        return static_cast<void*>(adaptor);
     });
 }
 
