@@ -8,12 +8,16 @@
 
 #include "lummfc/controls/CListCtrl.h"
 #include "lummfc/dialog/DialogManager.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMessages.h"
 #include "platform/window/WinUser.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -275,4 +279,29 @@ TEST_F(VssSelectionDialogs, AddHandsBackItsBoxAndComment)
         EXPECT_EQ(selection.comment.ToUtf8(), "first");
         EXPECT_EQ(Returned(), std::vector<std::string>{"/w/p/p.jprjscc"});
     }
+}
+
+// The check-in dialog as drawn with the bundled fonts, whole against its
+// reference (pictures/checkin.png; LUMVCSVSS_DIALOG_PNG writes what was
+// drawn, to look at and store).
+TEST_F(VssSelectionDialogs, CheckInLooksAsDrawn)
+{
+    comment = u"Totals fixed";
+    headless::Image image;
+    Run(kCmdCheckIn, {u"/w/p/forms/list.jfdl", u"/w/p/forms/entry.jfdl"}, [&](HWND window) {
+        headless::GetComposedImage(window, &image);
+        SavePicture(window, "checkin-reference");
+        Click(window, IDCANCEL);
+    });
+    std::ifstream file(std::string(LUMVCSVSS_PICTURES) + "/checkin.png", std::ios::binary);
+    ASSERT_TRUE(file) << "no reference picture";
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    CBitmap reference;
+    ASSERT_TRUE(reference.LoadFromMemory(bytes.data(), bytes.size()));
+    ASSERT_EQ(image.width, reference.GetWidth());
+    ASSERT_EQ(image.height, reference.GetHeight());
+    int differing = 0;
+    for (size_t i = 0; i < size_t(image.width) * size_t(image.height); ++i)
+        differing += std::memcmp(image.bgra.data() + i * 4, reference.GetPixels() + i * 4, 3) != 0;
+    EXPECT_EQ(differing, 0);
 }
