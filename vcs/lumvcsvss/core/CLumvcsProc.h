@@ -21,6 +21,7 @@
 #include "lummfc/gdi/CBitmap.h"
 #include "lumstrings/collections/CArray.h"
 #include "lumstrings/strings/CString.h"
+#include "platform/window/MessageBox.h"
 
 #include <functional>
 
@@ -97,6 +98,10 @@ public:
     // adding. The paths become those added. 1 when the adding ran.
     virtual int AddToSourceControl(CStringArray& paths, CString& message, int* checkOutAfterAdd, int projectMode);
     virtual int RemoveFromSourceControl(CStringArray& paths, CString& message);
+    // The history of the list's first path: its options, then the history
+    // dialog over the item's versions; the dialog's error text goes to the
+    // message. 1 when the history ran or the path is no item of the
+    // database; 0 when not connected, outside the project or cancelled.
     virtual int ShowHistory(CStringArray& paths, CString& message);
     // Shows the differences of an item's local file from its latest
     // version, fetched into the scratch folder, in the user's diff program;
@@ -165,6 +170,23 @@ public:
 
     void SetLoginRunner(LoginRunner runner) { m_runLogin = std::move(runner); }
     void SetSelectionRunner(SelectionRunner runner) { m_runSelection = std::move(runner); }
+    // Runs a selection dialog; IDCANCEL without one.
+    int RunSelection(VssSelection& selection) { return m_runSelection ? m_runSelection(selection) : IDCANCEL; }
+
+    // Retrieves the item (or one version of it) into the file of that name
+    // in the scratch folder: the path Get handed back, or empty when Get
+    // failed. A name that is not one file name, or a path handed back
+    // outside the scratch folder, is refused with a warning (refused set).
+    CString FetchToScratch(IVSSItem& item, const CString& name, bool* refused);
+
+    // The history options, kept for the adaptor's life.
+    int IncludeLabels() const { return m_includeLabels; }
+    int LabelsOnly() const { return m_labelsOnly; }
+    void SetLabelOptions(int includeLabels, int labelsOnly)
+    {
+        m_includeLabels = includeLabels;
+        m_labelsOnly = labelsOnly;
+    }
 
     // State the exports, the dialogs and the tests read.
     IVSSDatabase* Database() const { return m_database.Get(); }

@@ -373,6 +373,9 @@ int CLumvcsProc::Execute(int command, CStringArray& paths)
         return AddToSourceControl(paths, message, &checkOut, command == kCmdAddProject ? 1 : 0);
     }
     case kCmdDifference: return paths.GetSize() == 0 ? 0 : ShowDifference(paths[0], message);
+    case kCmdHistory:
+        RemoveDuplicates(paths);
+        return ShowHistory(paths, message);
     case kCmdRemove:
         RemoveDuplicates(paths);
         return RemoveFromSourceControl(paths, message);

@@ -18,17 +18,21 @@ namespace lumvss {
 
 namespace {
 
-constexpr DWORD kPush = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kFrame = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kRows = WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SORTASCENDING |
-                        LVS_SHOWSELALWAYS;
-constexpr DWORD kComment = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+// (Named for this file: the library is compiled in batches that share
+// one translation unit.)
+constexpr DWORD kSelectionPush = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kSelectionFrame = DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kSelectionRows = WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER |
+                                 LVS_SORTASCENDING | LVS_SHOWSELALWAYS;
+constexpr DWORD kSelectionComment =
+    WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
 
-void Register(HINSTANCE module, UINT id, const char16_t* caption, short cy, std::vector<DialogItemTemplate> items)
+void RegisterSelection(HINSTANCE module, UINT id, const char16_t* caption, short cy,
+                       std::vector<DialogItemTemplate> items)
 {
     DialogTemplate t;
     t.caption = caption;
-    t.style = kFrame;
+    t.style = kSelectionFrame;
     t.cx = 345;
     t.cy = cy;
     t.items = std::move(items);
@@ -37,43 +41,45 @@ void Register(HINSTANCE module, UINT id, const char16_t* caption, short cy, std:
 
 // The list, and the buttons along the bottom edge (OK is lined up left of
 // Cancel as the dialog opens).
-std::vector<DialogItemTemplate> Rows(short listHeight, short buttonsTop, const char16_t* ok, const char16_t* cancel,
-                                     bool defaultOk)
+std::vector<DialogItemTemplate> SelectionRows(short listHeight, short buttonsTop, const char16_t* ok,
+                                              const char16_t* cancel, bool defaultOk)
 {
-    return {{WC_LISTVIEWW, kSelectionListId, u"List1", 7, 7, 331, listHeight, kRows},
-            {WC_BUTTONW, kToggleId, u"Select All", 7, buttonsTop, 60, 14, kPush},
-            {WC_BUTTONW, IDOK, ok, 234, buttonsTop, 50, 14, kPush | (defaultOk ? DWORD(BS_DEFPUSHBUTTON) : 0u)},
-            {WC_BUTTONW, IDCANCEL, cancel, 288, buttonsTop, 50, 14, kPush}};
+    const DWORD okStyle = kSelectionPush | (defaultOk ? DWORD(BS_DEFPUSHBUTTON) : 0u);
+    return {{WC_LISTVIEWW, kSelectionListId, u"List1", 7, 7, 331, listHeight, kSelectionRows},
+            {WC_BUTTONW, kToggleId, u"Select All", 7, buttonsTop, 60, 14, kSelectionPush},
+            {WC_BUTTONW, IDOK, ok, 234, buttonsTop, 50, 14, okStyle},
+            {WC_BUTTONW, IDCANCEL, cancel, 288, buttonsTop, 50, 14, kSelectionPush}};
 }
 
 // The comment's label and field below a list of 110 rows' height.
-void AddComment(std::vector<DialogItemTemplate>& items, DWORD scroll, short height = 50)
+void AddSelectionComment(std::vector<DialogItemTemplate>& items, DWORD scroll, short height = 50)
 {
     items.push_back({WC_STATICW, kCommentLabelId, u"Comment", 7, 121, 60, 8, WS_VISIBLE});
-    items.push_back({WC_EDITW, kCommentId, u"", 7, 131, 331, height, kComment | scroll});
+    items.push_back({WC_EDITW, kCommentId, u"", 7, 131, 331, height, kSelectionComment | scroll});
 }
 
 }  // namespace
 
 void RegisterSelectionDialogs(HINSTANCE module)
 {
-    std::vector<DialogItemTemplate> add = Rows(110, 191, u"OK", u"Cancel", true);
-    AddComment(add, WS_VSCROLL, 40);
+    std::vector<DialogItemTemplate> add = SelectionRows(110, 191, u"OK", u"Cancel", true);
+    AddSelectionComment(add, WS_VSCROLL, 40);
     add.push_back({WC_BUTTONW, kCheckOutAfterAddId, u"&Checkout After Adding to Source Control", 7, 176, 331, 10,
                    WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX});
-    Register(module, kAddSourceDialogId, u"Add To Source Control", 212, std::move(add));
+    RegisterSelection(module, kAddSourceDialogId, u"Add To Source Control", 212, std::move(add));
 
-    std::vector<DialogItemTemplate> checkIn = Rows(110, 190, u"OK", u"Cancel", false);
-    AddComment(checkIn, WS_VSCROLL);
-    checkIn.push_back({WC_BUTTONW, kDifferencesId, u"Differences..", 72, 190, 60, 14, kPush});
-    Register(module, kCheckInDialogId, u"Check In", 211, std::move(checkIn));
+    std::vector<DialogItemTemplate> checkIn = SelectionRows(110, 190, u"OK", u"Cancel", false);
+    AddSelectionComment(checkIn, WS_VSCROLL);
+    checkIn.push_back({WC_BUTTONW, kDifferencesId, u"Differences..", 72, 190, 60, 14, kSelectionPush});
+    RegisterSelection(module, kCheckInDialogId, u"Check In", 211, std::move(checkIn));
 
-    std::vector<DialogItemTemplate> checkOut = Rows(110, 190, u"OK", u"Cancel", true);
-    AddComment(checkOut, 0);
-    Register(module, kCheckOutDialogId, u"Check Out", 211, std::move(checkOut));
+    std::vector<DialogItemTemplate> checkOut = SelectionRows(110, 190, u"OK", u"Cancel", true);
+    AddSelectionComment(checkOut, 0);
+    RegisterSelection(module, kCheckOutDialogId, u"Check Out", 211, std::move(checkOut));
 
-    Register(module, kGetDialogId, u"Get Version", 200, Rows(166, 179, u"OK", u"Cancel", true));
-    Register(module, kRemoveDialogId, u"Remove from Source Control", 182, Rows(148, 161, u"&OK", u"&Cancel", false));
+    RegisterSelection(module, kGetDialogId, u"Get Version", 200, SelectionRows(166, 179, u"OK", u"Cancel", true));
+    RegisterSelection(module, kRemoveDialogId, u"Remove from Source Control", 182,
+                      SelectionRows(148, 161, u"&OK", u"&Cancel", false));
 }
 
 LUM_BEGIN_MESSAGE_MAP(CDlgSelection, CDialog)
@@ -247,7 +253,7 @@ CDlgRemove::CDlgRemove() : CDlgSelection(kRemoveDialogId) {}
 namespace {
 
 template <class Dialog>
-int RunOver(Dialog& dialog, VssSelection& selection)
+int RunSelectionOver(Dialog& dialog, VssSelection& selection)
 {
     dialog.m_paths.Copy(selection.paths);
     const int answer = int(dialog.DoModal());
@@ -263,11 +269,11 @@ int RunSelectionDialog(CLumvcsProc& adaptor, VssSelection& selection)
     switch (selection.command) {
     case kCmdGetLatest: {
         CDlgGet dialog;
-        return RunOver(dialog, selection);
+        return RunSelectionOver(dialog, selection);
     }
     case kCmdCheckOut: {
         CDlgCheckOut dialog;
-        const int answer = RunOver(dialog, selection);
+        const int answer = RunSelectionOver(dialog, selection);
         selection.comment = dialog.m_comment;
         return answer;
     }
@@ -276,7 +282,7 @@ int RunSelectionDialog(CLumvcsProc& adaptor, VssSelection& selection)
         CDlgCheckIn dialog(&adaptor);
         dialog.m_mode = selection.command == kCmdCheckIn ? 1 : 0;
         dialog.m_comment = selection.comment;
-        const int answer = RunOver(dialog, selection);
+        const int answer = RunSelectionOver(dialog, selection);
         selection.comment = dialog.m_comment;
         return answer;
     }
@@ -284,14 +290,14 @@ int RunSelectionDialog(CLumvcsProc& adaptor, VssSelection& selection)
     case kCmdAddProject: {
         CDlgAddSource dialog;
         dialog.m_projectMode = selection.command == kCmdAddProject ? 1 : 0;
-        const int answer = RunOver(dialog, selection);
+        const int answer = RunSelectionOver(dialog, selection);
         selection.comment = dialog.m_comment;
         selection.checkBox = dialog.m_checkOutAfterAdd;
         return answer;
     }
     case kCmdRemove: {
         CDlgRemove dialog;
-        return RunOver(dialog, selection);
+        return RunSelectionOver(dialog, selection);
     }
     default: return IDCANCEL;
     }

@@ -148,7 +148,8 @@ TEST_F(VssSelectionRoad, CheckOutInUndoAndAddGoThroughTheDialogs)
 
     seen = Execute(39005, "w/p/new.txt", u"first", true);
     EXPECT_EQ(seen.caption, "Add To Source Control");
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Add($/p, new.txt, first, 0)", "Checkout($/p/new.txt, , new.txt, 0)"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"Add($/p, new.txt, first, 0)", "Checkout($/p/new.txt, , new.txt, 0)"}));
     EXPECT_TRUE(m_messages.shown.empty());
 }
 
