@@ -4,6 +4,7 @@
 // function.
 #include "core/CLumvcsProc.h"
 #include "core/VssCommands.h"
+#include "dialogs/CDlgLogin.h"
 #include "dialogs/CDlgSelection.h"
 #include "resources/VssResources.h"
 
@@ -35,6 +36,7 @@ void RegisterResources(HINSTANCE module)
 {
     lumvss::RegisterVssResources(module);
     lumvss::RegisterSelectionDialogs(module);
+    lumvss::RegisterLoginDialog(module);
     const lumvss::VssStripBytes icons = lumvss::FindVssStrip(lumvss::kVssToolBarIconsId);
     TiAddResource(kTiResourceBitmap, lumvss::kVssToolBarIconsId, icons.data, icons.size);
 }
@@ -109,7 +111,9 @@ void* CreateAdaptor(CString toolName)
         if (toolName.CompareNoCase(kToolName) != 0 || g_pLumvcsProc)
             return nullptr;
         auto* adaptor = new lumvss::CLumvcsProc;
-        // The operations confirm their files in the selection dialogs.
+        // The login dialog logs in; the operations confirm their files in
+        // the selection dialogs.
+        adaptor->SetLoginRunner(&lumvss::RunLoginDialog);
         adaptor->SetSelectionRunner(
             [adaptor](lumvss::VssSelection& selection) { return lumvss::RunSelectionDialog(*adaptor, selection); });
         return static_cast<void*>(adaptor);

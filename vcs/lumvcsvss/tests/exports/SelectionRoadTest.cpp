@@ -6,6 +6,7 @@
 #include "VssStore.h"
 
 #include "core/CLumvcsProc.h"
+#include "dialogs/CDlgLogin.h"
 #include "dialogs/CDlgSelection.h"
 
 #include "lummfc/controls/CListCtrl.h"
@@ -151,6 +152,32 @@ TEST_F(VssSelectionRoad, CheckOutInUndoAndAddGoThroughTheDialogs)
     EXPECT_EQ(Calls(),
               (std::vector<std::string>{"Add($/p, new.txt, first, 0)", "Checkout($/p/new.txt, , new.txt, 0)"}));
     EXPECT_TRUE(m_messages.shown.empty());
+}
+
+// "Change to SourceSafe Database" logs in again through the login dialog,
+// the remembered login preselected and its password left to be typed.
+TEST_F(VssSelectionRoad, ChangingTheDatabaseLogsInThroughTheDialog)
+{
+    std::string database, user, password;
+    headless::ScriptWhenBlocked([&] {
+        const HWND window = ::GetActiveWindow();
+        database = Caption(::GetDlgItem(window, lumvss::kLoginDatabaseId));
+        user = Caption(::GetDlgItem(window, lumvss::kLoginUserId));
+        password = Caption(::GetDlgItem(window, lumvss::kLoginPasswordId));
+        ::SetWindowTextW(::GetDlgItem(window, lumvss::kLoginPasswordId), u"secret");
+        ::SendMessageW(window, WM_COMMAND, IDOK, 0);
+    });
+    CStringArray paths;
+    EXPECT_EQ(m_loader.Execute(39015, &paths), 1);
+    EXPECT_EQ(database, m_store.IniPath());
+    EXPECT_EQ(user, "alice");
+    EXPECT_EQ(password, "");
+    ASSERT_FALSE(vsspeer::CallLog().empty());
+    EXPECT_EQ(vsspeer::CallLog()[0], u"Open(" + std::u16string(VssStore::Text(m_store.IniPath()).GetString()) +
+                                         u", alice, ***)");
+    // Before the dialog, the warning that a database is already open.
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown[0].style, 0x30u);
 }
 
 }  // namespace
