@@ -7,6 +7,7 @@
 
 #include "lummfc/controls/CComboBox.h"
 #include "lummfc/dialog/DialogManager.h"
+#include "lummfc/gdi/CBitmap.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinControls.h"
 #include "platform/window/WinMessages.h"
@@ -14,6 +15,9 @@
 #include "vcs/common/secrets/SecretText.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -196,4 +200,35 @@ TEST_F(VssLoginDialog, AnEmptyPasswordIsTried)
     EXPECT_TRUE(Adaptor().IsLoginDeclined());
     ASSERT_FALSE(vsspeer::CallLog().empty());
     EXPECT_EQ(vsspeer::CallLog()[0], u"Open(" + std::u16string(Ini().GetString()) + u", alice, )");
+}
+
+// The dialog as drawn with the bundled fonts, whole against its reference
+// (pictures/login.png; LUMVCSVSS_DIALOG_PNG writes what was drawn).
+TEST_F(VssLoginDialog, LooksAsDrawn)
+{
+    Remember("database_0", u"alice", u"secret", u"/srv/orders/srcsafe.ini");
+    Remember("database_1", u"bob", u"b", u"/srv/archive/srcsafe.ini");
+    CAdaptorRegKey settings;
+    ASSERT_TRUE(settings.Create(plat::HKEY_CURRENT_USER, CString(kSettingsKey) + u"\\" + kSettingsSubKey));
+    settings.WriteString(u"lastconnecthost", u"/srv/orders/srcsafe.ini");
+    ASSERT_EQ(Adaptor().SetOption(kOptionNoAutoLogin, u"TRUE"), 1);
+    headless::Image image;
+    EXPECT_EQ(Connect([&](HWND window) {
+                  headless::GetComposedImage(window, &image);
+                  if (const char* folder = std::getenv("LUMVCSVSS_DIALOG_PNG"))
+                      headless::SaveImagePng(image, std::string(folder) + "/login-reference.png");
+                  Click(window, IDCANCEL);
+              }),
+              0);
+    std::ifstream file(std::string(LUMVCSVSS_PICTURES) + "/login.png", std::ios::binary);
+    ASSERT_TRUE(file) << "no reference picture";
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    CBitmap reference;
+    ASSERT_TRUE(reference.LoadFromMemory(bytes.data(), bytes.size()));
+    ASSERT_EQ(image.width, reference.GetWidth());
+    ASSERT_EQ(image.height, reference.GetHeight());
+    int differing = 0;
+    for (size_t i = 0; i < size_t(image.width) * size_t(image.height); ++i)
+        differing += std::memcmp(image.bgra.data() + i * 4, reference.GetPixels() + i * 4, 3) != 0;
+    EXPECT_EQ(differing, 0);
 }
