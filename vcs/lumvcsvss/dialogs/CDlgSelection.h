@@ -40,9 +40,6 @@ public:
     // In: the full paths to offer. Out, after OK: those left checked.
     CStringArray m_paths;
 
-    // 1 while the toggle button reads "Select All".
-    int ToggleFlag() const { return m_toggle; }
-
 protected:
     explicit CDlgSelection(UINT templateId);
     BOOL OnInitDialog() override;
@@ -63,6 +60,8 @@ private:
     void OnToggle();
     void OnItemChanged(NMHDR* header, LRESULT* result);
 
+    // 1 while the toggle button reads "Select All" (a click checks every
+    // row), 0 while it reads "Deselect All".
     int m_toggle = 1;
     LUM_DECLARE_MESSAGE_MAP()
 };
@@ -87,7 +86,6 @@ public:
     // 1 checks in; any other value undoes the check-outs.
     int m_mode = 1;
     CString m_comment;
-    int DifferenceRow() const { return m_differenceRow; }
 
 protected:
     void OpenExtras() override;
