@@ -6,6 +6,10 @@
 
 #include "lumdesignmodel/css/cssObject.h"
 
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
 class cssLoader {
 public:
     // A sheet from outside may hold at most this many characters and, once
@@ -40,5 +44,7 @@ private:
     int Parse_CSS(const CString& text);
 
     std::vector<std::unique_ptr<cssObject>> m_rules;
+    // The rules of m_rules, so that a rule already held is known at once.
+    std::unordered_set<const cssObject*> m_held;
     CString m_lastError;
 };

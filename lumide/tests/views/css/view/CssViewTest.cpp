@@ -353,6 +353,41 @@ TEST_F(CssView, TypingIsCommittedWhenTheUserPausesForASecond)
     EXPECT_EQ(printed.ToUtf8(), typed);
 }
 
+// The editor counts bytes: behind letters of two and three bytes an edit
+// still reaches its own rule, the caret's rule is found, and an error's
+// line is the rule's.
+TEST_F(CssView, EditsBehindLettersOfSeveralBytesReachTheirRules)
+{
+    const std::string sheet = "/* \xc3\xa9\xe6\x97\xa5 */\nEdit { color: #000000; }\nButton { background: #ff0000; }\n";
+    const std::filesystem::path path = Write("u.css", sheet);
+    CCSSView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetSheet().GetCount(), 2);
+    cssObject* edit = view->GetSheet().GetCssObject(0);
+    cssObject* button = view->GetSheet().GetCssObject(1);
+    Type(view, int(sheet.find("ff0000")), 6, u"0000ff");
+    Wait(1000);
+    EXPECT_EQ(view->GetSheet().GetCssObject(0), edit);
+    EXPECT_NE(view->GetSheet().GetCssObject(1), button);
+    EXPECT_EQ(view->GetSelectedItem()->GetRule(), view->GetSheet().GetCssObject(1));
+    CString printed;
+    view->GetSheet().SaveCSS(printed);
+    EXPECT_EQ(printed.ToUtf8(), Text(view));
+    EXPECT_NE(Text(view).find("#0000ff"), std::string::npos);
+
+    const int inEdit = int(sheet.find("Edit")) + 2;
+    view->GetEditor(0)->SetSel(inEdit, inEdit);
+    Pump();
+    EXPECT_EQ(view->GetSelectedItem()->GetRule(), edit);
+
+    button = view->GetSheet().GetCssObject(1);
+    Type(view, int(Text(view).find("background:")) + 10, 1, u" ");
+    Wait(1000);
+    EXPECT_EQ(view->GetSheet().GetCssObject(1), button);
+    ASSERT_EQ(host.site.output.size(), 1u);
+    EXPECT_EQ(host.site.output.front(), "0 Fail to parse css('}' or ';' is not exist) : \"" + path.string() + "\"(3)");
+}
+
 // A rule left unparsable keeps the old one in the sheet and the preview as
 // it was; the output pane gets one line naming the message, the path and
 // the 1-based line.
