@@ -415,6 +415,26 @@ bool CssRulePositions::RuleTextRange(const CssTextReader& text, int pos, const O
     return true;
 }
 
+int CssRulePositions::NextBrace(const CssTextReader& text, int pos, char16_t brace)
+{
+    MakeCurrent(text);
+    int at = 0;
+    Node* node = First(pos, at);
+    while (node && node->brace != brace)
+        node = First(at + 1, at);
+    return node ? at : -1;
+}
+
+int CssRulePositions::LastBrace(const CssTextReader& text, int pos, char16_t brace)
+{
+    MakeCurrent(text);
+    int at = 0;
+    Node* node = Last(pos, at);
+    while (node && node->brace != brace)
+        node = Last(at, at);
+    return node ? at : -1;
+}
+
 std::vector<CssRulePositions::Brace> CssRulePositions::Braces() const
 {
     std::vector<Brace> out;

@@ -75,6 +75,11 @@ public:
     // As RuleTextRange over the same text.
     bool RuleTextRange(const CssTextReader& text, int pos, const OperatorStyleAt& isOperator, int& from, int& to);
 
+    // The position of the first `brace` at or after `pos` / of the last
+    // one before `pos`; -1 for none.
+    int NextBrace(const CssTextReader& text, int pos, char16_t brace);
+    int LastBrace(const CssTextReader& text, int pos, char16_t brace);
+
     // The braces in order, for tests: position and brace, and whether the
     // brace closes a rule text.
     struct Brace {

@@ -831,6 +831,40 @@ TEST_F(CssView, TypingOffersTheEnginesNames)
     EXPECT_FALSE(codeedit::DescribeMemberList(edit).shown);
 }
 
+// Far into a long sheet a typed character reads the text around it: type
+// names at a line's start, Button's pseudo states after its ":", the block
+// after "{".
+TEST_F(CssView, TypingFarIntoALongSheetReadsTheTextAroundIt)
+{
+    std::string sheet;
+    for (int i = 0; i < 400; ++i)
+        sheet += "Div.c" + std::to_string(i) + " { color: #000000; }\n";
+    CCSSView* view = Open(Write("long.css", sheet));
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    // Inside a block no type names are offered.
+    const int inBlock = int(sheet.find("; }", sheet.size() / 2)) + 2;
+    Type(view, inBlock, 0, u"B");
+    codeedit::MemberListView inside = codeedit::DescribeMemberList(edit);
+    EXPECT_FALSE(inside.shown && std::find(inside.rows.begin(), inside.rows.end(), u"Button") != inside.rows.end());
+    plat::headless::Characters(u"\x1b\b");
+    Pump();
+    ASSERT_EQ(Text(view), sheet);
+    const int end = int(sheet.size());
+    Type(view, end, 0, u"B");
+    codeedit::MemberListView list = codeedit::DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"Button"), list.rows.end());
+    Type(view, end + 1, 0, u"utton:");
+    list = codeedit::DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"focused"), list.rows.end());
+    plat::headless::Characters(u"\x1b");
+    Pump();
+    Type(view, end + 7, 0, u"focused{");
+    EXPECT_EQ(Text(view).substr(size_t(end)), "Button:focused{\n\t\n}\n");
+}
+
 namespace CssViewTest_ns {
 
 // The new selector dialog the view's commands open, as the user works it
