@@ -122,3 +122,13 @@ void cssLoader::InsertCssObject(int index, cssObject* rule)
     else
         m_rules.emplace_back(rule);
 }
+
+bool cssLoader::ReplaceCssObject(int index, cssObject* rule)
+{
+    if (!rule || index < 0 || index >= GetCount() || m_held.contains(rule))
+        return false;
+    m_held.erase(m_rules[index].get());
+    m_held.insert(rule);
+    m_rules[index].reset(rule);
+    return true;
+}

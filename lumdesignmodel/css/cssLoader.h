@@ -38,6 +38,10 @@ public:
     cssObject* AddcssObject(cssObject* rule);
     cssObject* AddcssObject(const cssObject& rule) { return AddcssObject(rule.ToString()); }
     void InsertCssObject(int index, cssObject* rule);
+    // Takes ownership of a non-null rule not held yet and puts it in the
+    // place of the rule at `index`, which is destroyed; false (the rule
+    // not taken) for an index out of range or a rule already held.
+    bool ReplaceCssObject(int index, cssObject* rule);
     void GetLastError(CString& error) const { error = m_lastError; }
 
 private:

@@ -121,9 +121,7 @@ cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObjec
                 index = i;
     cssObject* fresh = parsed.release();
     tree.ReplaceRule(oldRule, fresh);
-    if (index >= 0) {
-        sheet.Remove(index);
-        sheet.InsertCssObject(index, fresh);
+    if (index >= 0 && sheet.ReplaceCssObject(index, fresh)) {
         if (ruleIndex)
             ruleIndex->Replaced(sheet, oldRule, fresh);
     } else {
