@@ -36,6 +36,17 @@ int CLumvcsProc::IsItem(const CString& path, void*)
     return LookUpItem(path, item);
 }
 
+int CLumvcsProc::CheckItem(const CString& path, void*)
+{
+    return IsItem(path, nullptr);
+}
+
+int CLumvcsProc::DropDatabase()
+{
+    m_database.Reset();
+    return 1;
+}
+
 int CLumvcsProc::IsUnderControl(const CString& path)
 {
     return IsItem(path, nullptr);
