@@ -20,6 +20,7 @@ import stat
 import struct
 import subprocess
 import sys
+import time
 import unittest
 import zlib
 
@@ -178,6 +179,96 @@ class SourceSafeInTheIde(unittest.TestCase):
             self.assertNotEqual(icon("added", name), icon("checked-out", name), name)
             self.assertEqual(icon("added", name), icon("checked-in", name), name)
         self.assertEqual(icon("added", FORMS + "/help"), icon("checked-out", FORMS + "/help"))
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True, timeout=30,
+                          capture_output=True, text=True).stdout
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+
+
+def click(x, y, button=1):
+    xdotool("mousemove", x, y)
+    time.sleep(0.2)
+    xdotool("click", button)
+    time.sleep(0.4)
+
+
+# The host runs its loop this long for the X input of one step.
+WINDOW = ["run", "2500", "settle"]
+
+
+class SourceSafeInTheIdeOnGtk(SourceSafeInTheIde):
+    """The check-out and check-in road by real X input (xdotool) on the
+    GTK back end, at the rectangles the driver prints: the statuses refreshed from the project item's
+    menu; entry.jfdl checked out and checked in again with a typed
+    comment from its context menu. The login and the adding go in
+    through the driver's steps, as the server's store lives in the
+    driver's process."""
+
+    def test_the_users_road(self):
+        pass
+
+    @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
+                         "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
+    def test_check_out_and_in_by_x_input(self):
+        login = ["click", "dialog:1000", "type", "tester", "click", "dialog:1004", "type", "s3cret",
+                 "click", "dialog:1002", "type", os.path.join(self.db, "srcsafe.ini"), "click", "dialog:1", "settle"]
+        entry = FORMS + "/entry"
+        # Chosen in the environment: a driver starting itself again for
+        # another back end would start without the server it was given.
+        environment = dict(self.env, LUM_WINDOW_BACKEND="gtk")
+        through = ["rect", "menu:SourceSafe"] + WINDOW
+        # The login and the adding by the driver's own input; then X input.
+        steps = (["--backend", "gtk", "--adaptors", self.adaptors, "open", os.path.join(self.app, "start.jadl"),
+                  "settle"] + login + menu(PROJECT, "Add Project") + ["click", "dialog:1", "settle", "click", FORMS, "key", "RIGHT", "settle", "rect", PROJECT] + WINDOW + through +
+                 ["rect", "menu:SourceSafe/Refresh Status"] + WINDOW + ["rect", entry] + WINDOW + through +
+                 ["rect", "menu:SourceSafe/Check Out"] + WINDOW + ["rect", "dialog:1"] + WINDOW +
+                 ["rect", entry] + WINDOW + through + ["rect", "menu:SourceSafe/Check In"] + WINDOW +
+                 ["rect", "dialog:2007"] + WINDOW + ["rect", "dialog:1"] + WINDOW + ["quit"])
+        host = subprocess.Popen([DRIVE] + steps, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+        try:
+            def rect(name):
+                line = host.stdout.readline().strip()
+                if not line.startswith(name + "="):
+                    self.fail("expected the rectangle of %s, the host said %r: %s" %
+                              (name, line, host.stderr.read()[-2000:] if host.poll() is not None else ""))
+                return tuple(int(v) for v in line[len(name) + 1:].split(","))
+
+            def context(item, command):
+                click(*centre(rect(item)), button=3)
+                click(*centre(rect("menu:SourceSafe")))
+                click(*centre(rect("menu:SourceSafe/" + command)))
+
+            context(PROJECT, "Refresh Status")
+            context(entry, "Check Out")
+            click(*centre(rect("dialog:1")))
+            context(entry, "Check In")
+            click(*centre(rect("dialog:2007")))
+            xdotool("type", "by hand")
+            time.sleep(0.4)
+            click(*centre(rect("dialog:1")))
+            host.wait(120)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+            errors = host.stderr.read()
+            host.stdout.close()
+            host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-2000:])
+        with open(os.path.join(self.record, "calls.txt")) as file:
+            calls = [line for line in file.read().splitlines() if line.startswith(("Checkout(", "Checkin("))]
+        local = os.path.join(self.app, "forms", "entry.jfdl")
+        self.assertEqual(calls, ["Checkout($/app/forms/entry.jfdl, , %s, 0)" % local,
+                                 "Checkin($/app/forms/entry.jfdl, by hand, %s, 0)" % local])
+        with open(os.path.join(self.record, "store.txt")) as file:
+            self.assertIn('  2 tester Checked in "by hand"', file.read())
+        self.assertFalse(os.stat(local).st_mode & stat.S_IWUSR)
 
 
 def rect_of(out, name):
