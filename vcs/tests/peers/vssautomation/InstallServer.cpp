@@ -1,7 +1,7 @@
 // lumvcsvss_peer_install SYSTEM_FOLDER SERVER_LIBRARY: leaves in the
 // machine keys under SYSTEM_FOLDER (a program's XDG_CONFIG_DIRS) what an
-// installed SourceSafe leaves: HKEY_LOCAL_MACHINE "Software\Microsoft\
-// SourceSafe" "SCCServerPath" naming its server library.
+// installed SourceSafe leaves: the value "SCCServerPath" of the key
+// HKEY_LOCAL_MACHINE "Software\Microsoft\SourceSafe" naming its server.
 //
 // The machine keys cannot be written through the registry calls. The value
 // is set as a user's key in a staging folder, whose keys then become the
