@@ -13,6 +13,7 @@ the committed ones, the dialogs' and the tree's pictures to references.
 
     test_vss_drive.py LUMIDE_DRIVE SAMPLE_APP ADAPTOR_LIBRARY SERVER_LIBRARY SERVER_INSTALL
 """
+import fcntl
 import os
 import re
 import shutil
@@ -51,6 +52,10 @@ class SourceSafeInTheIde(unittest.TestCase):
         folder = self.scratch.folder
         # The project's folder alone in its parent, the working folder, at
         # a path of its own: the dialogs show it.
+        # One run at a time holds the fixed folder, whatever build runs it.
+        lock = open(ROAD + ".lock", "w")
+        self.addCleanup(lock.close)
+        fcntl.flock(lock, fcntl.LOCK_EX)
         shutil.rmtree(ROAD, ignore_errors=True)
         self.addCleanup(shutil.rmtree, ROAD, True)
         self.work = os.path.join(ROAD, "work")
