@@ -74,10 +74,14 @@ class DialogsDrive(unittest.TestCase):
         self.assertIn("dialog:title=Open File in Project", out)
         self.assertIn("title=start - list.jfdl", out)
         # The frame with both views, left of the property grid (which shows
-        # the file's modified time and path).
+        # the file's modified time and path): the tree has list selected.
         frame, grid = viewpictures.rect_of(out, "frame"), viewpictures.rect_of(out, "properties")
         viewpictures.expect_reference(self, os.path.join(self.work, "frame.png"), (0, 0, grid[0], frame[3]),
                                       os.path.join(HERE, "scenes", "frame_save_as_open_file.png"))
+        # The grid's object line names the list form, not the entry form.
+        viewpictures.expect_reference(self, os.path.join(self.work, "frame.png"),
+                                      (grid[0], grid[1], grid[2], grid[1] + 45),
+                                      os.path.join(HERE, "scenes", "frame_save_as_open_file_grid.png"))
 
     def test_import_a_form_of_another_project(self):
         forms = os.path.join(self.work, "app", "forms")
