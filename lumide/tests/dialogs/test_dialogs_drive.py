@@ -18,6 +18,10 @@ GlobalObject from the global variables' menu lists the engine's
 non-visual classes: "AsyncHttpObject" typed, Enter narrows the list, the
 row picked and Enter inserts the object, saved on quit.
 
+What's New under a Korean locale: the pages at the first start and from
+the Help menu, the option the check box keeps; under an English one there
+are none.
+
 On GTK (DialogsByXInput, with LUM_X_INPUT=1 under an X server) the import,
 the hotkey list and the form's Save As are worked by a user's real input, xdotool at the
 rectangles the driver prints: the written files equal the headless run's.
@@ -166,6 +170,69 @@ class DialogsDrive(unittest.TestCase):
         expected = BOM + original.replace(end, b'  <AsyncHttpObject id="AsyncHttpObject_0"/>\n' + end)
         with open(os.path.join(self.work, "app", "globals.xml"), "rb") as f:
             self.assertEqual(f.read(), expected)
+
+    def drive_in(self, steps, **variables):
+        """The IDE over steps with its data folder in the copy and the
+        locale variables given (None unsets one); (status, out, err)."""
+        env = dict(os.environ)
+        env["XDG_CONFIG_HOME"] = os.path.join(self.work, "config")
+        for name, value in variables.items():
+            env.pop(name, None)
+            if value is not None:
+                env[name] = value
+        run = subprocess.run([DRIVE] + steps, cwd=self.work, env=env, capture_output=True, text=True, timeout=240)
+        return run.returncode, run.stdout, run.stderr
+
+    def test_whats_new_by_the_locale(self):
+        # A Korean locale gives the Korean pages: they show as the IDE
+        # first starts, and Help > What's New shows them again. Close keeps
+        # the option the check box negates; the list file is the built-in
+        # one. An English locale has no pages: nothing at the start, the
+        # menu item disabled.
+        data = os.path.join(self.work, "config", "lumetra", "14")
+        korean = {"LC_ALL": None, "LC_MESSAGES": "ko_KR.UTF-8", "LANG": "en_US.UTF-8"}
+
+        def option():
+            with open(os.path.join(data, "lumetra_configure.xml"), encoding="utf-8") as f:
+                text = f.read()
+            return text.split('whatsnew="', 1)[1].split('"', 1)[0]
+
+        status, out, err = self.drive_in(["settle", "rect", "dialog:title",
+                                          "dialogpng", os.path.join(self.work, "start.png"), "click", "dialog:2",
+                                          "settle", "size", "0,0,1280,1000", "settle",
+                                          "click", "menu:Help", "settle", "click", "menu:Help/What's New", "settle",
+                                          "rect", "dialog:title", "click", "dialog:1650", "click", "dialog:2", "settle",
+                                          "quit"], **korean)
+        self.assertEqual(status, 0, err)
+        self.assertEqual(out.count("dialog:title=What's New ?"), 2, out)
+        with open(os.path.join(HERE, "..", "..", "resources", "modeldata", "HTML", "524.xml"), "rb") as f:
+            document = f.read()
+        with open(os.path.join(data, "lumetra_whats_new.xml"), "rb") as f:
+            self.assertEqual(f.read(), document)
+        self.assertEqual(option(), "1", "the box at Help was unticked")
+        # The page window names the help page beside the program: that line
+        # of the picture is left out.
+        masked = os.path.join(self.work, "start.masked.png")
+        width, height, size, rows = viewpictures.read_png(os.path.join(self.work, "start.png"))
+        rows = [b"".join(b"\xff\xff\xff" if 40 <= y < 75 and 16 <= x < width - 16 else row[x * size:x * size + 3]
+                         for x in range(width)) for y, row in enumerate(rows)]
+        viewpictures.write_png(masked, width, height, rows)
+        viewpictures.expect_reference(self, masked, (0, 0, width, height),
+                                      os.path.join(HERE, "scenes", "whatsnew_start.png"))
+
+        # The next start shows them for the option kept; the start clears it.
+        status, out, err = self.drive_in(["settle", "rect", "dialog:title", "click", "dialog:2", "settle", "quit"],
+                                         **korean)
+        self.assertEqual(status, 0, err)
+        self.assertIn("dialog:title=What's New ?", out)
+        self.assertEqual(option(), "0")
+
+        english = {"LC_ALL": None, "LC_MESSAGES": None, "LANG": "en_US.UTF-8"}
+        status, out, err = self.drive_in(["settle", "click", "menu:Help", "settle", "click", "menu:Help/What's New",
+                                          "settle", "rect", "dialog:title", "quit"], **english)
+        self.assertEqual(status, 1)
+        self.assertNotIn("What's New ?", out)
+        self.assertIn("nothing at dialog:title", err)
 
 
 def xdotool(*words):
@@ -325,6 +392,7 @@ class DialogsByXInput(DialogsDrive):
     test_opening_a_form_of_another_project_imports_it = None
     test_hotkey_list_edits_undo_as_one_step = None
     test_insert_global_object_of_a_chosen_class = None
+    test_whats_new_by_the_locale = None
 
 
 if __name__ == "__main__":
