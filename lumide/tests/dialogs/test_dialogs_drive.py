@@ -18,6 +18,11 @@ GlobalObject from the global variables' menu lists the engine's
 non-visual classes: "AsyncHttpObject" typed, Enter narrows the list, the
 row picked and Enter inserts the object, saved on quit.
 
+The dialogs one after another on one copy: the entry form's hotkeys (two
+buttons and an item of a menu the copy gives it), Save As, Open File in
+Project and an import, each step's files read while the IDE waits; one
+Undo in the saved-as form then takes the hotkeys back.
+
 What's New under a Korean locale: the pages at the first start and from
 the Help menu, the option the check box keeps; under an English one there
 are none.
@@ -41,6 +46,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "views"))
 import viewpictures  # noqa: E402  (a rectangle of the frame's picture)
 IMPORT = os.path.join(HERE, "..", "fixtures", "dialogs", "import")
 HOTKEYS = os.path.join(HERE, "..", "fixtures", "dialogs", "hotkeys")
+CHAIN = os.path.join(HERE, "..", "fixtures", "dialogs", "chain")
 SAMPLE = os.path.join(HERE, "..", "..", "..", "samples", "orders", "app")
 DRIVE = None
 OPEN = ["settle", "size", "0,0,1280,1000", "settle", "open", "app/start.jadl", "settle"]
@@ -171,6 +177,88 @@ class DialogsDrive(unittest.TestCase):
         with open(os.path.join(self.work, "app", "globals.xml"), "rb") as f:
             self.assertEqual(f.read(), expected)
 
+    def test_one_copy_hotkeys_save_as_open_file_import_and_undo(self):
+        # The dialogs one after another on one copy, each step's files read
+        # while the IDE waits: the hotkeys of two buttons and a menu item
+        # set on the entry form (given a menu over a form dataset first),
+        # Save As "entry2", Open File in Project "list", the import of a
+        # form from outside, then one Undo in entry2 taking the hotkeys
+        # back as the one step they were recorded as.
+        forms = os.path.join(self.work, "app", "forms")
+        entry = os.path.join(forms, "entry.jfdl")
+        with open(entry, "rb") as f:
+            original = f.read()
+        with open(os.path.join(CHAIN, "entry_menu.txt"), "rb") as f:
+            dataset, menu = f.read().split(b"\n\n")
+        given = original.replace(b"    </Objects>", dataset + b"    </Objects>", 1)
+        anchor = b'        onclick="btnSave_onclick"/>\n'
+        given = given.replace(anchor, anchor + menu, 1)
+        self.assertNotEqual(given, original)
+        with open(entry, "wb") as f:
+            f.write(given)
+        source = os.path.join(self.work, "other", "forms", "notes.jfdl")
+        os.makedirs(os.path.dirname(source))
+        shutil.copy(os.path.join(IMPORT, "notes.jfdl"), source)
+
+        def read(name):
+            with open(os.path.join(forms, name), "rb") as f:
+                return f.read()
+
+        def expected(folder, name):
+            with open(os.path.join(folder, name), "rb") as f:
+                return f.read()
+
+        def after_hotkeys(out):
+            self.assertIn("dialog:title=HotKey List - entry", out)
+            self.assertEqual(read("entry.jfdl"), given, "OK writes into the view, not the file")
+            viewpictures.expect_reference(self, os.path.join(self.work, "hotkeys.png"), whole(self.work, "hotkeys.png"),
+                                          os.path.join(HERE, "scenes", "chain_hotkeys_entry.png"))
+
+        def after_save_as(out):
+            self.assertIn("dialog:title=Save As", out)
+            self.assertIn("title=start - entry2.jfdl", out)
+            self.assertEqual(read("entry2.jfdl"), expected(CHAIN, "entry2.saved.jfdl"))
+            self.assertEqual(read("entry.jfdl"), given)
+
+        def after_open_file(out):
+            self.assertIn("dialog:title=Open File in Project", out)
+            self.assertIn("title=start - list.jfdl", out)
+            self.assertEqual(read("list.jfdl"), expected(os.path.join(SAMPLE, "forms"), "list.jfdl"))
+
+        def after_import(out):
+            self.assertIn("dialog:title=Import", out)
+            self.assertIn("dialog:title=Layout List - 'notes'", out)
+            self.assertIn("title=start - imported.jfdl", out)
+            self.assertIn("tree:Form/imported=", out)
+            self.assertEqual(read("imported.jfdl"), expected(IMPORT, "imported.jfdl"))
+
+        out = self.drive_checked([
+            "open", "app/forms/entry.jfdl", "settle", "command", "34672", "settle", "rect", "dialog:title",
+            "dialogpng", os.path.join(self.work, "hotkeys.png"),
+            "click", "dialog:2326:btnNew", "settle", "type", "alt+n", "key", "ENTER", "settle",
+            "click", "dialog:2326:btnSave", "settle", "type", "alt+s", "key", "ENTER", "settle",
+            "click", "dialog:2326:Orders", "settle", "type", "CTRL+L", "key", "ENTER", "settle",
+            "click", "dialog:1", "settle", after_hotkeys,
+            "rclick", "tree:Form/entry", "settle", "click", "menu:Save As...", "settle", "rect", "dialog:title",
+            "type", "entry2", "key", "ENTER", "settle", "title", after_save_as,
+            "command", "41003", "settle", "rect", "dialog:title", "type", "list", "key", "ENTER", "settle", "title",
+            after_open_file,
+            "command", "34531", "settle", "rect", "dialog:title", "click", "dialog:1145", "type", source,
+            "click", "dialog:1881", "type", "imported", "key", "ENTER", "settle", "rect", "dialog:title",
+            "key", "ESCAPE", "settle", "title", "rect", "tree:Form/imported", after_import,
+            "open", "app/forms/entry2.jfdl", "settle", "title", "click", "canvas", "settle", "key", "ctrl+z", "settle",
+            "key", "ctrl+s", "settle", "rect", "frame", "rect", "properties",
+            "png", os.path.join(self.work, "frame.png"), "quit"])
+        self.assertIn("title=start - entry2.jfdl", out.rsplit("tree:Form/imported=", 1)[1])
+        self.assertEqual(read("entry2.jfdl"), expected(CHAIN, "entry2.undone.jfdl"))
+        # The other files as the steps left them.
+        self.assertEqual(read("entry.jfdl"), given)
+        self.assertEqual(read("list.jfdl"), expected(os.path.join(SAMPLE, "forms"), "list.jfdl"))
+        self.assertEqual(read("imported.jfdl"), expected(IMPORT, "imported.jfdl"))
+        frame, grid = viewpictures.rect_of(out, "frame"), viewpictures.rect_of(out, "properties")
+        viewpictures.expect_reference(self, os.path.join(self.work, "frame.png"), (0, 0, grid[0], frame[3]),
+                                      os.path.join(HERE, "scenes", "chain_frame.png"))
+
     def drive_in(self, steps, **variables):
         """The IDE over steps with its data folder in the copy and the
         locale variables given (None unsets one); (status, out, err)."""
@@ -233,6 +321,49 @@ class DialogsDrive(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertNotIn("What's New ?", out)
         self.assertIn("nothing at dialog:title", err)
+
+    def drive_checked(self, steps):
+        """Runs the IDE over steps, where a function is a check of what the
+        steps before it did: the IDE waits while it runs over their output
+        so far."""
+        argv, checks = [DRIVE] + OPEN, []
+        for step in steps:
+            if callable(step):
+                go = os.path.join(self.work, "go%d" % len(checks))
+                checks.append((step, go))
+                argv += ["rect", "frame", "wait", go, "settle"]
+            else:
+                argv.append(step)
+        host = subprocess.Popen(argv, cwd=self.work, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        seen = []
+        try:
+            for check, go in checks:
+                while True:
+                    line = host.stdout.readline()
+                    if not line:
+                        self.fail("the IDE ended before %s: %s" % (check.__name__, host.stderr.read()[-3000:]))
+                    seen.append(line)
+                    if line.startswith("frame="):
+                        break
+                check("".join(seen))
+                open(go, "w").close()
+            seen.append(host.stdout.read())
+            host.wait(240)
+        finally:
+            if host.poll() is None:
+                host.kill()
+                host.wait()
+            errors = host.stderr.read()
+            host.stdout.close()
+            host.stderr.close()
+        self.assertEqual(host.returncode, 0, errors[-3000:])
+        return "".join(seen)
+
+
+def whole(folder, name):
+    """The rectangle of a whole picture."""
+    width, height, _, _ = viewpictures.read_png(os.path.join(folder, name))
+    return 0, 0, width, height
 
 
 def xdotool(*words):
@@ -392,6 +523,7 @@ class DialogsByXInput(DialogsDrive):
     test_opening_a_form_of_another_project_imports_it = None
     test_hotkey_list_edits_undo_as_one_step = None
     test_insert_global_object_of_a_chosen_class = None
+    test_one_copy_hotkeys_save_as_open_file_import_and_undo = None
     test_whats_new_by_the_locale = None
 
 
