@@ -76,7 +76,10 @@ public:
     // or null), which OnItemPlaced then hears instead of reading it back.
     HTREEITEM InsertItem(LPCWSTR text, const char* label, int type, _xmlNode* node, int index, HTREEITEM parent,
                          HTREEITEM after, DWORD_PTR data);
-    virtual CTiObject* CreateTiItem(int type, _xmlNode* node, HTREEITEM item, LPCWSTR text);
+    // The object's name is text in UTF-8; label, when given, is that text
+    // already in UTF-8 (ASCII), taken as it is.
+    virtual CTiObject* CreateTiItem(int type, _xmlNode* node, HTREEITEM item, LPCWSTR text,
+                                    const char* label = nullptr);
     // The item and everything below it; OnDeletingItem hears of each,
     // children first.
     BOOL DeleteItem(HTREEITEM item);
