@@ -316,7 +316,7 @@ void CTiTreeCtrl::SetEntry(HTREEITEM item, uintptr_t ItemEntry::*column, uintptr
 
 void CTiTreeCtrl::ForgetRecords()
 {
-    CTiTreeCtrlParts::TiItemTableOf<ItemEntry> kept;
+    CTiTreeCtrlParts::TiHandleTableOf<ItemEntry> kept;
     m_entries.ForEach([&](uintptr_t key, const ItemEntry& entry) {
         if (entry.number)
             kept.Set(key, {0, entry.number});

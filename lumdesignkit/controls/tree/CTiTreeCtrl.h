@@ -261,7 +261,7 @@ private:
         uintptr_t number = 0;
         bool operator==(const ItemEntry&) const = default;
     };
-    CTiTreeCtrlParts::TiItemTableOf<ItemEntry> m_entries;
+    CTiTreeCtrlParts::TiHandleTableOf<ItemEntry> m_entries;
     // One column of an item's entry (the entry goes once both are 0).
     void SetEntry(HTREEITEM item, uintptr_t ItemEntry::*column, uintptr_t value);
     // Every record column emptied, the numbers kept.
