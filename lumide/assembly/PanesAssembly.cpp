@@ -11,7 +11,6 @@
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
-#include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/images/CQDImageListArray.h"
@@ -267,20 +266,6 @@ void InstallDatabaseAndPanes()
             return pane;
         });
     InstallBookmarkPane();
-    // A form's invisible-object selection reaches the pane (2035).
-    SetQueryPaneHook([]() -> HWND {
-        ::CBarQuery* pane = FrameQueryPane();
-        return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
-    });
-    SetDatasetPaneHooks(
-        []() -> HWND {
-            CBarDataset* pane = MainFrameDatasetPane();
-            return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
-        },
-        [](int show, int clear) {
-            if (CBarDataset* pane = MainFrameDatasetPane())
-                pane->Refresh(show, clear);
-        });
 }
 
 project::PropertyEditHost& FramePropertyEditHost()
@@ -297,8 +282,6 @@ void RemoveDatabaseAndPanes()
     RemovePaneFactory(CBarFindResult::kFirstPaneId);
     RemovePaneFactory(CBarFindResult::kSecondPaneId);
     RemoveBookmarkPane();
-    SetQueryPaneHook(nullptr);
-    SetDatasetPaneHooks(nullptr, nullptr);
 }
 
 CBarImageView* FrameImagePane(bool make)
