@@ -10,6 +10,7 @@
 #include "lumide/database/view/DatabaseViewSite.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
@@ -29,6 +30,7 @@
 #include "lumide/project/model/ports/PropertyEditHost.h"
 #include "lumide/project/pane/CBarProperty.h"
 
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignmodel/project/CTiObject.h"
@@ -151,16 +153,29 @@ public:
     void QuerySaved(CTiObject* item, int owner, std::unique_ptr<CTiUndoItem> undo) override
     {
         // The global variables keep their undo in their file item; a form's
-        // edits are its design view's, which records none for the pane.
+        // statement goes into the pending group of the first form view of
+        // its file, which the undo point then pushes (the form modified).
         auto* globals = owner == kOwnerGlobals ? dynamic_cast<CTiFileItem*>(item->GetGlobalvarsItem(0)) : nullptr;
         if (globals != nullptr && undo)
             (void)globals->GetUndoList().AddUndoItem(undo.release(), 1);
+        CQDFormCtrl* canvas = nullptr;
+        if (owner == kOwnerForm && item->GetFDLItem() != nullptr)
+            for (CFormDesignView* view : CFormDesignView::OpenViews())
+                if (view->GetFDLItem() == item->GetFDLItem()) {
+                    canvas = view->GetCanvasHost();
+                    break;
+                }
+        if (canvas != nullptr && undo)
+            if (CTiUndoItem* pending = canvas->GetPendingUndo())
+                pending->AddUndoItem(undo.get());
         CMainFrame* frame = GetMainFrame();
         if (CBarProperty* pane = frame != nullptr ? lumide::MainFramePropertyPane() : nullptr;
             pane != nullptr && pane->GetShownProjectObject() == item)
             (void)pane->RefreshProperty(u"query", 0);
         if (globals != nullptr)
             (void)globals->OnUndoPoint();
+        if (canvas != nullptr && canvas->GetSafeHwnd() != nullptr)
+            (void)canvas->SendMessage(QDFORM_MSG_UNDOPOINT, 0, 0);
     }
     void StyleEditor(CLumcodeedit& editor) override { (void)GetOptionItems().font.ApplyScriptEditorStyle(&editor); }
 
