@@ -118,6 +118,9 @@ protected:
                          : nullptr;
         if (view == nullptr)
             return nullptr;
+        // The main frame holds the whole view: a display shows (and reads
+        // back) only what lies inside it.
+        scene.main->MoveWindow(0, 0, 900, 640);
         view->GetParentFrame()->MoveWindow(0, 0, 820, 520);
         QDViewOpenArgs args;
         args.object = item.Get();
