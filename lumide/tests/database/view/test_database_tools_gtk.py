@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The main road of test_database_tools_drive.py (the table made in the
-table editor, its rows added and edited in the record grid, the form's
-statement queried and saved from the query pane) once more on the GTK back
+table editor, a row added and edited in the record grid, the form's
+statement queried and saved from the query pane, Find in Files) once more on the GTK back
 end by real X input, as samples/orders/tests/test_ide_gtk.py drives the
 design: the IDE's scripted host (lumide_drive) only prints the screen
 rectangles of what to touch and runs its loop while xdotool clicks and
 types there. The database (the sqlite3 shell's dump) and the saved form are
-the headless run's.
+the headless run's, and so are the hits Find in Files lists for "items"
+with whole word.
 
     test_database_tools_gtk.py DRIVE
 
@@ -76,6 +77,15 @@ ROAD = [
     ("object:stList", lambda r: click(r)),
     ("pane:3919", lambda r: (click(r, at=(r[0] + 120, r[1] + 60)), key("ctrl+a"), typed("select * from items"),
                              key("ctrl+q"), key("ctrl+s"))),
+    # The form saved as File > Save does (the canvas under the pointer
+    # takes no keys from a pane): the host's own step.
+    (None, ["command", "57603", "settle"]),
+    ("menu:Edit", lambda r: click(r)),
+    ("menu:Edit/Find in Files", lambda r: click(r)),
+    ("dialog:1010", lambda r: (click(r), typed("items"))),
+    ("dialog:1002", lambda r: click(r)),
+    ("dialog:1016", lambda r: click(r)),
+    (None, ["lines", "3906"]),
 ]
 
 HEADLESS_ROAD = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle", "command", "3919",
@@ -93,7 +103,9 @@ HEADLESS_ROAD = ["settle", "size", "0,0,1280,900", "settle", "open", "app/start.
                  "dblclick", "tree:Form/entry", "settle", "click", "object:stList", "settle",
                  "click", "pane:3919@120,60", "settle",
                  "key", "ctrl+a", "type", "select * from items", "key", "ctrl+q", "settle",
-                 "key", "ctrl+s", "settle", "command", "57603", "settle", "quit"]
+                 "key", "ctrl+s", "settle", "command", "57603", "settle",
+                 "click", "menu:Edit", "settle", "click", "menu:Edit/Find in Files", "settle",
+                 "type", "items", "click", "dialog:1002", "click", "dialog:1016", "settle", "lines", "3906", "quit"]
 
 
 class DatabaseToolsOnGtk(headless.DatabaseToolsDrive):
@@ -112,16 +124,16 @@ class DatabaseToolsOnGtk(headless.DatabaseToolsDrive):
         env.pop("LUM_WINDOW_BACKEND", None)
         steps = ["--backend", "gtk", "settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
                  "command", "3919", "settle"]
-        for name, _ in ROAD:
-            steps += ["rect", name] + WINDOW
-        # The form saved as File > Save does (the canvas under the pointer
-        # takes no keys from a pane), then quit.
-        steps += ["command", "57603", "settle", "quit"]
+        for name, act in ROAD:
+            steps += ["rect", name] + WINDOW if name else act
+        steps += ["quit"]
         host = subprocess.Popen([DRIVE] + steps, cwd=self.work, env=env, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
         said = []
         try:
             for number, (name, act) in enumerate(ROAD):
+                if name is None:
+                    continue
                 line = host.stdout.readline().strip()
                 while line and not line.startswith(name + "="):
                     said.append(line)
@@ -141,10 +153,12 @@ class DatabaseToolsOnGtk(headless.DatabaseToolsDrive):
                 host.kill()
                 host.wait()
             rest = host.stdout.read()
+            said += rest.splitlines()
             errors = host.stderr.read()
             host.stdout.close()
             host.stderr.close()
-        self.assertEqual(host.returncode, 0, "\n".join(said[-20:]) + rest[-2000:] + errors[-2000:])
+        self.assertEqual(host.returncode, 0, "\n".join(said[-20:]) + errors[-2000:])
+        return said
 
     # The headless road is its own file's test.
     test_a_table_made_filled_queried_found_and_bookmarked = None
@@ -152,12 +166,18 @@ class DatabaseToolsOnGtk(headless.DatabaseToolsDrive):
     @unittest.skipUnless(os.environ.get("DISPLAY") and shutil.which("xdotool"),
                          "needs an X display and xdotool (scripts/test.sh runs it under xvfb-run)")
     def test_the_main_road_by_x_input_gives_the_headless_database_and_form(self):
-        self.drive(HEADLESS_ROAD)
+        # The hits name the copy's folder: compared without it.
+        def hits(lines):
+            return [line.replace(self.app, "APP") for line in headless.lines_of("\n".join(lines), "lines: ")]
+
+        expected_hits = hits(self.drive(HEADLESS_ROAD).stdout.splitlines())
         expected = self.outcome()
         self.assertIn(b'query="select * from items"', expected[1])
+        self.assertEqual(len(expected_hits), 4, expected_hits)
         self.make_copy()
-        self.road_on_gtk()
+        found = hits(self.road_on_gtk())
         self.assertEqual(self.outcome(), expected)
+        self.assertEqual(found, expected_hits)
 
 
 if __name__ == "__main__":
