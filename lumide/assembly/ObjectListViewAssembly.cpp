@@ -15,6 +15,7 @@
 #include "lumide/project/model/names/UniqueNames.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/pane/CBarProperty.h"
+#include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/views/objlist/view/CObjectListView.h"
 #include "lumide/dialogs/small/CDlgEnterID.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
@@ -26,6 +27,7 @@
 #include "lumdesignmodel/undo/CTiUndoItem.h"
 #include "lumdesignkit/propgrid/CTiPropGrid.h"
 #include "lumdesignkit/propgrid/CTiPropGridItem.h"
+#include "lumdesignkit/propgrid/values/TiPropValueTables.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/util/TiObjectMaps.h"
 #include "lumuikit/propgrid/CXTPPropertyGridInplaceButton.h"
@@ -33,6 +35,10 @@
 #include "platform/window/MessageBox.h"
 
 #include <libxml/tree.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 
 namespace lumide {
@@ -121,7 +127,19 @@ public:
             const std::string name = row->item.name;
             if (!screens && (name == "style" || name == "name" || name == "id"))
                 continue;
-            columns.push_back({name, TiRowEditType(row), ""});
+            // The drop-down offers the property's keywords, hidden ones
+            // left out.
+            std::vector<TiKeyword> keywords;
+            TiReadKeywords(row->info.valueTable, keywords);
+            std::string choices;
+            for (const TiKeyword& keyword : keywords) {
+                if (keyword.flag == kTiKeywordHidden || keyword.name.IsEmpty())
+                    continue;
+                if (!choices.empty())
+                    choices += ',';
+                choices += keyword.name.ToUtf8();
+            }
+            columns.push_back({name, TiRowEditType(row), choices});
             if (screens && name == "type")
                 columns.push_back({"themeid", 123, ""});
         }
@@ -349,9 +367,33 @@ public:
         if (CBarProjectModel* model = FrameProjectModel(); model != nullptr && model->MakeServiceUrl(chosen.GetString(), &written))
             return written.GetString();
         Cy_XString relative;
-        if (!base.IsEmpty() && CTiFile::GetRelativePath(base, chosen, relative, 0) && !relative.IsEmpty())
+        if (!base.IsEmpty() && CTiFile::GetRelativePath(base, chosen, relative, 0) == 0 && !relative.IsEmpty())
             return relative.GetString();
         return chosen.GetString();
+    }
+    std::vector<std::string> ThemeChoices() override
+    {
+        // The themes the manager lists for the file, else every theme it
+        // knows, as the project tree's theme folders show them.
+        std::vector<std::string> choices;
+        CMainFrame* frame = GetMainFrame();
+        themes::PaneThemeManager* themes = frame != nullptr ? ProjectPaneThemes(*frame) : nullptr;
+        CBarProjectModel* model = FrameProjectModel();
+        if (themes == nullptr || model == nullptr)
+            return choices;
+        const std::string path =
+            m_file != nullptr && m_file->GetFile() != nullptr ? m_file->GetFile()->GetFileFullPath().GetString() : "";
+        std::vector<project::ThemeManager::Theme> listed;
+        if (!themes->Manager().GetApplicationThemes(path.c_str(), listed) || listed.empty())
+            listed = themes->Manager().GetAllThemes();
+        for (const project::ThemeManager::Theme& theme : listed) {
+            Cy_XString url;
+            const std::string choice =
+                model->MakeServiceUrl(theme.path.c_str(), &url) && !url.IsEmpty() ? url.GetString() : theme.name;
+            if (std::find(choices.begin(), choices.end(), choice) == choices.end())
+                choices.push_back(choice);
+        }
+        return choices;
     }
     void RefreshPropertyPane() override
     {

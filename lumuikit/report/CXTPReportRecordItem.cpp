@@ -226,19 +226,21 @@ void CXTPReportRecordItem::OnInplaceButtonDown(CXTPReportInplaceButton* pButton)
     if (!pButton || !pButton->pControl)
         return;
     CXTPReportControl* control = pButton->pControl;
-    if (pButton->GetID() == XTP_ID_REPORT_COMBOBUTTON) {
-        CXTPReportRecordItemEditOptions* options = GetEditOptions(pButton->pColumn);
-        if (options->GetConstraints()->GetCount() > 0)
-            control->GetInplaceList()->Create(pButton, options->GetConstraints());
-        return;
-    }
+    // The owner hears of every press first: it may take the press (1), or
+    // change the column's list before the drop-down shows it.
     XTP_NM_REPORTINPLACEBUTTON record{};
     record.pRow = pButton->pRow;
     record.pItem = this;
     record.pColumn = pButton->pColumn;
     record.nHyperlink = -1;
     record.pButton = pButton;
-    control->SendNotifyMessage(XTP_NM_REPORT_INPLACEBUTTONDOWN, &record.hdr);
+    if (control->SendNotifyMessage(XTP_NM_REPORT_INPLACEBUTTONDOWN, &record.hdr) == 1)
+        return;
+    if (pButton->GetID() != XTP_ID_REPORT_COMBOBUTTON || !pButton->GetSafeHwnd())
+        return;
+    CXTPReportRecordItemEditOptions* options = GetEditOptions(pButton->pColumn);
+    if (options->GetConstraints()->GetCount() > 0)
+        control->GetInplaceList()->Create(pButton, options->GetConstraints());
 }
 
 BOOL CXTPReportRecordItem::OnChar(XTP_REPORTRECORDITEM_ARGS* pItemArgs, UINT nChar)

@@ -85,8 +85,9 @@ std::string CellLog(const Scene& scene)
 // the typed cell's notifications.
 std::string ExpectedLog(const std::string& typed)
 {
-    // The combo pressed while its text is edited edits the cell again.
-    std::string expected = "-57@2 -57@2 -57@2 -57@2 -57@3 -57@3 -57@3 -57@3 -66@5 -78@5 -66@5 -78@5 -57@5";
+    // The combo pressed while its text is edited edits the cell again; the
+    // press is told to the owner before the list opens.
+    std::string expected = "-57@2 -57@2 -57@2 -57@2 -57@3 -57@3 -57@3 -57@3 -66@5 -78@5 -66@5 -58@5 -78@5 -57@5";
     for (int r = 0; r < kRows; ++r)
         expected += " -53@" + std::to_string(r);
     return expected + " " + typed;

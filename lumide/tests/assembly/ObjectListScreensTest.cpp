@@ -2,10 +2,11 @@
 // object list over the application's screens; a screen's name typed anew
 // in its grid reaches the frame: the launch bar lists the new name with
 // the chosen entry kept, and every open form view is told to show its
-// screen again.
+// screen again. The theme and icon cells choose from lists or files.
 #include "tests/assembly/IdeProjectScene.h"
 
 #include "lumide/assembly/ObjectListViewAssembly.h"
+#include "lumide/themes/ProjectThemeAccess.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/toolbars/launch/CQDLaunchToolbar.h"
 #include "lumide/dialogs/small/CDlgEnterID.h"
@@ -16,11 +17,16 @@
 #include "platform/window/Headless.h"
 #include "lumuikit/commandbars/CXTPControlComboBox.h"
 #include "lumuikit/report/CXTPReportInplaceControls.h"
+#include "lumuikit/report/CXTPReportColumn.h"
+#include "lumuikit/report/CXTPReportRow.h"
+#include "lumuikit/report/XTPReportDefines.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "tests/toolbars/ComboEntries.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -234,6 +240,208 @@ TEST_F(ObjectListScreens, AThemeChosenForAScreenRenamesItsEngineAndReloadsItsVie
     EXPECT_LT(tools.IndexOfScreen(Cy_XString("light.jtheme")), 0) << "the engine goes by the new theme";
     EXPECT_NE(views.reloads.end(), std::find(views.reloads.begin(), views.reloads.end(),
                                              std::make_pair(written.ToUtf8(), std::string())));
+}
+
+// The themeid cell's drop-down lists the project's themes as they are when
+// it opens: a theme linked to the application after the list was made is
+// offered at the next press, and choosing it stores it. The cell's "..."
+// chooses a theme file, stored relative to the application file when no
+// service holds it.
+TEST_F(ObjectListScreens, TheThemeDropDownOffersTheThemesOfTheMomentAndTheBrowseButtonStillChooses)
+{
+    CObjectListView* view = OpenScreens();
+    ASSERT_NE(nullptr, view);
+    lumide::themes::PaneThemeManager* themes = lumide::ProjectPaneThemes(*Frame());
+    ASSERT_NE(nullptr, themes);
+    CTiReportControl& grid = view->Grid();
+    const int column = ColumnOf(*view, "themeid");
+    ASSERT_GE(column, 0);
+    CXTPReportColumn* kitColumn = grid.GetColumns()->GetAt(column + grid.GetFixedColumnCount());
+    ASSERT_NE(nullptr, kitColumn);
+    // Each column's own list: the boolean offers its two words.
+    const int autozoom = ColumnOf(*view, "autozoom");
+    ASSERT_GE(autozoom, 0);
+    CXTPReportRecordItemConstraints* words =
+        grid.GetColumns()->GetAt(autozoom + grid.GetFixedColumnCount())->GetEditOptions()->GetConstraints();
+    ASSERT_EQ(2, words->GetCount());
+    EXPECT_EQ(CString(u"true"), words->GetAt(0)->m_strConstraint);
+    EXPECT_EQ(CString(u"false"), words->GetAt(1)->m_strConstraint);
+    // The phone's cell edited and one of its buttons pressed as the mouse
+    // presses it.
+    const auto press = [&](UINT id) {
+        XTP_REPORTRECORDITEM_ARGS args(&grid, grid.GetRows()->GetAt(0), kitColumn);
+        grid.EditItem(&args);
+        Pump();
+        CXTPReportInplaceButton* button = nullptr;
+        for (CXTPReportInplaceButton* shown : grid.GetInplaceButtons())
+            if (shown->GetID() == id && shown->GetSafeHwnd() != nullptr)
+                button = shown;
+        if (button == nullptr)
+            return false;
+        CRect rect;
+        button->GetWindowRect(&rect);
+        plat::headless::MouseMove(rect.CenterPoint().x, rect.CenterPoint().y);
+        plat::headless::Click(rect.CenterPoint().x, rect.CenterPoint().y);
+        Pump();
+        return true;
+    };
+    const auto entries = [&] {
+        std::vector<std::string> shown;
+        CXTPReportInplaceList* list = grid.GetInplaceList();
+        for (int i = 0; list->GetSafeHwnd() != nullptr && i < list->GetCount(); ++i) {
+            CString text;
+            list->GetText(i, text);
+            shown.push_back(text.ToUtf8());
+        }
+        return shown;
+    };
+
+    const std::string project = Folder("project");
+    std::filesystem::create_directories(project + "/looks");
+    std::filesystem::create_directories(project + "/other");
+    std::ofstream(project + "/looks/blue.jtheme", std::ios::binary) << "<?xml version=\"1.0\"?>\n<Theme/>\n";
+    std::ofstream(project + "/other/green.jtheme", std::ios::binary) << "<?xml version=\"1.0\"?>\n<Theme/>\n";
+    ASSERT_TRUE(press(XTP_ID_REPORT_COMBOBUTTON)) << "a theme cell has a drop-down";
+    const std::vector<std::string> before = entries();
+    EXPECT_EQ(before.end(), std::find(before.begin(), before.end(), "looks/blue.jtheme"));
+    if (grid.GetInplaceList()->GetSafeHwnd() != nullptr)
+        grid.GetInplaceList()->Cancel();
+    grid.EditItem(nullptr);
+    Pump();
+
+    ASSERT_TRUE(themes->Manager().AddLinkedTheme(project + "/sample.jadl", project + "/looks/blue.jtheme"));
+    ASSERT_TRUE(press(XTP_ID_REPORT_COMBOBUTTON));
+    std::vector<std::string> expected = before;
+    expected.push_back("looks/blue.jtheme");
+    const std::vector<std::string> after = entries();
+    ASSERT_EQ(expected, after) << "the list is made again at the press";
+    CXTPReportInplaceList* list = grid.GetInplaceList();
+    list->SetCurSel(int(after.size()) - 1);
+    list->Apply();
+    Pump();
+    CTiObject* phone = view->Editor()->Rows()[0].object;
+    ASSERT_NE(nullptr, phone);
+    EXPECT_STREQ("looks/blue.jtheme", phone->GetAttrStr("themeid").GetString());
+    CString cell;
+    (void)grid.GetCellData(0, column, cell);
+    EXPECT_EQ("looks/blue.jtheme", cell.ToUtf8());
+    EXPECT_EQ(2U, kitColumn->GetEditOptions()->arrInplaceButtons.size()) << "the column keeps its two buttons";
+
+    // The browse button beside the drop-down.
+    plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/other/green.jtheme").str()});
+    ASSERT_TRUE(press(XTP_ID_REPORT_EXPANDBUTTON));
+    EXPECT_STREQ("other/green.jtheme", phone->GetAttrStr("themeid").GetString()) << "relative to sample.jadl";
+    grid.EditItem(nullptr);
+    Pump();
+}
+
+// The Delete key empties the chosen cells (an identifier cannot be
+// emptied) and removes rows only when they were chosen by their numbers.
+TEST_F(ObjectListScreens, DeleteEmptiesChosenCellsAndRemovesChosenRows)
+{
+    ASSERT_NE(nullptr, OpenFixtureProject(Folder("project"), [](const std::string& at) {
+                  std::ofstream(at + "/sample.jadl", std::ios::binary)
+                      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADL version=\"1.2\">\n"
+                         "  <TypeDefinition url=\"typedefinition.xml\"/>\n  <GlobalVariables url=\"globalvars.xml\"/>\n"
+                         "  <Application id=\"sample\">\n    <ScreenInfo>\n      <Screen name=\"phone\" zoommax=\"200%\"/>\n"
+                         "      <Screen name=\"desktop\"/>\n    </ScreenInfo>\n  </Application>\n</ADL>\n";
+              }));
+    CBarProject* pane = lumide::FrameProjectPane(*Frame());
+    ASSERT_NE(nullptr, pane);
+    HTREEITEM screens = FindItem(pane->GetTree(), pane->GetTree().GetRootItem(), "ScreenInfo");
+    ASSERT_NE(nullptr, screens);
+    ASSERT_EQ(1, pane->OpenItem(screens, 1));
+    Pump();
+    CMDIChildWnd* child = Frame()->MDIGetActive();
+    auto* view = child != nullptr ? dynamic_cast<CObjectListView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(nullptr, view);
+    CTiReportControl& grid = view->Grid();
+    ASSERT_EQ(2, grid.GetRowCount());
+    const auto pressDelete = [&] {
+        MSG msg{};
+        msg.hwnd = grid.GetSafeHwnd();
+        msg.message = WM_KEYDOWN;
+        msg.wParam = VK_DELETE;
+        EXPECT_TRUE(view->PreTranslateMessage(&msg));
+        Pump();
+    };
+    CTiObject* phone = view->Editor()->Rows()[0].object;
+    ASSERT_NE(nullptr, phone);
+
+    grid.SetCurCell(0, ColumnOf(*view, "zoommax"));
+    pressDelete();
+    ASSERT_EQ(2, grid.GetRowCount());
+    EXPECT_STREQ("", phone->GetAttrStr("zoommax").GetString());
+    grid.SetCurCell(0, ColumnOf(*view, "name"));
+    pressDelete();
+    ASSERT_EQ(2, grid.GetRowCount());
+    EXPECT_STREQ("phone", phone->GetAttrStr("name").GetString()) << "a name is not emptied";
+    CString name;
+    (void)grid.GetCellData(0, ColumnOf(*view, "name"), name);
+    EXPECT_EQ("phone", name.ToUtf8());
+
+    grid.RemoveSelectedItemAll();
+    grid.SetSelectedRowItems(1, FALSE);
+    pressDelete();
+    ASSERT_EQ(1, grid.GetRowCount());
+    ASSERT_EQ(1u, view->Editor()->Rows().size());
+    EXPECT_EQ(phone, view->Editor()->Rows()[0].object) << "the chosen row went";
+}
+
+// A tray's icon cell offers the icon keywords and, beside them, chooses an
+// icon file, stored relative to the application file.
+TEST_F(ObjectListScreens, ATraysIconCellOffersItsKeywordsAndChoosesAFile)
+{
+    const std::string project = Folder("project");
+    ASSERT_NE(nullptr, OpenFixtureProject(project, [](const std::string& at) {
+                  std::ofstream(at + "/sample.jadl", std::ios::binary)
+                      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ADL version=\"1.2\">\n"
+                         "  <TypeDefinition url=\"typedefinition.xml\"/>\n  <GlobalVariables url=\"globalvars.xml\"/>\n"
+                         "  <Application id=\"sample\">\n    <Layout>\n      <Tray id=\"tray0\"/>\n    </Layout>\n"
+                         "  </Application>\n</ADL>\n";
+              }));
+    CBarProject* pane = lumide::FrameProjectPane(*Frame());
+    ASSERT_NE(nullptr, pane);
+    HTREEITEM trays = FindItem(pane->GetTree(), pane->GetTree().GetRootItem(), "Trays");
+    ASSERT_NE(nullptr, trays);
+    ASSERT_EQ(1, pane->OpenItem(trays, 1));
+    Pump();
+    CMDIChildWnd* child = Frame()->MDIGetActive();
+    auto* view = child != nullptr ? dynamic_cast<CObjectListView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(nullptr, view) << "the Trays item opens the list of trays";
+    CTiReportControl& grid = view->Grid();
+    ASSERT_EQ(1, grid.GetRowCount());
+    const int column = ColumnOf(*view, "icon");
+    ASSERT_GE(column, 0);
+    CXTPReportColumn* kitColumn = grid.GetColumns()->GetAt(column + grid.GetFixedColumnCount());
+    CXTPReportRecordItemEditOptions* options = kitColumn->GetEditOptions();
+    EXPECT_GT(options->GetConstraints()->GetCount(), 0) << "the icon keywords";
+    ASSERT_EQ(2, options->GetButtonCount());
+
+    std::filesystem::create_directories(project + "/icons");
+    std::ofstream(project + "/icons/app.ico", std::ios::binary) << "ico";
+    plat::headless::AnswerFileDialog({CString::FromUtf8(project + "/icons/app.ico").str()});
+    XTP_REPORTRECORDITEM_ARGS args(&grid, grid.GetRows()->GetAt(0), kitColumn);
+    grid.EditItem(&args);
+    Pump();
+    CXTPReportInplaceButton* browse = nullptr;
+    for (CXTPReportInplaceButton* shown : grid.GetInplaceButtons())
+        if (shown->GetID() == XTP_ID_REPORT_EXPANDBUTTON && shown->GetSafeHwnd() != nullptr)
+            browse = shown;
+    ASSERT_NE(nullptr, browse);
+    CRect rect;
+    browse->GetWindowRect(&rect);
+    plat::headless::MouseMove(rect.CenterPoint().x, rect.CenterPoint().y);
+    plat::headless::Click(rect.CenterPoint().x, rect.CenterPoint().y);
+    Pump();
+    CString cell;
+    (void)grid.GetCellData(0, column, cell);
+    EXPECT_EQ("icons/app.ico", cell.ToUtf8());
+    CTiObject* tray = view->Editor()->Rows()[0].object;
+    ASSERT_NE(nullptr, tray);
+    EXPECT_STREQ("icons/app.ico", tray->GetAttrStr("icon").GetString());
+    grid.EditItem(nullptr);
+    Pump();
 }
 
 }  // namespace object_list_screens_test

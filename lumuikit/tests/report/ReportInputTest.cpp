@@ -178,6 +178,28 @@ TEST_F(ReportTest, TheComboButtonListSetsTheChosenConstraint)
     EXPECT_EQ(list->GetSafeHwnd(), nullptr);
     EXPECT_EQ(item->GetCaption(column), CString(u"green"));
     EXPECT_EQ(scene.Count(XTP_NM_REPORT_VALUECHANGED), 1U);
+    // Each press is told to the owner before the list opens: the owner may
+    // change the choices then, or take the press and keep the list shut.
+    const auto pressed = scene.Of(XTP_NM_REPORT_INPLACEBUTTONDOWN);
+    ASSERT_EQ(pressed.size(), 2U);
+    EXPECT_EQ(pressed[0].button->GetID(), static_cast<UINT>(XTP_ID_REPORT_COMBOBUTTON));
+    EXPECT_EQ(pressed[0].item, item);
+    EXPECT_EQ(pressed[0].row, report.GetRows()->GetAt(1));
+    scene.answer = [&](NMHDR* header) -> LRESULT {
+        if (header->code != XTP_NM_REPORT_INPLACEBUTTONDOWN)
+            return 0;
+        options->AddConstraint(u"black", 4);
+        return 0;
+    };
+    report.EditItem(&args);
+    ASSERT_NE(list->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(list->GetCount(), 4) << "the owner's added choice is listed";
+    report_scene::Press(VK_ESCAPE);
+    scene.answer = [](NMHDR* header) -> LRESULT { return header->code == XTP_NM_REPORT_INPLACEBUTTONDOWN ? 1 : 0; };
+    report.EditItem(&args);
+    EXPECT_EQ(list->GetSafeHwnd(), nullptr) << "a press the owner took opens nothing";
+    scene.answer = nullptr;
+    report.EditItem(nullptr);
 }
 
 // Tab in the cell being edited takes what was typed and edits the next

@@ -26,6 +26,8 @@ inline constexpr IID IID_IVSSVersion = {0x783CD4E8, 0x9D54, 0x11CF, {0xB8, 0xEE,
 // Flags of Get and Versions.
 inline constexpr int32_t kGetYes = 0x4000000;
 inline constexpr int32_t kRecurseNo = 0x1000;
+// Versions of a project: its own, without those of its files.
+inline constexpr int32_t kHistoryIgnoreFiles = 0x40000000;
 // IsCheckedOut: checked out to the user of the open database.
 inline constexpr int32_t kCheckedOutToMe = 2;
 // Type of a project item (a file is 1).
@@ -80,6 +82,9 @@ public:
     virtual HRESULT Unused31() = 0;
     virtual HRESULT Unused32() = 0;
     virtual HRESULT get_Versions(int32_t flags, IVSSVersions** versions) = 0;  // 33
+    // The item as it was in one version (a VT_I4 version number): its Get,
+    // Checkout and IsDifferent act on that version.
+    virtual HRESULT get_Version(VARIANT version, IVSSItem** item) = 0;  // 34
 
 protected:
     ~IVSSItem() = default;

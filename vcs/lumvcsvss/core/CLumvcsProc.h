@@ -21,6 +21,7 @@
 #include "lummfc/gdi/CBitmap.h"
 #include "lumstrings/collections/CArray.h"
 #include "lumstrings/strings/CString.h"
+#include "platform/window/MessageBox.h"
 
 #include <functional>
 
@@ -53,7 +54,7 @@ struct VssSelection {
     int checkBox = 0;
 };
 
-class CLumvcsProc {
+class CLumvcsProc final {
 public:
     // Runs the login dialog with the preselected remembered login; on OK
     // the dialog has opened the database (OpenDatabase) and set the user
@@ -63,35 +64,61 @@ public:
     using SelectionRunner = std::function<int(VssSelection& selection)>;
 
     CLumvcsProc();
-    virtual ~CLumvcsProc();
+    ~CLumvcsProc();
     CLumvcsProc(const CLumvcsProc&) = delete;
     CLumvcsProc& operator=(const CLumvcsProc&) = delete;
 
+    // The twenty virtual operations, in the order of their slots: callers
+    // that hold the object reach them by position.
+    //
+    // Whether the path is an item of the database (IsItem).
+    virtual int CheckItem(const CString& path, void* unused);
+    virtual int StoreProjectInfo(const CString& installFolder, const CString& projectName,
+                                 const CString& projectFolder);
+    // Starts the SourceSafe explorer, "ssexp" in the folder of the
+    // machine's "SCCServerPath", unwaited; 1 when that path was found.
+    virtual int RunExplorer();
+    // Gives the database object up; 1.
+    virtual int DropDatabase();
     virtual int GetLatest(CStringArray& paths, CString& message);
+    // The status records of the paths that are items, in order: local and
+    // SourceSafe path, "File" or "Project", checked out "True" or "False",
+    // then the action, comment, date, label, label comment, user and number
+    // of the newest version (ListCheckInStates: of the newest one checked
+    // in or created; an item without one gets no record). Fields the
+    // database does not answer read "?". 1 when the list was made.
+    virtual int ListItemStates(void* unused, CStringArray& paths);
+    virtual int ListCheckInStates(void* unused, CStringArray& paths);
     virtual int CheckOut(CStringArray& paths, CString& message);
     virtual int CheckIn(CStringArray& paths, CString& message, int quiet);
     virtual int UndoCheckOut(CStringArray& paths, CString& message);
+    // Adds the paths that are no items yet (in project mode the project's
+    // control file as well, written first) and are in the project, as the
+    // selection confirms them; the check box asks for a check-out after
+    // adding. The paths become those added. 1 when the adding ran.
+    virtual int AddToSourceControl(CStringArray& paths, CString& message, int* checkOutAfterAdd, int projectMode);
     virtual int RemoveFromSourceControl(CStringArray& paths, CString& message);
+    // The history of the list's first path: its options, then the history
+    // dialog over the item's versions; the dialog's error text goes to the
+    // message. 1 when the history ran or the path is no item of the
+    // database; 0 when not connected, outside the project or cancelled.
+    virtual int ShowHistory(CStringArray& paths, CString& message);
+    // Shows the differences of an item's local file from its latest
+    // version, fetched into the scratch folder, in the user's diff program;
+    // "The files are identical" when there are none.
+    virtual int ShowDifference(const CString& path, CString& message);
     virtual int IsCheckedOutToMe(const CString& path);
     virtual int NeedsCheckOut(const CString& path);
     virtual int IsUnderControl(const CString& path);
     virtual int IsItem(const CString& path, void* unused);
     virtual int GetLocalFileState(const CString& path, int unused);
     virtual int ChangeDatabase();
-    // Adds the paths that are no items yet (in project mode the project's
-    // control file as well, written first) and are in the project, as the
-    // selection confirms them; the check box asks for a check-out after
-    // adding. The paths become those added. 1 when the adding ran.
-    virtual int AddToSourceControl(CStringArray& paths, CString& message, int* checkOutAfterAdd, int projectMode);
+
     // The project of a local folder, found or made with its missing
     // parents; the error text goes to the message.
-    virtual int AddProjectPath(const CString& folder, ComRef<IVSSItem>& project, CString& message);
-    // Shows the differences of an item's local file from its latest
-    // version, fetched into the scratch folder, in the user's diff program;
-    // "The files are identical" when there are none.
-    virtual int ShowDifference(const CString& path, CString& message);
+    int AddProjectPath(const CString& folder, ComRef<IVSSItem>& project, CString& message);
     // Starts the diff program with the two paths for its "%s"s.
-    virtual int RunDiffProgram(const CString& first, const CString& second);
+    int RunDiffProgram(const CString& first, const CString& second);
 
     // The status word of a project file: 0 (word unchanged) before a login.
     int RefreshStatus(const CString& path, uint32_t* statusWord);
@@ -112,7 +139,6 @@ public:
     // folder.
     static int FindFileInFolder(const CString& folder, const CString& path);
 
-    int StoreProjectInfo(const CString& installFolder, const CString& projectName, const CString& projectFolder);
     int GetOptions(CStringArray* names, CStringArray* kinds) const;
     int SetOption(const CString& name, const CString& value);
 
@@ -133,9 +159,6 @@ public:
     int HasControlFile() const;
     int WriteControlFile();
 
-    // Starts the SourceSafe explorer, "ssexp" in the folder of the
-    // machine's "SCCServerPath", unwaited; 1 when that path was found.
-    int RunExplorer();
     const CString& ExplorerPath() const { return m_explorerPath; }
     // The key's "SCCServerPath", or empty.
     static CString ReadServerPath(CAdaptorRegKey& key);
@@ -147,10 +170,26 @@ public:
 
     void SetLoginRunner(LoginRunner runner) { m_runLogin = std::move(runner); }
     void SetSelectionRunner(SelectionRunner runner) { m_runSelection = std::move(runner); }
+    // Runs a selection dialog; IDCANCEL without one.
+    int RunSelection(VssSelection& selection) { return m_runSelection ? m_runSelection(selection) : IDCANCEL; }
+
+    // Retrieves the item (or one version of it) into the file of that name
+    // in the scratch folder: the path Get handed back, or empty when Get
+    // failed. A name that is not one file name, or a path handed back
+    // outside the scratch folder, is refused with a warning (refused set).
+    CString FetchToScratch(IVSSItem& item, const CString& name, bool* refused);
+
+    // The history options, kept for the adaptor's life.
+    int IncludeLabels() const { return m_includeLabels; }
+    int LabelsOnly() const { return m_labelsOnly; }
+    void SetLabelOptions(int includeLabels, int labelsOnly)
+    {
+        m_includeLabels = includeLabels;
+        m_labelsOnly = labelsOnly;
+    }
 
     // State the exports, the dialogs and the tests read.
     IVSSDatabase* Database() const { return m_database.Get(); }
-    void DropDatabase() { m_database.Reset(); }
     int IsConnected() const { return m_connected; }
     int IsLoginDeclined() const { return m_loginDeclined; }
     void ClearLoginDeclined() { m_loginDeclined = 0; }
@@ -198,6 +237,7 @@ private:
     };
     int RunListCourse(const ListCourse& course, CStringArray& paths, CString& message, const CString& comment);
     CString CheckOutComment(const CString& path);
+    int ListStates(CStringArray& paths, bool lastCheckIn);
 
     int m_loginDeclined = 0;
     CString m_databasePath;

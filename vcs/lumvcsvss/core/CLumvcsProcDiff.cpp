@@ -45,29 +45,38 @@ int CLumvcsProc::ShowDifference(const CString& path, CString&)
     }
     BSTR rawName = nullptr;
     const CString name = item->get_Name(&rawName) == S_OK ? BstrToText(rawName) : CString();
-    // The server's name and the path its Get hands back name the copy:
-    // it must stay a file of the scratch folder.
-    const std::string scratch = m_scratchFolder.ToUtf8();
+    bool refused = false;
+    const CString copy = FetchToScratch(*item.Get(), name, &refused);
+    if (refused)
+        return 0;
+    RunDiffProgram(path, copy);
+    return 1;
+}
+
+// The server's name and the path its Get hands back name the copy: it
+// must stay a file of the scratch folder.
+CString CLumvcsProc::FetchToScratch(IVSSItem& item, const CString& name, bool* refused)
+{
+    *refused = false;
     if (!IsOneName(name)) {
         MsgBox(nullptr, CString(u"Skipped \"") + name + u"\": not a name of one file.", kCaption, kWarningBox);
-        return 0;
+        *refused = true;
+        return CString();
     }
     std::error_code ec;
     std::filesystem::create_directories(LocalPath(m_scratchFolder), ec);
-    CString copy = m_scratchFolder + name;
-    BSTR target = SysAllocString(copy.GetString());
-    if (item->Get(&target, 0) != S_OK) {
+    BSTR target = SysAllocString((m_scratchFolder + name).GetString());
+    if (item.Get(&target, 0) != S_OK) {
         SysFreeString(target);
-        copy.Empty();
-    } else {
-        copy = BstrToText(target);
-        if (!lumvcs::IsInsideFolder(scratch, copy.ToUtf8())) {
-            MsgBox(nullptr, CString(u"Skipped \"") + copy + u"\": outside the scratch folder.", kCaption, kWarningBox);
-            return 0;
-        }
+        return CString();
     }
-    RunDiffProgram(path, copy);
-    return 1;
+    const CString copy = BstrToText(target);
+    if (!lumvcs::IsInsideFolder(m_scratchFolder.ToUtf8(), copy.ToUtf8())) {
+        MsgBox(nullptr, CString(u"Skipped \"") + copy + u"\": outside the scratch folder.", kCaption, kWarningBox);
+        *refused = true;
+        return CString();
+    }
+    return copy;
 }
 
 // The program is split into its arguments first and each "%s" filled in

@@ -36,6 +36,17 @@ int CLumvcsProc::IsItem(const CString& path, void*)
     return LookUpItem(path, item);
 }
 
+int CLumvcsProc::CheckItem(const CString& path, void*)
+{
+    return IsItem(path, nullptr);
+}
+
+int CLumvcsProc::DropDatabase()
+{
+    m_database.Reset();
+    return 1;
+}
+
 int CLumvcsProc::IsUnderControl(const CString& path)
 {
     return IsItem(path, nullptr);
@@ -362,6 +373,9 @@ int CLumvcsProc::Execute(int command, CStringArray& paths)
         return AddToSourceControl(paths, message, &checkOut, command == kCmdAddProject ? 1 : 0);
     }
     case kCmdDifference: return paths.GetSize() == 0 ? 0 : ShowDifference(paths[0], message);
+    case kCmdHistory:
+        RemoveDuplicates(paths);
+        return ShowHistory(paths, message);
     case kCmdRemove:
         RemoveDuplicates(paths);
         return RemoveFromSourceControl(paths, message);

@@ -4,6 +4,8 @@
 // function.
 #include "core/CLumvcsProc.h"
 #include "core/VssCommands.h"
+#include "dialogs/CDlgLogin.h"
+#include "dialogs/CDlgSelection.h"
 #include "resources/VssResources.h"
 
 #include "vcs/common/export/VcsExportGuard.h"
@@ -33,6 +35,8 @@ constexpr char16_t kToolName[] = u"SourceSafe";
 void RegisterResources(HINSTANCE module)
 {
     lumvss::RegisterVssResources(module);
+    lumvss::RegisterSelectionDialogs(module);
+    lumvss::RegisterLoginDialog(module);
     const lumvss::VssStripBytes icons = lumvss::FindVssStrip(lumvss::kVssToolBarIconsId);
     TiAddResource(kTiResourceBitmap, lumvss::kVssToolBarIconsId, icons.data, icons.size);
 }
@@ -106,7 +110,13 @@ void* CreateAdaptor(CString toolName)
     return lumvcs::GuardExport("CreateAdaptor", static_cast<void*>(nullptr), [&]() -> void* {
         if (toolName.CompareNoCase(kToolName) != 0 || g_pLumvcsProc)
             return nullptr;
-        return new lumvss::CLumvcsProc;
+        auto* adaptor = new lumvss::CLumvcsProc;
+        // The login dialog logs in; the operations confirm their files in
+        // the selection dialogs.
+        adaptor->SetLoginRunner(&lumvss::RunLoginDialog);
+        adaptor->SetSelectionRunner(
+            [adaptor](lumvss::VssSelection& selection) { return lumvss::RunSelectionDialog(*adaptor, selection); });
+        return static_cast<void*>(adaptor);
     });
 }
 

@@ -288,7 +288,7 @@ uint32_t GetString(const char16_t* section, const char16_t* key, const char16_t*
     }
     size_t begin = std::u16string::npos, end = begin;
     if (doc)
-        FindSection(*doc, section, begin, end);
+        FindSection(*doc, Trim(section), begin, end);
     if (!key) {
         std::vector<std::u16string> names;
         for (size_t i = begin; begin != std::u16string::npos && i < end; ++i) {
@@ -300,7 +300,7 @@ uint32_t GetString(const char16_t* section, const char16_t* key, const char16_t*
     }
     for (size_t i = begin; begin != std::u16string::npos && i < end; ++i) {
         std::u16string name, value;
-        if (KeyOf(doc->lines[i], name, &value) && SameName(name, key))
+        if (KeyOf(doc->lines[i], name, &value) && SameName(name, Trim(key)))
             return CopyOut(value, buffer, size);
     }
     std::u16string fallback = defaultValue ? defaultValue : u"";
@@ -313,10 +313,14 @@ int WriteString(const char16_t* section, const char16_t* key, const char16_t* va
 {
     if (!section || !file)
         return 0;
+    // The names as a reader finds them again: the file's names are read
+    // without their surrounding blanks.
+    const std::u16string sectionName = Trim(section);
+    const std::u16string keyName = key ? Trim(key) : std::u16string();
     const std::string path = Narrow(file);
     Document doc = Load(path).value_or(Document());
     size_t begin = std::u16string::npos, end = begin;
-    FindSection(doc, section, begin, end);
+    FindSection(doc, sectionName, begin, end);
     if (!key) {
         if (begin == std::u16string::npos)
             return 1;
@@ -326,15 +330,15 @@ int WriteString(const char16_t* section, const char16_t* key, const char16_t* va
     if (begin == std::u16string::npos) {
         if (!value)
             return 1;
-        doc.lines.push_back(u"[" + std::u16string(section) + u"]");
+        doc.lines.push_back(u"[" + sectionName + u"]");
         begin = end = doc.lines.size();
     }
     for (size_t i = begin; i < end; ++i) {
         std::u16string name;
-        if (!KeyOf(doc.lines[i], name, nullptr) || !SameName(name, key))
+        if (!KeyOf(doc.lines[i], name, nullptr) || !SameName(name, keyName))
             continue;
         if (value)
-            doc.lines[i] = std::u16string(key) + u"=" + value;
+            doc.lines[i] = keyName + u"=" + value;
         else
             doc.lines.erase(doc.lines.begin() + i);
         return Save(path, doc) ? 1 : 0;
@@ -346,7 +350,7 @@ int WriteString(const char16_t* section, const char16_t* key, const char16_t* va
     size_t at = end;
     while (at > begin && Trim(doc.lines[at - 1]).empty())
         --at;
-    doc.lines.insert(doc.lines.begin() + at, std::u16string(key) + u"=" + value);
+    doc.lines.insert(doc.lines.begin() + at, keyName + u"=" + value);
     return Save(path, doc) ? 1 : 0;
 }
 

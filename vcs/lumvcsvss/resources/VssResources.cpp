@@ -1,6 +1,8 @@
 // The string table, menu and tool bar of the adaptor (VssResources.h).
 #include "resources/VssResources.h"
 
+#include "dialogs/history/HistoryResources.h"
+
 #include "lummfc/frame/CToolBar.h"
 #include "lummfc/resource/MenuTable.h"
 #include "lummfc/resource/ResourceModule.h"
@@ -59,6 +61,7 @@ void RegisterVssResources(HINSTANCE module)
     lummfc::RegisterStringTable(module, kStrings, int(std::size(kStrings)));
     lummfc::RegisterMenuTable(module, int(kVssMenuId), kMenu, int(std::size(kMenu)));
     lummfc::RegisterResource(module, RT_TOOLBAR, MAKEINTRESOURCEW(kVssToolBarId), kToolBar, std::size(kToolBar));
+    RegisterHistoryDialogs(module);
 }
 
 int VssStatusIconCell(int code)

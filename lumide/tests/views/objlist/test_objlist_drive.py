@@ -175,7 +175,8 @@ class ObjectListDrive(unittest.TestCase):
                  "open", "app/forms/entry.jfdl", "settle", "dblclick", "tree:ADL 'start'/ScreenInfo", "settle",
                  "click", "grid:0,1", "settle", "key", "F2", "settle", "key", "ctrl+a", "type", "tablet", "key", "ENTER",
                  "settle", "rect", "pane:3902", "png", renamed,
-                 "click", "grid:0,3", "settle", "file", theme, "click", "grid:0,3@102,10", "settle",
+                 # The cell's "..." stands left of its drop-down button.
+                 "click", "grid:0,3", "settle", "file", theme, "click", "grid:0,3@114,10", "settle",
                  "key", "ctrl+s", "settle", "quit"]
         run = subprocess.run([DRIVE] + steps, cwd=self.work, env=environment(os.path.join(self.work, "home")),
                              capture_output=True, text=True, timeout=280)

@@ -11,9 +11,11 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lummfc/frame/FrameIds.h"
 #include "lumuikit/KitMessages.h"
+#include "lumuikit/report/CXTPReportColumn.h"
 #include "lumuikit/report/CXTPReportInplaceControls.h"
 #include "lumuikit/report/CXTPReportRecord.h"
 #include "lumuikit/report/CXTPReportRecordItem.h"
+#include "lumuikit/report/CXTPReportRecordItemEditOptions.h"
 #include "lumuikit/report/CXTPReportRow.h"
 #include "lumuikit/report/XTPReportDefines.h"
 #include "platform/window/WinUser.h"
@@ -21,6 +23,8 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using lumide::objlist::CellEdit;
 using lumide::objlist::ColumnRecord;
@@ -33,29 +37,58 @@ namespace {
 constexpr int kButtonWidth = 72;
 constexpr int kButtonHeight = 22;
 constexpr int kButtonGap = 4;
-constexpr int kColumnWidth = 110;
 // The in-place drop-down button; the browse button is any other.
 constexpr UINT kDropDownButton = 101;
 // A column whose property has an editor of its own in the property pane.
 constexpr int kKindPropertyEditor = 108;
+// An icon: a keyword or a file; a screen's theme: the project's themes to
+// choose from, or a file.
+constexpr int kKindIcon = 33;
+constexpr int kKindTheme = 123;
 // Posted after a click in the grid: the grid has moved its focus by then.
 constexpr UINT kMsgFocusRowCheck = WM_APP + 0x132;
 
 CString Wide(const std::string& text) { return CString::FromUtf8(text.c_str()); }
 
 // The grid cell of an editor kind: booleans choose from two words,
-// keyword lists from their texts, files and themes through a button.
+// keyword lists from their texts (several at once for a multiple-choice
+// property), files through a button, and icons and themes from their lists
+// or through a button. Numbers stay text cells: a size cell's checks read
+// what was typed.
 int CellTypeOf(const ColumnRecord& column)
 {
     switch (column.kind) {
     case 2: return TIG_CELL_COMBOLIST;
-    case 21:
-    case 33:
-    case 35: return column.choices.empty() ? TIG_CELL_TEXT : TIG_CELL_COMBOLIST;
-    case 108:
-    case 123: return TIG_CELL_BUTTON;
+    case 21: return column.choices.empty() ? TIG_CELL_TEXT : TIG_CELL_COMBOLIST;
+    case 35: return column.choices.empty() ? TIG_CELL_TEXT : TIG_CELL_MULTIENUM;
+    case 108: return TIG_CELL_BUTTON;
+    case kKindIcon:
+    case kKindTheme: return TIG_CELL_COMBOEXPAND;
     default: return TIG_CELL_TEXT;
     }
+}
+
+// Numbers and booleans are narrow; several keywords and theme names wide.
+int ColumnWidthOf(const ColumnRecord& column)
+{
+    switch (column.kind) {
+    case 0:
+    case 2: return 80;
+    case 35:
+    case kKindTheme: return 140;
+    default: return 100;
+    }
+}
+
+std::u16string JoinChoices(const std::vector<std::string>& choices)
+{
+    std::u16string joined;
+    for (const std::string& choice : choices) {
+        if (!joined.empty())
+            joined += u',';
+        joined += Wide(choice).GetString();
+    }
+    return joined;
 }
 
 }  // namespace
@@ -222,11 +255,13 @@ void CObjectListView::BuildColumns()
     // Clear keeps the grid's own row-number column first.
     m_grid.Clear(TRUE);
     for (const ColumnRecord& column : m_editor->Columns()) {
-        m_grid.AddColumn(Wide(column.name).GetString(), kColumnWidth, CellTypeOf(column), column.kind);
-        const int index = m_grid.GetColCount() - 1 - m_grid.GetFixedColumnCount();
+        m_grid.AddColumn(Wide(column.name).GetString(), ColumnWidthOf(column), CellTypeOf(column), column.kind);
+        const int index = m_grid.GetColCount() - 1;
         if (column.kind == 2)
             m_grid.SetCellList(-1, index, u"true,false");
-        else if (!column.choices.empty())
+        else if (column.kind == kKindTheme)
+            m_grid.SetCellList(-1, index, JoinChoices(Site().ThemeChoices()).c_str());
+        else if (column.kind == kKindIcon || !column.choices.empty())
             m_grid.SetCellList(-1, index, Wide(column.choices).GetString());
     }
 }
@@ -402,10 +437,16 @@ bool CObjectListView::OnCellButton(const XTP_NM_REPORTINPLACEBUTTON& press)
     if (row < 0 || row >= int(m_editor->Rows().size()) || column < 0 || column >= int(m_editor->Columns().size()))
         return false;
     Site().ShowInPropertyPane(m_editor->Rows()[size_t(row)].object);
-    // The drop-down opens its list; only the browse button acts here.
-    if (press.pButton->GetID() == kDropDownButton || IsReadOnly())
-        return false;
     const ColumnRecord& record = m_editor->Columns()[size_t(column)];
+    // The drop-down opens its list once this answers; a theme column's
+    // list is the project's themes as they are now.
+    if (press.pButton->GetID() == kDropDownButton) {
+        if (record.kind == kKindTheme)
+            RefillChoices(column, Site().ThemeChoices());
+        return false;
+    }
+    if (IsReadOnly())
+        return false;
     if (record.kind == kKindPropertyEditor)
         return Site().PressPropertyBrowse(record.name);
     const std::string path = Site().ChooseCellFile(record.kind);
@@ -419,6 +460,19 @@ bool CObjectListView::OnCellButton(const XTP_NM_REPORTINPLACEBUTTON& press)
     m_grid.SetFocus();
     Site().RefreshPropertyPane();
     return true;
+}
+
+void CObjectListView::RefillChoices(int column, const std::vector<std::string>& choices)
+{
+    // Only the entries change: the column's buttons stay, one of them
+    // being pressed now.
+    CXTPReportColumn* kitColumn = m_grid.GetColumns()->GetAt(column + m_grid.GetFixedColumnCount());
+    if (kitColumn == nullptr)
+        return;
+    kitColumn->GetEditOptions()->GetConstraints()->RemoveAll();
+    for (const std::string& choice : choices)
+        if (!choice.empty())
+            (void)m_grid.AddCellList(-1, column, Wide(choice).GetString());
 }
 
 BOOL CObjectListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
@@ -472,8 +526,16 @@ BOOL CObjectListView::PreTranslateMessage(MSG* pMsg)
             return TRUE;
         }
         if (pMsg->wParam == VK_DELETE && pMsg->hwnd == m_grid.GetSafeHwnd()) {
-            if (!IsReadOnly())
-                OnDelete();
+            // Rows chosen by their numbers go; chosen cells are emptied.
+            if (!IsReadOnly()) {
+                const std::vector<int> rows = SelectedRows();
+                if (!rows.empty() && std::all_of(rows.begin(), rows.end(), [this](int row) {
+                        return m_grid.IsRowSelected(row) != FALSE;
+                    }))
+                    OnDelete();
+                else
+                    m_grid.ClearItemText();
+            }
             return TRUE;
         }
     }

@@ -19,6 +19,8 @@
 #include "lumuikit/report/XTPReportDefines.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class CObjectListView : public CQDMDIView {
     LUM_DECLARE_DYNCREATE(CObjectListView)
@@ -71,6 +73,8 @@ protected:
 private:
     lumide::objlist::ObjectListViewSite& Site();
     void BuildColumns();
+    // The column's drop-down entries become the choices.
+    void RefillChoices(int column, const std::vector<std::string>& choices);
     void FillRow(int row);
     void RefillGrid(int focus);
     // The section, its rows and the grid after an undo or redo step of

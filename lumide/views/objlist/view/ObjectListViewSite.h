@@ -48,6 +48,10 @@ public:
     // else absolute; "" when cancelled).
     virtual bool PressPropertyBrowse(const std::string& /*name*/) { return false; }
     virtual std::string ChooseCellFile(int /*kind*/) { return std::string(); }
+    // The themes a screen of the view's file may take, each as the project
+    // writes it (a service URL, else its name), for the themeid column's
+    // drop-down.
+    virtual std::vector<std::string> ThemeChoices() { return {}; }
     // The property pane reads the shown object's values again.
     virtual void RefreshPropertyPane() {}
     virtual bool RouteToProjectExplorer(UINT /*id*/) { return false; }

@@ -143,6 +143,18 @@ TEST_F(IniScratch, WritesKeepTheEncodingAndTheRest)
     EXPECT_EQ(Read("made.ini"), "[new]\r\nk=v\r\n");
 }
 
+// The file's names are read without their surrounding blanks, so names
+// given with blanks are taken the same way: what is written reads back.
+TEST_F(IniScratch, NamesWithBlanksReadBack)
+{
+    ASSERT_EQ(IniFile::WriteString(u"$/p\t", u" Dir (H) ", u"/w/p", File("a.ini").c_str()), 1);
+    EXPECT_EQ(Read("a.ini"), "[$/p]\r\nDir (H)=/w/p\r\n");
+    EXPECT_EQ(Get(u"$/p\t", u" Dir (H) ", "a.ini"), u"/w/p");
+    EXPECT_EQ(Get(u" $/p", u"dir (h)", "a.ini"), u"/w/p");
+    ASSERT_EQ(IniFile::WriteString(u" $/p ", u"Dir (H)\t", u"/w/q", File("a.ini").c_str()), 1);
+    EXPECT_EQ(Read("a.ini"), "[$/p]\r\nDir (H)=/w/q\r\n");
+}
+
 TEST_F(IniScratch, AFailedWriteLeavesTheFile)
 {
     Write("a.ini", "[s]\r\nk=v\r\n");

@@ -192,6 +192,29 @@ private:
     PeerVersion m_version;
 };
 
+class PeerCheckout final : public plat::ComObjectT<PeerCheckout, IVSSCheckout>, Counted {
+public:
+    explicit PeerCheckout(std::u16string comment) : m_comment(std::move(comment)) {}
+    static bool Answers(REFIID iid) { return iid == IID_IDispatch; }
+    VSSPEER_DISPATCH
+    HRESULT Unused7() override { return E_NOTIMPL; }
+    HRESULT Unused8() override { return E_NOTIMPL; }
+    HRESULT Unused9() override { return E_NOTIMPL; }
+    HRESULT Unused10() override { return E_NOTIMPL; }
+    HRESULT Unused11() override { return E_NOTIMPL; }
+    HRESULT get_Comment(BSTR* comment) override
+    {
+        *comment = nullptr;
+        const HRESULT hr = Enter(u"Comment", {});
+        if (SUCCEEDED(hr))
+            *comment = Give(m_comment);
+        return hr;
+    }
+
+private:
+    std::u16string m_comment;
+};
+
 class PeerVersionWalk final : public plat::ComObjectT<PeerVersionWalk, IEnumVARIANT>, Counted {
 public:
     explicit PeerVersionWalk(std::vector<PeerVersion> versions) : m_versions(std::move(versions)) {}
@@ -202,7 +225,9 @@ public:
         while (given < count && m_next < m_versions.size()) {
             VariantInit(&items[given]);
             items[given].vt = VT_DISPATCH;
-            items[given].pdispVal = new PeerVersionObject(m_versions[m_next++]);
+            const PeerVersion& version = m_versions[m_next++];
+            items[given].pdispVal = version.foreign ? static_cast<IDispatch*>(new PeerCheckout(u""))
+                                                    : new PeerVersionObject(version);
             ++given;
         }
         if (fetched)
@@ -244,29 +269,6 @@ private:
     std::vector<PeerVersion> m_versions;
 };
 
-class PeerCheckout final : public plat::ComObjectT<PeerCheckout, IVSSCheckout>, Counted {
-public:
-    explicit PeerCheckout(std::u16string comment) : m_comment(std::move(comment)) {}
-    static bool Answers(REFIID iid) { return iid == IID_IDispatch; }
-    VSSPEER_DISPATCH
-    HRESULT Unused7() override { return E_NOTIMPL; }
-    HRESULT Unused8() override { return E_NOTIMPL; }
-    HRESULT Unused9() override { return E_NOTIMPL; }
-    HRESULT Unused10() override { return E_NOTIMPL; }
-    HRESULT Unused11() override { return E_NOTIMPL; }
-    HRESULT get_Comment(BSTR* comment) override
-    {
-        *comment = nullptr;
-        const HRESULT hr = Enter(u"Comment", {});
-        if (SUCCEEDED(hr))
-            *comment = Give(m_comment);
-        return hr;
-    }
-
-private:
-    std::u16string m_comment;
-};
-
 class PeerCheckouts final : public plat::ComObjectT<PeerCheckouts, IVSSCheckouts>, Counted {
 public:
     PeerCheckouts(bool any, std::u16string comment) : m_any(any), m_comment(std::move(comment)) {}
@@ -295,7 +297,12 @@ private:
 
 class PeerItemObject final : public plat::ComObjectT<PeerItemObject, IVSSItem>, Counted {
 public:
-    PeerItemObject(std::u16string path, Session session) : m_path(std::move(path)), m_session(std::move(session)) {}
+    // version: 0 for the item itself, else the item as it was in that
+    // version (its calls are logged under "<path>;<version>").
+    PeerItemObject(std::u16string path, Session session, int32_t version = 0)
+        : m_path(std::move(path)), m_session(std::move(session)), m_version(version)
+    {
+    }
     static bool Answers(REFIID iid) { return iid == IID_IDispatch; }
     VSSPEER_DISPATCH
     HRESULT Unused7() override { return E_NOTIMPL; }
@@ -355,11 +362,16 @@ public:
         HRESULT hr = Begin(u"Get", {Text(*localPath), Wide(std::to_string(flags))}, item);
         if (FAILED(hr))
             return hr;
-        if (item->project || item->versions.empty())
+        const PeerVersion* version = Shown(*item);
+        if (item->project || !version)
             return Fail(m_path + u" has no file to get");
-        if (!WriteLocal(fs::path(Utf8(Text(*localPath))), item->versions.back().text,
-                        item->checkedOutBy != m_session.user))
+        if (!WriteLocal(fs::path(Utf8(Text(*localPath))), version->text,
+                        m_version != 0 || item->checkedOutBy != m_session.user))
             return Fail(u"Cannot write " + Text(*localPath));
+        if (!item->getAnswer.empty()) {
+            SysFreeString(*localPath);
+            *localPath = Give(item->getAnswer);
+        }
         return S_OK;
     }
     HRESULT Checkout(BSTR comment, BSTR localPath, int32_t flags) override
@@ -370,7 +382,7 @@ public:
             return hr;
         if (!item->checkedOutBy.empty())
             return Fail(m_path + u" is checked out by " + item->checkedOutBy);
-        if (!item->versions.empty() && !WriteLocal(fs::path(Utf8(Text(localPath))), item->versions.back().text, false))
+        if (Shown(*item) && !WriteLocal(fs::path(Utf8(Text(localPath))), Shown(*item)->text, false))
             return Fail(u"Cannot write " + Text(localPath));
         item->checkedOutBy = m_session.user;
         item->checkoutComment = Text(comment);
@@ -435,7 +447,7 @@ public:
             return hr;
         bool ok = false;
         const std::string bytes = ReadAll(fs::path(Utf8(Text(localPath))), ok);
-        *different = !ok || item->versions.empty() || bytes != item->versions.back().text ? -1 : 0;
+        *different = !ok || !Shown(*item) || bytes != Shown(*item)->text ? -1 : 0;
         return S_OK;
     }
     HRESULT Add(BSTR localPath, BSTR comment, int32_t flags, IVSSItem** added) override
@@ -484,11 +496,26 @@ public:
             *versions = new PeerVersions(std::vector<PeerVersion>(item->versions.rbegin(), item->versions.rend()));
         return hr;
     }
+    HRESULT get_Version(VARIANT version, IVSSItem** out) override
+    {
+        *out = nullptr;
+        PeerItem* item = nullptr;
+        HRESULT hr = Begin(u"Version", {version.vt == VT_I4 ? Wide(std::to_string(version.lVal)) : u"?"}, item);
+        if (FAILED(hr))
+            return hr;
+        const auto found = std::find_if(item->versions.begin(), item->versions.end(), [&](const PeerVersion& v) {
+            return version.vt == VT_I4 && v.number == version.lVal;
+        });
+        if (found == item->versions.end())
+            return Fail(u"Version not found");
+        *out = new PeerItemObject(m_path, m_session, found->number);
+        return S_OK;
+    }
 
 private:
     HRESULT Begin(const char16_t* member, std::initializer_list<std::u16string> args, PeerItem*& item)
     {
-        std::vector<std::u16string> all{m_path};
+        std::vector<std::u16string> all{m_version ? m_path + u";" + Wide(std::to_string(m_version)) : m_path};
         all.insert(all.end(), args);
         const HRESULT hr = Enter(member, all);
         if (FAILED(hr))
@@ -508,8 +535,22 @@ private:
         item.versions.push_back(std::move(version));
     }
 
+    // The version this object shows: the newest, or its own.
+    const PeerVersion* Shown(const PeerItem& item) const
+    {
+        if (item.versions.empty())
+            return nullptr;
+        if (!m_version)
+            return &item.versions.back();
+        for (const PeerVersion& version : item.versions)
+            if (version.number == m_version)
+                return &version;
+        return nullptr;
+    }
+
     std::u16string m_path;
     Session m_session;
+    int32_t m_version = 0;
 };
 
 class PeerDatabase final : public plat::ComObjectT<PeerDatabase, IVSSDatabase>, Counted {

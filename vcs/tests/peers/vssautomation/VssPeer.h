@@ -28,6 +28,7 @@ struct PeerVersion {
     std::u16string label;
     std::u16string labelComment;
     std::string text;  // the file's bytes in this version
+    bool foreign = false;  // the walk hands out a dispatch object that is no version
 };
 
 struct PeerItem {
@@ -37,6 +38,8 @@ struct PeerItem {
     std::u16string checkedOutBy;
     std::u16string checkoutComment;
     std::vector<PeerVersion> versions;  // oldest first
+    // The path Get hands back after writing (empty: the one it was given).
+    std::u16string getAnswer;
 };
 
 // Registers the class (again after a test revoked it) and empties the
