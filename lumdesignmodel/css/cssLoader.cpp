@@ -16,6 +16,7 @@ CString TooLarge(int pos)
 int cssLoader::LoadCSS(const CString& text)
 {
     m_rules.clear();
+    m_held.clear();
     m_lastError.Empty();
     if (text.IsEmpty())
         return 0;
@@ -34,6 +35,7 @@ int cssLoader::Parse_CSS(const CString& text)
     while (pos < len) {
         m_rules.push_back(std::make_unique<cssObject>());
         cssObject& rule = *m_rules.back();
+        m_held.insert(&rule);
         int start = pos;
         const int parsed = rule.ParseCSS(pos, text, kMaxTokens - tokens);
         if (parsed != 0 && parsed != -2) {
@@ -66,14 +68,19 @@ cssObject* cssLoader::GetCssObject(int index) const
 
 void cssLoader::Remove(int index)
 {
-    if (index >= 0 && index < GetCount())
+    if (index >= 0 && index < GetCount()) {
+        m_held.erase(m_rules[index].get());
         m_rules.erase(m_rules.begin() + index);
+    }
 }
 
 void cssLoader::Remove(cssObject* rule)
 {
+    if (!m_held.contains(rule))
+        return;
     for (size_t i = 0; i < m_rules.size(); ++i)
         if (m_rules[i].get() == rule) {
+            m_held.erase(rule);
             m_rules.erase(m_rules.begin() + i);
             return;
         }
@@ -89,6 +96,7 @@ cssObject* cssLoader::AddcssObject(const CString& text)
         rule->GetLastError(m_lastError);
         return nullptr;
     }
+    m_held.insert(rule.get());
     m_rules.push_back(std::move(rule));
     return m_rules.back().get();
 }
@@ -97,9 +105,8 @@ cssObject* cssLoader::AddcssObject(cssObject* rule)
 {
     if (!rule)
         return nullptr;
-    for (const auto& held : m_rules)
-        if (held.get() == rule)
-            return rule;  // already ours: a rule is never listed twice
+    if (!m_held.insert(rule).second)
+        return rule;  // already ours: a rule is never listed twice
     m_rules.emplace_back(rule);
     return rule;
 }
@@ -108,11 +115,20 @@ void cssLoader::InsertCssObject(int index, cssObject* rule)
 {
     if (!rule)
         return;
-    for (const auto& held : m_rules)
-        if (held.get() == rule)
-            return;
+    if (!m_held.insert(rule).second)
+        return;  // already ours: a rule is never listed twice
     if (index >= 0 && index < GetCount())
         m_rules.emplace(m_rules.begin() + index, rule);
     else
         m_rules.emplace_back(rule);
+}
+
+bool cssLoader::ReplaceCssObject(int index, cssObject* rule)
+{
+    if (!rule || index < 0 || index >= GetCount() || m_held.contains(rule))
+        return false;
+    m_held.erase(m_rules[index].get());
+    m_held.insert(rule);
+    m_rules[index].reset(rule);
+    return true;
 }

@@ -6,6 +6,10 @@
 
 #include "lumdesignmodel/css/cssObject.h"
 
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
 class cssLoader {
 public:
     // A sheet from outside may hold at most this many characters and, once
@@ -34,11 +38,17 @@ public:
     cssObject* AddcssObject(cssObject* rule);
     cssObject* AddcssObject(const cssObject& rule) { return AddcssObject(rule.ToString()); }
     void InsertCssObject(int index, cssObject* rule);
+    // Takes ownership of a non-null rule not held yet and puts it in the
+    // place of the rule at `index`, which is destroyed; false (the rule
+    // not taken) for an index out of range or a rule already held.
+    bool ReplaceCssObject(int index, cssObject* rule);
     void GetLastError(CString& error) const { error = m_lastError; }
 
 private:
     int Parse_CSS(const CString& text);
 
     std::vector<std::unique_ptr<cssObject>> m_rules;
+    // The rules of m_rules, so that a rule already held is known at once.
+    std::unordered_set<const cssObject*> m_held;
     CString m_lastError;
 };

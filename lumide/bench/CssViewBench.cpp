@@ -1,15 +1,22 @@
 // The CSS view's sheet work beside Python's tinycss2 on the same text, for
-// sheets of 100, 1,000 and 10,000 rules in one run: the sheet loaded and
-// its selector tree built beside tinycss2 parsing it whole, then 100
-// one-second commits as the view makes them (the rule at the edit's
-// position looked up through the view's rule index, its text cut out,
-// parsed and put in the old rule's place in sheet, index and tree), spread
-// over the sheet, beside tinycss2 parsing the same rule texts one by one.
+// sheets of 100, 1,000 and 10,000 rules in one run: the sheet loaded, its
+// selector tree built, its braces' positions taken and its rule index made
+// (as the caret's first move after a load makes them) beside tinycss2
+// parsing it whole, then 100 one-second commits as the view makes them,
+// spread over the sheet, beside tinycss2 parsing the same rule texts one
+// by one. A commit here is the view's whole road from the key press: a
+// value retyped in the editor's text buffer (a deletion and an insertion,
+// each told to the positions as the editor's notices tell the view), the
+// rule at the edit looked up through the positions and the rule index,
+// its text read by range, parsed and put in the old rule's place in sheet,
+// index and tree.
 // Goal: a commit's time does not grow with the sheet. Reported: medians of
 // interleaved rounds, the ratios ours/tinycss2 for each size, and
 // commit(10,000)/commit(100).
+#include "lumcodeedit/buffer/Document.h"
 #include "lumdesignmodel/css/cssLoader.h"
 #include "lumide/views/css/CssRuleAtPosition.h"
+#include "lumide/views/css/CssRulePositions.h"
 #include "lumide/views/css/CssRuleText.h"
 #include "lumide/views/css/CssSelectorTree.h"
 
@@ -42,18 +49,41 @@ std::string Sheet(int rules)
     return out;
 }
 
+// The editor's text buffer read as the view reads it: by byte range.
+class BufferReader : public lumide::css::CssTextReader {
+public:
+    explicit BufferReader(const codeedit::Document& document) : m_document(document) {}
+    int Length() const override { return m_document.Length(); }
+    std::u16string Read(int from, int to) const override
+    {
+        return CString::FromUtf8(m_document.Range(from, to)).str();
+    }
+
+private:
+    const codeedit::Document& m_document;
+};
+
 struct Sheets {
     cssLoader loader;
     lumide::css::CssSelectorTree tree;
     lumide::css::CssRuleIndex index;
+    codeedit::Document document;
+    BufferReader reader{document};
+    lumide::css::CssRulePositions positions;
 };
 
-double Load(const CString& text, Sheets& sheets)
+double Load(const std::string& bytes, Sheets& sheets)
 {
+    if (!sheets.document.SetText(bytes))
+        cy_bench::Fail("the editor's buffer refused the sheet");
     return cy_bench::Millis([&] {
+        const CString text = CString::FromUtf8(bytes);
         if (sheets.loader.LoadCSS(text) != text.GetLength())
             cy_bench::Fail("the sheet did not load");
         sheets.tree.Build(sheets.loader);
+        // What the view makes on the caret's first move after a load.
+        sheets.positions.Reset(sheets.reader);
+        (void)sheets.index.IndexOf(sheets.loader, sheets.loader.GetCssObject(0));
     });
 }
 
@@ -84,18 +114,34 @@ std::string RuleRanges(const std::u16string& text, const std::vector<int>& posit
     return out;
 }
 
-double Commits(const std::u16string& text, const std::vector<int>& positions, Sheets& sheets)
+double Commits(const std::vector<int>& positions, Sheets& sheets)
 {
     const auto isOperator = [](int) { return true; };
-    return cy_bench::Millis([&] {
+    const double ms = cy_bench::Millis([&] {
         for (int pos : positions) {
-            lumide::css::CssTreeItem* item = sheets.index.RuleItemAt(sheets.tree, sheets.loader, text, pos);
+            // "#ff0000" retyped "#0000ff": the selection's deletion, then
+            // the typed text.
+            const int value = pos + 1;
+            if (!sheets.document.DeleteRange(value, 6))
+                cy_bench::Fail("the buffer refused a deletion", pos);
+            sheets.positions.Deleted(sheets.reader, value, 6);
+            if (!sheets.document.InsertText(value, "0000ff"))
+                cy_bench::Fail("the buffer refused an insertion", pos);
+            sheets.positions.Inserted(sheets.reader, value, 6);
+            lumide::css::CssTreeItem* item =
+                sheets.index.RuleItemAt(sheets.tree, sheets.loader, sheets.positions, sheets.reader, pos);
             CString error;
-            if (!item || !lumide::css::CommitRuleEdit(sheets.loader, sheets.tree, item->GetRule(), text, pos,
-                                                      isOperator, error, &sheets.index))
+            if (!item || !lumide::css::CommitRuleEdit(sheets.loader, sheets.tree, item->GetRule(), sheets.positions,
+                                                      sheets.reader, pos, isOperator, error, &sheets.index))
                 cy_bench::Fail("a commit failed", pos);
         }
     }) / static_cast<double>(positions.size());
+    // Every commit reached its rule: the sheet prints the edited text.
+    CString printed;
+    sheets.loader.SaveCSS(printed);
+    if (printed.ToUtf8() != sheets.document.Text())
+        cy_bench::Fail("the sheet does not print the edited text");
+    return ms;
 }
 
 struct Peer {
@@ -125,6 +171,7 @@ void BM_CssViewBesideTinycss2(benchmark::State& state)
     struct Size {
         int rules;
         std::u16string text;
+        std::string bytes;
         std::vector<int> positions;
         std::string path, rangesPath;
         Samples load, commit, peerSheet, peerRule;
@@ -135,6 +182,7 @@ void BM_CssViewBesideTinycss2(benchmark::State& state)
         size.rules = rules;
         const std::string text = Sheet(rules);
         size.text.assign(text.begin(), text.end());
+        size.bytes = text;
         size.positions = CommitPositions(size.text, rules);
         size.path = base + "-" + std::to_string(rules) + ".css";
         size.rangesPath = size.path + ".ranges";
@@ -146,8 +194,8 @@ void BM_CssViewBesideTinycss2(benchmark::State& state)
         for (int round = 0; round < 5; ++round)
             for (Size& size : sizes) {
                 Sheets sheets;
-                size.load.values.push_back(Load(CString(size.text), sheets));
-                size.commit.values.push_back(Commits(size.text, size.positions, sheets));
+                size.load.values.push_back(Load(size.bytes, sheets));
+                size.commit.values.push_back(Commits(size.positions, sheets));
                 const Peer peer = Tinycss2(size.path, size.rangesPath, size.rules);
                 size.peerSheet.values.push_back(peer.sheetMs);
                 size.peerRule.values.push_back(peer.ruleMs);

@@ -3,12 +3,15 @@
 // editor's text, any position (before, inside and past the text) and any
 // operator styling. A found rule text must lie inside the text and end
 // with its "}"; a replaced rule must leave every tree item on a rule the
-// sheet holds.
+// sheet holds. The brace positions the view follows its editor with answer
+// as the scans do, over the text and after an edit of it.
 #include "lumdesignmodel/css/cssLoader.h"
 #include "lumide/views/css/CssRuleAtPosition.h"
+#include "lumide/views/css/CssRulePositions.h"
 #include "lumide/views/css/CssRuleText.h"
 #include "lumide/views/css/CssSelectorTree.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -85,5 +88,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     CheckTree(tree.GetRoot(), sheet);
+
+    std::u16string edited = body;
+    const lumide::css::CssStringReader reader(edited);
+    lumide::css::CssRulePositions positions;
+    const auto styled = [&](int i) { return i >= 0 && i < static_cast<int>(edited.size()) && (i % 3) != 1; };
+    const auto agrees = [&](int at) {
+        CString scanned, kept;
+        int earlier = 0;
+        const bool found = lumide::css::SelectorTextAt(edited, at, scanned);
+        if (found != positions.SelectorAt(reader, at, kept, earlier) || (found && scanned.str() != kept.str()))
+            std::abort();
+        if (index.RuleAt(sheet, edited, at) != index.RuleAt(sheet, positions, reader, at))
+            std::abort();
+        int from1 = -1, to1 = -1, from2 = -1, to2 = -1;
+        const bool ranged = lumide::css::RuleTextRange(edited, at, styled, from1, to1);
+        if (ranged != positions.RuleTextRange(reader, at, styled, from2, to2) ||
+            (ranged && (from1 != from2 || to1 != to2)))
+            std::abort();
+    };
+    agrees(pos);
+    // A deletion at the position, then the text's own start inserted there.
+    const int at = std::clamp(pos, 0, static_cast<int>(edited.size()));
+    const int removed = std::min(static_cast<int>(edited.size()) - at, (pos & 0x7F) % 16);
+    edited.erase(static_cast<size_t>(at), static_cast<size_t>(removed));
+    positions.Deleted(reader, at, removed);
+    agrees(pos);
+    const std::u16string inserted = edited.substr(0, static_cast<size_t>((pos >> 7) & 0x1F));
+    edited.insert(static_cast<size_t>(at), inserted);
+    positions.Inserted(reader, at, static_cast<int>(inserted.size()));
+    agrees(pos);
+    agrees(at + static_cast<int>(inserted.size()) / 2);
     return 0;
 }

@@ -103,6 +103,23 @@ TEST(CssLoader, SaveAppendsAndRulesAreEdited)
     loader.AddcssObject(held);
     loader.InsertCssObject(0, held);
     EXPECT_EQ(loader.GetCount(), 3);
+
+    // A rule put in another's place keeps the place; the old rule goes. A
+    // rule held already, a place outside the sheet and no rule are refused.
+    cssObject* fresh = rule("mid{}");
+    EXPECT_TRUE(loader.ReplaceCssObject(1, fresh));
+    EXPECT_EQ(loader.GetCssObject(1), fresh);
+    EXPECT_EQ(Saved(loader), "b{x:1} mid{}last{}");
+    EXPECT_FALSE(loader.ReplaceCssObject(0, fresh));
+    EXPECT_FALSE(loader.ReplaceCssObject(0, nullptr));
+    cssObject* outside = rule("out{}");
+    EXPECT_FALSE(loader.ReplaceCssObject(3, outside));
+    EXPECT_FALSE(loader.ReplaceCssObject(-1, outside));
+    delete outside;
+    EXPECT_EQ(Saved(loader), "b{x:1} mid{}last{}");
+    // The new rule is held: it is not listed twice.
+    loader.InsertCssObject(0, fresh);
+    EXPECT_EQ(loader.GetCount(), 3);
 }
 
 TEST(CssLoader, SheetsPastTheCeilingAreRefused)

@@ -2,6 +2,7 @@
 #include "lumide/views/css/CssRuleAtPosition.h"
 
 #include "lumdesignmodel/css/cssLoader.h"
+#include "lumide/views/css/CssRulePositions.h"
 #include "lumide/views/css/CssSelectorTree.h"
 
 #include <algorithm>
@@ -299,6 +300,23 @@ CssTreeItem* CssRuleIndex::RuleItemAt(const CssSelectorTree& tree, const cssLoad
                                       const std::u16string& text, int pos)
 {
     cssObject* rule = RuleAt(sheet, text, pos);
+    return rule ? tree.FindRuleItem(rule) : nullptr;
+}
+
+cssObject* CssRuleIndex::RuleAt(const cssLoader& sheet, CssRulePositions& positions, const CssTextReader& text,
+                                int pos)
+{
+    CString selectorText;
+    int earlier = 0;
+    if (!positions.SelectorAt(text, pos, selectorText, earlier))
+        return nullptr;
+    return Find(sheet, selectorText, earlier);
+}
+
+CssTreeItem* CssRuleIndex::RuleItemAt(const CssSelectorTree& tree, const cssLoader& sheet,
+                                      CssRulePositions& positions, const CssTextReader& text, int pos)
+{
+    cssObject* rule = RuleAt(sheet, positions, text, pos);
     return rule ? tree.FindRuleItem(rule) : nullptr;
 }
 

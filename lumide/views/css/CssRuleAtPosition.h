@@ -16,7 +16,9 @@ class cssObject;
 
 namespace lumide::css {
 
+class CssRulePositions;
 class CssSelectorTree;
+class CssTextReader;
 class CssTreeItem;
 
 // The text between the last "}" in front of the caret at `pos` (or the start) and the
@@ -51,6 +53,12 @@ public:
     // As RuleAtPosition.
     cssObject* RuleAt(const cssLoader& sheet, const std::u16string& text, int pos);
     CssTreeItem* RuleItemAt(const CssSelectorTree& tree, const cssLoader& sheet, const std::u16string& text, int pos);
+    // The same answers with the selector text and the rule texts before it
+    // read off the positions of the text's braces: no more of the text is
+    // read than the selector text.
+    cssObject* RuleAt(const cssLoader& sheet, CssRulePositions& positions, const CssTextReader& text, int pos);
+    CssTreeItem* RuleItemAt(const CssSelectorTree& tree, const cssLoader& sheet, CssRulePositions& positions,
+                            const CssTextReader& text, int pos);
     // The rule's index in the sheet, or -1.
     int IndexOf(const cssLoader& sheet, const cssObject* rule);
     // `fresh` took `old`'s place in the sheet.

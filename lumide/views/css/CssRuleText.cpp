@@ -4,9 +4,11 @@
 
 #include "lumdesignmodel/css/cssLoader.h"
 #include "lumide/views/css/CssRuleAtPosition.h"
+#include "lumide/views/css/CssRulePositions.h"
 #include "lumide/views/css/CssSelectorTree.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,8 +50,9 @@ namespace {
 
 bool IsBlank(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n'; }
 
-// "pos : message" with pos moved by `offset`; other texts as they are.
-CString ShiftErrorPosition(const CString& error, int offset)
+// "pos : message" with pos counted from the rule text's start made a
+// position of the whole text (`positionOf`); other texts as they are.
+CString ShiftErrorPosition(const CString& error, const std::function<long long(long long)>& positionOf)
 {
     int colon = error.Find(u':');
     if (colon <= 0)
@@ -62,7 +65,7 @@ CString ShiftErrorPosition(const CString& error, int offset)
             return error;
         pos = pos * 10 + (unit - u'0');
     }
-    return CString(std::to_string(pos + offset).c_str()) + u" " + error.Mid(colon);
+    return CString(std::to_string(positionOf(pos)).c_str()) + u" " + error.Mid(colon);
 }
 
 }  // namespace
@@ -71,20 +74,42 @@ cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObjec
                                const std::u16string& editorText, int from, int to, CString& error,
                                CssRuleIndex* ruleIndex)
 {
-    const int length = static_cast<int>(editorText.size());
+    return ReplaceRuleFromText(sheet, tree, oldRule, CssStringReader(editorText), from, to, error, ruleIndex);
+}
+
+cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule, const CssTextReader& text,
+                               int from, int to, CString& error, CssRuleIndex* ruleIndex)
+{
+    const int length = text.Length();
     from = std::max(from, 0);
     to = std::min(to, length);
-    while (from < to && IsBlank(editorText[from]))
-        ++from;
-    while (to < length && IsBlank(editorText[to]))
-        ++to;
-    if (from >= to)
+    std::u16string rule = from < to ? text.Read(from, to) : std::u16string();
+    size_t lead = 0;
+    while (lead < rule.size() && IsBlank(rule[lead]))
+        ++lead;
+    from += text.Span(std::u16string_view(rule).substr(0, lead));
+    rule.erase(0, lead);
+    // The blanks after the "}" up to the next rule's text.
+    while (!rule.empty() && to < length) {
+        const std::u16string more = text.Read(to, std::min(to + 64, length));
+        size_t blanks = 0;
+        while (blanks < more.size() && IsBlank(more[blanks]))
+            ++blanks;
+        rule.append(more, 0, blanks);
+        to += static_cast<int>(blanks);
+        if (blanks < more.size() || more.empty())
+            break;
+    }
+    if (rule.empty())
         return nullptr;
-    auto rule = std::make_unique<cssObject>();
+    auto parsed = std::make_unique<cssObject>();
     int pos = 0;
-    if (rule->ParseCSS(pos, CString(editorText.substr(from, to - from))) != 0) {
-        rule->GetLastError(error);
-        error = ShiftErrorPosition(error, from);
+    if (parsed->ParseCSS(pos, CString(rule)) != 0) {
+        parsed->GetLastError(error);
+        error = ShiftErrorPosition(error, [&](long long unit) {
+            const size_t within = static_cast<size_t>(std::min<long long>(unit, static_cast<long long>(rule.size())));
+            return from + text.Span(std::u16string_view(rule).substr(0, within)) + (unit - static_cast<long long>(within));
+        });
         return nullptr;
     }
     int index = -1;
@@ -94,11 +119,9 @@ cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObjec
         for (int i = 0; i < sheet.GetCount() && index < 0; ++i)
             if (sheet.GetCssObject(i) == oldRule)
                 index = i;
-    cssObject* fresh = rule.release();
+    cssObject* fresh = parsed.release();
     tree.ReplaceRule(oldRule, fresh);
-    if (index >= 0) {
-        sheet.Remove(index);
-        sheet.InsertCssObject(index, fresh);
+    if (index >= 0 && sheet.ReplaceCssObject(index, fresh)) {
         if (ruleIndex)
             ruleIndex->Replaced(sheet, oldRule, fresh);
     } else {
@@ -117,6 +140,16 @@ cssObject* CommitRuleEdit(cssLoader& sheet, CssSelectorTree& tree, cssObject* ol
     if (!oldRule || !RuleTextRange(editorText, pos, isOperator, from, to))
         return nullptr;
     return ReplaceRuleFromText(sheet, tree, oldRule, editorText, from, to, error, index);
+}
+
+cssObject* CommitRuleEdit(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule, CssRulePositions& positions,
+                          const CssTextReader& text, int pos, const OperatorStyleAt& isOperator, CString& error,
+                          CssRuleIndex* index)
+{
+    int from = 0, to = 0;
+    if (!oldRule || !positions.RuleTextRange(text, pos, isOperator, from, to))
+        return nullptr;
+    return ReplaceRuleFromText(sheet, tree, oldRule, text, from, to, error, index);
 }
 
 }  // namespace lumide::css

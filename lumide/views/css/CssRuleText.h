@@ -15,7 +15,9 @@ class cssObject;
 namespace lumide::css {
 
 class CssRuleIndex;
+class CssRulePositions;
 class CssSelectorTree;
+class CssTextReader;
 
 // Whether the unit at an index has the operator style.
 using OperatorStyleAt = std::function<bool(int index)>;
@@ -38,6 +40,11 @@ bool RuleTextRange(const std::u16string& text, int pos, const OperatorStyleAt& i
 cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
                                const std::u16string& editorText, int from, int to, CString& error,
                                CssRuleIndex* index = nullptr);
+// The same over a text read by range: only the rule text and the blanks
+// after it are read, and the error's position counts in the reader's
+// positions.
+cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule, const CssTextReader& text,
+                               int from, int to, CString& error, CssRuleIndex* index = nullptr);
 
 // The whole commit of an edit at `pos`: the rule text around it, parsed
 // into `oldRule`'s place. Null when there is no rule text there (nothing
@@ -45,5 +52,10 @@ cssObject* ReplaceRuleFromText(cssLoader& sheet, CssSelectorTree& tree, cssObjec
 cssObject* CommitRuleEdit(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule,
                           const std::u16string& editorText, int pos, const OperatorStyleAt& isOperator,
                           CString& error, CssRuleIndex* index = nullptr);
+// The same with the rule text found through the positions of the text's
+// braces, read by range.
+cssObject* CommitRuleEdit(cssLoader& sheet, CssSelectorTree& tree, cssObject* oldRule, CssRulePositions& positions,
+                          const CssTextReader& text, int pos, const OperatorStyleAt& isOperator, CString& error,
+                          CssRuleIndex* index = nullptr);
 
 }  // namespace lumide::css

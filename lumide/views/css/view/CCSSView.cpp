@@ -315,6 +315,7 @@ bool CCSSView::LoadSheet()
     const std::string text = lumide::views::DecodeTextBytes(raw, lumide::views::kDefaultAnsiCodePage).text;
     m_edit.SetTextUtf8(text);
     m_textRead = false;
+    m_positions.Invalidate();
     m_edit.ClearUndoBuffer();
     m_edit.SetSavePoint();
     Site().CheckBookmarks(GetFilePath(), m_edit);
@@ -406,9 +407,11 @@ void CCSSView::RewriteEditorText()
     m_sheet.SaveCSS(text);
     // An edit of the whole text, not a new text: the view stays modified
     // and the user can undo it.
+    m_positions.Invalidate();
     m_edit.SelectAll();
     m_edit.ReplaceSel(text.GetString());
     m_textRead = false;
+    m_positions.Invalidate();
     m_edit.ScrollToLine(top);
     m_edit.SetSel(caret, caret);
     m_pending.SetRewriting(false);
@@ -419,22 +422,30 @@ void CCSSView::RewriteEditorText()
 
 int CCSSView::LineOf(int pos) { return m_edit.GetLineFromPosition(pos); }
 
+int CCSSView::EditorReader::Length() const { return m_edit.GetLength(); }
+
+std::u16string CCSSView::EditorReader::Read(int from, int to) const { return m_edit.GetRange(from, to).str(); }
+
+int CCSSView::EditorReader::Span(std::u16string_view text) const
+{
+    // The UTF-8 length: a surrogate counts two of its pair's four bytes.
+    int bytes = 0;
+    for (const char16_t unit : text)
+        bytes += unit < 0x80 ? 1 : unit < 0x800 || (unit >= 0xD800 && unit <= 0xDFFF) ? 2 : 3;
+    return bytes;
+}
+
 CssTreeItem* CCSSView::RuleItemAt(int pos)
 {
-    ReadEditorText();
-    return m_ruleIndex.RuleItemAt(m_tree, m_sheet, m_text, UnitOf(pos));
+    return m_ruleIndex.RuleItemAt(m_tree, m_sheet, m_positions, m_reader, pos);
 }
 
 void CCSSView::CommitRule(int pos, CssTreeItem* item, bool refresh)
 {
-    ReadEditorText();
     CString error;
     cssObject* made = lumide::css::CommitRuleEdit(
-        m_sheet, m_tree, item->GetRule(), m_text, UnitOf(pos),
-        [this](int unit) {
-            return unit >= 0 && size_t(unit) < m_text.size() && m_edit.GetStyleAt(m_byteOf[size_t(unit)]) == kOperatorStyle;
-        },
-        error, &m_ruleIndex);
+        m_sheet, m_tree, item->GetRule(), m_positions, m_reader, pos,
+        [this](int bytePos) { return m_edit.GetStyleAt(bytePos) == kOperatorStyle; }, error, &m_ruleIndex);
     if (made == nullptr) {
         if (!error.IsEmpty())
             ReportError(error);
@@ -519,6 +530,10 @@ BOOL CCSSView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         break;
     case codeedit::kNotifyModified:
         m_textRead = false;
+        if (notify->modificationType & codeedit::kModInsertText)
+            m_positions.Inserted(m_reader, notify->position, notify->length);
+        else if (notify->modificationType & codeedit::kModDeleteText)
+            m_positions.Deleted(m_reader, notify->position, notify->length);
         if ((GetStatus() & lumide::views::kViewLoaded) == 0) {
             *pResult = 0;
             break;

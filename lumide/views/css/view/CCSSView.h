@@ -23,6 +23,7 @@
 #include "lumide/views/css/CssPendingEdit.h"
 #include "lumide/views/css/CssPropertyEdit.h"
 #include "lumide/views/css/CssRuleAtPosition.h"
+#include "lumide/views/css/CssRulePositions.h"
 #include "lumide/views/css/CssSelectorTree.h"
 #include "lumide/views/css/preview/PreviewTemplate.h"
 
@@ -206,6 +207,23 @@ private:
     // The sheet's rules by selector: dropped where the sheet changes
     // otherwise than by a commit (a load, the selector commands' rewrite).
     lumide::css::CssRuleIndex m_ruleIndex;
+    // The editor's text read by range (byte positions), and where its
+    // braces and rule texts are, followed through the editor's change
+    // notices: the rule at the caret and an edited rule's text are found
+    // without reading the whole text. Dropped where the view replaces the
+    // whole text (a load, a rewrite).
+    class EditorReader : public lumide::css::CssTextReader {
+    public:
+        explicit EditorReader(const CLumcodeedit& edit) : m_edit(edit) {}
+        int Length() const override;
+        std::u16string Read(int from, int to) const override;
+        int Span(std::u16string_view text) const override;
+
+    private:
+        const CLumcodeedit& m_edit;
+    };
+    EditorReader m_reader{m_edit};
+    lumide::css::CssRulePositions m_positions;
     CTiTreeCtrlBase m_treeCtrl;
     Cy_ObjectPtrT<CKestrelixPreviewForm> m_preview;
     std::unique_ptr<lumide::css::CssItemPreview> m_itemPreview;

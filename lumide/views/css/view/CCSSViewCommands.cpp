@@ -13,6 +13,7 @@
 #include "lumide/views/css/CssAssist.h"
 #include "lumide/views/css/CssNewSelector.h"
 #include "lumide/views/css/CssSelectorCommands.h"
+#include "lumide/views/css/CssTypingContext.h"
 #include "lumide/views/css/preview/CKestrelixPreviewForm.h"
 #include "lumide/views/css/view/CDlgCSSNewSelector.h"
 #include "lumide/views/css/view/CssEngineAssist.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <iterator>
 #include <mutex>
+#include <string>
 
 using lumide::css::CssTreeItem;
 
@@ -359,11 +361,26 @@ bool CCSSView::OnSelectorCommand(UINT id, int code, void* extra)
 
 void CCSSView::OfferCompletion()
 {
-    ReadEditorText();
     const int caretByte = m_edit.GetCurrentPos();
     const bool inComment = m_edit.IsCommentArea(caretByte, u"", kCssLexer) != FALSE;
+    // The typed character's context lies around the caret: in front, the
+    // longest selector looked at (a unit takes at most three bytes) and
+    // back to the block's "{" where a declaration is typed; after it, the
+    // first "{" and "}" that tell whether the caret is in a block.
+    const int lastOpen = m_positions.LastBrace(m_reader, caretByte, u'{');
+    const int from = lastOpen < 0 ? 0 : std::min(lastOpen, std::max(0, caretByte - 3 * (lumide::css::kSelectorScanLimit + 2)));
+    std::u16string around = m_reader.Read(from, caretByte);
+    const int caret = static_cast<int>(around.size());
+    if (caret > 0) {
+        const size_t probe = around[size_t(caret - 1)] == u'{' && caret > 1 ? size_t(caret - 2) : size_t(caret);
+        const int probeByte = caretByte - m_reader.Span(std::u16string_view(around).substr(probe));
+        const int close = m_positions.NextBrace(m_reader, probeByte, u'}');
+        const int open = m_positions.NextBrace(m_reader, probeByte, u'{');
+        if (close >= 0 && open >= 0 && std::max(close, open) + 1 > caretByte)
+            around += m_reader.Read(caretByte, std::max(close, open) + 1);
+    }
     lumide::css::CssEngineAssistSource source(GetPlatformGlobal());
-    const lumide::css::CssAssistOffer offer = lumide::css::AssistTyping(source, m_text, UnitOf(caretByte), inComment);
+    const lumide::css::CssAssistOffer offer = lumide::css::AssistTyping(source, around, caret, inComment);
     if (!offer.insert.IsEmpty()) {
         // The body is ASCII: a unit is a byte.
         m_edit.InsertText(caretByte, offer.insert.GetString());

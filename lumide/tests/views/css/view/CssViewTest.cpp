@@ -353,6 +353,41 @@ TEST_F(CssView, TypingIsCommittedWhenTheUserPausesForASecond)
     EXPECT_EQ(printed.ToUtf8(), typed);
 }
 
+// The editor counts bytes: behind letters of two and three bytes an edit
+// still reaches its own rule, the caret's rule is found, and an error's
+// line is the rule's.
+TEST_F(CssView, EditsBehindLettersOfSeveralBytesReachTheirRules)
+{
+    const std::string sheet = "/* \xc3\xa9\xe6\x97\xa5 */\nEdit { color: #000000; }\nButton { background: #ff0000; }\n";
+    const std::filesystem::path path = Write("u.css", sheet);
+    CCSSView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetSheet().GetCount(), 2);
+    cssObject* edit = view->GetSheet().GetCssObject(0);
+    cssObject* button = view->GetSheet().GetCssObject(1);
+    Type(view, int(sheet.find("ff0000")), 6, u"0000ff");
+    Wait(1000);
+    EXPECT_EQ(view->GetSheet().GetCssObject(0), edit);
+    EXPECT_NE(view->GetSheet().GetCssObject(1), button);
+    EXPECT_EQ(view->GetSelectedItem()->GetRule(), view->GetSheet().GetCssObject(1));
+    CString printed;
+    view->GetSheet().SaveCSS(printed);
+    EXPECT_EQ(printed.ToUtf8(), Text(view));
+    EXPECT_NE(Text(view).find("#0000ff"), std::string::npos);
+
+    const int inEdit = int(sheet.find("Edit")) + 2;
+    view->GetEditor(0)->SetSel(inEdit, inEdit);
+    Pump();
+    EXPECT_EQ(view->GetSelectedItem()->GetRule(), edit);
+
+    button = view->GetSheet().GetCssObject(1);
+    Type(view, int(Text(view).find("background:")) + 10, 1, u" ");
+    Wait(1000);
+    EXPECT_EQ(view->GetSheet().GetCssObject(1), button);
+    ASSERT_EQ(host.site.output.size(), 1u);
+    EXPECT_EQ(host.site.output.front(), "0 Fail to parse css('}' or ';' is not exist) : \"" + path.string() + "\"(3)");
+}
+
 // A rule left unparsable keeps the old one in the sheet and the preview as
 // it was; the output pane gets one line naming the message, the path and
 // the 1-based line.
@@ -794,6 +829,40 @@ TEST_F(CssView, TypingOffersTheEnginesNames)
     Pump();
     Type(view, int(sheet.find("note")) + 7, 0, u"B");
     EXPECT_FALSE(codeedit::DescribeMemberList(edit).shown);
+}
+
+// Far into a long sheet a typed character reads the text around it: type
+// names at a line's start, Button's pseudo states after its ":", the block
+// after "{".
+TEST_F(CssView, TypingFarIntoALongSheetReadsTheTextAroundIt)
+{
+    std::string sheet;
+    for (int i = 0; i < 400; ++i)
+        sheet += "Div.c" + std::to_string(i) + " { color: #000000; }\n";
+    CCSSView* view = Open(Write("long.css", sheet));
+    ASSERT_NE(view, nullptr);
+    CLumcodeedit& edit = *view->GetEditor(0);
+    // Inside a block no type names are offered.
+    const int inBlock = int(sheet.find("; }", sheet.size() / 2)) + 2;
+    Type(view, inBlock, 0, u"B");
+    codeedit::MemberListView inside = codeedit::DescribeMemberList(edit);
+    EXPECT_FALSE(inside.shown && std::find(inside.rows.begin(), inside.rows.end(), u"Button") != inside.rows.end());
+    plat::headless::Characters(u"\x1b\b");
+    Pump();
+    ASSERT_EQ(Text(view), sheet);
+    const int end = int(sheet.size());
+    Type(view, end, 0, u"B");
+    codeedit::MemberListView list = codeedit::DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"Button"), list.rows.end());
+    Type(view, end + 1, 0, u"utton:");
+    list = codeedit::DescribeMemberList(edit);
+    ASSERT_TRUE(list.shown);
+    EXPECT_NE(std::find(list.rows.begin(), list.rows.end(), u"focused"), list.rows.end());
+    plat::headless::Characters(u"\x1b");
+    Pump();
+    Type(view, end + 7, 0, u"focused{");
+    EXPECT_EQ(Text(view).substr(size_t(end)), "Button:focused{\n\t\n}\n");
 }
 
 namespace CssViewTest_ns {
