@@ -208,7 +208,18 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             case K_MEMBER:
                 code = PushMember(op, CalleeMark(op), CallsAtOnce(i), i);
                 break;
-            case K_CALL: code = OpFuncCall(op, i); break;
+            case K_CALL: {
+                // A store of the result that follows is made by the call
+                // and charged its step.
+                bool stored = false;
+                code = OpFuncCall(op, i, !kChecked || !*budgeted || *budget > 0 ? &stored : nullptr);
+                if (stored) {
+                    if (kChecked && *budgeted)
+                        --*budget;
+                    ++i;
+                }
+                break;
+            }
             case K_THIS: {
                 // `this.name`: the member op is charged its own step.
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;

@@ -1046,7 +1046,14 @@ private:
     // their place (the top), or with keepMark false the caller puts the new
     // object there.
     void EndNewCall(int first, int mark, bool failed, bool keepMark = true);
-    int32_t OpFuncCall(const Cy_ExprOp& op, int i);
+    // storedNext, when given: the next operation is a plain store of the
+    // call's result that may be made here (the caller charges it its step);
+    // set true when it was, and the caller goes on after it.
+    int32_t OpFuncCall(const Cy_ExprOp& op, int i, bool* storedNext = nullptr);
+    // OpFuncCall's store of a call's result out into the variable the entry
+    // at targetPos refers to, as OpAssign stores a settled value there: true
+    // when it did (the result moved in), false with nothing done.
+    [[gnu::always_inline]] bool StoreCallResult(int targetPos, Cy_Variant& out);
     // The callee's entry at pos takes the function its name's place holds
     // now (the arguments after it may store there), keeping its holder, the
     // call's `this`, and its bits, which were read from that value. An

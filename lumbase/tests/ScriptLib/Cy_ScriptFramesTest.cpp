@@ -347,6 +347,37 @@ TEST(ScriptFrames, ACallEndsIntoItsCallerWhateverItsEnd)
     });
 }
 
+TEST(ScriptFrames, AStatementStoringACallsResultStoresWhatTheCallReturned)
+{
+    ExpectCases({
+        // Into a local, a parameter and a global, as numbers, texts and
+        // objects, over a value of another kind; in a recursion.
+        {"function add(a, b) { return a + b; }\nfunction t(n) { var s = 0; for (var i = 0; i < n; i++) s = add(s, i);"
+         " return s; }\nt(100);",
+         0, "4950", 0},
+        {"function cat(a, b) { return a + b; }\nfunction t(s) { for (var i = 0; i < 3; i++) s = cat(s, i); s = cat(s, "
+         "'!'); return s; }\nt('x');",
+         0, "x012!", 0},
+        {"function mk(v) { return {v: v}; }\nvar o = 'text'; o = mk(3); o = mk(o.v + 1);\no.v;", 0, "4", 0},
+        {"function fib(n) { var r; if (n < 2) return n; r = fib(n - 1); r = r + fib(n - 2); return r; }\nfib(15);", 0,
+         "610", 0},
+        // The callee writes the variable the statement stores into: the
+        // result wins, in a global and in a local its closure shares.
+        {"var x = 1; function g() { x = 5; return 2; }\nx = g();\nx;", 0, "2", 0},
+        {"function t() { var x = 1; function g() { x = 5; return 2; } x = g(); return x; }\nt();", 0, "2", 0},
+        // A member, a `with` object's member and an element as the target;
+        // a call that fails leaves the variable as it was.
+        {"function g() { return 7; }\nvar o = {x: 1}; o.x = g();\nwith (o) { x = g() + 1; }\nvar a = [0]; a[0] = g();"
+         "\no.x + a[0];",
+         0, "15", 0},
+        {"function g() { throw 3; }\nfunction t() { var x = 1; try { x = g(); } catch (e) { x = x + e; } return x; }"
+         "\nt();",
+         0, "4", CY_E_SCRIPT_THROWN},
+        // A constant keeps its value, with nothing reported, as before.
+        {"const c = 1; function g() { return 2; }\nc = g();\nc;", 0, "1", 0},
+    });
+}
+
 TEST(ScriptFrames, ARecursionFarPastTheLimitEndsAsAStackOverflow)
 {
     // 10^5 nested calls, straight or through a native's callback: the one
