@@ -26,7 +26,8 @@ namespace {
     return true;
 }
 
-int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i, bool* storedNext)
+template <bool kStoresNext>
+int32_t Machine::CallOperation(const Cy_ExprOp& op, int i, bool* storedNext)
 {
     if (m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL)
         return Fatal(CY_E_SCRIPT_SYNTAX);
@@ -78,9 +79,7 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i, bool* storedNext)
         // variable's old value; the store's own entries are dropped as
         // OpAssign drops them.
         const bool storesNext =
-            storedNext && code == 0 && first > 0 && next == CYEXPR_OP_SET &&
-            (m_ops[i + 1].op_idx & (CYEXPR_IDX_DISCARD | CYEXPR_IDX_READ_FIRST | CYEXPR_IDX_IMMEDIATE)) ==
-                CYEXPR_IDX_DISCARD &&
+            kStoresNext && code == 0 && first > 0 &&
             std::atomic_ref<uint8_t>(m_ops[i + 1].op_kind).load(std::memory_order_relaxed) == K_ASSIGN;
         if (storesNext) {
             m_f.values[first] = Cy_Variant();
