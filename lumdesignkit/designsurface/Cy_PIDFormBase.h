@@ -37,6 +37,7 @@
 #include "lumdesignkit/designsurface/snap/Cy_MagneticManager.h"
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -530,6 +531,13 @@ public:
     // container's objects ("%02d"), compared without case.
     Cy_XString GetNextID(Cy_XString baseID, Cy_Canvas* container);
     Cy_Object* GetObjectByIDList(Cy_XString path);
+    // Whether head, the first element of a recorded id path, stands for
+    // the surface: its name now, or a name it bore before that no child
+    // bears. Undo records keep the name the surface had when they were
+    // made, and the surface is renamed meanwhile (the canvas loads it as
+    // "QdForm", the property pane names it after the form's id).
+    bool NamesSurface(const char* head);
+    void SetName(const char* name) override;
     void GetAllObjectsID(Cy_Canvas* container, Cy_XStrArray& out, int recursive);
     void GetAllObjectsIDList(Cy_Canvas* container, Cy_XStrArray& out, Cy_XString prefix, int recursive);
     void GetAllObjectsList(Cy_Canvas* container, Cy_ObjectArray& out);
@@ -704,6 +712,8 @@ protected:
     int m_bShowSubLayoutName = 0;
 
 private:
+    // The names the surface bore before its present one.
+    std::vector<std::string> m_formerNames;
     void BuildOverlays();
     // Gives the ruler's start position to the window, the grid and the
     // root canvas: where base (0, 0) is drawn.

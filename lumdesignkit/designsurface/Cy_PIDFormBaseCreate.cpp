@@ -303,7 +303,7 @@ Cy_Object* Cy_PIDFormBase::CreateObjectByXML(Cy_XString path, Cy_XmlNode* node)
     if (!node || IsRefusedComposite(node->GetName()))
         return nullptr;
     std::vector<std::string> parts = SplitPath(path);
-    if (!parts.empty() && SameText(parts.front().c_str(), GetName()))
+    if (!parts.empty() && NamesSurface(parts.front().c_str()))
         parts.erase(parts.begin());
     Cy_Object* parent = this;
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
@@ -383,10 +383,34 @@ Cy_XString Cy_PIDFormBase::GetNextID(Cy_XString baseID, Cy_Canvas* container)
     return Cy_XString((prefix + number).c_str());
 }
 
+bool Cy_PIDFormBase::NamesSurface(const char* head)
+{
+    if (!head || !*head)
+        return false;
+    if (SameText(head, GetName()))
+        return true;
+    for (const std::string& former : m_formerNames)
+        if (SameText(head, former.c_str()))
+            return GetChildObject(head) == nullptr;
+    return false;
+}
+
+void Cy_PIDFormBase::SetName(const char* name)
+{
+    const char* now = GetName();
+    if (now && *now && !SameText(now, name)) {
+        const std::string given(now);
+        std::erase_if(m_formerNames,
+                      [&given](const std::string& former) { return SameText(former.c_str(), given.c_str()); });
+        m_formerNames.push_back(given);
+    }
+    Cy_FormBase::SetName(name);
+}
+
 Cy_Object* Cy_PIDFormBase::GetObjectByIDList(Cy_XString path)
 {
     std::vector<std::string> parts = SplitPath(path);
-    if (!parts.empty() && SameText(parts.front().c_str(), GetName()))
+    if (!parts.empty() && NamesSurface(parts.front().c_str()))
         parts.erase(parts.begin());
     Cy_Object* at = parts.empty() ? nullptr : this;
     for (const std::string& part : parts) {

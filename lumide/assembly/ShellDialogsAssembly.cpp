@@ -167,7 +167,16 @@ INT_PTR StudioDialogs::OpenFileInProject()
             CollectFiles(*model, child, tree.GetItemText(child).GetString(), rows);
     constexpr int kProjectImages = 2;
     CDlgOpenFileInProject dialog(
-        std::move(rows), [pane](void* item) { (void)pane->OpenItem(static_cast<HTREEITEM>(item), 0); }, m_frame);
+        std::move(rows),
+        [pane](void* item) {
+            // As a double click on the item would: the tree and the panes
+            // that follow it show the file being opened.
+            HTREEITEM chosen = static_cast<HTREEITEM>(item);
+            pane->GetTree().SelectItem(chosen, TRUE, TRUE);
+            pane->GetTree().EnsureVisible(chosen);
+            (void)pane->OpenItem(chosen, 0);
+        },
+        m_frame);
     CQDImageListArray* lists = GetImageListArray();
     dialog.SetImages(lists ? lists->GetImageList(kProjectImages) : nullptr);
     return dialog.DoModal();

@@ -2,6 +2,7 @@
 #include "lumide/base/IdeState.h"
 
 #include "lumbase/io/Cy_Folder.h"
+#include "platform/codepage/Country.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -58,8 +59,12 @@ void IdeState::FillFromEnvironment()
         config = home + "/.config";
     dataFolder = config.empty() ? "" : (config + "/lumetra/14").c_str();
     programFolder = ProgramFolder().c_str();
-    if (countryCode.IsEmpty())
-        countryCode = "1";
+    // The user's locale: Korea and Japan by their codes, any other
+    // country as the English one.
+    if (countryCode.IsEmpty()) {
+        const int country = plat::UserCountryCode();
+        countryCode = country == 0 ? "1" : std::to_string(country).c_str();
+    }
     std::string documents = Environment("XDG_DOCUMENTS_DIR");
     if (documents.empty() && !home.empty())
         documents = home + "/Documents";

@@ -31,7 +31,7 @@ inline constexpr const char* kFailToSaveFileText = "Fail to save file : \"%s\"";
 struct IdeState {
     Cy_XString dataFolder;      // written files, no trailing separator
     Cy_XString programFolder;   // shipped read-only files
-    Cy_XString countryCode;     // "81", "82", "1" ...
+    Cy_XString countryCode;     // "81", "82", "1" ... from the locale (LC_ALL, LC_MESSAGES, LANG)
     Cy_XString defaultProjectFolder;
     Cy_XString defaultOutputFolder;
     Cy_XString componentPropPath;  // remembered by the data-file writer

@@ -109,6 +109,9 @@
 // of a slider's channel at position N), pane:ID (the window of the docking
 // pane ID).
 // Without quit the run ends after the last step with the frame closed.
+// The what's-new pages the IDE shows as it starts (their option set and
+// pages for the locale's country) are up before the first step, which
+// answers them.
 #include "lumdesignkit/dialogs/messagebox/CTiMessageBox.h"
 #include "lumdesignkit/resources/TiDialogs.h"
 #include "lumide/app/CQdStudioApp.h"
@@ -123,6 +126,7 @@
 #include "lumide/views/style/pages/StylePage.h"
 #include "lumide/assembly/RecoveryAssembly.h"
 #include "lumide/assembly/ShellDialogsAssembly.h"
+#include "lumide/core/WhatsNewSite.h"
 #include "lumide/assembly/AdlViewAssembly.h"
 #include "lumide/assembly/CssViewAssembly.h"
 #include "lumide/assembly/PanesAssembly.h"
@@ -745,11 +749,25 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
     return true;
 }
 
+// The what's-new pages the start shows are a dialog over the frame that
+// the steps answer: the steps begin as it shows.
+class DrivenWhatsNew final : public lumide::WhatsNewSite {
+public:
+    bool HasPages() override { return lumide::StudioWhatsNewSite().HasPages(); }
+    void Show(bool& showOnStartup) override
+    {
+        g_started = true;
+        lumide::StudioWhatsNewSite().Show(showOnStartup);
+    }
+};
+
+DrivenWhatsNew g_whatsNew;
+
 class DrivenStudioApp : public CQdStudioApp {
 public:
     DrivenStudioApp()
         : CQdStudioApp(lumide::FormDesignViewsSite(), lumide::AutoRecoverySite(), lumide::AssembledViewHost(),
-                       lumide::StudioWhatsNewSite())
+                       g_whatsNew)
     {
     }
     BOOL InitInstance() override

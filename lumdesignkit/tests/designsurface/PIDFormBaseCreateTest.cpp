@@ -225,6 +225,39 @@ TEST_F(PIDCreate, ObjectsByXmlAndByPath)
     EXPECT_EQ(withoutPages, expected);
 }
 
+// Undo records keep the surface's name of the time they were made; the
+// property pane renames the surface after the form's id meanwhile. A path
+// under a former name still finds its object, unless a child bears that
+// name (a path from below the surface).
+TEST_F(PIDCreate, APathUnderAFormerNameOfTheSurfaceStillFindsItsObject)
+{
+    ASSERT_EQ(scene.Load(TiSurfaceScene::Fixture("everything.jfdl")), 1);
+    const std::string loaded = surface->GetName();
+    Cy_Object* button = surface->GetObjectByIDList(Cy_XString((loaded + ".div00.btn01").c_str()));
+    ASSERT_NE(button, nullptr);
+    surface->SetName("div00");
+    surface->SetName("entry");
+    EXPECT_STREQ(surface->GetName(), "entry");
+    struct Row {
+        std::string path;
+        bool found;
+    } rows[] = {{loaded + ".div00.btn01", true}, {"entry.div00.btn01", true}, {"ENTRY.div00.btn01", true},
+                {"div00.btn01", true},           {"other.div00.btn01", false}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(surface->GetObjectByIDList(Cy_XString(row.path.c_str())), row.found ? button : nullptr) << row.path;
+        EXPECT_EQ(surface->NamesSurface(row.path.substr(0, row.path.find('.')).c_str()),
+                  row.path.rfind("div00", 0) != 0 && row.path.rfind("other", 0) != 0)
+            << row.path;
+    }
+    Cy_ObjectPtrT<Cy_XmlDoc> doc =
+        TiSurfaceScene::Document("<Button id=\"btn09\" left=\"5\" top=\"5\" width=\"30\" height=\"20\"/>");
+    ASSERT_TRUE(doc);
+    Cy_XmlNode node(doc->GetRootNode());
+    Cy_Object* made = surface->CreateObjectByXML(Cy_XString((loaded + ".div00.btn09").c_str()), &node);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetParentObject(), Get("div00"));
+}
+
 TEST_F(PIDCreate, CopyTakesEveryCopiedPropertyAndAFreshId)
 {
     LoadEmpty();

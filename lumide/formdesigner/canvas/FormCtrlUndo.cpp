@@ -144,19 +144,17 @@ void PutBack(_xmlNode* owner, _xmlNode* old, _xmlNode* stored)
     xmlFreeNode(old);
 }
 
-// A record's path without the form's own id in front: the project items
-// and the surface's child lookups start below the form.
-std::string LocalPath(const Cy_XString& path, const char* formName)
+// A record's path without the surface's name in front (the one it bears
+// now or bore when the record was made): the project items and the
+// surface's child lookups start below the form.
+std::string LocalPath(const Cy_XString& path, Cy_PIDFormBase& form)
 {
     const std::string text = UndoText(path);
-    const std::string own = formName ? formName : "";
-    if (own.empty())
+    const size_t dot = text.find('.');
+    const std::string head = text.substr(0, dot);
+    if (!form.NamesSurface(head.c_str()))
         return text;
-    if (text == own)
-        return "";
-    if (text.size() > own.size() && text.compare(0, own.size(), own) == 0 && text[own.size()] == '.')
-        return text.substr(own.size() + 1);
-    return text;
+    return dot == std::string::npos ? "" : text.substr(dot + 1);
 }
 
 }  // namespace FormUndoHostDetail
@@ -273,7 +271,7 @@ CTiObject* CQDFormCtrl::ItemAtPath(const Cy_XString& path) const
     using namespace FormUndoHostDetail;
     if (!m_pFDLItem || !m_pDesignForm)
         return nullptr;
-    const std::string local = LocalPath(path, m_pDesignForm->GetName());
+    const std::string local = LocalPath(path, *m_pDesignForm);
     return local.empty() ? m_pFDLItem : m_pFDLItem->FindObjectItem(local.c_str());
 }
 
@@ -282,7 +280,7 @@ _xmlNode* CQDFormCtrl::ContentsOwnerOf(const Cy_XString& path) const
     if (!m_pDesignForm || !m_pFDLItem)
         return nullptr;
     Cy_Object* object = m_pDesignForm->GetObjectByIDList(path);
-    if (!object && !path.IsEmpty() && CompareStrNoCase(path, m_pDesignForm->GetName()) == 0)
+    if (!object && !path.IsEmpty() && m_pDesignForm->NamesSurface(path.GetString()))
         object = m_pDesignForm.Get();
     CTiObject* item = object ? m_pFDLItem->FindObjectItem(object) : nullptr;
     return item ? item->GetNode() : nullptr;
@@ -385,7 +383,7 @@ void CQDFormCtrl::ApplyDesignRecord(CTiUndoItem& group, int index, int undo)
             MoveBackInOrder(path, group.GetSequence(index));
             return;
         }
-        form->SetCompOrder(Cy_XString(LocalPath(path, form->GetName()).c_str()), group.GetSubAction(index),
+        form->SetCompOrder(Cy_XString(LocalPath(path, *form).c_str()), group.GetSubAction(index),
                            undo ? 1 : 0);
         return;
     case kLayoutEntry:

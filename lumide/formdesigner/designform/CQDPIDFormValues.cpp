@@ -147,7 +147,7 @@ Cy_Object* CQDPIDFormBase::RecordedComponent(const Cy_XString& path)
 {
     if (Cy_Object* found = GetObjectByIDList(path))
         return found;
-    return !path.IsEmpty() && CompareStrNoCase(path, GetName()) == 0 ? this : nullptr;
+    return !path.IsEmpty() && NamesSurface(path.GetString()) ? this : nullptr;
 }
 
 void CQDPIDFormBase::ApplyComponentValue(const Cy_XString& path, const Cy_XString& name, const Cy_XString& value,

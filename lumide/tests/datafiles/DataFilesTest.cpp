@@ -7,6 +7,7 @@
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumdesignmodel/resources/TiResources.h"
+#include "lumide/base/IdeState.h"
 #include "lumide/resources/ModelResources.h"
 #include "tests/ModelTestSupport.h"
 
@@ -126,6 +127,44 @@ TEST_F(DataFilesTest, CountryChoosesTheComponentPropertyFile)
             written += entry.path().filename().string().rfind("lumetra_componentprop_", 0) == 0 ? 1 : 0;
         EXPECT_EQ(1, written) << row.country;
     }
+}
+
+// The country code the IDE starts with comes from the locale variables,
+// the first one set deciding; a code already set stays.
+TEST_F(DataFilesTest, TheCountryCodeIsTheLocales)
+{
+    struct Row {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* code;
+    } rows[] = {{"ko_KR.UTF-8", nullptr, "en_US.UTF-8", "82"},
+                {nullptr, "ja_JP.UTF-8", "ko_KR.UTF-8", "81"},
+                {"", "", "ja_JP", "81"},
+                {nullptr, nullptr, "de_DE.UTF-8", "1"},
+                {"C", nullptr, "ko_KR.UTF-8", "1"},
+                {nullptr, nullptr, nullptr, "1"}};
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> kept[3];
+    for (int i = 0; i < 3; ++i)
+        if (const char* value = std::getenv(names[i]))
+            kept[i] = value;
+    for (const Row& row : rows) {
+        const char* values[] = {row.all, row.messages, row.lang};
+        for (int i = 0; i < 3; ++i)
+            values[i] ? ::setenv(names[i], values[i], 1) : ::unsetenv(names[i]);
+        lumide::IdeState state;
+        state.FillFromEnvironment();
+        EXPECT_STREQ(row.code, state.countryCode.GetString()) << (row.all ? row.all : "-") << " "
+                                                              << (row.lang ? row.lang : "-");
+    }
+    lumide::IdeState chosen;
+    chosen.countryCode = "82";
+    ::setenv("LANG", "ja_JP.UTF-8", 1);
+    chosen.FillFromEnvironment();
+    EXPECT_STREQ("82", chosen.countryCode.GetString());
+    for (int i = 0; i < 3; ++i)
+        kept[i] ? ::setenv(names[i], kept[i]->c_str(), 1) : ::unsetenv(names[i]);
 }
 
 TEST_F(DataFilesTest, NoDataFolderWritesNothing)

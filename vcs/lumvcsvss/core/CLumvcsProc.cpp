@@ -100,7 +100,11 @@ CLumvcsProc::CLumvcsProc() : m_scratchFolder(ScratchFolderOfUser())
 
 CLumvcsProc::~CLumvcsProc()
 {
-    SaveLoginSettings();
+    // Saved again only when it changed since it was last saved: an
+    // adaptor left to the end of the process goes after the process's
+    // cryptography, which protecting the password needs.
+    if (SavedLoginState() != m_savedLogin)
+        SaveLoginSettings();
     if (m_controlFileExists)
         WriteControlFile();
     if (g_pLumvcsProc == this)
@@ -271,8 +275,14 @@ int CLumvcsProc::LoadLoginSettings()
     return 1;
 }
 
+CString CLumvcsProc::SavedLoginState() const
+{
+    return m_userName + u"\n" + m_password + u"\n" + m_databasePath + (HasControlFile() ? u"\n1" : u"\n0");
+}
+
 int CLumvcsProc::SaveLoginSettings()
 {
+    m_savedLogin = SavedLoginState();
     CAdaptorRegKey top;
     if (!top.Open(plat::HKEY_CURRENT_USER, kSettingsKey, 0))
         return 0;

@@ -212,6 +212,8 @@ public:
     }
 
 private:
+    // What SaveLoginSettings records, to tell whether it changed since.
+    CString SavedLoginState() const;
     // The working-folder root and the project's SourceSafe path, from the
     // project folder.
     void TakeProjectPaths();
@@ -262,6 +264,7 @@ private:
     int m_noAutoLogin = 0;
     CString m_diffProgram;
     CLoginList m_logins;
+    CString m_savedLogin;  // SavedLoginState when last saved
     int m_controlFileExists = 0;
     int m_projectUnderControl = 0;
     ComRef<IVSSDatabase> m_database;

@@ -30,7 +30,10 @@ int CLumvcsProc::AddToSourceControl(CStringArray& paths, CString& message, int* 
         if (!((projectMode || !IsItem(paths[i], nullptr)) && IsInProject(paths[i])))
             paths.RemoveAt(i);
     if (projectMode) {
+        // The control file records the database the project goes into, so
+        // that opening the project again logs in to it without the dialog.
         WriteControlFile();
+        SaveLoginSettings();
         paths.Add(ControlFilePath());
     }
     if (paths.GetSize() == 0) {

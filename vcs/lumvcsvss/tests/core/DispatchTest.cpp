@@ -367,6 +367,15 @@ TEST_F(VssItems, AddProjectWritesTheControlFileAndDropsItWhenCancelled)
                                                                u", , 0)"}));
     EXPECT_EQ(Adaptor().ControlFileExists(), 1);
     EXPECT_EQ(Adaptor().ProjectUnderControl(), 1);
+    // It records the database, which the next connection logs in to
+    // without the dialog.
+    std::string recorded;
+    for (char c : "QD_SCC_Aux_Path=" + store.IniPath() + "\r\n")
+        recorded += {c, '\0'};
+    EXPECT_NE(store.ReadFile(control).find(recorded), std::string::npos);
+    Adaptor().DropDatabase();
+    EXPECT_EQ(Adaptor().EnsureConnected(), 1);
+    EXPECT_EQ(dialogs, 1);
 }
 
 TEST_F(VssItems, ShowDifferenceFetchesTheCopyAndStartsTheDiffProgram)

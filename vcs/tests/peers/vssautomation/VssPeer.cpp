@@ -29,6 +29,7 @@ struct PeerState {
     std::vector<std::u16string> log;
     std::map<std::u16string, std::u16string> failures;
     int live = 0;
+    void (*observer)() = nullptr;
 };
 PeerState& State()
 {
@@ -94,6 +95,8 @@ HRESULT Enter(const std::u16string& member, const std::vector<std::u16string>& a
     for (size_t i = 0; i < args.size(); ++i)
         line += (i ? u", " : u"") + args[i];
     State().log.push_back(line + u")");
+    if (State().observer)
+        State().observer();
     const auto planned = State().failures.find(member);
     if (planned == State().failures.end())
         return S_OK;
@@ -675,6 +678,30 @@ void FailNext(const std::u16string& member, const std::u16string& text)
 int LiveObjects()
 {
     return State().live;
+}
+
+void SetCallObserver(void (*observer)())
+{
+    State().observer = observer;
+}
+
+std::string DescribeStore()
+{
+    std::string text;
+    for (const PeerItem& item : State().items) {
+        text += Utf8(item.path) + (item.project ? " project" : "") + (item.deleted ? " deleted" : "");
+        if (!item.checkedOutBy.empty())
+            text += " out:" + Utf8(item.checkedOutBy) + " \"" + Utf8(item.checkoutComment) + "\"";
+        text += "\n";
+        for (const PeerVersion& version : item.versions) {
+            text += "  " + std::to_string(version.number) + " " + Utf8(version.user) + " " + Utf8(version.action) +
+                    " \"" + Utf8(version.comment) + "\"";
+            if (!version.label.empty())
+                text += " \"" + Utf8(version.label) + "\"";
+            text += " " + std::to_string(version.text.size()) + " bytes\n";
+        }
+    }
+    return text;
 }
 
 }  // namespace vsspeer

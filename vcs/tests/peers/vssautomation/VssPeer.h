@@ -57,4 +57,11 @@ void FailNext(const std::u16string& member, const std::u16string& text);
 // Objects of the peer alive now.
 int LiveObjects();
 
+// Called after every recorded call (none: nullptr).
+void SetCallObserver(void (*observer)());
+// The store as text, one line an item in the order made, then a line a
+// version below it: "$/p/a.txt [project] [deleted] [out:<user> "<comment>"]"
+// and "  <number> <user> <action> "<comment>" ["<label>"] <bytes> bytes".
+std::string DescribeStore();
+
 }  // namespace vsspeer
