@@ -136,6 +136,17 @@ TEST(ScriptFrames, ArgumentsAliasTheParametersOfASloppyFunction)
          "41", 0},
         {"function f(n) { if (n > 0) return f(n - 1, 'x' + n) + arguments[1]; return arguments[1]; }\nf(2, 'top');", 0,
          "x1x2top", 0},
+        // The same read through the function by a body that names no
+        // `arguments`: a text made for the call, a parameter stored over
+        // first, each run of a recursion its own, and a sort comparator.
+        {"function inner() { return '' + f.arguments[0] + f.arguments[1] + f.arguments.length; }\n"
+         "function f(a) { a = 9; return inner(); }\nf(1, 'x' + 2);",
+         0, "9x22", 0},
+        {"function g() { return f.arguments[1]; }\n"
+         "function f(n) { var here = g(); if (n > 0) return f(n - 1, 'x' + n) + here; return here; }\nf(2, 'top');",
+         0, "x1x2top", 0},
+        {"function h() { return cmp.arguments[1]; }\nfunction cmp(x) { return x - h(); }\n[3, 1, 2].sort(cmp).join(',');",
+         0, "1,2,3", 0},
         {"[3, 1, 2].sort(function (x) { return x - arguments[1]; }).join(',');", 0, "1,2,3", 0},
         // Each run of a recursion has its own.
         {"function f(n) { if (n > 0) f(n - 1); arguments[0] = n * 10; return n; }\nf(3) + ',' + f(0);", 0, "30,0", 0},
