@@ -205,6 +205,18 @@ int32_t Cy_File::Write(const void* bytes, int32_t count)
     return static_cast<int32_t>(done);
 }
 
+int32_t Cy_File::WriteUnflushed(const void* bytes, int32_t count)
+{
+    if (!bytes || count < 0)
+        return -1;
+    if (count == 0)
+        return 0;
+    if (!m_file.IsOpen())
+        return -1;
+    const int64_t done = m_file.Write(bytes, static_cast<size_t>(count));
+    return done < 0 ? -1 : static_cast<int32_t>(done);
+}
+
 int32_t Cy_File::SeekPos(int32_t offset, int32_t origin)
 {
     // Any other origin is refused without touching the last error.

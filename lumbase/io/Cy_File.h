@@ -60,6 +60,11 @@ public:
 
     int32_t Read(void* dest, int32_t& count);
     int32_t Write(const void* bytes, int32_t count);
+    // Write without forcing the bytes to disk: readers see them at once and
+    // an end of this process keeps them, but a crash of the system may lose
+    // the latest. For lines whose loss then costs nothing (a trace log),
+    // where a flush on every line would cost more than the line.
+    int32_t WriteUnflushed(const void* bytes, int32_t count);
     int32_t SeekPos(int32_t offset, int32_t origin);
     int32_t TellPos();
     int32_t GetSize();

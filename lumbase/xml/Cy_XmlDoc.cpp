@@ -835,7 +835,7 @@ _xmlDoc* CyXmlReadMemory(const char* text, int length, const char* url, bool kee
         xmlFreeParserCtxt(ctxt);
         return nullptr;
     }
-    xmlCtxtUseOptions(ctxt, keepBlanks ? XML_PARSE_NONET : XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_COMPACT | (keepBlanks ? 0 : XML_PARSE_NOBLANKS));
     // The process-wide keep-blanks default (off once a wrapper or parser
     // exists) leaves whitespace routed to the ignoring handler; keeping
     // blanks must route it back to the text handler.

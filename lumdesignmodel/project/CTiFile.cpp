@@ -205,6 +205,33 @@ int CTiFile::Open(const char* path, const char* mode)
     return 0;
 }
 
+int CTiFile::ReadAll(Cy_Buffer& out) const
+{
+    out.Set(nullptr, 0);
+    if (m_handle == -1)
+        return -1;
+    if (m_size <= 0)
+        return 0;
+    char* data = out.SetDataLength(m_size);
+    if (!data)
+        return -1;
+    int32_t done = 0;
+    while (done < m_size) {
+        const ssize_t n = ::pread(m_handle, data + done, size_t(m_size - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            out.Set(nullptr, 0);
+            return -1;
+        }
+        if (n == 0)
+            break;  // cut short since it was opened
+        done += int32_t(n);
+    }
+    out.SetDataLength(done);
+    return done;
+}
+
 int CTiFile::IsReadOnly(int recheck)
 {
     if (IsOpen() && !recheck)

@@ -40,6 +40,10 @@ public:
 
     // 0, or -1 leaving the descriptor as it was.
     int Open(const char* path, const char* mode);
+    // The bytes of the file this object holds open, from its start: their
+    // count (0 for an empty file), or -1 with out emptied when nothing is
+    // open or the read fails. The file is not read again by name.
+    int ReadAll(Cy_Buffer& out) const;
     int IsOpen() const { return m_handle != -1; }
     int IsReadOnly(int recheck);
     uint32_t IsHidden() const { return m_shareMode; }

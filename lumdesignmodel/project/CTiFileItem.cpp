@@ -198,14 +198,12 @@ int CTiFileItem::ParseDocument(const Cy_Buffer& bytes, Cy_ObjectPtrT<Cy_XmlDoc>&
 
 int CTiFileItem::ReadDocument(const Cy_XString& path, CTiFile*& file, Cy_ObjectPtrT<Cy_XmlDoc>& document) const
 {
+    // One open: the bytes come from the descriptor that found the file.
     auto* opened = new CTiFile;
-    if (!CTiFile::IsExist(path) || opened->Open(path, "rb") != 0) {
-        delete opened;
-        return 0;
-    }
-    opened->Close();
     Cy_Buffer bytes;
-    if (CTiFile::ReadFile(path, bytes) <= 0 || !ParseDocument(bytes, document)) {
+    const bool read = opened->Open(path, "rb") == 0 && opened->ReadAll(bytes) > 0;
+    opened->Close();
+    if (!read || !ParseDocument(bytes, document)) {
         delete opened;
         return 0;
     }

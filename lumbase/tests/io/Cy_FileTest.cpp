@@ -149,6 +149,9 @@ TEST_F(CyFile, ReadWriteSeekTell)
     EXPECT_EQ(f.Write(nullptr, 3), -1);
     EXPECT_EQ(f.Write("abc", -1), -1);
     EXPECT_EQ(f.Write("abc", 0), 0);
+    EXPECT_EQ(f.WriteUnflushed(nullptr, 3), -1);
+    EXPECT_EQ(f.WriteUnflushed("abc", -1), -1);
+    EXPECT_EQ(f.WriteUnflushed("abc", 0), 0);
     EXPECT_EQ(f.Write("0123456789", 10), 10);
     EXPECT_EQ(f.GetSize(), 10);
     EXPECT_EQ(f.TellPos(), 10);
@@ -181,6 +184,13 @@ TEST_F(CyFile, ReadWriteSeekTell)
     count = 2;
     EXPECT_EQ(f.Read(buf, count), -1);
     EXPECT_EQ(count, -1);
+    // Unflushed bytes are in the file for every reader at once.
+    EXPECT_EQ(f.WriteUnflushed("xy", 2), 2);
+    Cy_Buffer whole;
+    EXPECT_EQ(Cy_File::ReadFile(name.c_str(), whole), 12);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(whole.GetData()), 12), "0123456789xy");
+    f.Close();
+    EXPECT_EQ(f.WriteUnflushed("xy", 2), -1);
 }
 
 TEST_F(CyFile, WriteFileMarksByCodePage)

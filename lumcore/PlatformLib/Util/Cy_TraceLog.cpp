@@ -63,8 +63,10 @@ int32_t AppendLine(const Cy_XString& path, const std::string& line)
     Cy_File file;
     if (file.Open(Str(path), "ab+") != 0)
         return -1;
+    // A trace line is not forced to disk: at every start and error that
+    // flush cost more than the rest of the line's way.
     const std::string bytes = ToAnsi(line);
-    file.Write(bytes.data(), int32_t(bytes.size()));
+    file.WriteUnflushed(bytes.data(), int32_t(bytes.size()));
     file.Close();
     return 0;
 }

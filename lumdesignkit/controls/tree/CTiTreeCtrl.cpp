@@ -169,7 +169,7 @@ HTREEITEM CTiTreeCtrl::InsertItem(LPCWSTR text, const char* label, int type, _xm
     record->nImage = type;
     record->nType = type;
     record->nIndex = index;
-    CTiObject* object = data ? reinterpret_cast<CTiObject*>(data) : CreateTiItem(type, node, item, text);
+    CTiObject* object = data ? reinterpret_cast<CTiObject*>(data) : CreateTiItem(type, node, item, text, label);
     if (object)
         object->AddRef();
     record->dwData = reinterpret_cast<DWORD_PTR>(object);
@@ -196,10 +196,12 @@ HTREEITEM CTiTreeCtrl::InsertItem(const char* text, int type, CTiObject* data, H
                       reinterpret_cast<DWORD_PTR>(data));
 }
 
-CTiObject* CTiTreeCtrl::CreateTiItem(int type, _xmlNode* node, HTREEITEM item, LPCWSTR text)
+CTiObject* CTiTreeCtrl::CreateTiItem(int type, _xmlNode* node, HTREEITEM item, LPCWSTR text, const char* label)
 {
-    const Cy_XString name = Utf8(CString(text ? text : u""));
-    const char* n = name.GetString() ? name.GetString() : "";
+    Cy_XString name;
+    if (!label)
+        name = Utf8(CString(text ? text : u""));
+    const char* n = label ? label : name.GetString() ? name.GetString() : "";
     switch (type) {
     case 0: return new CTiProjectItem(node, this, item, n, type, nullptr, nullptr, 0);
     case 1: return new CTiTypedefItem(node, this, item, n, type, nullptr, nullptr, 0);
@@ -314,7 +316,7 @@ void CTiTreeCtrl::SetEntry(HTREEITEM item, uintptr_t ItemEntry::*column, uintptr
 
 void CTiTreeCtrl::ForgetRecords()
 {
-    CTiTreeCtrlParts::TiItemTableOf<ItemEntry> kept;
+    CTiTreeCtrlParts::TiHandleTableOf<ItemEntry> kept;
     m_entries.ForEach([&](uintptr_t key, const ItemEntry& entry) {
         if (entry.number)
             kept.Set(key, {0, entry.number});

@@ -76,7 +76,10 @@ public:
     // or null), which OnItemPlaced then hears instead of reading it back.
     HTREEITEM InsertItem(LPCWSTR text, const char* label, int type, _xmlNode* node, int index, HTREEITEM parent,
                          HTREEITEM after, DWORD_PTR data);
-    virtual CTiObject* CreateTiItem(int type, _xmlNode* node, HTREEITEM item, LPCWSTR text);
+    // The object's name is text in UTF-8; label, when given, is that text
+    // already in UTF-8 (ASCII), taken as it is.
+    virtual CTiObject* CreateTiItem(int type, _xmlNode* node, HTREEITEM item, LPCWSTR text,
+                                    const char* label = nullptr);
     // The item and everything below it; OnDeletingItem hears of each,
     // children first.
     BOOL DeleteItem(HTREEITEM item);
@@ -258,7 +261,7 @@ private:
         uintptr_t number = 0;
         bool operator==(const ItemEntry&) const = default;
     };
-    CTiTreeCtrlParts::TiItemTableOf<ItemEntry> m_entries;
+    CTiTreeCtrlParts::TiHandleTableOf<ItemEntry> m_entries;
     // One column of an item's entry (the entry goes once both are 0).
     void SetEntry(HTREEITEM item, uintptr_t ItemEntry::*column, uintptr_t value);
     // Every record column emptied, the numbers kept.

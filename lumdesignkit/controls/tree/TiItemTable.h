@@ -8,6 +8,14 @@
 // instead of relinking a node an entry. Removal shifts the following
 // entries back, so no tombstones pile up under churn.
 //
+// Keys come in runs: numbers are handed out in order and item handles are
+// records carved one after another from a chunk. A key's home keeps that
+// order within a short run of slots and spreads only the runs, so a tree
+// filled item after item writes neighbouring slots instead of one far
+// cache line an item (in a tree of a few hundred thousand items those
+// misses were most of an insert). StrideBits drops the low bits that do
+// not tell neighbouring keys apart (16-byte-aligned handles: 4).
+//
 // Key 0 is never stored (it marks an empty slot): null handles, null
 // records and number 0 ("no item") are never keys. The value is a word or
 // a small struct of words (several columns of one item in one slot, read
@@ -20,7 +28,7 @@
 
 namespace CTiTreeCtrlParts {
 
-template <typename Value>
+template <typename Value, unsigned StrideBits = 0>
 class TiItemTableOf {
 public:
     // The value under key, or the empty value when the key is absent.
@@ -101,11 +109,14 @@ private:
     };
 
     size_t Mask() const { return m_slots.size() - 1; }
+    static constexpr unsigned kRunBits = 4;  // 16 neighbouring keys a run
     size_t Home(uintptr_t key) const
     {
-        // Fibonacci hashing: handles and pointers differ in their middle
-        // bits, numbers in their low ones; the multiply spreads both.
-        return size_t((uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 32) & Mask();
+        // Fibonacci hashing spreads the runs; the key's place in its run is
+        // its offset from the run's slot.
+        const uint64_t near = uint64_t(key) >> StrideBits;
+        const uint64_t run = near >> kRunBits;
+        return size_t(((run * 0x9E3779B97F4A7C15ull) >> 32) + (near & ((1u << kRunBits) - 1))) & Mask();
     }
     void Grow()
     {
@@ -123,5 +134,10 @@ private:
 };
 
 using TiItemTable = TiItemTableOf<uintptr_t>;
+// Keyed by item handles: the tree view's records are 80 bytes apart, so
+// bits below 64 never tell two of them apart.
+template <typename Value>
+using TiHandleTableOf = TiItemTableOf<Value, 6>;
+using TiHandleTable = TiHandleTableOf<uintptr_t>;
 
 } // namespace CTiTreeCtrlParts

@@ -1,7 +1,8 @@
 // The tree's flat item table against a node map under churn: sets,
 // overwrites and removals with keys that crowd into the same runs (the
-// removal's backward shift is where such a table goes wrong), and the
-// table's growth past many doublings. The record pool: only its live
+// removal's backward shift is where such a table goes wrong), numbers and
+// handle-like keys 80 bytes apart alike, and the table's growth past many
+// doublings. The record pool: only its live
 // records are its own, released slots come back, and a pointer into the
 // middle of a record or next to the pool is no record.
 #include "lumdesignkit/controls/tree/TiItemTable.h"
@@ -17,12 +18,14 @@ namespace ti_item_table_test {
 
 using CTiTreeCtrlParts::TiItemTable;
 
-void ExpectSame(const TiItemTable& table, const std::unordered_map<uintptr_t, uintptr_t>& oracle, uintptr_t maxKey)
+template <typename Table>
+void ExpectSame(const Table& table, const std::unordered_map<uintptr_t, uintptr_t>& oracle, uintptr_t maxKey,
+                uintptr_t (*keyOf)(uintptr_t))
 {
     ASSERT_EQ(table.Size(), oracle.size());
-    for (uintptr_t key = 1; key <= maxKey; ++key) {
-        auto it = oracle.find(key);
-        ASSERT_EQ(table.Find(key), it == oracle.end() ? 0u : it->second) << "key " << key;
+    for (uintptr_t n = 1; n <= maxKey; ++n) {
+        auto it = oracle.find(keyOf(n));
+        ASSERT_EQ(table.Find(keyOf(n)), it == oracle.end() ? 0u : it->second) << "key " << keyOf(n);
     }
     size_t seen = 0;
     table.ForEach([&](uintptr_t key, uintptr_t value) {
@@ -32,17 +35,18 @@ void ExpectSame(const TiItemTable& table, const std::unordered_map<uintptr_t, ui
     EXPECT_EQ(seen, oracle.size());
 }
 
-TEST(TiItemTableChurn, AgreesWithANodeMapThroughSetsAndRemovals)
+template <typename Table>
+void Churn(uintptr_t (*keyOf)(uintptr_t))
 {
     // Few distinct keys against a small table: long runs that wrap the
     // array's end, so every removal shifts entries across the wrap.
     for (uintptr_t maxKey : {uintptr_t(40), uintptr_t(5000)}) {
         std::mt19937 random(7);
         std::uniform_int_distribution<uintptr_t> keys(1, maxKey);
-        TiItemTable table;
+        Table table;
         std::unordered_map<uintptr_t, uintptr_t> oracle;
         for (int step = 0; step < 20000; ++step) {
-            uintptr_t key = keys(random);
+            const uintptr_t key = keyOf(keys(random));
             if (random() % 3 == 0) {
                 table.Erase(key);
                 oracle.erase(key);
@@ -51,10 +55,17 @@ TEST(TiItemTableChurn, AgreesWithANodeMapThroughSetsAndRemovals)
                 oracle[key] = uintptr_t(step) + 1;
             }
             if (step % 4000 == 0)
-                ExpectSame(table, oracle, maxKey);
+                ExpectSame(table, oracle, maxKey, keyOf);
         }
-        ExpectSame(table, oracle, maxKey);
+        ExpectSame(table, oracle, maxKey, keyOf);
     }
+}
+
+TEST(TiItemTableChurn, AgreesWithANodeMapThroughSetsAndRemovals)
+{
+    Churn<TiItemTable>([](uintptr_t n) { return n; });
+    // Records of a chunk, as the tree view carves its items.
+    Churn<CTiTreeCtrlParts::TiHandleTable>([](uintptr_t n) { return uintptr_t(0x7f0000010000) + 80 * n; });
 }
 
 TEST(TiItemTableChurn, KeyZeroIsNeverStoredAndClearEmpties)

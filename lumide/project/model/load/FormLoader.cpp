@@ -432,6 +432,9 @@ int ProjectLoaders::LoadFormTree(CTiFDLItem* form, HTREEITEM formItem)
         if (BindsComponent(bind))
             m_boundPaths.insert(AttributeOf(bind, "compid"));
     MarkBoundComponent(form);
+    // The form's named layouts are looked for among the form item's own
+    // children only: an index of that item alone, not the tree's.
+    CBarProjectModel::ChildIndexScope index(m_model, formItem);
     for (_xmlNode* child = formElement->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;

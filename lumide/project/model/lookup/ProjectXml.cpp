@@ -63,7 +63,20 @@ bool ProjectDocument::WritesWhatWasRead() const
 
 std::string AttributeOf(_xmlNode* node, const char* name)
 {
-    xmlChar* value = node ? xmlGetProp(node, BAD_CAST name) : nullptr;
+    // A value the parser left as one text is read where it stands; anything
+    // else (entity references, a default from a declaration) as libxml2
+    // joins it.
+    const xmlAttr* attribute = node && node->type == XML_ELEMENT_NODE ? xmlHasProp(node, BAD_CAST name) : nullptr;
+    if (!attribute)
+        return std::string();
+    if (attribute->type == XML_ATTRIBUTE_NODE) {
+        const xmlNode* text = attribute->children;
+        if (!text)
+            return std::string();
+        if (!text->next && text->type == XML_TEXT_NODE)
+            return text->content ? reinterpret_cast<const char*>(text->content) : "";
+    }
+    xmlChar* value = xmlGetProp(node, BAD_CAST name);
     std::string text = value ? reinterpret_cast<const char*>(value) : "";
     if (value)
         xmlFree(value);

@@ -118,7 +118,7 @@ private:
     CTiTreeCtrl* m_pCopy = &m_ownCopy;
     bool m_shown = false;
     // full-tree item -> its copy; a copy item's plain data is its full item.
-    CTiTreeCtrlParts::TiItemTable m_fullToCopy;
+    CTiTreeCtrlParts::TiHandleTable m_fullToCopy;
     HTREEITEM m_selected = nullptr;      // in the full tree
     HTREEITEM m_copySelected = nullptr;  // in the copy
     HTREEITEM m_selBeforeFilter = nullptr;
