@@ -241,6 +241,7 @@ public:
     void SetSelectedCellsEmpty() override { CDatasetContentsView::SetSelectedCellsEmpty(); }
     void SelectAllIn(HWND) override { SelectAllInFocusedPane(); }
     void ResetAndRefresh() override { CDatasetContentsView::ResetAndRefresh(); }
+    int ApplyXmlSource(int flags) override { return CDatasetContentsView::ApplyXmlSource(flags); }
     BOOL EditorPreTranslate(MSG* message) override { return CDatasetContentsView::PreTranslateMessage(message); }
 };
 

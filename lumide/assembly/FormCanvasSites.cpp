@@ -4,11 +4,14 @@
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumide/assembly/ContentsAssembly.h"
+#include "lumide/assembly/PanesAssembly.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/frame/CMainFrame.h"
+#include "lumide/database/query/CBarQuery.h"
 #include "lumide/frame/open/OpenPorts.h"
 #include "lumide/images/CQDImageListArray.h"
+#include "lumide/panes/dataset/CBarDataset.h"
 #include "lumide/project/model/CBarProjectModel.h"
 #include "lumide/project/model/upgrade/ProjectUpgrade.h"
 #include "lumide/project/pane/CBarProject.h"
@@ -60,6 +63,21 @@ public:
             frame->GetOpenPort()->AddOutputLine(CString::FromUtf8(line.GetString() ? line.GetString() : ""));
     }
     bool EditEllipticalArc(std::array<int, 5>& values) override { return RunEllipticalArcDialog(values); }
+    HWND QueryPane() override
+    {
+        ::CBarQuery* pane = FrameQueryPane();
+        return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
+    }
+    HWND DatasetPane() override
+    {
+        CBarDataset* pane = MainFrameDatasetPane();
+        return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
+    }
+    void RefreshDatasetPane(int show, int clear) override
+    {
+        if (CBarDataset* pane = MainFrameDatasetPane())
+            pane->Refresh(show, clear);
+    }
 };
 
 class FrameComponentImages : public ComponentImageSite {

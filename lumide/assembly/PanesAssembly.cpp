@@ -10,8 +10,8 @@
 #include "lumide/database/view/DatabaseViewSite.h"
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/invisible/CBarInvisibleObject.h"
-#include "lumide/formdesigner/invisible/InvisibleObjectOwner.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/images/CQDImageListArray.h"
@@ -30,6 +30,7 @@
 #include "lumide/project/model/ports/PropertyEditHost.h"
 #include "lumide/project/pane/CBarProperty.h"
 
+#include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/CTiFileItem.h"
 #include "lumdesignmodel/project/CTiObject.h"
@@ -152,16 +153,29 @@ public:
     void QuerySaved(CTiObject* item, int owner, std::unique_ptr<CTiUndoItem> undo) override
     {
         // The global variables keep their undo in their file item; a form's
-        // edits are its design view's, which records none for the pane.
+        // statement goes into the pending group of the first form view of
+        // its file, which the undo point then pushes (the form modified).
         auto* globals = owner == kOwnerGlobals ? dynamic_cast<CTiFileItem*>(item->GetGlobalvarsItem(0)) : nullptr;
         if (globals != nullptr && undo)
             (void)globals->GetUndoList().AddUndoItem(undo.release(), 1);
+        CQDFormCtrl* canvas = nullptr;
+        if (owner == kOwnerForm && item->GetFDLItem() != nullptr)
+            for (CFormDesignView* view : CFormDesignView::OpenViews())
+                if (view->GetFDLItem() == item->GetFDLItem()) {
+                    canvas = view->GetCanvasHost();
+                    break;
+                }
+        if (canvas != nullptr && undo)
+            if (CTiUndoItem* pending = canvas->GetPendingUndo())
+                pending->AddUndoItem(undo.get());
         CMainFrame* frame = GetMainFrame();
         if (CBarProperty* pane = frame != nullptr ? lumide::MainFramePropertyPane() : nullptr;
             pane != nullptr && pane->GetShownProjectObject() == item)
             (void)pane->RefreshProperty(u"query", 0);
         if (globals != nullptr)
             (void)globals->OnUndoPoint();
+        if (canvas != nullptr && canvas->GetSafeHwnd() != nullptr)
+            (void)canvas->SendMessage(QDFORM_MSG_UNDOPOINT, 0, 0);
     }
     void StyleEditor(CLumcodeedit& editor) override { (void)GetOptionItems().font.ApplyScriptEditorStyle(&editor); }
 
@@ -267,20 +281,6 @@ void InstallDatabaseAndPanes()
             return pane;
         });
     InstallBookmarkPane();
-    // A form's invisible-object selection reaches the pane (2035).
-    SetQueryPaneHook([]() -> HWND {
-        ::CBarQuery* pane = FrameQueryPane();
-        return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
-    });
-    SetDatasetPaneHooks(
-        []() -> HWND {
-            CBarDataset* pane = MainFrameDatasetPane();
-            return pane != nullptr ? pane->GetSafeHwnd() : nullptr;
-        },
-        [](int show, int clear) {
-            if (CBarDataset* pane = MainFrameDatasetPane())
-                pane->Refresh(show, clear);
-        });
 }
 
 project::PropertyEditHost& FramePropertyEditHost()
@@ -297,8 +297,6 @@ void RemoveDatabaseAndPanes()
     RemovePaneFactory(CBarFindResult::kFirstPaneId);
     RemovePaneFactory(CBarFindResult::kSecondPaneId);
     RemoveBookmarkPane();
-    SetQueryPaneHook(nullptr);
-    SetDatasetPaneHooks(nullptr, nullptr);
 }
 
 CBarImageView* FrameImagePane(bool make)

@@ -1,8 +1,9 @@
 // FrameShellSite: what the design canvas and its form view need of the
 // main frame's shell: the per-user store of pane layouts, the command
 // routing, accelerators and command bars, the status panes, the output
-// pane, the title, the input lock while a dataset source is edited and
-// the elliptical-arc dialog. The assembly implements it over the main
+// pane, the title, the input lock while a dataset source is edited, the
+// elliptical-arc dialog and the query and dataset panes that hear a form's
+// invisible-object selection. The assembly implements it over the main
 // frame; a canvas or view made without one gets the answers below (no
 // frame: nothing routed, shown or written, every dialog cancelled).
 #pragma once
@@ -49,6 +50,12 @@ public:
     // y radius, rotation, large-arc flag, sweep flag): true on OK with the
     // edited values.
     virtual bool EditEllipticalArc(std::array<int, 5>& /*values*/) { return false; }
+    // The frame's query and dataset panes, which hear a form's
+    // invisible-object selection (2035); null while they do not exist.
+    virtual HWND QueryPane() { return nullptr; }
+    virtual HWND DatasetPane() { return nullptr; }
+    // The dataset pane's refresh (show, clear).
+    virtual void RefreshDatasetPane(int /*show*/, int /*clear*/) {}
 };
 
 }  // namespace lumide

@@ -805,6 +805,40 @@ bool ReportCellRect(HWND dialog, const std::string& cell, RECT& out)
     return ClientToScreenRect(report->GetSafeHwnd(), rect, out);
 }
 
+// dbview:ID: a shown control of the active database view itself by its
+// id (the Create button 1831, Drop 1833); dbpanel:ID: a shown control of
+// the panel it shows (the table editor's name 1914, Add Field 1831,
+// Execute 1939); dbpanel:grid#ROW,COL: a cell of that panel's grid, as
+// dialog:grid#ROW,COL takes it.
+bool DatabaseViewControlRect(CMainFrame* frame, const std::string& name, bool panel, RECT& out)
+{
+    auto* view = dynamic_cast<CDatabaseView*>(ActiveView(frame));
+    if (view == nullptr)
+        return false;
+    HWND parent = view->GetSafeHwnd();
+    if (panel) {
+        // The panels by their numbers: 0 table ... 3 view editor, 4 grid.
+        CWnd* shown = nullptr;
+        switch (view->CurrentPanel()) {
+        case 0: shown = &view->TableEditor(); break;
+        case 1: shown = &view->IndexEditor(); break;
+        case 2: shown = &view->TriggerEditor(); break;
+        case 3: shown = &view->ViewEditor(); break;
+        case 4: shown = &view->Grid(); break;
+        default: return false;
+        }
+        parent = shown->GetSafeHwnd();
+        if (name.rfind("grid#", 0) == 0)
+            return ReportCellRect(parent, name.substr(5), out);
+    }
+    char* end = nullptr;
+    const long id = std::strtol(name.c_str(), &end, 0);
+    if (end == nullptr || *end != '\0' || id <= 0 || id > 0xFFFF)
+        return false;
+    const HWND control = panel ? FindDialogControl(parent, int(id), 0) : ::GetDlgItem(parent, int(id));
+    return control != nullptr && ::IsWindowVisible(control) && ::GetWindowRect(control, &out) != FALSE;
+}
+
 // grid:ROW,COL is a cell of the active view's grid: its own list of items
 // when it shows one in report style, else its first shown report control.
 bool ViewGridCellRect(CMainFrame* frame, const std::string& cell, RECT& out)
@@ -1010,6 +1044,10 @@ bool ScreenRectOf(CMainFrame* frame, const std::string& name, RECT& out)
         return DatabaseTreeItemRect(frame, name.substr(7), out);
     if (name.rfind("dbgrid:", 0) == 0 && name.size() > 7)
         return DatabaseGridTargetRect(frame, name.substr(7), out);
+    if (name.rfind("dbview:", 0) == 0 && name.size() > 7)
+        return DatabaseViewControlRect(frame, name.substr(7), false, out);
+    if (name.rfind("dbpanel:", 0) == 0 && name.size() > 8)
+        return DatabaseViewControlRect(frame, name.substr(8), true, out);
     if (name == "menu-editor") {
         // The active menu view's embedded editor frame.
         auto* view = dynamic_cast<CAdlMenuView*>(ActiveView(frame));

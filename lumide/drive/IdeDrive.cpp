@@ -86,6 +86,9 @@
 // themetree:PATH#mark (that item's packed/extern mark),
 // dbtree:PATH (the active database view's schema item by its labels),
 // dbgrid:ROW,COL (a cell of its record grid), dbgrid:CAPTION (a grid button),
+// dbview:ID (a shown control of the view by its id: Create 1831, Drop 1833),
+// dbpanel:ID (a shown control of the panel it shows by its id),
+// dbpanel:grid#ROW,COL (a cell of that panel's grid, as dialog:grid#),
 // toolbar:ID (the button of command ID on a shown tool bar),
 // menu:CAPTION (a menu-bar item), menu:CAPTION/ITEM/... (an item of the
 // menu open now, deeper drop-downs after it; in a context menu the first

@@ -361,6 +361,10 @@ LRESULT CQDPaneManager::NotifyOwner(UINT nCode, LPARAM lParam)
     if (record != nullptr && record->pPane != nullptr) {
         if (record->action == xtpPaneActionActivated && m_onActivated) {
             m_onActivated(record->pPane);
+        } else if (record->action == xtpPaneActionClosing) {
+            if (auto* pane = dynamic_cast<CQDPane*>(GetPaneWindow(UINT(record->pPane->GetID())));
+                pane != nullptr && !pane->CanClosePane())
+                record->bCancel = TRUE;
         } else if (record->action == xtpPaneActionPinned) {
             // A pinned pane stays on the side it was folded along.
             for (CXTPDockingPaneBase* at = record->pPane->GetContainer(); at != nullptr; at = at->GetContainer())

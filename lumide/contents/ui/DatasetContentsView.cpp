@@ -163,6 +163,35 @@ void CDatasetContentsView::ResetAndRefresh()
     LoadLists();
 }
 
+int CDatasetContentsView::ApplyXmlSource(int flags)
+{
+    if (!m_pTarget || CurrentTab() != kSourceTab)
+        return 1;
+    if (m_page.GetSafeHwnd())
+        m_page.SetFocus();
+    const std::string typed = m_wndSource.GetTextUtf8();
+    m_source.SetEditorText(typed);
+    if (!m_source.ApplyXmlSource(flags)) {
+        m_wndSource.SetFocus();
+        return 0;
+    }
+    // A text given up (No, or recovered) is the last one again.
+    if (m_source.LastText() != typed) {
+        m_wndSource.SetTextUtf8(m_source.LastText());
+        m_wndSource.ClearUndoBuffer();
+        m_wndSource.SetSavePoint();
+    }
+    SyncWidthsToModel();
+    ResetAndRefresh();
+    RestoreListWidths();
+    (void)m_wndTabs.SetActiveView(kContentsTab);
+    (void)m_wndTabs.SetCurSel(kContentsTab);
+    m_site.SetDatasetEditMode(m_source.EditMode());
+    if (CWnd* parent = GetParent())
+        (void)parent->SendMessage(kDatasetTabChanged, WPARAM(kContentsTab), 0);
+    return 1;
+}
+
 void CDatasetContentsView::CheckTarget()
 {
     if (!m_pTarget)

@@ -68,6 +68,13 @@ public:
     int AttachObject(CTiObject* item, int save);
     void ClearContents(int save);
     void ResetAndRefresh();
+    // The view is about to be left (its pane closed, a host's own
+    // operation): a changed Source text is checked and applied, by the
+    // Source tab's protocol (DatasetSource.h) with flags kShowParseErrors
+    // and kOfferRecovery. 1, back on Contents, when the view may be left;
+    // 0, the Source tab kept with the focus in its editor, when it may not.
+    // 1 at once without a dataset or on the Contents tab.
+    int ApplyXmlSource(int flags);
     // The lists again when the item's element was replaced or changed
     // outside the view (an undo of the form), as the user comes back into
     // the view.

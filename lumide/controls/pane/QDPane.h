@@ -39,6 +39,8 @@ public:
     // The options dialog closed with OK: a pane takes its font and the
     // other options it shows from the option items again.
     virtual void OnOptionsChanged() {}
+    // The user closes the pane's docking pane: false keeps it open.
+    virtual bool CanClosePane() { return true; }
 
     // A pane of a tool bar over one body: the bar along the top, as high
     // as it asks at the pane's width, the body in the rest. Either window

@@ -80,9 +80,14 @@ void ResolveConnection(CTiStatementItem& item)
 
 }  // namespace
 
+bool CQDQueryBinding::ItemDeleted() const
+{
+    return m_item.Get() != nullptr && m_item->GetObject() == nullptr;
+}
+
 int CQDQueryBinding::Bind(CTiObject* item, const std::string& editorText, std::string& loaded)
 {
-    if (m_item && m_item->GetTreeItem() == m_treeItem)
+    if (m_item.Get() != nullptr && !ItemDeleted() && m_item->GetTreeItem() == m_treeItem)
         m_item->SetQueryStr(editorText.c_str());
     auto* statementItem = dynamic_cast<CTiStatementItem*>(item);
     Cy_Object* statement = statementItem ? statementItem->GetObject() : nullptr;
@@ -91,7 +96,7 @@ int CQDQueryBinding::Bind(CTiObject* item, const std::string& editorText, std::s
         return -1;
     }
     ResolveConnection(*statementItem);
-    m_item = statementItem;
+    m_item = Cy_ObjectPtrT<CTiStatementItem>(statementItem);
     m_treeItem = statementItem->GetTreeItem();
     m_owner = OwnerOf(*statementItem);
     m_executable = ConnectionOf(statement) != nullptr;
@@ -103,7 +108,7 @@ int CQDQueryBinding::Bind(CTiObject* item, const std::string& editorText, std::s
 
 void CQDQueryBinding::Disable()
 {
-    m_item = nullptr;
+    m_item = Cy_ObjectPtrT<CTiStatementItem>();
     m_treeItem = nullptr;
     m_owner = kOwnerNone;
     m_executable = false;
@@ -111,7 +116,7 @@ void CQDQueryBinding::Disable()
 
 int CQDQueryBinding::Execute(const std::string& selection, const std::string& wholeText)
 {
-    Cy_Object* statement = m_item ? m_item->GetObject() : nullptr;
+    Cy_Object* statement = m_item.Get() != nullptr ? m_item->GetObject() : nullptr;
     if (!statement)
         return -1;
     const std::string text = selection.empty() ? wholeText : selection;
@@ -189,7 +194,7 @@ int CQDQueryBinding::Execute(const std::string& selection, const std::string& wh
 
 int CQDQueryBinding::SaveAtStatement(const std::string& selection, const std::string& wholeText, CTiUndoItem* undo)
 {
-    Cy_Object* statement = m_item ? m_item->GetObject() : nullptr;
+    Cy_Object* statement = m_item.Get() != nullptr ? m_item->GetObject() : nullptr;
     if (!statement)
         return -1;
     const std::string before = TextMember(statement, "query");
@@ -197,7 +202,7 @@ int CQDQueryBinding::SaveAtStatement(const std::string& selection, const std::st
     if (m_item->SetProperty("query", Cy_Variant(ToEngine(after)), nullptr, kUndoAreaDesign, "", nullptr) < 0)
         return -1;
     if (undo)
-        undo->Add(kUndoAreaDesign, __qd_action_design(kUndoActionQuery), m_item, Cy_XString("query"),
+        undo->Add(kUndoAreaDesign, __qd_action_design(kUndoActionQuery), m_item.Get(), Cy_XString("query"),
                   ToEngine(before), ToEngine(after), Cy_XString());
     return 0;
 }

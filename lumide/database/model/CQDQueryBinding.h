@@ -4,6 +4,10 @@
 //
 // Status: enabled while bound (the pane's bit 0x200); Execute works only
 // when the statement's connection property holds an object at binding.
+// The bound item is held by reference, so an item the project deletes
+// meanwhile stays readable: the project tree tears a deleted item down
+// (its engine object dropped), and such an item is neither run, saved
+// into nor given the editor's text; the pane then lets it go.
 //
 // Execute(selection, whole text):
 //   1. the selection, else the whole text; nothing when both are empty.
@@ -24,12 +28,12 @@
 #include "lumide/database/model/RecordGridStatements.h"
 
 #include "lumbase/object/Cy_Object.h"
+#include "lumdesignmodel/project/CTiSmallItems.h"
 
 #include <string>
 
 struct _TREEITEM;
 class CTiObject;
-class CTiStatementItem;
 class CTiUndoItem;
 
 namespace lumide::database {
@@ -50,10 +54,12 @@ public:
     int Bind(CTiObject* item, const std::string& editorText, std::string& loaded);
     void Disable();
 
-    bool IsEnabled() const { return m_item != nullptr; }
-    bool CanExecute() const { return m_item && m_executable; }
+    bool IsEnabled() const { return m_item.Get() != nullptr; }
+    bool CanExecute() const { return IsEnabled() && m_executable; }
     int OwnerKind() const { return m_owner; }
-    CTiStatementItem* Item() const { return m_item; }
+    CTiStatementItem* Item() const { return m_item.Get(); }
+    // The bound item was deleted from the project since the binding.
+    bool ItemDeleted() const;
 
     // 0 on success or when there was nothing to run, -1 on failure.
     int Execute(const std::string& selection, const std::string& wholeText);
@@ -73,7 +79,7 @@ public:
 
 private:
     DbOutput& m_output;
-    CTiStatementItem* m_item = nullptr;
+    Cy_ObjectPtrT<CTiStatementItem> m_item;
     _TREEITEM* m_treeItem = nullptr;
     int m_owner = kOwnerNone;
     bool m_executable = false;

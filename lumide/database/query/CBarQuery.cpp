@@ -145,6 +145,12 @@ void CBarQuery::Disable()
     SetStatusBit200(0);
 }
 
+void CBarQuery::LetGoOfDeletedItem()
+{
+    if (m_binding.ItemDeleted())
+        SetStatusBit200(0);
+}
+
 void CBarQuery::FocusEditor()
 {
     if (m_editor.GetSafeHwnd() == nullptr)
@@ -216,11 +222,13 @@ bool CBarQuery::IsCommandEnabled(UINT id) const
 
 void CBarQuery::OnUpdateCommand(CCmdUI* cmd)
 {
+    LetGoOfDeletedItem();
     cmd->Enable(IsCommandEnabled(cmd->m_nID));
 }
 
 void CBarQuery::RunCommand(UINT id)
 {
+    LetGoOfDeletedItem();
     if (!IsEnabled())
         return;
     switch (id) {

@@ -83,6 +83,10 @@ public:
     int ExecuteQuery(CTiObject* item);
     void OnActiveViewChanged(lumide::query::ActiveView view, CTiObjectList* selection);
     void Disable();
+    // The bound statement item was deleted from the project (the project
+    // stays open): the pane lets it go as Disable does. Heard on the
+    // toolbar's update and before every command.
+    void LetGoOfDeletedItem();
     // The statement's properties changed (its query or its connection):
     // when the pane shows that statement it binds it again, with the new
     // query unless the editor holds text not yet saved.

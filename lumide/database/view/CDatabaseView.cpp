@@ -407,6 +407,51 @@ void CDatabaseView::RunCommand(UINT id)
     }
 }
 
+bool CDatabaseView::IsCommandEnabled(UINT id) const
+{
+    HTREEITEM item = m_tree.GetSafeHwnd() != nullptr ? m_tree.GetSelectedItem() : nullptr;
+    const int type = item != nullptr ? m_tree.GetItemType(item) : 0;
+    switch (id) {
+    case kCmdCreateTable:
+    case kCmdCreateIndex:
+    case kCmdCreateTrigger:
+    case kCmdCreateView:
+    case kCmdRefresh: return true;
+    case kCmdEditTable:
+    case kCmdEditData:
+    case kCmdDeleteTable:
+    case kCmdAddColumn:
+    case kCmdRename: return type == kItemTable;
+    case kCmdEditIndex:
+    case kCmdDeleteIndex: return type == kItemIndex;
+    case kCmdEditTrigger:
+    case kCmdDeleteTrigger: return type == kItemTrigger;
+    case kCmdEditView:
+    case kCmdDeleteView: return type == kItemView;
+    default: return false;
+    }
+}
+
+BOOL CDatabaseView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    static constexpr UINT kCommands[] = {kCmdCreateTable, kCmdCreateIndex, kCmdCreateTrigger, kCmdCreateView,
+                                         kCmdEditTable,   kCmdEditIndex,   kCmdEditTrigger,   kCmdEditView,
+                                         kCmdEditData,    kCmdDeleteTable, kCmdDeleteIndex,   kCmdDeleteTrigger,
+                                         kCmdDeleteView,  kCmdRefresh,     kCmdAddColumn,     kCmdRename};
+    if (pHandlerInfo == nullptr && std::find(std::begin(kCommands), std::end(kCommands), nID) != std::end(kCommands)) {
+        if (nCode == CN_UPDATE_COMMAND_UI) {
+            if (pExtra != nullptr)
+                static_cast<CCmdUI*>(pExtra)->Enable(IsCommandEnabled(nID));
+            return TRUE;
+        }
+        if (nCode == CN_COMMAND && IsCommandEnabled(nID)) {
+            RunCommand(nID);
+            return TRUE;
+        }
+    }
+    return CQDMDIView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 BOOL CDatabaseView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);

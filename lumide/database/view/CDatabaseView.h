@@ -68,6 +68,13 @@ public:
     // The view's commands and the tree's double click, as the windows
     // run them.
     void RunCommand(UINT id);
+    // Whether a command of the view's menus applies to the tree's caret
+    // item (the creates and Refresh always).
+    bool IsCommandEnabled(UINT id) const;
+    // The view's menu commands on the frame's route: the menus the frame
+    // owns (the Create pop-up, the tree's context menu) ask it whether
+    // each entry is enabled.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OpenTreeItem(HTREEITEM item);
     // The context menu at a screen point (the caret item's own entries
     // when the point is on its label).

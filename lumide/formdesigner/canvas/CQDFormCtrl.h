@@ -167,6 +167,10 @@ public:
     BOOL FilterKey(MSG* msg) override { return PreTranslateMessage(msg); }
     int FilterInputWhileDatasetEditing(HWND window, unsigned message) override;
     CImageList* GetImageList(int index) override;
+    // The frame's panes, through the shell site.
+    HWND GetDatasetPane() override { return m_sites.shell.DatasetPane(); }
+    HWND GetQueryPane() override { return m_sites.shell.QueryPane(); }
+    void RefreshDatasetPane(int show, int clear) override { m_sites.shell.RefreshDatasetPane(show, clear); }
 
     void SetView(FormCtrlView* view) { m_pView = view; }
     FormCtrlView* GetView() const { return m_pView; }

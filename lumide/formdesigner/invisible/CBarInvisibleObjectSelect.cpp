@@ -19,41 +19,6 @@ constexpr int kClickPlaceNew = 4;
 
 }  // namespace
 
-namespace {
-
-HWND (*g_queryPaneHook)() = nullptr;
-HWND (*g_datasetPaneHook)() = nullptr;
-void (*g_datasetRefreshHook)(int, int) = nullptr;
-
-}  // namespace
-
-void SetQueryPaneHook(HWND (*hook)())
-{
-    g_queryPaneHook = hook;
-}
-
-HWND InvisibleObjectOwner::GetQueryPane()
-{
-    return g_queryPaneHook != nullptr ? g_queryPaneHook() : nullptr;
-}
-
-void SetDatasetPaneHooks(HWND (*pane)(), void (*refresh)(int, int))
-{
-    g_datasetPaneHook = pane;
-    g_datasetRefreshHook = refresh;
-}
-
-HWND InvisibleObjectOwner::GetDatasetPane()
-{
-    return g_datasetPaneHook != nullptr ? g_datasetPaneHook() : nullptr;
-}
-
-void InvisibleObjectOwner::RefreshDatasetPane(int show, int clear)
-{
-    if (g_datasetRefreshHook != nullptr)
-        g_datasetRefreshHook(show, clear);
-}
-
 int InvisibleObjectOwner::DropGestureSet(Cy_Object* component, Cy_Object* gestureSet)
 {
     CQDPIDFormBase* form = GetDesignForm();
@@ -66,7 +31,9 @@ void CBarInvisibleObject::NotifySelection()
 {
     CTiObjectList* selection = SelectionList();
     const WPARAM list = reinterpret_cast<WPARAM>(selection);
-    if (CWnd* canvas = m_pOwner ? m_pOwner->GetCanvasWnd() : nullptr)
+    if (!m_pOwner)
+        return;
+    if (CWnd* canvas = m_pOwner->GetCanvasWnd())
         canvas->SendMessage(QDINV_MSG_SELECTION, list, kSelectionKind);
     for (HWND pane : {m_pOwner->GetDatasetPane(), m_pOwner->GetQueryPane()})
         if (pane)

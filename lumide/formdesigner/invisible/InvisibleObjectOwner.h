@@ -50,13 +50,11 @@ public:
     virtual HICON GetComponentIcon(Cy_Object* /*object*/) { return nullptr; }
 
     // The dataset and query panes, which hear every selection change
-    // (2035); null while they do not exist.
-    virtual HWND GetDatasetPane();
-    // The query pane by default: the window the IDE's hook names.
-    virtual HWND GetQueryPane();
-    // The dataset pane's refresh (show, clear) by default through the
-    // IDE's hook.
-    virtual void RefreshDatasetPane(int show, int clear);
+    // (2035), and the dataset pane's refresh (show, clear); null and
+    // nothing while the owner has no such panes.
+    virtual HWND GetDatasetPane() { return nullptr; }
+    virtual HWND GetQueryPane() { return nullptr; }
+    virtual void RefreshDatasetPane(int /*show*/, int /*clear*/) {}
 
     // The project explorer's tree, which reads its own drag records; null
     // when no project is open.
@@ -71,10 +69,3 @@ public:
     // object made, or null.
     virtual Cy_Object* CreateDropDataset(CTiObject* /*entry*/) { return nullptr; }
 };
-
-// The IDE's query pane window, which GetQueryPane answers by default; the
-// shell installs the hook (null: no pane).
-void SetQueryPaneHook(HWND (*hook)());
-// The IDE's dataset pane window and its refresh, which GetDatasetPane and
-// RefreshDatasetPane answer by default (null: no pane).
-void SetDatasetPaneHooks(HWND (*pane)(), void (*refresh)(int show, int clear));

@@ -159,6 +159,18 @@ LRESULT CBarDataset::OnSelectionMessage(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+int CBarDataset::ApplyXmlSource(int flags)
+{
+    return m_editor ? m_editor->ApplyXmlSource(flags) : 1;
+}
+
+bool CBarDataset::CanClosePane()
+{
+    // The editor's recovery offer (kOfferRecovery).
+    constexpr int kOfferRecovery = 0x200;
+    return ApplyXmlSource(kOfferRecovery) != 0;
+}
+
 void CBarDataset::OnViewActivated(CWnd* view)
 {
     CTiObjectList* selection = view != nullptr && m_site->DesignPage(view) != kSourcePage

@@ -63,6 +63,9 @@ public:
     virtual void SetSelectedCellsEmpty() = 0;
     virtual void SelectAllIn(HWND report) = 0;
     virtual void ResetAndRefresh() = 0;
+    // A changed source text checked and applied before the editor is
+    // left; 1 when it may be left, 0 when its source must stay.
+    virtual int ApplyXmlSource(int flags) = 0;
     virtual BOOL EditorPreTranslate(MSG* message) = 0;
 };
 
@@ -121,6 +124,14 @@ public:
     // A form's selection (2035): exactly one object that is not the shown
     // one is shown; anything else leaves the pane.
     void OnObjectSelection(CTiObjectList* selection);
+
+    // The editor's changed source text checked and applied before it is
+    // left, with the editor's flags; 1 when it may be left (always without
+    // an editor).
+    int ApplyXmlSource(int flags);
+    // Closed by the user while a changed source text does not apply (the
+    // editor's recovery question answered No): the pane stays.
+    bool CanClosePane() override;
 
     lumide::datasetpane::DatasetEditor* Editor() { return m_editor.get(); }
     bool IsShowing() const { return (GetStatus() & kStatusEnabled) != 0; }

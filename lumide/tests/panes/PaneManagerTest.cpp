@@ -5,6 +5,7 @@
 // off every monitor, and the View commands that bring a pane back.
 #include "tests/app/StudioScene.h"
 
+#include "lumide/controls/pane/QDPane.h"
 #include "lumide/resources/StudioIds.h"
 #include "lumuikit/docking/CXTPDockingPane.h"
 #include "lumuikit/docking/CXTPDockingPaneLayout.h"
@@ -83,6 +84,48 @@ TEST_F(PaneManager, TheAnimationEditorIsMadeAgainWhenAskedFor)
     // Asked again, the same pane shows.
     Panes().OnShowPane(3917);
     EXPECT_EQ(pane, Panes().FindPane(3917));
+}
+
+// A pane that answers whether it may close.
+class RefusingPane : public CQDPane {
+public:
+    explicit RefusingPane(CWnd* parent) : CQDPane(0, parent) {}
+    bool CanClosePane() override
+    {
+        ++asked;
+        return mayClose;
+    }
+    bool mayClose = false;
+    int asked = 0;
+};
+
+// Closing a pane asks its window first; a refusal keeps it open.
+TEST_F(PaneManager, APaneThatRefusesToCloseStaysOpen)
+{
+    // The output pane's id, whose template every scene has.
+    constexpr UINT kPane = 3903;
+    RefusingPane* made = nullptr;
+    lumide::RegisterPaneFactory(kPane, [&made](const lumide::PaneInfo& info) -> std::unique_ptr<CWnd> {
+        auto pane = std::make_unique<RefusingPane>(GetMainFrame());
+        // A plain window will do: only its answer is asked.
+        if (!pane->CreateEx(0, nullptr, u"pane", WS_CHILD, CRect(0, 0, 10, 10), GetMainFrame(), info.id))
+            return nullptr;
+        made = pane.get();
+        return pane;
+    });
+    const BOOL started = Start();
+    lumide::RemovePaneFactory(kPane);
+    ASSERT_TRUE(started);
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(Panes().GetPaneWindow(kPane), made);
+    Panes().ShowPane(int(kPane));
+    ASSERT_FALSE(Panes().IsPaneClosed(int(kPane)));
+    Panes().ClosePane(int(kPane));
+    EXPECT_EQ(made->asked, 1);
+    EXPECT_FALSE(Panes().IsPaneClosed(int(kPane)));
+    made->mayClose = true;
+    Panes().ClosePane(int(kPane));
+    EXPECT_TRUE(Panes().IsPaneClosed(int(kPane)));
 }
 
 TEST_F(PaneManager, ARegisteredFactoryMakesThePanesWindow)

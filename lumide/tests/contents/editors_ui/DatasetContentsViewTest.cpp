@@ -351,4 +351,56 @@ TEST_F(DatasetContentsView, TheSourceTabFollowsTheFrameAndKeepsATextThatDoesNotP
     EXPECT_EQ(scene.Cell(DatasetList::Rows, 0, 1), "[Undefined]");
 }
 
+// The view left while its Source tab shows a changed text (the dataset
+// pane closed): a text that does not parse stays unless recovered, one
+// that parses is applied, and either way the view is back on Contents.
+TEST_F(DatasetContentsView, ApplyingTheSourceBeforeTheViewIsLeft)
+{
+    Scene scene;
+    constexpr int kOfferRecovery = 0x200;
+    TiBoxAnswer::ResetBoxes();
+    EXPECT_EQ(scene.view.ApplyXmlSource(kOfferRecovery), 1) << "on Contents";
+    EXPECT_TRUE(TiBoxAnswer::BoxesShown().empty());
+
+    scene.view.ChangeTab(CDatasetContentsView::kSourceTab);
+    const std::string last = scene.view.SourceEditor().GetTextUtf8();
+    const std::string before = scene.Bytes();
+    scene.view.SourceEditor().SetTextUtf8("<Rows");
+    TiBoxAnswer::AnswerBox(u"&No");
+    EXPECT_EQ(scene.view.ApplyXmlSource(kOfferRecovery), 0);
+    auto boxes = TiBoxAnswer::BoxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(CString(boxes[0].text.c_str()).ToUtf8(),
+              "The problem was discovered from the 'ds1'. Do you want to recover?");
+    EXPECT_EQ(scene.view.CurrentTab(), 1);
+    EXPECT_EQ(scene.view.SourceEditor().GetTextUtf8(), "<Rows");
+    EXPECT_EQ(scene.Bytes(), before);
+
+    // Recovered: the last text back, Contents, the frame's mode and the
+    // parent told.
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"&Yes");
+    scene.host.heard.clear();
+    EXPECT_EQ(scene.view.ApplyXmlSource(kOfferRecovery), 1);
+    EXPECT_EQ(scene.view.CurrentTab(), 0);
+    EXPECT_EQ(scene.view.Tabs().GetCurSel(), 0);
+    EXPECT_EQ(scene.view.SourceEditor().GetTextUtf8(), last);
+    EXPECT_EQ(scene.site.modes.back(), 0x10000);
+    EXPECT_EQ(scene.host.heard, std::vector<std::string>{"tab 0"});
+    EXPECT_EQ(scene.Bytes(), before);
+
+    // A text that parses, applied with Yes, is in the lists.
+    scene.view.ChangeTab(CDatasetContentsView::kSourceTab);
+    scene.view.SourceEditor().SetTextUtf8("<Rows><Row><Col id=\"Column0\">n</Col></Row></Rows>");
+    TiBoxAnswer::ResetBoxes();
+    TiBoxAnswer::AnswerBox(u"&Yes");
+    EXPECT_EQ(scene.view.ApplyXmlSource(kOfferRecovery), 1);
+    boxes = TiBoxAnswer::BoxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(CString(boxes[0].text.c_str()).ToUtf8(), "'ds1' has been changed. Do you want to apply?");
+    EXPECT_EQ(scene.view.CurrentTab(), 0);
+    EXPECT_EQ(scene.List(DatasetList::Rows).GetRowCount(), 1);
+    EXPECT_EQ(scene.Cell(DatasetList::Rows, 0, 0), "n");
+}
+
 }  // namespace dataset_view_test

@@ -22,6 +22,7 @@
 #include "platform/window/Headless.h"
 #include "platform/window/MessageBox.h"
 #include "lumide/resources/DatabaseViewResources.h"
+#include "lummfc/object/CCmdUI.h"
 #include "lummfc/resource/ResourceModule.h"
 #include "platform/window/WinMenu.h"
 #include "platform/window/WinMessages.h"
@@ -117,6 +118,9 @@ protected:
                          : nullptr;
         if (view == nullptr)
             return nullptr;
+        // The main frame holds the whole view: a display shows (and reads
+        // back) only what lies inside it.
+        scene.main->MoveWindow(0, 0, 900, 640);
         view->GetParentFrame()->MoveWindow(0, 0, 820, 520);
         QDViewOpenArgs args;
         args.object = item.Get();
@@ -710,6 +714,46 @@ std::string ListText(CListCtrl& list)
     for (int i = 0; i < list.GetItemCount(); ++i)
         out += (i ? "," : "") + list.GetItemText(i, 0).ToUtf8();
     return out;
+}
+
+// The Create pop-up and the tree's context menu are the frame's menus:
+// the frame's update pass disables every entry no one on its route
+// answers, so the view answers its commands by the caret item.
+TEST_F(DatabaseView, TheMenusEntriesAnswerOnTheFramesRouteByTheCaretItem)
+{
+    Make(kSchema);
+    CDatabaseView* view = Open();
+    ASSERT_NE(view, nullptr);
+    class Probe : public CCmdUI {
+    public:
+        void Enable(BOOL on) override
+        {
+            CCmdUI::Enable(on);
+            enabled = on != FALSE;
+        }
+        bool enabled = true;
+    };
+    auto shown = [&](const std::vector<UINT>& ids) {
+        std::string out;
+        for (UINT id : ids) {
+            Probe probe;
+            probe.m_nID = id;
+            (void)probe.DoUpdate(view, TRUE);
+            out += probe.enabled ? "1" : "0";
+        }
+        return out;
+    };
+    const std::vector<UINT> ids{kCmdCreateTable, kCmdRefresh, kCmdEditData, kCmdDeleteTable, kCmdDeleteIndex, kCmdEditView};
+    auto& tree = view->Tree();
+    tree.Select(tree.GetRootItem(), TVGN_CARET);
+    EXPECT_EQ(shown(ids), "110000");
+    tree.Select(Find(tree, kItemTable, "customer"), TVGN_CARET);
+    EXPECT_EQ(shown(ids), "111100");
+    tree.Select(Find(tree, kItemView, "big"), TVGN_CARET);
+    EXPECT_EQ(shown(ids), "110001");
+    // A chosen entry runs through the same route.
+    EXPECT_TRUE(view->OnCmdMsg(kCmdCreateTable, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(view->CurrentPanel(), 0);
 }
 
 TEST_F(DatabaseView, TheTableEditorCreatesRenamesAddsAColumnAndShowsATable)

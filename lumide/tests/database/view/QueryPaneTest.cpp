@@ -12,6 +12,7 @@
 #include "lumide/tests/views/doubles/ViewsScene.h"
 
 #include "lumcodeedit/CodeEditMessages.h"
+#include "lumdesignkit/controls/tree/CTiTreeCtrl.h"
 #include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignmodel/project/CTiSmallItems.h"
 #include "lumdesignmodel/undo/CTiUndoItem.h"
@@ -316,6 +317,50 @@ TEST_F(QueryPane, AnEditedStatementIsShownAgainOnlyWhenItIsTheShownOne)
     pane->RefreshObject(shown->GetObject());
     EXPECT_TRUE(pane->IsEnabled());
     EXPECT_FALSE(ExecuteButtonEnabled()) << "no connection any more";
+}
+
+// A statement item deleted from the project tree while the pane shows it:
+// the tree tears it down and lets go of it, the pane holds it still. Its
+// unsaved text is not written into it on the next binding, a command runs
+// nothing with it, and the pane lets it go (disabled, editor emptied).
+TEST_F(QueryPane, AStatementDeletedFromTheProjectIsLetGoAndNeverRun)
+{
+    Make("create table t(id integer primary key);");
+    CTiStatementItem* other = Item("select 2", true);
+    CTiTreeCtrl tree;
+    CTiStatementItem* deleted = nullptr;
+    HTREEITEM node = nullptr;
+    {
+        Cy_ObjectPtrT<CTiStatementItem> made(new CTiStatementItem(m_node, nullptr, nullptr, "gone", 0));
+        made->SetObject(Item("select 1", true)->GetObject(), 0);
+        m_items.pop_back();
+        node = tree.InsertItem("gone", 0, made.Get(), nullptr);
+        ASSERT_NE(node, nullptr);
+        deleted = made.Get();
+    }
+    ASSERT_EQ(pane->ExecuteQuery(deleted), 0);
+    pane->Editor().SetTextUtf8("insert into t values(1)");
+    ASSERT_TRUE(tree.DeleteItem(node));
+
+    EXPECT_TRUE(pane->Binding().ItemDeleted());
+    pane->RunCommand(CBarQuery::kExecute);
+    EXPECT_EQ(Read("select count(*) from t;"), "0\n") << "nothing ran";
+    EXPECT_TRUE(m_output.lines.empty());
+    EXPECT_FALSE(pane->IsEnabled());
+    EXPECT_EQ(pane->Binding().Item(), nullptr);
+    EXPECT_EQ(pane->Editor().GetTextUtf8(), "");
+
+    // Bound again and deleted again: the next binding writes nothing into
+    // the deleted item and binds the new one.
+    Cy_ObjectPtrT<CTiStatementItem> again(new CTiStatementItem(m_node, nullptr, nullptr, "again", 0));
+    again->SetObject(other->GetObject(), 0);
+    node = tree.InsertItem("again", 0, again.Get(), nullptr);
+    ASSERT_EQ(pane->ExecuteQuery(again.Get()), 0);
+    pane->Editor().SetTextUtf8("select 3");
+    ASSERT_TRUE(tree.DeleteItem(node));
+    ASSERT_EQ(pane->ExecuteQuery(other), 0);
+    EXPECT_EQ(ToText(again->GetQueryStr()), "");
+    EXPECT_EQ(pane->Editor().GetTextUtf8(), "select 2");
 }
 
 }  // namespace QueryPaneTest_ns

@@ -49,6 +49,13 @@ public:
     {
         return editEllipticalArc && editEllipticalArc(values);
     }
+    HWND QueryPane() override { return queryPane ? queryPane() : nullptr; }
+    HWND DatasetPane() override { return datasetPane ? datasetPane() : nullptr; }
+    void RefreshDatasetPane(int show, int clear) override
+    {
+        if (refreshDatasetPane)
+            refreshDatasetPane(show, clear);
+    }
 
     // --- ComponentImageSite ---
     int ImageIndexOfCommand(int command) override { return imageIndexOfCommand ? imageIndexOfCommand(command) : -1; }
@@ -158,6 +165,9 @@ public:
     std::function<int(HWND window, unsigned message)> filterInputWhileDatasetEditing;
     std::function<void(const Cy_XString& line)> addMessage;
     std::function<bool(std::array<int, 5>& values)> editEllipticalArc;
+    std::function<HWND()> queryPane;
+    std::function<HWND()> datasetPane;
+    std::function<void(int show, int clear)> refreshDatasetPane;
     std::function<int(int command)> imageIndexOfCommand;
     std::function<int(const char* className)> imageIndexOfClass;
     std::function<CImageList*(int index)> imageList;

@@ -4,6 +4,7 @@
 #include "tests/formdesigner/canvas/FormCtrlScene.h"
 
 #include "tests/controls/ControlScenes.h"
+#include "lumdesignkit/tests/TiRecordingWindow.h"
 
 #include "lumide/formdesigner/canvas/CXTPDockingPaneOffice2013Theme_Form.h"
 #include "lumide/formdesigner/canvas/CreateDragCursor.h"
@@ -116,6 +117,38 @@ TEST_F(FormCtrlHost, ConstructionPaneAndTheme)
     canvas->SendMessage(WM_COMMAND, QDFORMCTRL_INVISIBLEPANE);
     EXPECT_FALSE(panes.IsPaneClosed(QDFORMCTRL_INVISIBLEPANE));
     EXPECT_EQ(panes.GetActivePane(), panes.FindPane(QDFORMCTRL_INVISIBLEPANE));
+}
+
+// The invisible-object pane reaches the frame's query and dataset panes
+// through the shell site the canvas was made with; a shell without those
+// panes answers none.
+TEST_F(FormCtrlHost, TheInvisibleObjectPaneReachesTheFramesPanesThroughTheShell)
+{
+    TiRecordingWindow datasetPane{2035};
+    TiRecordingWindow queryPane{2035};
+    std::vector<std::pair<int, int>> refreshes;
+    frameSites.datasetPane = [&] { return datasetPane.Handle(); };
+    frameSites.queryPane = [&] { return queryPane.Handle(); };
+    frameSites.refreshDatasetPane = [&](int show, int clear) { refreshes.emplace_back(show, clear); };
+    MakeCanvas();
+    CBarInvisibleObject* list = canvas->GetInvisiblePane();
+    ASSERT_NE(list, nullptr);
+    InvisibleObjectOwner* owner = list->Owner();
+    ASSERT_EQ(owner, static_cast<InvisibleObjectOwner*>(canvas.get()));
+    EXPECT_EQ(owner->GetDatasetPane(), datasetPane.Handle());
+    EXPECT_EQ(owner->GetQueryPane(), queryPane.Handle());
+    // A normal dataset's item deleted: the dataset pane refreshes (0, 1).
+    ASSERT_EQ(list->List().GetItemCount(), 1);
+    auto* dataset = reinterpret_cast<Cy_Object*>(list->List().GetItemData(0));
+    ASSERT_NE(dataset, nullptr);
+    list->SendMessage(QDINV_MSG_REMOVED, reinterpret_cast<WPARAM>(dataset));
+    EXPECT_EQ(list->List().GetItemCount(), 0);
+    EXPECT_EQ(refreshes, (std::vector<std::pair<int, int>>{{0, 1}}));
+
+    frameSites.datasetPane = nullptr;
+    frameSites.queryPane = nullptr;
+    EXPECT_EQ(owner->GetDatasetPane(), nullptr);
+    EXPECT_EQ(owner->GetQueryPane(), nullptr);
 }
 
 TEST_F(FormCtrlHost, BackgroundIsTheCanvasGrey)

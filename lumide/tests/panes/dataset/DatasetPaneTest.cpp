@@ -67,10 +67,17 @@ public:
     void SetSelectedCellsEmpty() override { calls.push_back("empty"); }
     void SelectAllIn(HWND) override { calls.push_back("select all"); }
     void ResetAndRefresh() override {}
+    int ApplyXmlSource(int flags) override
+    {
+        applied.push_back(flags);
+        return applyAnswer;
+    }
     BOOL EditorPreTranslate(MSG*) override { return FALSE; }
 
     CWnd window, rows, source;
     CTiObject* target = nullptr;
+    std::vector<int> applied;
+    int applyAnswer = 1;
 };
 
 class RecordingSite : public DatasetPaneSite {
@@ -256,6 +263,18 @@ TEST_F(DatasetPane, KeysAndTheContextMenuGoToTheEditorsLists)
     for (UINT id : {kCmdCut, kCmdPaste})
         EXPECT_TRUE(pane->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(Calls(), "cut;paste;");
+}
+
+// Closing the pane applies the editor's source with the recovery offer;
+// a source that must stay keeps the pane open.
+TEST_F(DatasetPane, ClosingAppliesTheEditorsSourceAndARefusalKeepsThePane)
+{
+    site.editor->applyAnswer = 0;
+    EXPECT_FALSE(pane->CanClosePane());
+    site.editor->applyAnswer = 1;
+    EXPECT_TRUE(pane->CanClosePane());
+    EXPECT_EQ(site.editor->applied, (std::vector<int>{0x200, 0x200}));
+    EXPECT_TRUE(CBarDataset().ApplyXmlSource(0x200)) << "no editor";
 }
 
 }  // namespace DatasetPaneTest_ns
