@@ -193,16 +193,10 @@ int32_t Cy_File::Read(void* dest, int32_t& count)
 
 int32_t Cy_File::Write(const void* bytes, int32_t count)
 {
-    if (!bytes || count < 0)
-        return -1;
-    if (count == 0)
-        return 0;
-    if (!m_file.IsOpen())
-        return -1;
-    int64_t done = m_file.Write(bytes, static_cast<size_t>(count));
-    if (done < 0 || !m_file.Flush())
-        return -1;
-    return static_cast<int32_t>(done);
+    const int32_t done = WriteUnflushed(bytes, count);
+    if (done < 0 || count == 0)
+        return done;
+    return m_file.Flush() ? done : -1;
 }
 
 int32_t Cy_File::WriteUnflushed(const void* bytes, int32_t count)

@@ -125,13 +125,13 @@ bool Cy_Thread::IsRunning() const
     return m_thread && m_thread->IsRunning();
 }
 
-Cy_CriticalSection::Cy_CriticalSection() : m_section(std::make_unique<plat::CriticalSection>()) {}
+Cy_CriticalSection::Cy_CriticalSection() = default;
 Cy_CriticalSection::~Cy_CriticalSection() = default;
 // The analysis would see the platform section taken here, not this one: these
 // three are the model it trusts.
-void Cy_CriticalSection::Enter() LUM_NO_THREAD_SAFETY_ANALYSIS { m_section->Enter(); }
-void Cy_CriticalSection::Leave() LUM_NO_THREAD_SAFETY_ANALYSIS { m_section->Leave(); }
-bool Cy_CriticalSection::TryEnter() LUM_NO_THREAD_SAFETY_ANALYSIS { return m_section->TryEnter(); }
+void Cy_CriticalSection::Enter() LUM_NO_THREAD_SAFETY_ANALYSIS { m_section.Enter(); }
+void Cy_CriticalSection::Leave() LUM_NO_THREAD_SAFETY_ANALYSIS { m_section.Leave(); }
+bool Cy_CriticalSection::TryEnter() LUM_NO_THREAD_SAFETY_ANALYSIS { return m_section.TryEnter(); }
 
 Cy_CriticalSectionLock::Cy_CriticalSectionLock(Cy_CriticalSection* section) : m_section(section)
 {

@@ -7,6 +7,7 @@
 // routine must really honour its stop condition.
 #pragma once
 
+#include "platform/sync/CriticalSection.h"
 #include "platform/sync/ThreadSafety.h"
 
 #include <cstddef>
@@ -15,7 +16,6 @@
 
 namespace plat {
 class Thread;
-class CriticalSection;
 class NamedEvent;
 }  // namespace plat
 
@@ -63,7 +63,9 @@ private:
     Cy_ThreadFunc m_routine;
 };
 
-// A re-entrant lock.
+// A re-entrant lock. The platform section lives inside it: every counted
+// object with a lock of its own (resource items, responses, requests) makes
+// one, and a section of its own block cost an allocation each.
 class LUM_CAPABILITY("critical section") Cy_CriticalSection {
 public:
     Cy_CriticalSection();
@@ -76,7 +78,7 @@ public:
     bool TryEnter() LUM_TRY_ACQUIRE(true);
 
 private:
-    std::unique_ptr<plat::CriticalSection> m_section;
+    plat::CriticalSection m_section;
 };
 
 // Holds a section (which may be null) until Unlock or the end of its scope.

@@ -10,8 +10,12 @@
 # which is what mapping its libraries costs before any work. With
 # --other, a second generator (an older build, say) runs in the same
 # rounds, so that a change is measured before and after side by side.
+# With --breakdown, the program (on the orders sample and printing its
+# usage) and the peer run once more under gdb, stopped as they exit, and
+# smaps_breakdown.py prints what their resident memory holds: code, symbol
+# and relocation tables, relocated data, constants, heap, each file's share.
 #
-#   lumemit/bench/run_memory_bench.sh [--rounds N] [--core K]
+#   lumemit/bench/run_memory_bench.sh [--rounds N] [--core K] [--breakdown]
 #                                     [--sizes "100 1000"] [--other PROGRAM]
 #   BUILD names the release build with -DLUM_BENCH=ON (default
 #   build/release: bin/lumemit, lumemit_peer_xml2json and the component
@@ -20,18 +24,20 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build=${BUILD:-$root/build/release}
+build=$(realpath -m "${BUILD:-$root/build/release}")
 rounds=5
 core=2
 sizes="100 1000"
 other=
+breakdown=
 while [ $# -gt 0 ]; do
   case "$1" in
     --rounds) rounds=$2; shift ;;
     --core) core=$2; shift ;;
     --sizes) sizes=$2; shift ;;
     --other) other=$2; shift ;;
-    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    --breakdown) breakdown=1 ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
     *) echo "run_memory_bench.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -100,3 +106,24 @@ for small, large in zip(sized, sized[1:]):
           "".join(" %s %.2fx" % (n, med[(n, large)] / med[(n, small)]) for n in names))
 print("goal: ours/peer <= 2 on the orders sample; growth linear or better")
 PY
+
+# The resident pages at exit are the peak's: file pages stay mapped, and
+# the heap is freed only at the end.
+[ -n "$breakdown" ] || exit 0
+command -v gdb >/dev/null || { echo "run_memory_bench.sh: --breakdown needs gdb" >&2; exit 127; }
+snapshot() {
+  local out=$1; shift
+  local copy="smaps = '/proc/%d/smaps' % gdb.selected_inferior().pid"
+  copy+="; open('$out', 'w').write(open(smaps).read())"
+  gdb -q -batch -ex 'set pagination off' -ex 'catch syscall exit_group' -ex run \
+      -ex "python $copy" -ex kill --args "$@" >/dev/null 2>&1
+  [ -s "$out" ] || { echo "run_memory_bench.sh: no smaps from $1" >&2; exit 1; }
+}
+rm -rf "$work/out"
+snapshot "$work/ours.smaps" "$ours" -A "$work/orders/start.jadl" -O "$work/out" -P bench
+snapshot "$work/usage.smaps" "$ours" -H
+snapshot "$work/peer.smaps" "$peer" "$work/orders/start.jadl" "$work/orders/td.xml" \
+  "$work/orders/globals.xml" "$work"/orders/forms/*.jfdl
+echo
+python3 "$here/smaps_breakdown.py" --ours "$build" orders="$work/ours.smaps" \
+  usage="$work/usage.smaps" peer="$work/peer.smaps"

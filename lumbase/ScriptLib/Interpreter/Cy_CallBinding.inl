@@ -23,6 +23,18 @@ void BindArgumentsObject(Frame& frame)
 
 Cy_Object* MakePendingArguments(void* call);
 
+// The extra arguments of a pending call copied from the caller's entries,
+// where they still lie, into args (as PendExtraArguments copies them).
+[[gnu::noinline]] void TakeExtraArguments(Frame& frame)
+{
+    const Cy_Variant* const args = frame.extraArgs;
+    frame.extraArgs = nullptr;
+    frame.tablesUsed |= Frame::kExtraArguments;
+    frame.args.resize(size_t(frame.callCount));
+    for (int k = frame.argsTaken; k < frame.callCount; ++k)
+        frame.args[size_t(k)].SetValue(args[k]);
+}
+
 // Makes the arguments object a call left to be made: each slot refers to
 // its parameter's local, as binding would have made it. The function's
 // current arguments become it only while the call is still the one the
@@ -32,6 +44,8 @@ Cy_JArgumentsObject* MakeFrameArguments(Frame& frame)
     if (!frame.argsPending)
         return frame.arguments.Get();
     frame.argsPending = false;
+    if (frame.extraArgs)
+        TakeExtraArguments(frame);
     Cy_JFunctionObject* const function = frame.argsFunction;
     // What the function holds for another call (or for none) is put back.
     void* const pendingCall = function->GetPendingArgumentsCall();
@@ -122,6 +136,18 @@ Frame* CallOfEval(const Frame& eval)
     frame.args.resize(size_t(count));
     for (int k = taken; k < count; ++k)
         frame.args[size_t(k)].SetValue(args[k]);
+    frame.argsTaken = taken;
+    frame.argsPending = true;
+    frame.argsFunction->SetPendingArguments(&MakePendingArguments, &frame);
+}
+
+// PendExtraArguments for arguments that are the caller's own entries: only
+// where they lie is kept until the arguments object is asked for, so a
+// callback handed more than it names copies nothing and its frame's release
+// empties no table.
+[[gnu::always_inline]] inline void PendCallersExtraArguments(Frame& frame, const Cy_Variant* args, int taken)
+{
+    frame.extraArgs = args;
     frame.argsTaken = taken;
     frame.argsPending = true;
     frame.argsFunction->SetPendingArguments(&MakePendingArguments, &frame);
@@ -283,6 +309,8 @@ int Machine::BindLocals(const Cy_Variant* args, bool spent,
     if (taken == count) {
         m_f.argsPending = true;
         m_function->SetPendingArguments(&MakePendingArguments, &m_f);
+    } else if (spent) {
+        PendCallersExtraArguments(m_f, args, taken);
     } else {
         PendExtraArguments(m_f, args, count, taken);
     }

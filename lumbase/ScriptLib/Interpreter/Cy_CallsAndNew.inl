@@ -5,7 +5,29 @@ namespace {
 
 // --- calls and objects -----------------------------------------------------------------------
 
-int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
+[[gnu::always_inline]] inline bool Machine::StoreCallResult(int targetPos, Cy_Variant& out)
+{
+    const Info& info = m_f.infos[targetPos];
+    Cy_Variant& target = m_f.values[targetPos];
+    if ((info.flags & ~uint32_t(E_MARKED)) != (E_VARIABLE | E_RESOLVED) || target.GetTag() != CY_VT_BYREF)
+        return false;
+    const uint8_t rt = out.GetTag();
+    if (!(rt <= CY_VT_DOUBLE || rt == CY_VT_STRING || rt == CY_VT_OBJECT) || out.GetVarAttrib() != 0 ||
+        out.OwnsObject())
+        return false;
+    Cy_Variant& variable = target.Deref();
+    const uint8_t attrib = variable.GetVarAttrib();
+    if (!PlainStoreAttrib(attrib) || &variable == m_classTypedVariable)
+        return false;
+    // What the variable held goes first, as a move would let it go.
+    variable.~Cy_Variant();
+    new (&variable) Cy_Variant(std::move(out));
+    variable.SetVarAttrib(attrib);
+    return true;
+}
+
+template <bool kStoresNext>
+int32_t Machine::CallOperation(const Cy_ExprOp& op, int i, bool* storedNext)
 {
     if (m_type == CYEXPR_EXEC_WATCH || m_type == CYEXPR_EXEC_DEBUGEVAL)
         return Fatal(CY_E_SCRIPT_SYNTAX);
@@ -51,8 +73,30 @@ int32_t Machine::OpFuncCall(const Cy_ExprOp& op, int i)
             m_f.top = first;
             return 0;
         }
-        TakeValueAt(first, out);
+        // `x = f(...)` as a statement: the result goes straight into the
+        // variable, once the callee's entry and then the arguments' are let
+        // go as storing the result over the callee would, then the
+        // variable's old value; the store's own entries are dropped as
+        // OpAssign drops them.
+        const bool storesNext =
+            kStoresNext && code == 0 && first > 0 &&
+            std::atomic_ref<uint8_t>(m_ops[i + 1].op_kind).load(std::memory_order_relaxed) == K_ASSIGN;
+        if (storesNext) {
+            m_f.values[first] = Cy_Variant();
+            EmptyInfo(m_f.infos[first]);
+        } else {
+            TakeValueAt(first, out);
+        }
         PopArguments(first);
+        if (storesNext) {
+            if (!StoreCallResult(first - 1, out)) {
+                TakeValueAt(first, out);
+                return 0;
+            }
+            PopStore(false);
+            *storedNext = true;
+            return 0;
+        }
     }
     if (op.op_idx & CYEXPR_IDX_DISCARD) {
         // The value of the run's last statement, kept as its result.

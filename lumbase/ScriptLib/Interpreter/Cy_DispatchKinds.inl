@@ -42,6 +42,10 @@ enum FastKind : uint8_t {
     K_LOCAL_MEMBER,
     K_LOCAL_LENGTH_PAIR,
     K_LOCAL_RIGHT,
+    // A call whose site has learnt whether a store of its result follows
+    // it (CallStoresNext): a site's first run narrows K_CALL to one of them.
+    K_CALL_ONLY,
+    K_CALL_STORE,
 };
 
 struct FastKindTable {

@@ -208,7 +208,31 @@ int32_t Machine::Loop(bool scopedNames, bool ownNames)
             case K_MEMBER:
                 code = PushMember(op, CalleeMark(op), CallsAtOnce(i), i);
                 break;
-            case K_CALL: code = OpFuncCall(op, i); break;
+            case K_CALL:
+                // A site's first run learns whether a store of the result
+                // follows the call.
+                if (CallStoresNext(op, i)) {
+                    std::atomic_ref<uint8_t>(op.op_kind).store(K_CALL_STORE, std::memory_order_relaxed);
+                    goto callStore;
+                }
+                std::atomic_ref<uint8_t>(op.op_kind).store(K_CALL_ONLY, std::memory_order_relaxed);
+                [[fallthrough]];
+            case K_CALL_ONLY: code = CallOperation<false>(op, i, nullptr); break;
+            case K_CALL_STORE:
+            callStore:
+                // The store is made by the call and charged its step.
+                if (!kChecked || !*budgeted || *budget > 0) {
+                    bool stored = false;
+                    code = CallOperation<true>(op, i, &stored);
+                    if (stored) {
+                        if (kChecked && *budgeted)
+                            --*budget;
+                        ++i;
+                    }
+                } else {
+                    code = CallOperation<false>(op, i, nullptr);
+                }
+                break;
             case K_THIS: {
                 // `this.name`: the member op is charged its own step.
                 const Cy_ExprOp* next = i + 1 < count ? &m_ops[i + 1] : nullptr;

@@ -1046,7 +1046,27 @@ private:
     // their place (the top), or with keepMark false the caller puts the new
     // object there.
     void EndNewCall(int first, int mark, bool failed, bool keepMark = true);
-    int32_t OpFuncCall(const Cy_ExprOp& op, int i);
+    int32_t OpFuncCall(const Cy_ExprOp& op, int i) { return CallOperation<false>(op, i, nullptr); }
+    // The call operation at i. kStoresNext: the next operation is a plain
+    // store of the call's result into a variable (CallStoresNext), made
+    // here when it can be: storedNext is then set true, and the caller
+    // charges the store its step and goes on after it.
+    template <bool kStoresNext>
+    int32_t CallOperation(const Cy_ExprOp& op, int i, bool* storedNext);
+    // Whether the operation after the call at i is a statement storing the
+    // call's result (`x = f(...)`): what its site's kind is narrowed by.
+    bool CallStoresNext(const Cy_ExprOp& op, int i) const
+    {
+        if ((op.op_idx & CYEXPR_IDX_DISCARD) || i + 1 >= m_ops.GetCount())
+            return false;
+        const Cy_ExprOp& next = m_ops[i + 1];
+        return next.code == CYEXPR_OP_SET &&
+               (next.op_idx & (CYEXPR_IDX_DISCARD | CYEXPR_IDX_READ_FIRST | CYEXPR_IDX_IMMEDIATE)) == CYEXPR_IDX_DISCARD;
+    }
+    // OpFuncCall's store of a call's result out into the variable the entry
+    // at targetPos refers to, as OpAssign stores a settled value there: true
+    // when it did (the result moved in), false with nothing done.
+    [[gnu::always_inline]] bool StoreCallResult(int targetPos, Cy_Variant& out);
     // The callee's entry at pos takes the function its name's place holds
     // now (the arguments after it may store there), keeping its holder, the
     // call's `this`, and its bits, which were read from that value. An

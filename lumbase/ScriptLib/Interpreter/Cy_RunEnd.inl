@@ -183,6 +183,7 @@ int32_t Machine::Finish()
     if (frame->localsInSlots)
         LetGoOfSlots(*frame);
     frame->callCount = 0;
+    frame->extraArgs = nullptr;
     frame->argsFunction = nullptr;
     frame->returning = false;
     frame->carried = 0;

@@ -138,6 +138,10 @@ struct Frame {
     // holds copies of the extra ones in args already; the first argsTaken
     // slots are its parameters' locals once the object is made.
     int argsTaken = 0;
+    // Or, while they are still the caller's own entries (which stay in
+    // place until the call returns), where they lie: they are copied into
+    // args only when the object is made (TakeExtraArguments).
+    const Cy_Variant* extraArgs = nullptr;
 
     Cy_JFunctionObject* running = nullptr;  // whose running flag this frame set
     // The function's own locals when this run is the function's only one and

@@ -92,6 +92,41 @@ TEST_F(ScriptStepScope, ChargesTheBudgetAroundItAndLeavesItInForce)
     }
 }
 
+// A statement storing a call's result costs a step for each of its
+// operations, whichever operation makes the store: three more than the call
+// alone in a function, twice that in global code (which the class pass
+// walks first); a budget that runs out before the store stops the run.
+TEST_F(ScriptStepScope, AStoredCallsResultIsChargedItsStore)
+{
+    struct Wrap {
+        const char* text;
+        int64_t more;  // the three stores' steps
+    };
+    for (const Wrap& wrap : {Wrap{"%s", 18}, Wrap{"function t() { %s }\nt();", 9}}) {
+        auto text = [&wrap](const char* body) {
+            std::string out = wrap.text;
+            out.replace(out.find("%s"), 2, body);
+            return std::string("function f() { return 1; }\nvar x = 0;\n") + out;
+        };
+        SCOPED_TRACE(wrap.text);
+        const int64_t alone = CostOf(*host, text("f(); f(); f();"));
+        const int64_t stored = CostOf(*host, text("x = f(); x = f(); x = f();"));
+        EXPECT_EQ(stored - alone, wrap.more);
+    }
+    const std::string text = "function f() { return 1; }\nvar x = 0;\nx = f();";
+    const int64_t cost = CostOf(*host, text);
+    for (int64_t budget = 1; budget <= cost; ++budget) {
+        Host fresh(new ScriptTestHost);
+        Cy_Variant result;
+        CyScriptSetStepBudget(budget);
+        const int32_t code = fresh->Run(text, result);
+        CyScriptSetStepBudget(0);
+        EXPECT_EQ(code, budget < cost ? CY_SCRIPT_STOP : 0) << budget;
+        result = Cy_Variant();
+        fresh->Destroy();
+    }
+}
+
 TEST_F(ScriptStepScope, NestedScopesChargeEachOther)
 {
     CyScriptSetStepBudget(10000);

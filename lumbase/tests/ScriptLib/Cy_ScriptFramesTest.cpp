@@ -136,6 +136,17 @@ TEST(ScriptFrames, ArgumentsAliasTheParametersOfASloppyFunction)
          "41", 0},
         {"function f(n) { if (n > 0) return f(n - 1, 'x' + n) + arguments[1]; return arguments[1]; }\nf(2, 'top');", 0,
          "x1x2top", 0},
+        // The same read through the function by a body that names no
+        // `arguments`: a text made for the call, a parameter stored over
+        // first, each run of a recursion its own, and a sort comparator.
+        {"function inner() { return '' + f.arguments[0] + f.arguments[1] + f.arguments.length; }\n"
+         "function f(a) { a = 9; return inner(); }\nf(1, 'x' + 2);",
+         0, "9x22", 0},
+        {"function g() { return f.arguments[1]; }\n"
+         "function f(n) { var here = g(); if (n > 0) return f(n - 1, 'x' + n) + here; return here; }\nf(2, 'top');",
+         0, "x1x2top", 0},
+        {"function h() { return cmp.arguments[1]; }\nfunction cmp(x) { return x - h(); }\n[3, 1, 2].sort(cmp).join(',');",
+         0, "1,2,3", 0},
         {"[3, 1, 2].sort(function (x) { return x - arguments[1]; }).join(',');", 0, "1,2,3", 0},
         // Each run of a recursion has its own.
         {"function f(n) { if (n > 0) f(n - 1); arguments[0] = n * 10; return n; }\nf(3) + ',' + f(0);", 0, "30,0", 0},
@@ -344,6 +355,37 @@ TEST(ScriptFrames, ACallEndsIntoItsCallerWhateverItsEnd)
          0, "truefalse", 0},
         {"function r(f, n) { return f(f, n + 1); }\nr(r, 0);", CY_E_SCRIPT_STACK_OVERFLOW, "",
          CY_E_SCRIPT_STACK_OVERFLOW},
+    });
+}
+
+TEST(ScriptFrames, AStatementStoringACallsResultStoresWhatTheCallReturned)
+{
+    ExpectCases({
+        // Into a local, a parameter and a global, as numbers, texts and
+        // objects, over a value of another kind; in a recursion.
+        {"function add(a, b) { return a + b; }\nfunction t(n) { var s = 0; for (var i = 0; i < n; i++) s = add(s, i);"
+         " return s; }\nt(100);",
+         0, "4950", 0},
+        {"function cat(a, b) { return a + b; }\nfunction t(s) { for (var i = 0; i < 3; i++) s = cat(s, i); s = cat(s, "
+         "'!'); return s; }\nt('x');",
+         0, "x012!", 0},
+        {"function mk(v) { return {v: v}; }\nvar o = 'text'; o = mk(3); o = mk(o.v + 1);\no.v;", 0, "4", 0},
+        {"function fib(n) { var r; if (n < 2) return n; r = fib(n - 1); r = r + fib(n - 2); return r; }\nfib(15);", 0,
+         "610", 0},
+        // The callee writes the variable the statement stores into: the
+        // result wins, in a global and in a local its closure shares.
+        {"var x = 1; function g() { x = 5; return 2; }\nx = g();\nx;", 0, "2", 0},
+        {"function t() { var x = 1; function g() { x = 5; return 2; } x = g(); return x; }\nt();", 0, "2", 0},
+        // A member, a `with` object's member and an element as the target;
+        // a call that fails leaves the variable as it was.
+        {"function g() { return 7; }\nvar o = {x: 1}; o.x = g();\nwith (o) { x = g() + 1; }\nvar a = [0]; a[0] = g();"
+         "\no.x + a[0];",
+         0, "15", 0},
+        {"function g() { throw 3; }\nfunction t() { var x = 1; try { x = g(); } catch (e) { x = x + e; } return x; }"
+         "\nt();",
+         0, "4", CY_E_SCRIPT_THROWN},
+        // A constant keeps its value, with nothing reported, as before.
+        {"const c = 1; function g() { return 2; }\nc = g();\nc;", 0, "1", 0},
     });
 }
 

@@ -13,6 +13,12 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 CY_DECLARE_PUBLISHED_TABLE(Platform);
 
@@ -26,8 +32,56 @@ Function ExportOf(plat::ModuleHandle module, const char* name)
     return reinterpret_cast<Function>(plat::GetProcAddress(module, name));
 }
 
+// The texts registration gives every registry: a row's name and its style
+// name ("<name>Control"), made once for the process and shared by each
+// registry that takes the row. Every design engine registers some 400
+// classes, and the IDE starts several engines for each project it opens;
+// copying the two names for each made about a third of a start's
+// allocations. Keyed by the text, not the row's pointer: a library
+// unloaded and another loaded at its address would give a pointer other
+// text.
+class SharedRowTexts {
+public:
+    struct Texts {
+        Cy_XString name;
+        Cy_XString styleName;
+    };
+
+    // The one set of texts of a name; entries are never changed or removed
+    // once made, so the reference stays valid and reads need no lock.
+    static const Texts& Of(const char* name)
+    {
+        // Never destroyed: registries made by static objects may still
+        // share these texts while the process ends.
+        static SharedRowTexts* shared = new SharedRowTexts;
+        return shared->Lookup(name);
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
+    const Texts& Lookup(const char* name)
+    {
+        const std::string_view key(name);
+        const std::lock_guard<std::mutex> hold(m_lock);
+        auto found = m_texts.find(key);
+        if (found == m_texts.end()) {
+            Texts texts{Cy_XString(name), Cy_XString(name)};
+            texts.styleName += kStyleSuffix;
+            found = m_texts.emplace(std::string(key), std::move(texts)).first;
+        }
+        return found->second;
+    }
+
+    std::mutex m_lock;
+    std::unordered_map<std::string, Texts, Hash, std::equal_to<>> m_texts;
+};
+
 // What a class's group adds to its class object at registration.
-void ApplyGroup(Cy_ClassObjectManager& manager, const Cy_XString& name, Cy_ClassObjectBase* classObject,
+void ApplyGroup(Cy_ClassObjectManager& manager, const SharedRowTexts::Texts& texts, Cy_ClassObjectBase* classObject,
                 int32_t group)
 {
     uint32_t flags = 0;
@@ -50,15 +104,12 @@ void ApplyGroup(Cy_ClassObjectManager& manager, const Cy_XString& name, Cy_Class
         return;
     }
     classObject->SetClassFlags(classObject->GetClassFlags() | flags);
-    if (styled) {
-        Cy_XString style(name.GetString());
-        style += kStyleSuffix;
-        classObject->SetClassText(style);
-    }
+    if (styled)
+        classObject->SetClassText(texts.styleName);
     if (published)
         if (Cy_ClassLookup* owner = Cy_ClassLookupOf(manager.GetOwner()))
             if (Cy_ClassNameSpace* nameSpace = owner->GetNameSpaceObject())
-                nameSpace->AddClassInfo(name.GetString(), classObject);
+                nameSpace->AddClassInfo(texts.name.GetString(), classObject);
 }
 
 }  // namespace
@@ -159,12 +210,12 @@ int32_t CyRegisterInnerClasses(Cy_ClassObjectManager& manager, const Cy_InnerCla
             static_cast<Cy_ClassObject*>(clone)->SetOwningManager(&manager);
             classObject = clone;
         }
-        // The registry's entry, its key and the class object's style name
-        // share the one copy of the row's name.
-        const Cy_XString text(name);
-        if (!manager.AddClassObject(text, classObject))
+        // The registry's entry and its key share the process's one copy of
+        // the row's name.
+        const SharedRowTexts::Texts& texts = SharedRowTexts::Of(name);
+        if (!manager.AddClassObject(texts.name, classObject))
             continue;
-        ApplyGroup(manager, text, classObject, exports.getGroup(index));
+        ApplyGroup(manager, texts, classObject, exports.getGroup(index));
     }
     return 0;
 }

@@ -155,6 +155,29 @@ TEST(Cy_InnerClassTable, StatusAndGroupSetAccessWordFlagsAndStyleName)
     }
 }
 
+// Each design engine registers every table again: the registries share the
+// row's name and style name rather than each making its own copies.
+TEST(Cy_InnerClassTable, RegistriesShareTheNameAndStyleNameTextsOfARow)
+{
+    Registry first;
+    Registry second;
+    Cy_ClassObjectBasePtr one(new Cy_UserClassObject("Cy_Pane"));
+    Cy_ClassObjectBasePtr other(new Cy_UserClassObject("Cy_Pane"));
+    g_row = {"Pane", one.Get(), 0, CY_CLASSGROUP_COMPONENT};
+    ASSERT_EQ(CyRegisterInnerClasses(first.manager, kOneRow), 0);
+    g_row.classObject = other.Get();
+    ASSERT_EQ(CyRegisterInnerClasses(second.manager, kOneRow), 0);
+
+    ASSERT_NE(first.manager.GetItem("Pane"), nullptr);
+    ASSERT_NE(second.manager.GetItem("Pane"), nullptr);
+    EXPECT_STREQ(first.manager.GetItem("Pane")->GetName(), "Pane");
+    EXPECT_EQ(first.manager.GetItem("Pane")->GetName(), second.manager.GetItem("Pane")->GetName());
+    EXPECT_STREQ(one->GetClassText(), "PaneControl");
+    EXPECT_STREQ(other->GetClassText(), "PaneControl");
+    EXPECT_EQ(one->GetClassText().GetString(), other->GetClassText().GetString());
+    EXPECT_EQ(second.manager.Find("Pane"), other.Get());
+}
+
 TEST(Cy_InnerClassTable, TheFirstLibraryToPublishANameWinsAndTheLaterClassIsNotTouched)
 {
     Registry registry;

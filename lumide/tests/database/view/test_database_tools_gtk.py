@@ -122,6 +122,8 @@ class DatabaseToolsOnGtk(headless.DatabaseToolsDrive):
     def road_on_gtk(self):
         env = dict(self.env)
         env.pop("LUM_WINDOW_BACKEND", None)
+        # The desktop's own libraries (D-Bus, GLib) keep blocks to the end.
+        env["ASAN_OPTIONS"] = "allocator_may_return_null=1:detect_leaks=0"
         steps = ["--backend", "gtk", "settle", "size", "0,0,1280,900", "settle", "open", "app/start.jadl", "settle",
                  "command", "3919", "settle"]
         for name, act in ROAD:

@@ -24,22 +24,10 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "views"))
 import viewpictures  # noqa: E402
+from drivehome import environment  # noqa: E402
 
 SAMPLE = os.path.join(HERE, "..", "..", "..", "..", "samples", "orders", "app")
-FONTS = os.path.join(HERE, "..", "..", "..", "..", "lumcore", "tests", "fonts", "fonts.conf")
 DRIVE = None
-
-
-def environment(home):
-    for sub in ("config", "runtime", "documents", "data"):
-        os.makedirs(os.path.join(home, sub), exist_ok=True)
-    os.chmod(os.path.join(home, "runtime"), 0o700)
-    env = dict(os.environ)
-    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
-               XDG_DATA_HOME=os.path.join(home, "data"), XDG_DOCUMENTS_DIR=os.path.join(home, "documents"),
-               LUM_WINDOW_BACKEND="headless", FONTCONFIG_FILE=FONTS)
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
-    return env
 
 
 class DatabaseViewDrive(unittest.TestCase):
