@@ -452,8 +452,7 @@ int CQdStudioApp::ExitInstance()
         CyGetApp()->Destroy();
         m_managersStarted = false;
     }
-    if (m_pRecentFileList)
-        m_pRecentFileList->WriteList(*this);
+    // The recent file list is written by CWinApp::ExitInstance.
     if (m_recentProjectList)
         m_recentProjectList->WriteList(*this);
     Step("exit");

@@ -9,6 +9,7 @@
 #include "lumide/resources/ModelResources.h"
 #include "lumide/base/IdeState.h"
 
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -29,14 +30,24 @@ void MakeFolderOf(const char* path)
     Cy_Dir::MakeDir(folder.c_str());
 }
 
-// Writes the resource over path (missing resource: 0).
+// Whether the file at path holds exactly the bytes given.
+bool FileHolds(const char* path, const void* data, size_t size)
+{
+    Cy_Buffer held;
+    return Cy_File::ReadFile(path, held) >= 0 && static_cast<size_t>(held.GetLength()) == size &&
+           std::memcmp(held.GetData(), data, size) == 0;
+}
+
+// Writes the resource over path (missing resource: 0). A file that holds
+// the resource already is left as it is: the files rewritten at every
+// start cost a read, not a replacement made durable, when nothing changed.
 int WriteResourceFile(const char* path, const char* type, uint16_t id)
 {
     const TiResource* resource = FindModelResource(type, id);
     if (!resource)
         return 0;
     MakeFolderOf(path);
-    if (resource->size == 0)
+    if (resource->size == 0 || FileHolds(path, resource->data, resource->size))
         return 1;
     return CTiFile::ReplaceFile(path, resource->data, resource->size) == 0 ? 1 : 0;
 }

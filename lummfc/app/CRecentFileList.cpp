@@ -121,12 +121,15 @@ void CRecentFileList::ReadList(const CAppProfile& profile)
 
 void CRecentFileList::WriteList(CAppProfile& profile) const
 {
-    // The section is written whole, so no entry of a longer list is left.
-    profile.WriteProfileString(m_strSectionName, nullptr, nullptr);
+    // Each entry is set in place (an entry that holds its path already
+    // writes nothing) and those past the list are removed, so no entry of
+    // a longer list, even one of a larger size, is left.
     int written = 0;
     for (const CString& name : m_arrNames)
         if (!name.IsEmpty())
             profile.WriteProfileString(m_strSectionName, EntryName(written++), name);
+    for (int i = written; i < kMaxSize; ++i)
+        profile.WriteProfileString(m_strSectionName, EntryName(i), nullptr);
 }
 
 BOOL CRecentFileList::GetDisplayName(CString& name, int index, const char16_t* currentDir, int currentDirLength,

@@ -98,18 +98,47 @@ uint32_t FromErrno()
     return ErrorFromErrno(errno);
 }
 
-// mkdir -p with mode 0700 for what it makes.
-bool MakeFolders(const std::string& path)
+bool FolderIsThere(const std::string& path)
 {
-    for (size_t slash = 1; slash <= path.size(); ++slash) {
-        if (slash != path.size() && path[slash] != '/')
-            continue;
-        std::string part = path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// mkdir -p with mode 0700 for what it makes. A folder that is there costs
+// one stat; for a missing one the nearest folder that is there is found
+// from the path's end upwards, so writing a key under a root that exists
+// never tries every folder down from "/" again.
+bool MakeFolders(const std::string& path)
+{
+    if (FolderIsThere(path))
+        return true;
+    // The lengths of the path's prefixes still to make, the longest first.
+    std::vector<size_t> toMake;
+    size_t end = path.size();
+    while (true) {
+        const std::string part = path.substr(0, end);
+        if (::mkdir(part.c_str(), 0700) == 0)
+            break;
+        if (errno == EEXIST) {
+            if (!FolderIsThere(part)) {
+                errno = ENOTDIR;
+                return false;
+            }
+            break;
+        }
+        if (errno != ENOENT)
+            return false;
+        toMake.push_back(end);
+        const size_t slash = path.rfind('/', end - 1);
+        if (slash == std::string::npos || slash == 0)
+            return false;
+        end = slash;
+    }
+    for (size_t i = toMake.size(); i-- > 0;) {
+        if (::mkdir(path.substr(0, toMake[i]).c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return FolderIsThere(path);
 }
 
 bool ReadWhole(const std::string& path, std::string& out, uint32_t& error)

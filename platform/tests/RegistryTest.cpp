@@ -181,8 +181,10 @@ TEST_F(RegistryTest, ValuesKeepTheirTypesAndBytesInPrivateFiles)
     EXPECT_EQ(left, std::vector<std::string>{".values"});
 }
 
-// Setting a value to what it already holds writes nothing; any change of
-// its bytes or type replaces the key's file (under a new inode).
+// Setting a value to what it already holds, or removing one that is not
+// there, writes nothing (the file keeps its inode and time); any change of
+// a value's bytes or type replaces the key's file whole (under a new inode,
+// no temporary file left beside it).
 TEST_F(RegistryTest, AValueSetToWhatItHoldsLeavesTheFileAlone)
 {
     HKEY key = Create(HKEY_CURRENT_USER, u"Software\\Lumetra");
@@ -201,18 +203,63 @@ TEST_F(RegistryTest, AValueSetToWhatItHoldsLeavesTheFileAlone)
         {u"state", REG_NONE, {1, 2, 4}, false},
         {u"other", REG_NONE, {1, 2, 4}, true},
     };
+    const auto sameFile = [](const struct stat& a, const struct stat& b) {
+        return a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    };
     for (const Row& row : rows) {
         struct stat before {};
         ASSERT_EQ(stat(file.c_str(), &before), 0);
         Set(key, row.name, row.type, row.bytes);
         struct stat after {};
         ASSERT_EQ(stat(file.c_str(), &after), 0);
-        EXPECT_EQ(before.st_ino != after.st_ino, row.written) << int(row.bytes.back()) << " " << row.type;
+        EXPECT_EQ(!sameFile(before, after), row.written) << int(row.bytes.back()) << " " << row.type;
+        EXPECT_EQ(before.st_ino != after.st_ino, row.written) << "a change lands by a rename";
         uint32_t type = 0;
         EXPECT_EQ(Get(key, row.name, &type), row.bytes);
         EXPECT_EQ(type, row.type);
     }
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    EXPECT_EQ(RegDeleteValueW(key, u"absent"), ERROR_FILE_NOT_FOUND);
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_TRUE(sameFile(before, after));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{".values"});
     RegCloseKey(key);
+}
+
+// The store's folders are made where missing (0700), from the nearest one
+// that is there: folders that were there keep their mode, and a file in
+// the way of the path is an error, not a key.
+TEST_F(RegistryTest, StoreFoldersAreMadeOnlyWhereMissing)
+{
+    ASSERT_EQ(mkdir((root_ + "/shared").c_str(), 0755), 0);
+    ASSERT_EQ(chmod((root_ + "/shared").c_str(), 0755), 0);
+    setenv("XDG_CONFIG_HOME", (root_ + "/shared/deep//config").c_str(), 1);
+    HKEY key = Create(HKEY_CURRENT_USER, u"Software\\Lumetra\\Studio");
+    Set(key, u"v", REG_DWORD, {1, 0, 0, 0});
+    EXPECT_EQ(Get(key, u"v"), (std::vector<uint8_t>{1, 0, 0, 0}));
+    RegCloseKey(key);
+    struct stat st {};
+    ASSERT_EQ(stat((root_ + "/shared").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    for (const char* made : {"/shared/deep", "/shared/deep/config", "/shared/deep/config/lumetra/registry",
+                             "/shared/deep/config/lumetra/registry/CurrentUser/software/lumetra/studio"}) {
+        ASSERT_EQ(stat((root_ + made).c_str(), &st), 0) << made;
+        EXPECT_TRUE(S_ISDIR(st.st_mode)) << made;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+    }
+
+    std::ofstream(root_ + "/plain") << "x";
+    setenv("XDG_CONFIG_HOME", (root_ + "/plain/config").c_str(), 1);
+    HKEY blocked = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                              nullptr, &blocked, nullptr),
+              ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(blocked, nullptr);
 }
 
 TEST_F(RegistryTest, QueriesTellSizesAndMissingValues)

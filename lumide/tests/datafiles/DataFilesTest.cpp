@@ -95,6 +95,17 @@ TEST_F(DataFilesTest, WhichFilesComeBackAndWhichAreRewritten)
     fs::remove(Path("lumetra_os_device.xml"));
     lumide::WriteDefaultDataFiles();
     EXPECT_EQ(Resource(kTiResourceHtml, 500), Read(Path("lumetra_os_device.xml")));
+
+    // A rewritten file that holds its resource already is not replaced.
+    for (const char* name : {"empty_adl.jadl", "lumetra_frame_templ.xml"}) {
+        struct stat before {};
+        ASSERT_EQ(stat(Path(name).c_str(), &before), 0);
+        lumide::WriteDefaultDataFiles();
+        struct stat after {};
+        ASSERT_EQ(stat(Path(name).c_str(), &after), 0);
+        EXPECT_EQ(before.st_ino, after.st_ino) << name;
+        EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec) << name;
+    }
 }
 
 TEST_F(DataFilesTest, ThemeShippedBesideTheProgramIsCopied)

@@ -1,7 +1,8 @@
 // The recent-file list: newest first, a listed path in any case moves up,
 // a full list drops its oldest, an index outside the list does nothing
 // and says so, the entries "File%d" from 1 under the IDE's profile key,
-// stored lists read with damaged and repeated entries skipped, and the
+// stored lists read with damaged and repeated entries skipped, a list
+// written again unchanged leaving its key file alone, and the
 // menu's shortened names.
 #include "lummfc/app/CRecentFileList.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace CRecentFileListTest_ns {
@@ -106,6 +108,39 @@ TEST(RecentFileList, StoredAsFileEntriesUnderTheIdeProfile)
     profile.WriteProfileString(u"Recent File List", u"File5", u"/p/beyond the size");
     read.ReadList(profile);
     EXPECT_EQ((Strings{u"/p/a", u"/p/b", u"", u""}), Names(read));
+}
+
+// A list written again as it stands leaves the section's key file as it
+// was (no rewrite at every close); one written shorter, even by a list of
+// a smaller size, leaves none of the longer list's entries.
+TEST(RecentFileList, WrittenAgainUnchangedItTouchesNothing)
+{
+    lummfc_test::TempProfileStore store;
+    CAppProfile profile;
+    profile.SetRegistryKey(u"AppDataLow\\Software\\lumetra\\lumetrastudio");
+    profile.m_pszProfileName = u"14";
+    CRecentFileList eight(0, u"Recent File List", u"File%d", 8);
+    for (const char16_t* path : {u"/p/1", u"/p/2", u"/p/3", u"/p/4", u"/p/5", u"/p/6"})
+        eight.Add(path);
+    eight.WriteList(profile);
+    const std::string file = store.Root() +
+                             "/lumetra/registry/CurrentUser/software/appdatalow/software/lumetra/lumetrastudio/14/"
+                             "recent file list/.values";
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    eight.WriteList(profile);
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
+    EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+
+    CRecentFileList two(0, u"Recent File List", u"File%d", 2);
+    two.Add(u"/p/only");
+    two.WriteList(profile);
+    CRecentFileList read(0, u"Recent File List", u"File%d", 8);
+    read.ReadList(profile);
+    EXPECT_EQ((Strings{u"/p/only", u"", u"", u"", u"", u"", u"", u""}), Names(read));
 }
 
 TEST(RecentFileList, MenuNamesAreShortenedKeepingTheRootAndTheFileName)
