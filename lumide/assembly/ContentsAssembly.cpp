@@ -155,7 +155,7 @@ std::vector<contents::BindDataset> BindDatasets(const formbindings::NamedObjects
     return out;
 }
 
-constexpr UINT kDatasetContentsPaneId = 3918;
+constexpr UINT kDatasetContentsPaneId = lumide::datasetpane::kPaneId;
 
 // The canvas of the open form view whose form holds the dataset's item.
 CQDFormCtrl* CanvasOfItem(CTiObject* item)

@@ -89,7 +89,7 @@ namespace {
 using lumide::project::CBarProjectModel;
 
 // The dataset contents editor's pane.
-constexpr UINT kDatasetContentsPaneId = 3918;
+constexpr UINT kDatasetContentsPaneId = lumide::datasetpane::kPaneId;
 
 void FormOutputLine(const Cy_XString& line) { lumide::FrameCanvasSites().shell.AddMessage(line); }
 

@@ -39,15 +39,15 @@ void BookmarkEditorSync::ApplyToEditor(const CString& file, CLumcodeedit& editor
     }
 }
 
-void BookmarkEditorSync::SyncFromEditor(const CString& file, CLumcodeedit& editor, const CString& type)
+bool BookmarkEditorSync::SyncFromEditor(const CString& file, CLumcodeedit& editor, const CString& type)
 {
     if (!editor.GetSafeHwnd())
-        return;
+        return false;
     std::vector<_xmlNode*> bookmarks = RowsOf(file, type);
     if (editor.GetLength() == 0) {
         for (_xmlNode* bookmark : bookmarks)
             m_store.RemoveElement(bookmark);
-        return;
+        return !bookmarks.empty();
     }
     std::stable_sort(bookmarks.begin(), bookmarks.end(), [](_xmlNode* a, _xmlNode* b) {
         return CQDBookmarkStore::LineOf(a) < CQDBookmarkStore::LineOf(b);
@@ -56,9 +56,16 @@ void BookmarkEditorSync::SyncFromEditor(const CString& file, CLumcodeedit& edito
     // bookmarks have none to move.
     const int mask = int(codeedit::MarkerMask(codeedit::kMarkerBookmark));
     size_t next = 0;
+    bool moved = false;
     for (int line = editor.FindMarker(0, mask, 1); line >= 0 && next < bookmarks.size();
-         line = editor.FindMarker(line + 1, mask, 1))
-        CQDBookmarkStore::SetLine(bookmarks[next++], line + 1);
+         line = editor.FindMarker(line + 1, mask, 1)) {
+        _xmlNode* bookmark = bookmarks[next++];
+        if (CQDBookmarkStore::LineOf(bookmark) == line + 1)
+            continue;
+        CQDBookmarkStore::SetLine(bookmark, line + 1);
+        moved = true;
+    }
+    return moved;
 }
 
 void BookmarkEditorSync::RemoveBookmarkForView(const CString& file, const CString& type, int line)

@@ -23,7 +23,9 @@ public:
     // type: "script" for a form's script page or an application script
     // view, "" otherwise.
     void ApplyToEditor(const CString& file, CLumcodeedit& editor, const CString& type);
-    void SyncFromEditor(const CString& file, CLumcodeedit& editor, const CString& type);
+    // The bookmarks follow their markers' lines; true when one moved or
+    // went (the list then shows them anew).
+    bool SyncFromEditor(const CString& file, CLumcodeedit& editor, const CString& type);
     // The bookmark of the file and type at the (1-based) line goes.
     void RemoveBookmarkForView(const CString& file, const CString& type, int line);
     // Toggle at the editor's caret: the marker switches and the bookmark

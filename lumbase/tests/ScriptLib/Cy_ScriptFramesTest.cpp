@@ -148,6 +148,12 @@ TEST(ScriptFrames, ArgumentsAliasTheParametersOfASloppyFunction)
         {"function h() { return cmp.arguments[1]; }\nfunction cmp(x) { return x - h(); }\n[3, 1, 2].sort(cmp).join(',');",
          0, "1,2,3", 0},
         {"[3, 1, 2].sort(function (x) { return x - arguments[1]; }).join(',');", 0, "1,2,3", 0},
+        // A variable passed past the parameters is its value at the call,
+        // whatever the body stores into the variable before it reads it.
+        {"var x = 1;\nfunction f(a) { x = 2; return arguments[1]; }\nf(0, x);", 0, "1", 0},
+        {"function g() { var y = 1; function f(a) { y = 2; return arguments[1]; } return f(0, y); }\ng();", 0, "1", 0},
+        {"var x = 1;\nfunction inner() { x = 2; return f.arguments[1]; }\nfunction f(a) { return inner(); }\nf(0, x);",
+         0, "1", 0},
         // Each run of a recursion has its own.
         {"function f(n) { if (n > 0) f(n - 1); arguments[0] = n * 10; return n; }\nf(3) + ',' + f(0);", 0, "30,0", 0},
         // The copies go with their call, however it ends: the next call on

@@ -14,7 +14,8 @@
 // filled item after item writes neighbouring slots instead of one far
 // cache line an item (in a tree of a few hundred thousand items those
 // misses were most of an insert). StrideBits drops the low bits that do
-// not tell neighbouring keys apart (16-byte-aligned handles: 4).
+// not tell neighbouring keys apart (tree item handles, records 80 bytes
+// apart: 6, see TiHandleTableOf).
 //
 // Key 0 is never stored (it marks an empty slot): null handles, null
 // records and number 0 ("no item") are never keys. The value is a word or

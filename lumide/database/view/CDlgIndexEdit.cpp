@@ -6,8 +6,6 @@
 #include "lumide/database/model/SqlNames.h"
 
 #include "lumuikit/report/CXTPReportRecord.h"
-#include "lummfc/resource/DialogTemplate.h"
-#include "lummfc/resource/ResourceModule.h"
 
 
 using namespace lumide::database;

@@ -13,8 +13,6 @@
 #include "lumuikit/report/CXTPReportRecordItem.h"
 #include "lumuikit/report/CXTPReportRow.h"
 #include "lumuikit/report/XTPReportDefines.h"
-#include "lummfc/resource/DialogTemplate.h"
-#include "lummfc/resource/ResourceModule.h"
 
 
 using namespace lumide::database;

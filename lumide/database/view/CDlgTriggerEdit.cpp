@@ -7,8 +7,6 @@
 #include "lumide/database/model/SqlNames.h"
 
 #include "lumcodeedit/CodeEditMessages.h"
-#include "lummfc/resource/DialogTemplate.h"
-#include "lummfc/resource/ResourceModule.h"
 
 
 using namespace lumide::database;

@@ -116,8 +116,10 @@ void CBarBookmark::CheckBookmarks(const Cy_XString& path, CLumcodeedit& editor, 
 
 void CBarBookmark::UpdateFromEditor(const Cy_XString& path, CLumcodeedit& editor, const char* page)
 {
-    m_sync->SyncFromEditor(PathText(path), editor, CString::FromUtf8(page ? page : ""));
-    RebuildList();
+    // Called on every change of the editor's text: the list is shown anew
+    // only when a bookmark moved.
+    if (m_sync->SyncFromEditor(PathText(path), editor, CString::FromUtf8(page ? page : "")))
+        RebuildList();
 }
 
 void CBarBookmark::SetSync(BookmarkEditorSync& sync)

@@ -113,16 +113,17 @@ TEST_F(BookmarkTest, TogglingAndTheEditorsMarkersKeepTheLines)
 
     view.editor.SetSel(0, 0);
     view.editor.ReplaceSel(u"a\nb\nc\n");
-    sync.SyncFromEditor(u"/p/a.jjs", view.editor, u"");
+    EXPECT_TRUE(sync.SyncFromEditor(u"/p/a.jjs", view.editor, u""));
     EXPECT_EQ(8, CQDBookmarkStore::LineOf(store->Bookmarks()[0]));
+    EXPECT_FALSE(sync.SyncFromEditor(u"/p/a.jjs", view.editor, u"")) << "nothing moved";
     // An extra marker has no bookmark to move.
     view.editor.AddBookmark(0);
-    sync.SyncFromEditor(u"/p/a.jjs", view.editor, u"");
+    EXPECT_TRUE(sync.SyncFromEditor(u"/p/a.jjs", view.editor, u""));
     EXPECT_EQ(1, CQDBookmarkStore::LineOf(store->Bookmarks()[0]));
     EXPECT_EQ(2u, store->Bookmarks().size());
 
     view.editor.SetTextUtf8("");
-    sync.SyncFromEditor(u"/p/a.jjs", view.editor, u"");
+    EXPECT_TRUE(sync.SyncFromEditor(u"/p/a.jjs", view.editor, u""));
     ASSERT_EQ(1u, store->Bookmarks().size()) << "an empty document loses its bookmarks of that type";
     EXPECT_EQ(CString(u"script"), CQDBookmarkStore::TypeOf(store->Bookmarks()[0]));
 }

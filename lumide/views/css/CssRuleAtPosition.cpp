@@ -296,13 +296,6 @@ cssObject* CssRuleIndex::RuleAt(const cssLoader& sheet, const std::u16string& te
     return Find(sheet, selectorText, EarlierRulesOf(text, from, selectorText));
 }
 
-CssTreeItem* CssRuleIndex::RuleItemAt(const CssSelectorTree& tree, const cssLoader& sheet,
-                                      const std::u16string& text, int pos)
-{
-    cssObject* rule = RuleAt(sheet, text, pos);
-    return rule ? tree.FindRuleItem(rule) : nullptr;
-}
-
 cssObject* CssRuleIndex::RuleAt(const cssLoader& sheet, CssRulePositions& positions, const CssTextReader& text,
                                 int pos)
 {

@@ -52,7 +52,6 @@ public:
     void Invalidate() { m_sheet = nullptr; }
     // As RuleAtPosition.
     cssObject* RuleAt(const cssLoader& sheet, const std::u16string& text, int pos);
-    CssTreeItem* RuleItemAt(const CssSelectorTree& tree, const cssLoader& sheet, const std::u16string& text, int pos);
     // The same answers with the selector text and the rule texts before it
     // read off the positions of the text's braces: no more of the text is
     // read than the selector text.

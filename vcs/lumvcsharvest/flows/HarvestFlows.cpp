@@ -220,9 +220,8 @@ int CHarvestProc::ShowHistory(const std::string& path)
     std::string viewPath;
     if (!GetViewPath(path, viewPath))
         return 0;
-    const size_t slash = path.rfind('/');
     CDlgHistory dialog(*this);
-    dialog.m_strItemPath = viewPath + "\\" + path.substr(slash + 1);
+    dialog.m_strItemPath = viewPath + "\\" + NameAfterFolder(path);
     dialog.m_strLocalFolder = GetFolder(path);
     dialog.m_strItemId = id;
     dialog.DoModal();

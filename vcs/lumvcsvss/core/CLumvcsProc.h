@@ -100,8 +100,8 @@ public:
     virtual int RemoveFromSourceControl(CStringArray& paths, CString& message);
     // The history of the list's first path: its options, then the history
     // dialog over the item's versions; the dialog's error text goes to the
-    // message. 1 when the history ran or the path is no item of the
-    // database; 0 when not connected, outside the project or cancelled.
+    // message. 1 when the history ran; 0 when not connected, outside the
+    // project, no item of the database or cancelled.
     virtual int ShowHistory(CStringArray& paths, CString& message);
     // Shows the differences of an item's local file from its latest
     // version, fetched into the scratch folder, in the user's diff program;

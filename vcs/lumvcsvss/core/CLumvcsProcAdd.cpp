@@ -10,7 +10,6 @@
 #include "platform/window/MessageBox.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace lumvss {
 
@@ -44,9 +43,9 @@ int CLumvcsProc::AddToSourceControl(CStringArray& paths, CString& message, int* 
     VssSelection selection;
     selection.command = projectMode ? kCmdAddProject : kCmdAddToControl;
     selection.paths.Copy(paths);
-    if (!m_runSelection || m_runSelection(selection) != IDOK) {
+    if (RunSelection(selection) != IDOK) {
         // A project that was not added keeps no control file.
-        if (projectMode && std::fstream(LocalPath(ControlFilePath()), std::ios::in | std::ios::out)) {
+        if (projectMode) {
             std::error_code ec;
             std::filesystem::remove(LocalPath(ControlFilePath()), ec);
         }

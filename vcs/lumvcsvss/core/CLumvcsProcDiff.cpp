@@ -30,10 +30,8 @@ int CLumvcsProc::ShowDifference(const CString& path, CString&)
 {
     if (!EnsureConnected())
         return 0;
-    if (!IsItem(path, nullptr) || !IsInProject(path))
-        return 0;
     ComRef<IVSSItem> item;
-    if (!LookUpItem(path, item))
+    if (!IsInProject(path) || !LookUpItem(path, item))
         return 0;
     Bstr local(path);
     int32_t different = 0;

@@ -16,11 +16,9 @@ int CLumvcsProc::ShowHistory(CStringArray& paths, CString& message)
     const CString path = paths[0];
     if (!EnsureConnected())
         return 0;
-    if (!IsItem(path, nullptr) || !IsInProject(path))
-        return 0;
     ComRef<IVSSItem> item;
-    if (!LookUpItem(path, item))
-        return 1;
+    if (!IsInProject(path) || !LookUpItem(path, item))
+        return 0;
     CDlgHistoryOption options(*this);
     if (options.DoModal() != IDOK)
         return 0;

@@ -126,19 +126,12 @@ int CLumvcsProc::ListStates(CStringArray& paths, bool lastCheckIn)
     CStringArray records;
     for (INT_PTR i = 0; i < paths.GetSize(); ++i) {
         const CString path = paths[i];
-        if (path.IsEmpty() || !IsItem(path, nullptr))
+        ComRef<IVSSItem> item;
+        if (path.IsEmpty() || !LookUpItem(path, item))
             continue;
         StateRecord record;
         record.local = path;
         record.ssPath = LocalToSsPath(path);
-        if (record.ssPath.IsEmpty() || !m_database)
-            continue;
-        Bstr name(record.ssPath);
-        ComRef<IVSSItem> item;
-        if (m_database->get_VSSItem(name.Get(), 0, item.Out()) != S_OK || !item) {
-            ForgetError();
-            continue;
-        }
         int32_t value = 0;
         if (item->get_Type(&value) == S_OK) {
             if (value == kItemProject)

@@ -95,21 +95,14 @@ void CDlgLogin::OnBrowse()
         m_databases.SetWindowText(box.GetPathName());
 }
 
-CString CDlgLogin::ControlText(int id) const
-{
-    CString text;
-    if (CWnd* control = GetDlgItem(id))
-        control->GetWindowText(text);
-    return text;
-}
-
 // An empty password is a password: only the user and the database must be
 // given.
 void CDlgLogin::OnOK()
 {
-    const CString user = ControlText(kLoginUserId);
-    const CString password = ControlText(kLoginPasswordId);
-    const CString database = ControlText(kLoginDatabaseId);
+    CString user, password, database;
+    GetDlgItemText(kLoginUserId, user);
+    GetDlgItemText(kLoginPasswordId, password);
+    GetDlgItemText(kLoginDatabaseId, database);
     if (user.IsEmpty()) {
         MsgBox(GetSafeHwnd(), u"User Name is empty!", kCaption, kLoginWarning);
         if (CWnd* field = GetDlgItem(kLoginUserId))

@@ -36,7 +36,6 @@ protected:
 private:
     void OnDatabaseChosen();
     void OnBrowse();
-    CString ControlText(int id) const;
 
     CLumvcsProc& m_adaptor;
     CComboBox m_databases;

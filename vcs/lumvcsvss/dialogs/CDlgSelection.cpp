@@ -150,14 +150,6 @@ void CDlgSelection::OnItemChanged(NMHDR* header, LRESULT* result)
     *result = 0;
 }
 
-CString CDlgSelection::ControlText(int id) const
-{
-    CString text;
-    if (CWnd* control = GetDlgItem(id))
-        control->GetWindowText(text);
-    return text;
-}
-
 void CDlgSelection::OnOK()
 {
     m_paths.RemoveAll();
@@ -191,7 +183,7 @@ void CDlgAddSource::FillList()
 
 void CDlgAddSource::ReadExtras()
 {
-    m_comment = ControlText(kCommentId);
+    GetDlgItemText(kCommentId, m_comment);
     m_checkOutAfterAdd = IsDlgButtonChecked(kCheckOutAfterAddId) == BST_CHECKED ? 1 : 0;
 }
 
@@ -236,14 +228,14 @@ void CDlgCheckIn::OnDifferences()
 
 void CDlgCheckIn::ReadExtras()
 {
-    m_comment = ControlText(kCommentId);
+    GetDlgItemText(kCommentId, m_comment);
 }
 
 CDlgCheckOut::CDlgCheckOut() : CDlgSelection(kCheckOutDialogId) {}
 
 void CDlgCheckOut::ReadExtras()
 {
-    m_comment = ControlText(kCommentId);
+    GetDlgItemText(kCommentId, m_comment);
 }
 
 CDlgGet::CDlgGet() : CDlgSelection(kGetDialogId) {}

@@ -50,7 +50,6 @@ protected:
     virtual void FillList();
     // A row's change, before the toggle rule.
     virtual void RowChanged(const NMLISTVIEW&) {}
-    CString ControlText(int id) const;
 
     CListCtrl m_list;
     CString m_columnText;

@@ -298,9 +298,10 @@ uint32_t GetString(const char16_t* section, const char16_t* key, const char16_t*
         }
         return CopyList(names, buffer, size);
     }
+    const std::u16string keyName = Trim(key);
     for (size_t i = begin; begin != std::u16string::npos && i < end; ++i) {
         std::u16string name, value;
-        if (KeyOf(doc->lines[i], name, &value) && SameName(name, Trim(key)))
+        if (KeyOf(doc->lines[i], name, &value) && SameName(name, keyName))
             return CopyOut(value, buffer, size);
     }
     std::u16string fallback = defaultValue ? defaultValue : u"";

@@ -383,12 +383,6 @@ void CCSSView::ReadEditorText()
     m_textRead = true;
 }
 
-int CCSSView::UnitOf(int bytePos) const
-{
-    const auto found = std::lower_bound(m_byteOf.begin(), m_byteOf.end(), bytePos);
-    return int(found - m_byteOf.begin());
-}
-
 BOOL CCSSView::GetText(Cy_XString& out)
 {
     out = Cy_XString(m_edit.GetTextUtf8().c_str());

@@ -192,7 +192,6 @@ private:
     void CommitPendingEdit();
     // The editor's text in UTF-16 with each unit's byte position.
     void ReadEditorText();
-    int UnitOf(int bytePos) const;
 
     // CssPendingEdit::Host
     int LineOf(int pos) override;

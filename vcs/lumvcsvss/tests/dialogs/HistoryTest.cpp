@@ -253,11 +253,12 @@ TEST_F(VssHistory, CancellingTheOptionsShowsNoList)
     WhenShown("History Options", [](HWND dialog) { Press(dialog, IDCANCEL); });
     EXPECT_EQ(Adaptor().Execute(kCmdHistory, paths), 0);
     EXPECT_TRUE(Calls(u"Versions").empty());
-    // Not an item: 1, without a dialog.
+    // Not an item: 0, and the options never asked (they would cancel).
     store.WriteFile("w/p/new.txt", "x");
     CStringArray other;
     other.Add(Text("w/p/new.txt"));
     EXPECT_EQ(Adaptor().Execute(kCmdHistory, other), 0);
+    EXPECT_TRUE(Calls(u"Versions").empty());
 }
 
 TEST_F(VssHistory, DetailsShowTheFieldsOfTheVersion)
