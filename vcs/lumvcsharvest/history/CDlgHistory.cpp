@@ -173,7 +173,9 @@ void CDlgHistory::EnableMenu(CMenu& popup) const
     popup.EnableMenuItem(kHistoryShowDifferences,
                          MF_BYCOMMAND | (selected == 1 || selected == 2 ? UINT(MF_ENABLED) : UINT(MF_GRAYED)));
     popup.EnableMenuItem(kHistoryGetLastVersion, MF_BYCOMMAND | one);
-    popup.EnableMenuItem(kHistoryCheckOut, MF_BYCOMMAND | one);
+    // Check out needs the item's local folder (the browser's history has none).
+    popup.EnableMenuItem(kHistoryCheckOut,
+                         MF_BYCOMMAND | (selected == 1 && !m_strLocalFolder.empty() ? UINT(MF_ENABLED) : UINT(MF_GRAYED)));
 }
 
 void CDlgHistory::OnListRightClick(NMHDR*, LRESULT* result)
@@ -203,7 +205,7 @@ BOOL CDlgHistory::OnCommand(WPARAM wParam, LPARAM lParam)
         GetVersion();
         return TRUE;
     case kHistoryCheckOut:
-        // Offered for one version; it does nothing.
+        CheckOut();
         return TRUE;
     default:
         return CDialog::OnCommand(wParam, lParam);
@@ -225,6 +227,22 @@ void CDlgHistory::GetVersion()
     std::string output;
     m_proc.FetchVersion(m_strItemPath, m_strLocalFolder, false, m_list.GetItemText(rows[0], 0).ToUtf8(), output);
     m_proc.CloseProgress();
+}
+
+// Harvest reserves only the newest version, so Check out takes the item
+// for update into its local folder whichever row is chosen, as the file's
+// own Check Out for Update does, and reads the item's status back.
+void CDlgHistory::CheckOut()
+{
+    const size_t slash = m_strItemPath.rfind('\\');
+    if (SelectedRows().size() != 1 || m_strLocalFolder.empty() || slash == std::string::npos)
+        return;
+    m_proc.ShowProgress(u"Check Out for Update");
+    std::string output;
+    const bool done = m_proc.CheckOutItems({Name()}, m_strItemPath.substr(0, slash), m_strLocalFolder, true, output);
+    m_proc.CloseProgress();
+    if (done)
+        m_proc.RefreshFromServer(m_strLocalFolder + "/" + Name(), false, false);
 }
 
 void CDlgHistory::Compare()

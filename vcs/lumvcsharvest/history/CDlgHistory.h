@@ -43,6 +43,7 @@ public:
     void OnRowClicked(int row);
     void Compare();
     void GetVersion();
+    void CheckOut();
     // The context menu's entries, enabled for the selection now.
     void EnableMenu(CMenu& popup) const;
 

@@ -237,10 +237,24 @@ TEST_F(HistoryTest, CompareAndGetVersion)
         EXPECT_NE(log[0].find("\"-br\", \"-pn\", \"Check Out for Browse\", \"-cp\", \"" + m_project + "\""),
                   std::string::npos);
         EXPECT_EQ(ReadText(m_project + "/main.txt"), "two");
-        // No local folder: nothing to fetch into.
+        // Check out: the item for update into the local folder, whichever
+        // row is chosen.
+        dialog.CheckOut();
+        log = TakeLog();
+        ASSERT_FALSE(log.empty());
+        EXPECT_NE(log[0].find("\"-up\", \"-pn\", \"Check Out for Update\", \"-cp\", \"" + m_project + "\""),
+                  std::string::npos)
+            << log[0];
+        // No local folder: nothing to fetch or check out into, and the menu's
+        // Check out is grayed.
         dialog.m_strLocalFolder.clear();
         dialog.GetVersion();
+        dialog.CheckOut();
         EXPECT_TRUE(TakeLog().empty());
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(kHistoryMenuId));
+        dialog.EnableMenu(*menu.GetSubMenu(0));
+        EXPECT_TRUE((menu.GetSubMenu(0)->GetMenuState(kHistoryCheckOut, MF_BYCOMMAND) & MF_GRAYED) != 0);
     });
     EXPECT_TRUE(m_ui.shown.empty());
 }
