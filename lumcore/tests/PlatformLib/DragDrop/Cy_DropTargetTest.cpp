@@ -1,4 +1,5 @@
-// The system road of drag and drop over the headless window layer: a
+// The system road of drag and drop over the headless window layer (and
+// once on the GTK back end, from another program): a
 // registered engine window's drop target turns the drag loop's enter,
 // over, leave and drop into the engine's drag messages for the canvases
 // under the pointer, for data from another window's drag loop (mode 2)
@@ -10,11 +11,15 @@
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "platform/window/Clipboard.h"
+#include "platform/window/WindowBackend.h"
 #include "tests/PlatformLib/Window/Cy_WindowTestScene.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace cy_window_test;
@@ -208,4 +213,59 @@ TEST_F(Cy_DropTargetTest, AnEngineDragTravelsThroughTheSystemLoop)
     EXPECT_EQ(first->DestroySystemDragDrop(), 1);
     EXPECT_EQ(second->DestroySystemDragDrop(), 1);
     EXPECT_EQ(second->DestroySystemDragDrop(), 0);
+}
+
+// On the GTK back end with real X input (xdotool; under xvfb-run through
+// its display test, skipped elsewhere): text dragged from a GTK program of
+// its own onto an engine window is dropped on the component under the
+// pointer, whose drag data reads the text.
+TEST_F(Cy_DropTargetTest, DisplayTextFromAnotherProgramDropsOnAComponent)
+{
+    const char* backend = plat::CurrentWindowBackend().Name();
+    if (!std::getenv("DISPLAY") || !backend || std::string(backend) != "gtk")
+        GTEST_SKIP() << "not on the GTK back end";
+#ifndef LUM_GTK_DROP_SOURCE
+    GTEST_SKIP() << "no drag source program";
+#else
+    if (std::system("command -v xdotool > /dev/null") != 0)
+        GTEST_SKIP() << "xdotool is not installed";
+    Cy_Window* window = MakeWindow("root", 420, 640, 120, 80);
+    Cy_Canvas* edit = AddCanvas("edit", window->GetAttachedCanvas(), Cy_Rect(40, 30, 110, 70));
+    Takes(edit, CY_DRAGFORMAT_TEXT | CY_DRAGFORMAT_UNICODETEXT);
+    ASSERT_EQ(window->InitSystemDragDrop(), 1);
+    std::string dropped;
+    ComponentOf(edit)->onMessage = [&](CY_WINDOW_MESSAGE_ARGUMENT* record, int&) {
+        if (record->code != CYWM_DROP)
+            return;
+        auto* drag = static_cast<CY_WINMSG_DRAG_ARG*>(record);
+        auto* data = drag->dragData ? static_cast<Cy_DragDataObject*>(drag->dragData->ToObject()) : nullptr;
+        Cy_Variant text;
+        if (data && data->GetData(CY_DRAGFORMAT_TEXT, text) == 1)
+            dropped = text.ToString().GetString();
+    };
+
+    const std::string command = std::string("'") + LUM_GTK_DROP_SOURCE + "' --text 'from the peer \xc3\xa9'";
+    FILE* source = popen(command.c_str(), "r");
+    ASSERT_NE(source, nullptr);
+    char line[16] = {};
+    ASSERT_NE(fgets(line, sizeof line, source), nullptr) << "the drag source did not come up";
+    std::thread user([] {
+        (void)std::system("xdotool sleep 0.3 mousemove 160 680 sleep 0.2 mousedown 1 sleep 0.2 "
+                          "mousemove 200 680 sleep 0.2 mousemove 300 680 sleep 0.2 mousemove 470 680 "
+                          "sleep 0.2 mousemove 490 690 sleep 0.3 mouseup 1");
+    });
+    const HWND hwnd = window->GetWindowHandle();
+    SetTimer(hwnd, 7, 10, nullptr);
+    MSG msg{};
+    for (int i = 0; i < 1500 && dropped.empty() && GetMessageW(&msg, nullptr, 0, 0) > 0; ++i)
+        DispatchMessageW(&msg);
+    KillTimer(hwnd, 7);
+    user.join();
+    pclose(source);
+    EXPECT_EQ(dropped, "from the peer \xc3\xa9");
+    EXPECT_EQ(DragCodes(), (std::vector<LogEntry>{{"edit", 1220}, {"edit", 1219}, {"edit", 1218}}));
+    EXPECT_EQ(ComponentOf(edit)->lastDrag.x, 70);
+    EXPECT_EQ(ComponentOf(edit)->lastDrag.y, 50);
+    EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
+#endif
 }
