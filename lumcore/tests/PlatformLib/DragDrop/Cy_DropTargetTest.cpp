@@ -133,6 +133,10 @@ TEST_F(Cy_DropTargetTest, AForeignDragEntersMovesLeavesAndDrops)
     m_log.clear();
     Then([] { plat::headless::MouseMove(30, 30); });   // into the child
     Then([] { plat::headless::MouseMove(31, 31); });   // a move within it
+    // Shift asks for a move at the same spot: the effect changes, and the
+    // unchanged point sends no further move.
+    Then([] { plat::headless::KeyDown(VK_SHIFT); });
+    Then([] { plat::headless::KeyUp(VK_SHIFT); });
     Then([] { plat::headless::MouseMove(100, 80); });  // back out to the container
     Then([] { plat::headless::MouseMove(200, 50); });  // the sibling that takes CSV only
     Then([] { plat::headless::MouseMove(100, 50); });
@@ -148,8 +152,8 @@ TEST_F(Cy_DropTargetTest, AForeignDragEntersMovesLeavesAndDrops)
                                                  {"A", 1221},
                                                  {"A", 1220},
                                                  {"A", 1218}}));
-    EXPECT_EQ(source.shown, (std::vector<DWORD>{DROPEFFECT_COPY, DROPEFFECT_COPY, DROPEFFECT_COPY, DROPEFFECT_COPY,
-                                                DROPEFFECT_NONE, DROPEFFECT_COPY}));
+    EXPECT_EQ(source.shown, (std::vector<DWORD>{DROPEFFECT_COPY, DROPEFFECT_COPY, DROPEFFECT_COPY, DROPEFFECT_MOVE,
+                                                DROPEFFECT_COPY, DROPEFFECT_COPY, DROPEFFECT_NONE, DROPEFFECT_COPY}));
     EXPECT_EQ(dropped, "abc");
     EXPECT_EQ(modeAtDrop, CY_DRAGMODE_EXTERNAL);
     // The record of the drop is in the window's client terms.
