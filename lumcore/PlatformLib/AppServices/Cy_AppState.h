@@ -22,6 +22,9 @@ public:
     // Non-zero once the application is being torn down: running transfers
     // stop.
     virtual int IsDestroying() const = 0;
+    // Non-zero while a built-in confirmation prompt or an application
+    // message box is shown.
+    virtual int32_t GetMessageDialogFlag() const = 0;
 
 protected:
     ~Cy_AppState() = default;
