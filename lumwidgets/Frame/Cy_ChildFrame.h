@@ -23,6 +23,7 @@
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
 
 #include <cstdint>
 #include <functional>
@@ -140,6 +141,8 @@ public:
     int32_t set_resizable(const Cy_Variant& value);
     int32_t get_layered(Cy_Variant& out) const;
     int32_t set_layered(const Cy_Variant& value);
+    int32_t get_openalign(Cy_Variant& out) const;
+    int32_t set_openalign(const Cy_Variant& value);
     int32_t get_autosize(Cy_Variant& out) const;
     int32_t set_autosize(const Cy_Variant& value);
     int32_t get_openeffect(Cy_Variant& out) const;
@@ -218,6 +221,9 @@ private:
     Cy_XString m_hideEffect;
     int32_t m_autoSize = 1;
     int32_t m_layered = 0;
+    // Where an own window opens; at its default the window opens where the
+    // frame's position says.
+    Cy_ObjectPtrT<Cy_Align> m_openAlign;
     int32_t m_winLevel = 0;
     int32_t m_showOnTaskbar = -2;
     int32_t m_restoreMainFrame = 0;
