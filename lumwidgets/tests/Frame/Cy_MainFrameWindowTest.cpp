@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -166,6 +169,49 @@ TEST_F(MainFrameWindowTest, ControlWithNumpadPlusOrMinusIsTaken)
     EXPECT_EQ(KeyDown(VK_SUBTRACT), 1);
     plat::headless::KeyUp(VK_CONTROL);
     Pump();
+}
+
+}  // namespace
+
+namespace {
+
+class MainFrameIcon : public lum_mainframe_test::MainFrameScene {
+protected:
+    MainFrameIcon() { m_withPlatformWindow = true; }
+
+    // What the window's icon query of the kind answers: 0 when unanswered.
+    LRESULT IconOf(Cy_MainFrame* frame, int kind)
+    {
+        CY_WINDOW_MESSAGE_ARGUMENT record;
+        record.wParam = WPARAM(kind);
+        record.result = 0;
+        Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        return frame->OnGetIcon(frame->GetComponentCanvas(), info.Get()) ? record.result : 0;
+    }
+};
+
+// The frame's icon file becomes its window's two icons; one that is no
+// icon file leaves the engine's own.
+TEST_F(MainFrameIcon, TheIconFileBecomesTheWindowsIcons)
+{
+    const std::string icon = m_folder + "/app.ico";
+    std::filesystem::copy_file(std::string(LUM_IMAGE_TEST_DIR) + "/dib.ico", icon,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(m_folder + "/not.ico", std::ios::binary) << "not an icon";
+    Cy_MainFrame* frame = MakeWindowed("<MainFrame/>", Cy_Rect(10, 10, 410, 310));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(IconOf(frame, 1), 0);
+    ASSERT_EQ(frame->SetProperty(Cy_XString("icon"), Cy_Variant(Cy_XString(("URL('file://" + icon + "')").c_str()))),
+              0);
+    (void)frame->ApplyIcon();
+    EXPECT_NE(IconOf(frame, 1), 0);
+    EXPECT_NE(IconOf(frame, 0), 0);
+    EXPECT_EQ(IconOf(frame, 2), 0);
+    ASSERT_EQ(frame->SetProperty(Cy_XString("icon"),
+                                 Cy_Variant(Cy_XString(("URL('file://" + m_folder + "/not.ico')").c_str()))),
+              0);
+    (void)frame->ApplyIcon();
+    EXPECT_EQ(IconOf(frame, 1), 0);
 }
 
 }  // namespace
