@@ -168,6 +168,7 @@ int32_t Cy_MainFrame::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Var
     (void)Cy_FormBase::OnCreate(parent, node, args, argc);
     if (position)
         m_initPosition = position->GetRect();
+    ListenToLoads(true);
     if (!node || node->IsNull())
         return 0;
     const int count = node->GetChildCount();
@@ -182,6 +183,46 @@ int32_t Cy_MainFrame::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Var
         }
     }
     return 0;
+}
+
+// Every form definition load of the application shows on the status bar's
+// busy display.
+void Cy_MainFrame::ListenToLoads(bool listen)
+{
+    Cy_AppState* state = Cy_AppStateOf(GetPlatformGlobal());
+    if (!state)
+        return;
+    if (!listen) {
+        for (int32_t load : {1, 2})
+            if (Cy_EventObject* event = state->GetAppLoadEvent(this, load))
+                event->RemoveHandler(this);
+        state->DropAppLoadEvents(this);
+        return;
+    }
+    if (Cy_EventObject* started = state->GetAppLoadEvent(this, 1))
+        (void)started->AddHandler(this, CyEventHandler(&Cy_MainFrame::OnAppLoadStarted));
+    if (Cy_EventObject* ended = state->GetAppLoadEvent(this, 2))
+        (void)ended->AddHandler(this, CyEventHandler(&Cy_MainFrame::OnAppLoadEnded));
+}
+
+int32_t Cy_MainFrame::TellStatusbar(const char* method)
+{
+    Cy_FormBase* bar = GetStatusbar();
+    if (GetShowStatusBar() != 1 || !bar)
+        return 0;
+    Cy_Variant result;
+    (void)bar->CallMethod(Cy_XString(method), nullptr, 0, result);
+    return 0;
+}
+
+int32_t Cy_MainFrame::OnAppLoadStarted(const Cy_Object*, Cy_Object*)
+{
+    return TellStatusbar("startprogress");
+}
+
+int32_t Cy_MainFrame::OnAppLoadEnded(const Cy_Object*, Cy_Object*)
+{
+    return TellStatusbar("endprogress");
 }
 
 void Cy_MainFrame::CreateApplicationMenu(Cy_XmlNode& element)
@@ -963,6 +1004,7 @@ int32_t Cy_MainFrame::OnDestroyCanvas(Cy_Object* canvasObject)
 void Cy_MainFrame::OnDestroy()
 {
     const Cy_ObjectPtrT<Cy_MainFrame> keep(this);
+    ListenToLoads(false);
     if (const Cy_ObjectPtrT<Cy_HotKey> key = m_changekey) {
         m_changekey = nullptr;
         key->Destroy();

@@ -3,7 +3,10 @@
 // the Windows-key and zoom shortcuts.
 #include "tests/Frame/MainFrameScene.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Load/Cy_CommProcEventAgent.h"
+#include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinMessages.h"
@@ -175,9 +178,9 @@ TEST_F(MainFrameWindowTest, ControlWithNumpadPlusOrMinusIsTaken)
 
 namespace {
 
-class MainFrameIcon : public lum_mainframe_test::MainFrameScene {
+class MainFrameOnItsPlatform : public lum_mainframe_test::MainFrameScene {
 protected:
-    MainFrameIcon() { m_withPlatformWindow = true; }
+    MainFrameOnItsPlatform() { m_withPlatformWindow = true; }
 
     // What the window's icon query of the kind answers: 0 when unanswered.
     LRESULT IconOf(Cy_MainFrame* frame, int kind)
@@ -192,7 +195,7 @@ protected:
 
 // The frame's icon file becomes its window's two icons; one that is no
 // icon file leaves the engine's own.
-TEST_F(MainFrameIcon, TheIconFileBecomesTheWindowsIcons)
+TEST_F(MainFrameOnItsPlatform, TheIconFileBecomesTheWindowsIcons)
 {
     const std::string icon = m_folder + "/app.ico";
     std::filesystem::copy_file(std::string(LUM_IMAGE_TEST_DIR) + "/dib.ico", icon,
@@ -212,6 +215,34 @@ TEST_F(MainFrameIcon, TheIconFileBecomesTheWindowsIcons)
               0);
     (void)frame->ApplyIcon();
     EXPECT_EQ(IconOf(frame, 1), 0);
+}
+
+// Every form definition load of the application starts the status bar's
+// busy display and its end ends it; a hidden status bar hears nothing.
+TEST_F(MainFrameOnItsPlatform, TheApplicationsLoadsShowOnTheStatusBar)
+{
+    Cy_MainFrame* frame = MakeShown("<MainFrame showstatusbar=\"true\"/>", Cy_Rect(0, 0, 400, 300));
+    ASSERT_NE(frame, nullptr);
+    auto* bar = dynamic_cast<Cy_StatusbarForm*>(frame->GetStatusbar());
+    ASSERT_NE(bar, nullptr);
+    Cy_CommProcEventAgent& agent = m_global->GetCommProcEventAgent();
+    const Cy_XString url("http://host/app/a.xfdl");
+    (void)agent.FireAppTypeEvents(url, 1);
+    (void)agent.FireAppTypeEvents(url, 1);
+    EXPECT_EQ(bar->GetRequestCount(), 2);
+    (void)agent.FireAppTypeEvents(url, 2);
+    (void)agent.FireAppTypeEvents(url, 2);
+    for (int i = 0; i < 100 && bar->GetRequestCount() != 0; ++i)
+        Pump();
+    EXPECT_EQ(bar->GetRequestCount(), 0);
+    ASSERT_EQ(frame->SetProperty(Cy_XString("showstatusbar"), Cy_Variant(false)), 0);
+    (void)agent.FireAppTypeEvents(url, 1);
+    EXPECT_EQ(bar->GetRequestCount(), 0);
+    // Gone, the frame hears no more.
+    m_main->Destroy();
+    m_main->SetParentObject(nullptr);
+    m_main = nullptr;
+    EXPECT_EQ(agent.FindAppTypeCPEUnit(frame), nullptr);
 }
 
 }  // namespace
