@@ -515,6 +515,7 @@ void Cy_ChildFrame::RemoveHandlerAxOnMove(Cy_Object* target)
 void Cy_ChildFrame::OnDestroy()
 {
     const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
+    (void)m_windowIcon.DestroyIcon();
     SetAccessibleEnable(0);
     if (m_windowMode == CYNEWWND_MODALASYNC && !InDesignMode(*this))
         ReleaseAsyncLocks();

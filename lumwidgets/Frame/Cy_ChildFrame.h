@@ -24,6 +24,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumpaint/PlatformLib/Image/Cy_Icon.h"
 
 #include <cstdint>
 #include <functional>
@@ -97,6 +98,14 @@ public:
     void FireCloseEvent2() override;
     int32_t WindowMessageHandler(uint32_t message, Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A nested frame lends its waits to the frame around it; one with a
+    // window of its own shows its wait window over it.
+    void BeginWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame) override;
+    // A window of its own shows the frame's icon file; nested, nothing.
+    int32_t ApplyIcon() override;
+    int OnGetIcon(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int32_t set_icon(const Cy_Variant& value) override;
+    void EndWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame) override;
     int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t onclose(const Cy_Object* sender, Cy_EventInfo* info) override;
     // Closes the frame's own window when it is in mode; result false and
@@ -224,6 +233,7 @@ private:
     // Where an own window opens; at its default the window opens where the
     // frame's position says.
     Cy_ObjectPtrT<Cy_Align> m_openAlign;
+    Cy_Icon m_windowIcon;
     int32_t m_winLevel = 0;
     int32_t m_showOnTaskbar = -2;
     int32_t m_restoreMainFrame = 0;

@@ -14,6 +14,8 @@
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
 
 #include "Frame/Cy_ChildFrame_p.h"
+#include "Frame/Cy_FrameIcon_p.h"
+#include "Frame/Cy_FrameWait_p.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
@@ -24,6 +26,7 @@
 #include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "platform/window/WinUser.h"
 
 #include <vector>
 
@@ -448,6 +451,50 @@ Cy_Window* Cy_ChildFrame::CreateFormWindow(uint32_t flags, int x, int y, int wid
     return window;
 }
 
+// --- the window's icon ----------------------------------------------------------------------
+
+int32_t Cy_ChildFrame::ApplyIcon()
+{
+    if (m_windowMode == CYNEWWND_NESTED || m_windowMode == CYNEWWND_INITIAL)
+        return 0;
+    Cy_Variant value;
+    (void)get_icon(value);
+    return cy_frame_icon::ApplyWindowIcon(*this, value, m_windowIcon);
+}
+
+int Cy_ChildFrame::OnGetIcon(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    return cy_frame_icon::AnswerIconQuery(m_windowIcon, info);
+}
+
+int32_t Cy_ChildFrame::set_icon(const Cy_Variant& value)
+{
+    (void)Cy_FrameBase::set_icon(value);
+    if (!IsInit())
+        (void)ApplyIcon();
+    return 0;
+}
+
+// --- the wait cursor ------------------------------------------------------------------------
+
+void Cy_ChildFrame::BeginWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame)
+{
+    if (m_windowMode == CYNEWWND_NESTED || m_windowMode == CYNEWWND_INITIAL || !GetFormWindow()) {
+        Cy_FrameBase::BeginWaitCursor(form, frame);
+        return;
+    }
+    cy_frame_wait::BeginWait(*this);
+}
+
+void Cy_ChildFrame::EndWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame)
+{
+    if (m_windowMode == CYNEWWND_NESTED || m_windowMode == CYNEWWND_INITIAL || !GetFormWindow()) {
+        Cy_FrameBase::EndWaitCursor(form, frame);
+        return;
+    }
+    cy_frame_wait::EndWait(*this);
+}
+
 // --- placement and window styles -------------------------------------------------------------
 
 // Places rect by "openalign" against the dialog parent (else the screen),
@@ -697,8 +744,13 @@ int32_t Cy_ChildFrame::WindowMessageHandler(uint32_t message, Cy_Canvas* canvas,
     return Cy_FrameBase::WindowMessageHandler(message, canvas, info);
 }
 
+// While the frame waits its wait window takes the activation.
 int Cy_ChildFrame::OnActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
 {
+    if (Cy_WaitWnd* wait = cy_frame_wait::WaitWindowOf(*this); wait && wait->IsVisible()) {
+        (void)SetActiveWindow(wait->GetWindowHandle());
+        return 1;
+    }
     (void)Cy_FrameBase::OnActivate(canvas, info);
     if (Cy_Object* cover = GetCoverForm()) {
         Cy_Variant none;

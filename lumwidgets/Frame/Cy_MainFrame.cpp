@@ -5,6 +5,7 @@
 #include "lumwidgets/Frame/Cy_MainFrame.h"
 
 #include "lumwidgets/Form/Cy_CoverForm.h"
+#include "Frame/Cy_FrameWait_p.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -793,80 +794,32 @@ int32_t Cy_MainFrame::onclose(const Cy_Object*, Cy_EventInfo*)
 
 Cy_WaitWnd* Cy_MainFrame::GetWaitWindow() const
 {
-    Cy_Window* window = GetAuxWindow();
-    return window && window->IsInstanceOf(Cy_WaitWnd::_TypeCode()) ? static_cast<Cy_WaitWnd*>(window) : nullptr;
+    return cy_frame_wait::WaitWindowOf(*this);
 }
 
-// The wait state lives in the wait window's third slot, which the window
-// owns; without a window there is none.
 int32_t Cy_MainFrame::GetWaitState() const
 {
-    Cy_WaitWnd* wait = GetWaitWindow();
-    const auto* state = wait ? static_cast<const int32_t*>(wait->GetExtensionSlots()[2]) : nullptr;
-    return state ? *state : 0;
+    return cy_frame_wait::WaitStateOf(*this);
 }
 
 void Cy_MainFrame::SetWaitState(int32_t state)
 {
-    Cy_WaitWnd* wait = GetWaitWindow();
-    if (auto* slot = wait ? static_cast<int32_t*>(wait->GetExtensionSlots()[2]) : nullptr)
-        *slot = state;
+    cy_frame_wait::SetWaitState(*this, state);
 }
 
 void Cy_MainFrame::CreateWaitWindow(int showOnCreate)
 {
-    Cy_ObjectPtrT<Cy_WaitWnd> wait(new Cy_WaitWnd());
-    if (!wait)
-        return;
-    if (!showOnCreate)
-        wait->SetShowOnCreate(0);
-    wait->SetImage(GetWaitingImage());
-    SetAuxWindow(wait.Get());
-    SetWaitState(0);
-    (void)wait->OnCreate(this, nullptr, nullptr, 0);
-    (void)wait->OnCreated();
+    cy_frame_wait::CreateWaitWindow(*this, showOnCreate);
 }
 
 void Cy_MainFrame::BeginWaitCursor(Cy_FormBase*, Cy_FrameBase*)
 {
-    if (GetWaitCursorCount() == 0) {
-        if (Cy_SystemUtil::IsMobileDevice()) {
-            if (Cy_Window* window = GetFormWindow())
-                (void)window->SetEnable(0);
-        } else {
-            if (Cy_WaitWnd* wait = GetWaitWindow())
-                (void)wait->SetVisible(1);
-            else
-                CreateWaitWindow(1);
-            SetWaitState(1);
-        }
-    }
-    SetWaitCursorCount(GetWaitCursorCount() + 1);
+    cy_frame_wait::BeginWait(*this);
 }
 
 void Cy_MainFrame::EndWaitCursor(Cy_FormBase*, Cy_FrameBase*)
 {
-    const int mobile = Cy_SystemUtil::IsMobileDevice();
-    Cy_WaitWnd* wait = GetWaitWindow();
-    if (!mobile && !wait)
-        return;
-    if (GetWaitCursorCount() > 0)
-        SetWaitCursorCount(GetWaitCursorCount() - 1);
-    const int32_t before = GetWaitState();
-    if (GetWaitCursorCount() == 0) {
-        if (mobile) {
-            if (Cy_Window* window = GetFormWindow())
-                (void)window->SetEnable(1);
-        } else {
-            // While the window is being hidden the state says it never
-            // showed, so the hide is not taken for the end of a shown wait.
-            if (before == 1 && !wait->IsVisible())
-                SetWaitState(3);
-            (void)wait->SetVisible(0);
-        }
-    }
-    if (wait && before != 3)
-        SetWaitState(2);
+    cy_frame_wait::EndWait(*this);
 }
 
 int Cy_MainFrame::ProcessPreTranslateMsg(void* message)

@@ -12,10 +12,10 @@
 // (the frame base sets 1 when a press starts a drag in frame-drag mode 0).
 #include "lumwidgets/Frame/Cy_MainFrame.h"
 
+#include "Frame/Cy_FrameIcon_p.h"
+
 #include "lumbase/object/Cy_EventObject.h"
-#include "lumbase/object/Cy_BufferedObject.h"
 #include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
-#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
@@ -23,7 +23,6 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MoveEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SizeEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
-#include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -294,65 +293,18 @@ int Cy_MainFrame::GetDragMoveTypeValue()
 
 // --- icons ------------------------------------------------------------------------------
 
-namespace {
-
-// Icons are kept in the cache for the session.
-constexpr int32_t kSessionCache = 3;
-
-// The picture a value holds, or null.
-Cy_Picture* PictureOf(const Cy_Variant& value)
-{
-    Cy_Object* object = value.Deref().ToObject();
-    return object && object->IsInstanceOf(Cy_Picture::_TypeCode()) ? static_cast<Cy_Picture*>(object) : nullptr;
-}
-
-}  // namespace
-
 // The window shows the frame's "icon" (else the title bar's), read as an
 // icon file; without one, or when it cannot be read, the engine's own.
 int32_t Cy_MainFrame::ApplyIcon()
 {
     Cy_Variant value;
     (void)get_icon(value);
-    Cy_Picture* picture = PictureOf(value);
-    Cy_Variant titled;
-    if (!picture)
-        if (Cy_FormBase* title = GetTitlebar(); title && title->GetProperty(Cy_XString("icon"), titled) == 0)
-            picture = PictureOf(titled);
-    (void)m_icons.DestroyIcon();
-    Cy_Window* window = GetFormWindow();
-    if (!window)
-        return 0;
-    const Cy_ImagePtr image = picture ? picture->GetImageObject() : Cy_ImagePtr();
-    // The address the image was loaded from, else the one it names.
-    const Cy_XString url = !image                            ? Cy_XString()
-                           : !image->GetImageURL().IsEmpty() ? image->GetImageURL()
-                                                             : image->GetImageID();
-    Cy_AppUrls* urls = Cy_AppUrlsOf(GetPlatformGlobal());
-    if (!url.IsEmpty() && urls) {
-        Cy_ObjectPtrT<Cy_BufferedObject> loaded;
-        if (urls->LoadBufferData(urls->GetBaseUrl(), url, nullptr, loaded, 0, kSessionCache) == 0 &&
-            loaded && loaded->GetBuffer().GetLength() > 0 && m_icons.LoadIconW(loaded->GetBuffer()) == 0) {
-            (void)window->SetIcon(m_icons.GetSmallIcon(), 0);
-            (void)window->SetIcon(m_icons.GetBigIcon(), 1);
-            return 0;
-        }
-    }
-    (void)window->SetDefaultIcon(1);
-    (void)window->SetDefaultIcon(0);
-    return 0;
+    return cy_frame_icon::ApplyWindowIcon(*this, value, m_icons);
 }
 
 int Cy_MainFrame::OnGetIcon(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    if (!record || !m_icons.IsValid())
-        return 0;
-    if (record->wParam == 1)
-        record->result = reinterpret_cast<LRESULT>(m_icons.GetBigIcon());
-    else if (record->wParam == 0)
-        record->result = reinterpret_cast<LRESULT>(m_icons.GetSmallIcon());
-    return 1;
+    return cy_frame_icon::AnswerIconQuery(m_icons, info);
 }
 
 // --- keys and clicks --------------------------------------------------------------------
