@@ -96,8 +96,17 @@ public:
     // the item's index (Cy_FileUploadItems.cpp lists the ten).
     template <auto Event, bool FromEdit>
     int32_t RelayMouse(const Cy_Object* sender, Cy_Object* info);
-    // A release on the component's own area also ends the current item.
+    // The buttons on the component's own area fire its events with the
+    // index -1; a release there also ends the current item.
+    int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // Fires event with a mouse event info of index -1: the handlers'
+    // answer, 0 when it did not fire.
+    int32_t FireOwnMouse(Cy_ObjectPtrT<Cy_EventObject>& event, Cy_WinMsgEventInfo* info);
 
     // --- script members ------------------------------------------------------------------
     int32_t get_currenttext(Cy_Variant& out);

@@ -19,6 +19,8 @@
 #include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 
+#include "platform/window/Headless.h"
+
 #include <string>
 #include <vector>
 
@@ -345,6 +347,20 @@ TEST_F(FileUploadScene, ItemMouseEventsAreTheComponentsWithTheItemIndex)
     if (gone->onlbuttondown)
         (void)gone->onlbuttondown->FireEvent(gone.Get(), info.Get(), 0);
     EXPECT_TRUE(Log().empty());
+}
+
+// A click on the component's own area, below its items, fires its button
+// events with the index -1.
+TEST_F(FileUploadScene, ItsOwnAreasButtonEventsCarryNoItemIndex)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="1")");
+    ASSERT_NE(up, nullptr);
+    ASSERT_LT(up->EditAt(0)->GetCanvasRect().bottom, 55);
+    Hear(up, {"onlbuttondown", "onlbuttonup"});
+    plat::headless::AdvanceClock(1000);
+    plat::headless::Click(100, 60);
+    Pump();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"onlbuttondown -1", "onlbuttonup -1"}));
 }
 
 // upload sends each path once (letter case aside) in one request and ends
