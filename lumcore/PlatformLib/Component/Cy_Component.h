@@ -331,6 +331,11 @@ public:
     // Applies the base form's style sheets (classFilter null: all classes).
     virtual int32_t ApplyCSSObject(Cy_XString* classFilter);
     virtual int32_t ApplyCSSObjectByChild(Cy_Component* root);
+    // Styles the component by the style sheets of another base object (a
+    // form's own sheet, then its list unless sheetOnly), as ApplyCSSObject
+    // does by those of its base form, without clearing what it has. The
+    // last sheet's result; -1 when there is none.
+    int32_t InitStylesFromSheetsOf(Cy_Object* base, const Cy_XString* classFilter, int sheetOnly);
     // Hands a system error to the parent form's report; nothing without a
     // parent form.
     virtual void OnSystemError(int fire, int32_t code, const char* file, int line,
