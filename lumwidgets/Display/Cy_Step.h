@@ -64,6 +64,9 @@ public:
     int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A step drag info with the step under the pointer; the component's
+    // drag handling does the rest.
+    Cy_DragEventInfo* CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) override;
 
     // --- layout and painting (Cy_StepPaint.cpp) -------------------------------------------
     // 0 when it painted; -1 before creation, without a painter or with an

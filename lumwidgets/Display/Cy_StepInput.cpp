@@ -11,6 +11,7 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
@@ -163,4 +164,14 @@ int Cy_Step::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         return 0;
     (void)SetFocus();
     return 1;
+}
+
+// --- drag and drop ------------------------------------------------------------------------------
+
+Cy_DragEventInfo* Cy_Step::CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    auto* info = new Cy_StepDragEventInfo(record);
+    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
+    info->SetIndex(mouse ? HitTestStep(Window2Component(Cy_Point(mouse->x, mouse->y))) : m_stepIndex);
+    return info;
 }

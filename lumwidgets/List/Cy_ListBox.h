@@ -184,6 +184,8 @@ public:
     int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnDragEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnDragLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A list box drag info with the row under the pointer.
+    Cy_DragEventInfo* CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
     // --- the operations this class adds, in their fixed order -------------------------------

@@ -17,6 +17,7 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/List/Cy_Combo.h"
 #include "lumwidgets/List/Cy_ListBoxClickEventInfo.h"
+#include "lumwidgets/List/Cy_ListBoxDragEventInfo.h"
 #include "lumwidgets/List/Cy_ListBoxMouseEventInfo.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
@@ -573,7 +574,14 @@ int32_t Cy_ListBox::OnVScroll(const Cy_Object*, Cy_Object* info)
 // The component's own handling carries the drag (its text as the drag
 // data, the drag manager's state); the list box adds that only a drag that
 // starts on its own canvas is its, and that the targets' events need a
-// held capture.
+// held capture. Its events carry the row under the pointer.
+
+Cy_DragEventInfo* Cy_ListBox::CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    auto* info = new Cy_ListBoxDragEventInfo(record);
+    (void)info->set_index(RowAt(record));
+    return info;
+}
 
 int Cy_ListBox::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {

@@ -176,6 +176,8 @@ public:
     void OnKillFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t onchange_focus(void* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A menu drag info over this menu: it finds the item under the drag.
+    Cy_DragEventInfo* CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) override;
     // Pointer messages go to the open drop-down first, in its window's
     // coordinates.
     int32_t ProcessMessageMap(void* message, int& handled) override;

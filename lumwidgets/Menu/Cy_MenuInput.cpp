@@ -22,6 +22,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
+#include "lumwidgets/Menu/Cy_MenuDragEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuStyle.h"
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
@@ -846,4 +847,13 @@ int32_t Cy_Menu::method_cancelPopup(const Cy_Variant*, int, Cy_Variant& result)
 int32_t Cy_Menu::method_nothing(const Cy_Variant*, int, Cy_Variant&)
 {
     return 0;
+}
+
+// --- drag and drop ------------------------------------------------------------------------------
+// The component's own drag handling (the menu's text as the drag data, the
+// drag manager's state) fires with an info that names the item.
+
+Cy_DragEventInfo* Cy_Menu::CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return new Cy_MenuDragEventInfo(record, this);
 }

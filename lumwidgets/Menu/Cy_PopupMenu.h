@@ -180,6 +180,8 @@ public:
     // The first row whose hot key was pressed is chosen as a click
     // chooses it; a disabled row or one with a sub-menu is not. 1.
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A menu drag info over this menu: it finds the item under the drag.
+    Cy_DragEventInfo* CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) override;
     int32_t get_autohotkey(Cy_Variant& out);
     int32_t set_autohotkey(const Cy_Variant& value);
 

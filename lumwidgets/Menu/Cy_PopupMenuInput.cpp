@@ -14,6 +14,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
+#include "lumwidgets/Menu/Cy_MenuDragEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
@@ -302,4 +303,13 @@ int Cy_PopupMenu::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         break;
     }
     return 1;
+}
+
+// --- drag and drop ------------------------------------------------------------------------------
+// The component's own drag handling (the menu's text as the drag data, the
+// drag manager's state) fires with an info that names the item.
+
+Cy_DragEventInfo* Cy_PopupMenu::CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return new Cy_MenuDragEventInfo(record, this);
 }

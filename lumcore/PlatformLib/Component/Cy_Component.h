@@ -57,9 +57,11 @@ class Cy_Border;
 class Cy_BorderType;
 class Cy_BindExprProperty;
 struct Cy_BindItem;
+struct CY_WINDOW_MESSAGE_ARGUMENT;
 class Cy_Border;
 class Cy_Contents;
 class Cy_CurrentStyleObject;
+class Cy_DragEventInfo;
 class Cy_Enum;
 class Cy_EnumMulti;
 class Cy_EventObject;
@@ -440,6 +442,11 @@ public:
     virtual int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int OnDragEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int OnDragLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    // The info the five drag events fire with, over the message's record:
+    // a plain drag info here. A component whose items are dragged gives its
+    // own, naming the item under the pointer; the handlers above then carry
+    // it without further change.
+    virtual Cy_DragEventInfo* CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record);
     virtual int OnSetCursor(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int OnNcHittest(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int OnMouseHover(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);

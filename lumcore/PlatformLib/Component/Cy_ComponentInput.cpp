@@ -102,6 +102,16 @@ int32_t Fire(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event
     }
 }
 
+// Fires a drag event with the component's own drag info.
+int32_t FireDrag(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_WinMsgEventInfo* message)
+{
+    if (!CanFire(component, event))
+        return 0;
+    Cy_ObjectPtrT<Cy_DragEventInfo> info(component.CreateDragEventInfo(RecordOf(message)));
+    const Cy_KeptAfterFiring<Cy_DragEventInfo> kept(info.Get());
+    return FireWith(component, event, info.Get());
+}
+
 Cy_Point PointOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
     const CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(record);
@@ -371,6 +381,11 @@ int Cy_Component::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 // --- drag and drop ----------------------------------------------------------------------------
 
+Cy_DragEventInfo* Cy_Component::CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return new Cy_DragEventInfo(record);
+}
+
 int Cy_Component::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     CY_WINMSG_DRAG_ARG* drag = AsMutable<CY_WINMSG_DRAG_ARG>(RecordOf(info));
@@ -381,7 +396,7 @@ int Cy_Component::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
             if (drag->dragData)
                 *drag->dragData = Cy_Variant(text);
         }
-        Cy_ObjectPtrT<Cy_DragEventInfo> dragInfo(new Cy_DragEventInfo(RecordOf(info)));
+        Cy_ObjectPtrT<Cy_DragEventInfo> dragInfo(CreateDragEventInfo(RecordOf(info)));
         // Kept only once the data object and the image were read back.
         const Cy_KeptAfterFiring<Cy_DragEventInfo> kept(dragInfo.Get());
         result = FireWith(*this, ondrag, dragInfo.Get());
@@ -416,28 +431,28 @@ int Cy_Component::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     if (!g_DragDropMgr.IsDragging() || !target || IsSubControlCanvas(target))
         return 0;
-    return Fire<Cy_DragEventInfo>(*this, ondragenter, info);
+    return FireDrag(*this, ondragenter, info);
 }
 
 int Cy_Component::OnDragMove(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     if (!g_DragDropMgr.IsDragging())
         return 0;
-    return Fire<Cy_DragEventInfo>(*this, ondragmove, info);
+    return FireDrag(*this, ondragmove, info);
 }
 
 int Cy_Component::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     if (!g_DragDropMgr.IsDragging() || !target || IsSubControlCanvas(target))
         return 0;
-    return Fire<Cy_DragEventInfo>(*this, ondragleave, info);
+    return FireDrag(*this, ondragleave, info);
 }
 
 int Cy_Component::OnDrop(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     if (!g_DragDropMgr.IsDragging())
         return 0;
-    const int result = Fire<Cy_DragEventInfo>(*this, ondrop, info);
+    const int result = FireDrag(*this, ondrop, info);
     if (result)
         g_DragDropMgr.Dropped(this);
     return result;

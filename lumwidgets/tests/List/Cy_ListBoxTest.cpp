@@ -7,6 +7,7 @@
 #include "lumwidgets/List/Cy_ListBox.h"
 
 #include "tests/Button/ButtonScene.h"
+#include "tests/doubles/Cy_TestDragListener.h"
 
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
@@ -17,6 +18,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumdata/Cy_Dataset.h"
 #include "platform/window/Headless.h"
@@ -883,6 +885,48 @@ TEST_F(ListBoxTest, UnderAComboThePressClearsAndTheReleaseTakesTheRowUnderThePoi
     EXPECT_EQ(box->GetIndex(), 4);
     EXPECT_EQ(notes, (std::vector<std::string>{"onitemclick[4]", "onitemchanged(-1>4 4)"}));
     box->SetParentObject(parent);
+}
+
+}  // namespace
+
+namespace {
+
+// A drag over the rows: each of its events names the row under the
+// pointer, counted on past the last row as the row arithmetic gives it,
+// and a drop that a handler takes ends the drag.
+TEST_F(ListBoxTest, ItsDragEventsNameTheRowUnderThePointer)
+{
+    struct Case {
+        const char* box;
+        int press, start, over;
+        const char* notes[3];
+    };
+    // "both" has four rows of 18 pixels in its 100: its foot is row 5.
+    const Case cases[] = {{"ten", 2, 3, 4, {"ondrag[3]", "ondragmove[4]", "ondrop[4]"}},
+                          {"both", 0, 1, 5, {"ondrag[1]", "ondragmove[5]", "ondrop[5]"}}};
+    for (const Case& c : cases) {
+        Cy_ListBox* box = Box(c.box);
+        std::vector<std::string> log;
+        std::vector<Cy_ObjectPtrT<Cy_TestDragListener>> listeners;
+        for (const char* event : {"ondrag", "ondragmove", "ondrop"}) {
+            listeners.emplace_back(new Cy_TestDragListener(event, {"index"}, &log));
+            ASSERT_TRUE(Cy_TestDragListener::Listen(*box, listeners.back().Get())) << event;
+        }
+        PressRow(box, c.press);
+        const Cy_Point start = RowPoint(box, c.start);
+        const Cy_Point over = c.over < box->GetItemCount() ? RowPoint(box, c.over)
+                                                            : Cy_Point(start.x, box->GetRect().bottom - 4);
+        plat::headless::MouseMove(start.x, start.y);
+        Pump();
+        EXPECT_EQ(listeners[0]->typeName, "ListBoxDragEventInfo");
+        EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_ENGINE);
+        plat::headless::MouseMove(over.x, over.y);
+        Pump();
+        plat::headless::MouseUp(over.x, over.y);
+        Pump();
+        EXPECT_EQ(log, (std::vector<std::string>{c.notes[0], c.notes[1], c.notes[2]})) << c.box;
+        EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
+    }
 }
 
 }  // namespace
