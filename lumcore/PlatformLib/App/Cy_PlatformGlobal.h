@@ -778,7 +778,7 @@ public:
     // 1 while one of the application's own message dialogs (alert,
     // confirm, the confirmation of an unsafe address or file) is open;
     // frames fire no activation events meanwhile.
-    int32_t GetMessageDialogFlag() const { return m_messageDialog; }
+    int32_t GetMessageDialogFlag() const override { return m_messageDialog; }
     void SetMessageDialogFlag(int32_t flag) { m_messageDialog = flag; }
     // 1 lets the wait window be activated.
     int32_t GetWaitWindowActivation() const { return m_waitWindowActivation; }

@@ -447,6 +447,12 @@ public:
     // own, naming the item under the pointer; the handlers above then carry
     // it without further change.
     virtual Cy_DragEventInfo* CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record);
+    // The drag start of OnDrag, firing the ondrag of firing: this component
+    // itself, or a component it starts its drags for (a form's parent form).
+    // This component's canvas is the drag's source and its text the data;
+    // a handler's 1 starts the drag (the system's when the handler gave a
+    // data object, else the engine's), anything else leaves none.
+    int StartDrag(Cy_WinMsgEventInfo* info, Cy_Component& firing);
     virtual int OnSetCursor(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int OnNcHittest(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int OnMouseHover(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);

@@ -388,9 +388,14 @@ Cy_DragEventInfo* Cy_Component::CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* 
 
 int Cy_Component::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
+    return StartDrag(info, *this);
+}
+
+int Cy_Component::StartDrag(Cy_WinMsgEventInfo* info, Cy_Component& firing)
+{
     CY_WINMSG_DRAG_ARG* drag = AsMutable<CY_WINMSG_DRAG_ARG>(RecordOf(info));
     int result = 0;
-    if (CanFire(*this, ondrag)) {
+    if (CanFire(firing, firing.ondrag)) {
         if (drag) {
             drag->dragSource = canvas.Get();
             if (drag->dragData)
@@ -399,7 +404,7 @@ int Cy_Component::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         Cy_ObjectPtrT<Cy_DragEventInfo> dragInfo(CreateDragEventInfo(RecordOf(info)));
         // Kept only once the data object and the image were read back.
         const Cy_KeptAfterFiring<Cy_DragEventInfo> kept(dragInfo.Get());
-        result = FireWith(*this, ondrag, dragInfo.Get());
+        result = FireWith(firing, firing.ondrag, dragInfo.Get());
         if (result == 1 && dragInfo) {
             if (drag)
                 drag->dragSource = canvas.Get();
