@@ -32,6 +32,7 @@
 class Cy_Dataset;
 class Cy_FrameBase;
 class Cy_Painter;
+class Cy_Accessibility;
 class Cy_PopupMenu;
 
 // The bar's style values: name and the style class of its value.
@@ -253,6 +254,9 @@ protected:
 
 private:
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, const char* styleClass);
+    // The items' accessibility value: the bar's own, else the style
+    // sheets'; null when neither is one. keep holds the value read.
+    Cy_Accessibility* ItemAccessibility(Cy_Variant& keep);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, Cy_Variant& out);
     int32_t SetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, const Cy_Variant& value, int redraw);
     int MakePopup();

@@ -222,6 +222,37 @@ TEST_F(MenuTest, AccessibilityOfTheBarAndItsTopItems)
     EXPECT_EQ(selection.GetAt(0).Deref().ToInt32(), 4);
 }
 
+// The items' accessibility value names and describes them: its label and
+// description when given, else the caption and the bar's tooltip; "none",
+// "child" or a disabled value leave both empty.
+TEST_F(MenuTest, TheItemAccessibilityNamesAndDescribesTheItems)
+{
+    Bind({{0, "File"}, {1, "Open"}, {0, "Edit"}});
+    Set("tooltiptext", "Main menu");
+    struct Case {
+        const char* value;
+        const char* name;
+        const char* description;
+    };
+    const Case cases[] = {
+        {nullptr, "Edit", "Main menu"},
+        {"menuitem enable all 'Edit items' 'Cut, copy, paste' 'Open'", "Edit items", "Cut, copy, paste"},
+        {"menuitem enable all '' '' 'Open'", "Edit", "Main menu"},
+        {"menuitem enable self 'Edit items' '' 'Open'", "Edit items", "Main menu"},
+        {"menuitem enable none 'Edit items' 'Cut, copy, paste' 'Open'", "", ""},
+        {"menuitem enable child 'Edit items' 'Cut, copy, paste' 'Open'", "", ""},
+        {"menuitem disable all 'Edit items' 'Cut, copy, paste' 'Open'", "", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.value)
+            Set("itemaccessibility", c.value);
+        EXPECT_STREQ(bar->GetAccessibleName(2).GetString(), c.name) << (c.value ? c.value : "unset");
+        EXPECT_STREQ(bar->GetAccessibleDescription(2).GetString(), c.description) << (c.value ? c.value : "unset");
+    }
+    // The bar itself keeps its own name.
+    EXPECT_STRNE(bar->GetAccessibleName(0).GetString(), "");
+}
+
 TEST_F(MenuTest, AMouseInfoOfTheBarNamesTheTopItem)
 {
     Bind(Levels({0, 1, 1, 0, 0}));
