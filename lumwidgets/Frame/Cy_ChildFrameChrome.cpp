@@ -12,9 +12,11 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <algorithm>
@@ -454,11 +456,46 @@ int32_t Cy_ChildFrame::onrestore(const Cy_Object* sender, Cy_EventInfo* info)
 
 // --- region, layout and painting -------------------------------------------------------------
 
-int32_t Cy_ChildFrame::OnSetRegion(Cy_Object* painter)
+// The window's shape: the border type's corners, all four when it names
+// none, but square where a title bar or a status bar closes the frame.
+int32_t Cy_ChildFrame::OnSetRegion(Cy_Object* object)
 {
+    Cy_Painter* painter = object && object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object)
+                                                                                   : nullptr;
     if (!canvas || !painter)
         return -1;
-    return Cy_FrameBase::OnSetRegion(painter);
+    Cy_Border* line = CyStyleValueOf<Cy_Border>(*this, border, "border");
+    Cy_BorderType* style = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    const Cy_ObjectPtrT<Cy_BorderType> shape(new Cy_BorderType);
+    bool named = false;
+    if (style) {
+        Cy_XString text;
+        (void)style->Save(text, Cy_XString(" "));
+        (void)shape->Load(text, Cy_XString(" "));
+        for (int corner = 0; corner < 4; ++corner)
+            if (const Cy_Boolean* flag = style->GetCorner(corner); flag && !flag->ChkDefault())
+                named = true;
+    }
+    const auto set = [&](int corner, bool rounded) {
+        if (Cy_Boolean* flag = shape->GetCorner(corner))
+            flag->Init(rounded ? 1 : 0);
+    };
+    for (int corner = 0; corner < 4; ++corner) {
+        const Cy_Boolean* flag = style ? style->GetCorner(corner) : nullptr;
+        set(corner, !named || (flag && flag->GetValue().ToBoolean() == 1));
+    }
+    if (GetShowTitleBar() == 1) {
+        set(0, false);
+        set(1, false);
+    }
+    if (GetShowStatusBar() == 1) {
+        set(2, false);
+        set(3, false);
+    }
+    Cy_Rect client;
+    GetClientCoord(client, CY_COORD_CLIENT);
+    (void)MakeClientRegion(painter, client, line, shape.Get());
+    return 0;
 }
 
 int32_t Cy_ChildFrame::OnRecalcLayout()
