@@ -331,7 +331,8 @@ int Cy_ChildFrame::OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
 // holding the capture) moves a frame nested in a frame set by the pointer's
 // steps and reports each step and its end to the set, which may trade the
 // frame's place with the one under it and lays its children out again.
-// Frames move live: there is no outline window to track the drag with.
+// In the application's outline mode the outline tracks the drag and the
+// frame lands where it is let go; the set hears of it only then.
 int Cy_ChildFrame::OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
@@ -356,8 +357,16 @@ int Cy_ChildFrame::OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
             (void)OnDragMove(info);
         }
     }
-    parent->OnChildMouseMove(this, nullptr);
+    if (!IsTracking())
+        parent->OnChildMouseMove(this, nullptr);
     return result;
+}
+
+bool Cy_ChildFrame::IsTracking()
+{
+    Cy_Rect outline;
+    int visible = 0;
+    return FrameMoveType() == 1 && GetDragOutline(outline, visible) == 0;
 }
 
 int32_t Cy_ChildFrame::OnDragMove(Cy_WinMsgEventInfo* info)
@@ -371,6 +380,10 @@ int32_t Cy_ChildFrame::OnDragMove(Cy_WinMsgEventInfo* info)
     if ((parent && !parent->IsFrameSet()) || GetCurOpenStatus() == CY_OPENSTATUS_MAXIMIZE || !IsDragMoving())
         return 0;
     const int64_t dx = int64_t(mouse->x) - m_lastDragPoint.x, dy = int64_t(mouse->y) - m_lastDragPoint.y;
+    if (IsTracking() && StepDragOutline(int(Shifted(0, dx)), int(Shifted(0, dy))) == 0) {
+        m_lastDragPoint = Cy_Point(mouse->x, mouse->y);
+        return 0;
+    }
     const Cy_Rect rect = GetPositionValue() ? GetPositionValue()->GetRect() : Cy_Rect();
     SetMoved(0);
     (void)MovePosition(Cy_Rect(Shifted(rect.left, dx), Shifted(rect.top, dy), Shifted(rect.right, dx),
@@ -386,6 +399,10 @@ int Cy_ChildFrame::OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
         return Cy_FrameBase::OnLButtonUp(canvas, info);
     const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
     const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
+    if (IsTracking()) {
+        Cy_Point point = mouse ? Cy_Point(mouse->x, mouse->y) : Cy_Point();
+        (void)DropDragOutline(mouse ? &point : nullptr);
+    }
     if (GetComponentCanvas())
         (void)GetComponentCanvas()->ReleaseCapture();
     const Cy_Point& start = GetDragStartPoint();

@@ -184,8 +184,6 @@ public:
     int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnDragEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnDragLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
-    // A list box drag info with the row under the pointer.
-    Cy_DragEventInfo* CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
     // --- the operations this class adds, in their fixed order -------------------------------
@@ -289,6 +287,8 @@ private:
     // The row under the record's pointer (Pos2Index with inside); -1
     // without a pointer.
     int RowAt(const CY_WINDOW_MESSAGE_ARGUMENT* record);
+    // A list box drag info with the row under the pointer.
+    static Cy_DragEventInfo* MakeDragInfo(Cy_Component& box, CY_WINDOW_MESSAGE_ARGUMENT* record);
     int ParentIsCombo() const;
     int HoldsCapture();
     // The padded client rectangle and the client height less the padding.

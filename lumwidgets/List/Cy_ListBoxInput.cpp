@@ -576,10 +576,10 @@ int32_t Cy_ListBox::OnVScroll(const Cy_Object*, Cy_Object* info)
 // starts on its own canvas is its, and that the targets' events need a
 // held capture. Its events carry the row under the pointer.
 
-Cy_DragEventInfo* Cy_ListBox::CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record)
+Cy_DragEventInfo* Cy_ListBox::MakeDragInfo(Cy_Component& box, CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
     auto* info = new Cy_ListBoxDragEventInfo(record);
-    (void)info->set_index(RowAt(record));
+    (void)info->set_index(static_cast<Cy_ListBox&>(box).RowAt(record));
     return info;
 }
 
@@ -587,27 +587,27 @@ int Cy_ListBox::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     if (!info || target != canvas.Get())
         return 0;
-    return Cy_ContainerNcComponent::OnDrag(target, info);
+    return StartDrag(info, *this, &MakeDragInfo);
 }
 
 int Cy_ListBox::OnDrop(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    return info && GetCapture() ? Cy_ContainerNcComponent::OnDrop(target, info) : 0;
+    return info && GetCapture() ? Drop(target, info, &MakeDragInfo) : 0;
 }
 
 int Cy_ListBox::OnDragMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     if (!info || !GetCapture() || target != canvas.Get())
         return 0;
-    return Cy_ContainerNcComponent::OnDragMove(target, info);
+    return DragMove(target, info, &MakeDragInfo);
 }
 
 int Cy_ListBox::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    return info && GetCapture() ? Cy_ContainerNcComponent::OnDragEnter(target, info) : 0;
+    return info && GetCapture() ? DragEnter(target, info, &MakeDragInfo) : 0;
 }
 
 int Cy_ListBox::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    return info && GetCapture() ? Cy_ContainerNcComponent::OnDragLeave(target, info) : 0;
+    return info && GetCapture() ? DragLeave(target, info, &MakeDragInfo) : 0;
 }

@@ -177,8 +177,13 @@ public:
     void OnKillFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t onchange_focus(void* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
-    // A menu drag info over this menu: it finds the item under the drag.
-    Cy_DragEventInfo* CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record) override;
+    // The drag events carry a menu drag info, which finds the item under
+    // the drag; the component's drag handling does the rest.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDrop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // Pointer messages go to the open drop-down first, in its window's
     // coordinates.
     int32_t ProcessMessageMap(void* message, int& handled) override;

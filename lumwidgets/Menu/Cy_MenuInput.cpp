@@ -853,7 +853,36 @@ int32_t Cy_Menu::method_nothing(const Cy_Variant*, int, Cy_Variant&)
 // The component's own drag handling (the menu's text as the drag data, the
 // drag manager's state) fires with an info that names the item.
 
-Cy_DragEventInfo* Cy_Menu::CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record)
+namespace {
+
+Cy_DragEventInfo* MakeMenuDragInfo(Cy_Component& menu, CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
-    return new Cy_MenuDragEventInfo(record, this);
+    return new Cy_MenuDragEventInfo(record, &menu);
+}
+
+}  // namespace
+
+int Cy_Menu::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    return StartDrag(info, *this, &MakeMenuDragInfo);
+}
+
+int Cy_Menu::OnDrop(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return Drop(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_Menu::OnDragMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragMove(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_Menu::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragEnter(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_Menu::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragLeave(target, info, &MakeMenuDragInfo);
 }

@@ -309,7 +309,36 @@ int Cy_PopupMenu::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 // The component's own drag handling (the menu's text as the drag data, the
 // drag manager's state) fires with an info that names the item.
 
-Cy_DragEventInfo* Cy_PopupMenu::CreateDragEventInfo(CY_WINDOW_MESSAGE_ARGUMENT* record)
+namespace {
+
+Cy_DragEventInfo* MakeMenuDragInfo(Cy_Component& menu, CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
-    return new Cy_MenuDragEventInfo(record, this);
+    return new Cy_MenuDragEventInfo(record, &menu);
+}
+
+}  // namespace
+
+int Cy_PopupMenu::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    return StartDrag(info, *this, &MakeMenuDragInfo);
+}
+
+int Cy_PopupMenu::OnDrop(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return Drop(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_PopupMenu::OnDragMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragMove(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_PopupMenu::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragEnter(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_PopupMenu::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragLeave(target, info, &MakeMenuDragInfo);
 }
