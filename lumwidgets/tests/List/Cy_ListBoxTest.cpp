@@ -744,6 +744,36 @@ TEST_F(ListBoxTest, AnInlineDatasetPastItsCeilingBindsNothing)
     EXPECT_EQ(box->GetItemCount(), 4);
 }
 
+// The items' accessibility value names and describes the rows: its label
+// and description when given, else the item text and the tooltip; a value
+// that describes nothing of them ("none", "child") or is switched off
+// leaves both empty.
+TEST_F(ListBoxTest, TheItemAccessibilityNamesAndDescribesTheRows)
+{
+    Cy_ListBox* box = Box("ten");
+    ASSERT_EQ(box->SetProperty(Cy_XString("tooltiptext"), Cy_Variant(Cy_XString("Numbers"))), 0);
+    struct Case {
+        const char* value;
+        const char* name;
+        const char* description;
+    };
+    const Case cases[] = {
+        {nullptr, "one", "Numbers"},
+        {"listitem enable all 'A number' 'Pick one' 'Select'", "A number", "Pick one"},
+        {"listitem enable self '' '' 'Select'", "one", "Numbers"},
+        {"listitem enable none 'A number' 'Pick one' 'Select'", "", ""},
+        {"listitem enable child 'A number' 'Pick one' 'Select'", "", ""},
+        {"listitem disable all 'A number' 'Pick one' 'Select'", "", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.value)
+            ASSERT_EQ(box->SetProperty(Cy_XString("itemaccessibility"), Cy_Variant(Cy_XString(c.value))), 0);
+        const std::string label = c.value ? c.value : "unset";
+        EXPECT_EQ(std::string(box->GetAccessibleName(2).GetString()), c.name) << label;
+        EXPECT_EQ(std::string(box->GetAccessibleDescription(2).GetString()), c.description) << label;
+    }
+}
+
 TEST_F(ListBoxTest, WhatAccessibilityClientsAreTold)
 {
     Cy_ListBox* single = Box("ten");
