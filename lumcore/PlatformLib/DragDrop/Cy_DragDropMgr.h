@@ -3,7 +3,8 @@
 // mode, source canvas, drag values and the pointer record that started it
 // here, with the hover counter and the names of dropped files. The system
 // road of drag and drop (drop-target registration, system drags, drags
-// from other windows' drag loops) is gated by the initialised flag: it
+// from other windows' drag loops and, on the GTK back end, from other
+// programs) is gated by the initialised flag: it
 // opens by itself on the GTK back end, and a host opens it with SetInit.
 // While it is closed, registering and revoking a window and starting a
 // system drag do nothing and answer 0.
