@@ -386,6 +386,8 @@ def walk_closing(rows, failures):
 def table(rows):
     lines = ["%-6s %-60s %-8s %-9s %s" % ("id", "caption path", "kind", "outcome", "detail")]
     for item, outcome, detail in rows:
+        # The scratch folder differs from run to run.
+        detail = re.sub(re.escape(tempfile.gettempdir()) + r"/lum-walk-[^/\s]+", "SCRATCH", detail)
         lines.append("%-6d %-60s %-8s %-9s %s" % (item["id"], item["path"][:60], item["kind"], outcome, detail))
     counts = {}
     for _, outcome, _ in rows:
