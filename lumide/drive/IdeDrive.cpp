@@ -44,6 +44,14 @@
 //                        dragging its corner would (X,Y,W,H: and put its
 //                        top-left corner at X,Y)
 //   run MS               run the loop for MS milliseconds
+//   clock                print clock=MS: the monotonic clock (the one
+//                        CLOCK_MONOTONIC reads) in milliseconds
+//   until WHAT           run the loop until WHAT holds, at most a minute,
+//                        then print until=MS, the monotonic clock when it
+//                        was first seen: output:TEXT (a line of the Output
+//                        pane holds TEXT), enabled:ID or disabled:ID (the
+//                        control ID of the topmost modal dialog); checked
+//                        every millisecond
 //   wait FILE            run the loop until FILE exists (another program
 //                        says it is done with this one), at most a minute
 //   answer ANSWER        the next message box the IDE shows takes ANSWER
@@ -156,6 +164,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <fstream>
 #include <optional>
@@ -175,7 +184,7 @@ const char kUsage[] =
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
     "  settle, open FILE, click NAME, dblclick NAME, rclick NAME, rect NAME, type TEXT, key NAME,\n"
     "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, dialogpng FILE, output, title, size W,H, run MS,\n"
-    "  wait FILE, answer ANSWER, pick R,G,B,A, lines ID, quit\n"
+    "  wait FILE, answer ANSWER, pick R,G,B,A, lines ID, clock, until WHAT, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "csstree:PART/..., preview@X,Y, themetree:PATH, themetree:PATH#mark, dbtree:PATH, dbgrid:ROW,COL,\n"
@@ -251,7 +260,12 @@ struct Waiting {
     int quiet = 0;
     Clock::time_point quietSince;
     std::string file;  // wait FILE: the file awaited
+    std::string condition;  // until WHAT: what is awaited
 } g_wait;
+
+// The finer timer an until step checks its condition by.
+UINT_PTR g_untilTimer = 0;
+void Tick(HWND, UINT, UINT_PTR, DWORD);
 
 CMainFrame* Frame()
 {
@@ -467,10 +481,43 @@ void BeginWait(bool settle, int ms)
     g_wait.quietSince = now;
 }
 
+double MonotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// Whether an until step's condition holds now.
+bool UntilHolds(const std::string& what)
+{
+    CMainFrame* frame = Frame();
+    if (what.rfind("output:", 0) == 0) {
+        CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
+        return pane != nullptr && pane->Editor().GetTextUtf8().find(what.substr(7)) != std::string::npos;
+    }
+    const bool enabled = what.rfind("enabled:", 0) == 0;
+    const HWND dialog = frame != nullptr ? lumide::drive::TopDialog(frame) : nullptr;
+    const HWND control = dialog != nullptr ? ::GetDlgItem(dialog, std::atoi(what.c_str() + (enabled ? 8 : 9))) : nullptr;
+    return control != nullptr && (::IsWindowEnabled(control) != FALSE) == enabled;
+}
+
 // Whether the wait in progress is over.
 bool WaitOver()
 {
     const auto now = Clock::now();
+    if (!g_wait.condition.empty()) {
+        if (UntilHolds(g_wait.condition)) {
+            std::printf("until=%.3f\n", MonotonicMs());
+            std::fflush(stdout);
+            ::KillTimer(nullptr, g_untilTimer);
+            g_untilTimer = 0;
+            return true;
+        }
+        if (now >= g_wait.limit)
+            Fail(g_steps[g_next - 1], "not so within a minute");
+        return false;
+    }
     if (!g_wait.file.empty()) {
         if (access(g_wait.file.c_str(), F_OK) == 0)
             return true;
@@ -514,6 +561,15 @@ void RunStep(const Step& step)
     } else if (step.verb == "wait") {
         BeginWait(false, 0);
         g_wait.file = argument.empty() ? std::string(".") : argument;
+    } else if (step.verb == "clock") {
+        std::printf("clock=%.3f\n", MonotonicMs());
+    } else if (step.verb == "until") {
+        if (argument.rfind("output:", 0) != 0 && argument.rfind("enabled:", 0) != 0 &&
+            argument.rfind("disabled:", 0) != 0)
+            Fail(step, "until takes output:TEXT, enabled:ID or disabled:ID");
+        BeginWait(false, 0);
+        g_wait.condition = argument;
+        g_untilTimer = ::SetTimer(nullptr, 0, 1, &Tick);
     } else if (step.verb == "open") {
         char* full = realpath(argument.c_str(), nullptr);
         if (full == nullptr)
@@ -728,7 +784,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
         Step step{words[k++], {}};
         size_t count = 1;
         if (step.verb == "settle" || step.verb == "quit" || step.verb == "layout" || step.verb == "output" ||
-            step.verb == "title")
+            step.verb == "title" || step.verb == "clock")
             count = 0;
         else if (step.verb == "drag")
             count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;
@@ -737,7 +793,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
                  step.verb != "type" &&
                  step.verb != "key" && step.verb != "png" && step.verb != "dialogpng" && step.verb != "run" && step.verb != "size" &&
                  step.verb != "command" && step.verb != "wait" && step.verb != "answer" &&
-                 step.verb != "pick" && step.verb != "file" && step.verb != "lines") {
+                 step.verb != "pick" && step.verb != "file" && step.verb != "lines" && step.verb != "until") {
             why = "unknown step " + step.verb;
             return false;
         }
