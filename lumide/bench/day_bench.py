@@ -34,6 +34,10 @@ Goal on the medians: ours <= 1.5 x theirs for each operation.
 
   lumide/bench/day_bench.py [--rounds N] [--core K]
 
+--core takes a taskset list too ("3,4"): on one core the IDE's wait
+for the generator (headless, its loop runs on a virtual clock and does
+not sleep) shares the core with the generator it waits for.
+
 LUMIDE_DRIVE names the driver (default: build/release/bin/lumide_drive),
 LUMEMIT the generator (default: beside the driver), LUM_ADAPTORS the
 folder with liblumvcssvn.so (default: ../lib beside the driver). Needs
@@ -232,7 +236,7 @@ class Bench:
 def main():
     parser = argparse.ArgumentParser(description="generate, deploy and commit: the IDE against the command line")
     parser.add_argument("--rounds", type=int, default=7)
-    parser.add_argument("--core", type=int, default=3)
+    parser.add_argument("--core", default="3", help="the core (or taskset list of cores) both sides run on")
     arguments = parser.parse_args()
     bench = Bench(arguments)
     try:
