@@ -18,8 +18,8 @@ side after the other (the side that goes first alternates):
             folder's lumetra14lib/, as the wizard copies it.
   commit    the entry form changed on disk the same way on both sides;
             ours: its context menu's SVN/Commit, the message typed, from
-            the click on OK to the progress dialog's end (its OK button
-            enabled again); theirs: svn commit -m of the same file.
+            the click on OK to the progress dialog's end (its status line
+            shows the time taken); theirs: svn commit -m of the same file.
 
 The IDE is started once a round with a fresh home (the SVN adaptor
 chosen, the login answered when the project opens); its start and the
@@ -32,11 +32,13 @@ their messages and leave the working copy clean.
 
 Goal on the medians: ours <= 1.5 x theirs for each operation.
 
-  lumide/bench/day_bench.py [--rounds N] [--core K]
+  lumide/bench/day_bench.py [--rounds N] [--core K] [--backend headless|gtk]
 
---core takes a taskset list too ("3,4"): on one core the IDE's wait
-for the generator (headless, its loop runs on a virtual clock and does
-not sleep) shares the core with the generator it waits for.
+--core takes a taskset list too ("3,4"). Headless (the default) the
+IDE's loop runs on a virtual clock and does not sleep while it waits
+for a child, so on one core it shares the core with the generator it
+waits for; --backend gtk runs the IDE on the GTK back end under an Xvfb
+of its own (on the core after the last one named), where it sleeps.
 
 LUMIDE_DRIVE names the driver (default: build/release/bin/lumide_drive),
 LUMEMIT the generator (default: beside the driver), LUM_ADAPTORS the
@@ -106,6 +108,7 @@ class Bench:
             if not os.path.exists(program):
                 fail("no %s (build lumide_drive, lumemit and lumvcssvn in release form)" % program)
         self.core = arguments.core
+        self.backend = arguments.backend
         self.scratch = tempfile.mkdtemp(prefix="lumide-day-bench-")
         self.adaptors = os.path.join(self.scratch, "adaptors")
         os.makedirs(self.adaptors)
@@ -117,7 +120,7 @@ class Bench:
         # A first start writes the configuration every round's home starts
         # from; the SVN adaptor is the source-control tool in it.
         self.home = os.path.join(self.scratch, "home")
-        run([self.drive, "settle", "quit"], env=self.environment(self.home), timeout=120)
+        run([self.drive, "--backend", self.backend, "settle", "quit"], env=self.environment(self.home), timeout=120)
         config = os.path.join(self.home, ".config", "lumetra", "14", "lumetra_configure.xml")
         with open(config) as file:
             text = file.read()
@@ -131,7 +134,7 @@ class Bench:
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         return dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                     XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=runtime,
-                    LUM_WINDOW_BACKEND="headless", FONTCONFIG_FILE=FONTS)
+                    LUM_WINDOW_BACKEND=self.backend, FONTCONFIG_FILE=FONTS)
 
     def checkout(self, name):
         copy = os.path.join(self.round_folder, name)
@@ -186,19 +189,20 @@ class Bench:
                  "click", FORMS, "key", "RIGHT", "settle", "rclick", FORMS + "/entry", "settle",
                  "click", "menu:SVN", "settle", "click", "menu:SVN/Commit", "settle",
                  "click", "dialog:21017", "type", message,
-                 "clock", "click", "dialog:1", "until", "disabled:1", "until", "enabled:1", "settle",
+                 "clock", "click", "dialog:1", "until", "text:21049:second(s)", "settle",
                  "click", "dialog:1", "settle", "quit"]
-        out = run(["taskset", "-c", str(self.core), self.drive, "--adaptors", self.adaptors] + steps,
+        out = run(["taskset", "-c", str(self.core), self.drive, "--backend", self.backend, "--adaptors",
+                   self.adaptors] + steps,
                   env=self.environment(home), timeout=300)
         clocks = [float(line.split("=")[1]) for line in out.splitlines() if line.startswith("clock=")]
         untils = [float(line.split("=")[1]) for line in out.splitlines() if line.startswith("until=")]
-        if len(clocks) != 3 or len(untils) != 4:
+        if len(clocks) != 3 or len(untils) != 3:
             fail("the driver's run printed %d clocks and %d untils:\n%s" % (len(clocks), len(untils), out))
         if "Generate Project [start] : Success" not in out or ", Fail 0" not in out:
             fail("our generate did not succeed:\n" + out)
         times["generate"].append(untils[0] - clocks[0])
         times["deploy"].append(untils[1] - clocks[1])
-        times["commit"].append(untils[3] - clocks[2])
+        times["commit"].append(untils[2] - clocks[2])
         self.check_commit(copy, message)
         # The generated start file's folder, as the Output pane names it.
         saved = [line.rsplit(" : ", 1)[1] for line in out.splitlines()
@@ -237,12 +241,37 @@ def main():
     parser = argparse.ArgumentParser(description="generate, deploy and commit: the IDE against the command line")
     parser.add_argument("--rounds", type=int, default=7)
     parser.add_argument("--core", default="3", help="the core (or taskset list of cores) both sides run on")
+    parser.add_argument("--backend", choices=("headless", "gtk"), default="headless")
     arguments = parser.parse_args()
-    bench = Bench(arguments)
+    display = None
+    if arguments.backend == "gtk":
+        display = start_xvfb((int(arguments.core.replace("-", ",").split(",")[-1]) + 1) % os.cpu_count())
     try:
-        bench.rounds(arguments.rounds)
+        bench = Bench(arguments)
+        try:
+            bench.rounds(arguments.rounds)
+        finally:
+            shutil.rmtree(bench.scratch, ignore_errors=True)
     finally:
-        shutil.rmtree(bench.scratch, ignore_errors=True)
+        if display is not None:
+            display.terminate()
+            display.wait()
+
+
+def start_xvfb(core):
+    """An Xvfb of the run's own on core, DISPLAY set to it."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["taskset", "-c", str(core), "Xvfb", "-displayfd", str(write), "-screen", "0",
+                               "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as answer:
+        number = answer.readline().strip()
+    if not number:
+        server.kill()
+        fail("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + number
+    return server
 
 
 if __name__ == "__main__":

@@ -50,7 +50,8 @@
 //                        then print until=MS, the monotonic clock when it
 //                        was first seen: output:TEXT (a line of the Output
 //                        pane holds TEXT), enabled:ID or disabled:ID (the
-//                        control ID of the topmost modal dialog); checked
+//                        control ID of the topmost modal dialog), text:ID:
+//                        TEXT (that control's text holds TEXT); checked
 //                        every millisecond
 //   wait FILE            run the loop until FILE exists (another program
 //                        says it is done with this one), at most a minute
@@ -496,8 +497,19 @@ bool UntilHolds(const std::string& what)
         CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
         return pane != nullptr && pane->Editor().GetTextUtf8().find(what.substr(7)) != std::string::npos;
     }
-    const bool enabled = what.rfind("enabled:", 0) == 0;
     const HWND dialog = frame != nullptr ? lumide::drive::TopDialog(frame) : nullptr;
+    if (what.rfind("text:", 0) == 0) {
+        const size_t colon = what.find(':', 5);
+        const HWND control = dialog != nullptr && colon != std::string::npos
+                                 ? ::GetDlgItem(dialog, std::atoi(what.c_str() + 5))
+                                 : nullptr;
+        if (control == nullptr)
+            return false;
+        CString text;
+        CWnd::FromHandle(control)->GetWindowText(text);
+        return text.ToUtf8().find(what.substr(colon + 1)) != std::string::npos;
+    }
+    const bool enabled = what.rfind("enabled:", 0) == 0;
     const HWND control = dialog != nullptr ? ::GetDlgItem(dialog, std::atoi(what.c_str() + (enabled ? 8 : 9))) : nullptr;
     return control != nullptr && (::IsWindowEnabled(control) != FALSE) == enabled;
 }
@@ -510,8 +522,6 @@ bool WaitOver()
         if (UntilHolds(g_wait.condition)) {
             std::printf("until=%.3f\n", MonotonicMs());
             std::fflush(stdout);
-            ::KillTimer(nullptr, g_untilTimer);
-            g_untilTimer = 0;
             return true;
         }
         if (now >= g_wait.limit)
@@ -551,6 +561,12 @@ void RunStep(const Step& step)
         g_ctrlHeld = false;
         (void)lumide::drive::ReleaseCtrl();
     }
+    // The finer timer lasts from an until step to the next step that is
+    // none, so that the next one starts without waiting for a tick.
+    if (g_untilTimer != 0 && step.verb != "until") {
+        ::KillTimer(nullptr, g_untilTimer);
+        g_untilTimer = 0;
+    }
     std::string why;
     const std::string& argument = step.arguments.empty() ? std::string() : step.arguments.front();
     CMainFrame* frame = Frame();
@@ -565,11 +581,12 @@ void RunStep(const Step& step)
         std::printf("clock=%.3f\n", MonotonicMs());
     } else if (step.verb == "until") {
         if (argument.rfind("output:", 0) != 0 && argument.rfind("enabled:", 0) != 0 &&
-            argument.rfind("disabled:", 0) != 0)
-            Fail(step, "until takes output:TEXT, enabled:ID or disabled:ID");
+            argument.rfind("disabled:", 0) != 0 && argument.rfind("text:", 0) != 0)
+            Fail(step, "until takes output:TEXT, enabled:ID, disabled:ID or text:ID:TEXT");
         BeginWait(false, 0);
         g_wait.condition = argument;
-        g_untilTimer = ::SetTimer(nullptr, 0, 1, &Tick);
+        if (g_untilTimer == 0)
+            g_untilTimer = ::SetTimer(nullptr, 0, 1, &Tick);
     } else if (step.verb == "open") {
         char* full = realpath(argument.c_str(), nullptr);
         if (full == nullptr)
