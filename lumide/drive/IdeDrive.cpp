@@ -791,6 +791,10 @@ void Tick(HWND, UINT, UINT_PTR, DWORD)
     const bool outer = g_inStep;
     g_inStep = true;
     RunStep(g_steps[g_next++]);
+    // A clock takes no tick of its own: the step it times starts at once,
+    // not a tick later (on a display a tick is a real 20 ms).
+    while (g_steps[g_next - 1].verb == "clock" && g_next < g_steps.size())
+        RunStep(g_steps[g_next++]);
     g_inStep = outer;
 }
 
