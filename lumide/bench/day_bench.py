@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The IDE's generate, deploy and commit of the orders sample against the
 same work done by the command-line tools, interleaved round after round
-on one core.
+on the same core (or cores).
 
 Each round checks out two working copies of the sample from a file://
 repository (svnadmin create, made once for the run) and does on each, one
@@ -37,8 +37,10 @@ Goal on the medians: ours <= 1.5 x theirs for each operation.
 --core takes a taskset list too ("3,4"). Headless (the default) the
 IDE's loop runs on a virtual clock and does not sleep while it waits
 for a child, so on one core it shares the core with the generator it
-waits for; --backend gtk runs the IDE on the GTK back end under an Xvfb
-of its own (on the core after the last one named), where it sleeps.
+waits for: a cost of the test back end, not of the IDE. --backend gtk
+runs the IDE as a user has it, on the GTK back end under an Xvfb of the
+run's own (on the core after the last one named), where it sleeps.
+Needs Xvfb then.
 
 LUMIDE_DRIVE names the driver (default: build/release/bin/lumide_drive),
 LUMEMIT the generator (default: beside the driver), LUM_ADAPTORS the
