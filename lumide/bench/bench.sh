@@ -135,7 +135,7 @@ for round in $(seq "$rounds"); do
   peer "$scratch/peer_project" "$scratch/peer_gtk_project" "$copy/app" "$copy/app/forms/entry.jfdl"
   # The side that drags first alternates.
   if [ "$drags" = 0 ]; then
-    echo 0 >>"$scratch/ours_drag"; echo 1 >>"$scratch/peer_drag"
+    :
   elif [ $((round % 2)) = 1 ]; then
     drag "$scratch/ours_drag" "$formdrag" "$scratch/drag" "$steps"
     drag "$scratch/peer_drag" "$scratch/peer_gtk_drag" "$scratch/drag/Base/bench.jfdl" "$steps"
@@ -145,7 +145,8 @@ for round in $(seq "$rounds"); do
   fi
   echo "bench: round $round: empty ours $(tail -n1 "$scratch/ours") peer $(tail -n1 "$scratch/peer");" \
        "orders project ours $(tail -n1 "$scratch/ours_project") peer $(tail -n1 "$scratch/peer_project")" \
-       "(exec-to-paint ms, peak kB); drag step ours $(tail -n1 "$scratch/ours_drag") peer $(tail -n1 "$scratch/peer_drag") ms"
+       "(exec-to-paint ms, peak kB)$([ "$drags" = 0 ] ||
+         echo "; drag step ours $(tail -n1 "$scratch/ours_drag") peer $(tail -n1 "$scratch/peer_drag") ms")"
 done
 verdict "the empty IDE" "$scratch/ours" "$scratch/peer"
 echo "bench: the orders project: ours opens start.jadl as its project and the entry form in the designer" \
