@@ -510,7 +510,8 @@ bool UntilHolds(const std::string& what)
         return text.ToUtf8().find(what.substr(colon + 1)) != std::string::npos;
     }
     const bool enabled = what.rfind("enabled:", 0) == 0;
-    const HWND control = dialog != nullptr ? ::GetDlgItem(dialog, std::atoi(what.c_str() + (enabled ? 8 : 9))) : nullptr;
+    const int id = std::atoi(what.c_str() + (enabled ? 8 : 9));
+    const HWND control = dialog != nullptr ? ::GetDlgItem(dialog, id) : nullptr;
     return control != nullptr && (::IsWindowEnabled(control) != FALSE) == enabled;
 }
 
