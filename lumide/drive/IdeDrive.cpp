@@ -52,7 +52,8 @@
 //                        pane holds TEXT), enabled:ID or disabled:ID (the
 //                        control ID of the topmost modal dialog), text:ID:
 //                        TEXT (that control's text holds TEXT); checked
-//                        every millisecond
+//                        every millisecond, and the steps between a clock
+//                        and the until after it each run within one
 //   wait FILE            run the loop until FILE exists (another program
 //                        says it is done with this one), at most a minute
 //   answer ANSWER        the next message box the IDE shows takes ANSWER
@@ -264,8 +265,11 @@ struct Waiting {
     std::string condition;  // until WHAT: what is awaited
 } g_wait;
 
-// The finer timer an until step checks its condition by.
+// The finer timer the steps from a clock to the until after it run by, so
+// that none of them waits for a whole tick; g_timing from the clock until
+// that until's condition holds.
 UINT_PTR g_untilTimer = 0;
+bool g_timing = false;
 void Tick(HWND, UINT, UINT_PTR, DWORD);
 
 CMainFrame* Frame()
@@ -523,6 +527,7 @@ bool WaitOver()
         if (UntilHolds(g_wait.condition)) {
             std::printf("until=%.3f\n", MonotonicMs());
             std::fflush(stdout);
+            g_timing = false;
             return true;
         }
         if (now >= g_wait.limit)
@@ -562,9 +567,9 @@ void RunStep(const Step& step)
         g_ctrlHeld = false;
         (void)lumide::drive::ReleaseCtrl();
     }
-    // The finer timer lasts from an until step to the next step that is
-    // none, so that the next one starts without waiting for a tick.
-    if (g_untilTimer != 0 && step.verb != "until") {
+    // The finer timer lasts from a clock to the first step after its until
+    // that is no until itself.
+    if (g_untilTimer != 0 && !g_timing && step.verb != "until" && step.verb != "clock") {
         ::KillTimer(nullptr, g_untilTimer);
         g_untilTimer = 0;
     }
@@ -580,6 +585,9 @@ void RunStep(const Step& step)
         g_wait.file = argument.empty() ? std::string(".") : argument;
     } else if (step.verb == "clock") {
         std::printf("clock=%.3f\n", MonotonicMs());
+        g_timing = true;
+        if (g_untilTimer == 0)
+            g_untilTimer = ::SetTimer(nullptr, 0, 1, &Tick);
     } else if (step.verb == "until") {
         if (argument.rfind("output:", 0) != 0 && argument.rfind("enabled:", 0) != 0 &&
             argument.rfind("disabled:", 0) != 0 && argument.rfind("text:", 0) != 0)
