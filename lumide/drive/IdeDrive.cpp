@@ -44,6 +44,16 @@
 //                        dragging its corner would (X,Y,W,H: and put its
 //                        top-left corner at X,Y)
 //   run MS               run the loop for MS milliseconds
+//   clock                print clock=MS: the monotonic clock (the one
+//                        CLOCK_MONOTONIC reads) in milliseconds
+//   until WHAT           run the loop until WHAT holds, at most a minute,
+//                        then print until=MS, the monotonic clock when it
+//                        was first seen: output:TEXT (a line of the Output
+//                        pane holds TEXT), enabled:ID or disabled:ID (the
+//                        control ID of the topmost modal dialog), text:ID:
+//                        TEXT (that control's text holds TEXT); checked
+//                        every millisecond, and the steps between a clock
+//                        and the until after it each run within one
 //   wait FILE            run the loop until FILE exists (another program
 //                        says it is done with this one), at most a minute
 //   answer ANSWER        the next message box the IDE shows takes ANSWER
@@ -181,6 +191,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <fstream>
 #include <optional>
@@ -202,7 +213,7 @@ const char kUsage[] =
     "  settle, open FILE, click NAME, dblclick NAME, rclick NAME, rect NAME, type TEXT, key NAME,\n"
     "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, dialogpng FILE, output, title, size W,H, run MS,\n"
     "  wait FILE, answer ANSWER, pick R,G,B,A, lines ID, commands, watch FOLDER, state, mark, try ID,\n"
-    "  tryclick NAME, quit\n"
+    "  tryclick NAME, clock, until WHAT, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "csstree:PART/..., preview@X,Y, themetree:PATH, themetree:PATH#mark, dbtree:PATH, dbgrid:ROW,COL,\n"
@@ -278,7 +289,15 @@ struct Waiting {
     int quiet = 0;
     Clock::time_point quietSince;
     std::string file;  // wait FILE: the file awaited
+    std::string condition;  // until WHAT: what is awaited
 } g_wait;
+
+// The finer timer the steps from a clock to the until after it run by, so
+// that none of them waits for a whole tick; g_timing from the clock until
+// that until's condition holds.
+UINT_PTR g_untilTimer = 0;
+bool g_timing = false;
+void Tick(HWND, UINT, UINT_PTR, DWORD);
 
 CMainFrame* Frame()
 {
@@ -528,10 +547,54 @@ void BeginWait(bool settle, int ms)
     g_wait.quietSince = now;
 }
 
+double MonotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// Whether an until step's condition holds now.
+bool UntilHolds(const std::string& what)
+{
+    CMainFrame* frame = Frame();
+    if (what.rfind("output:", 0) == 0) {
+        CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
+        return pane != nullptr && pane->Editor().GetTextUtf8().find(what.substr(7)) != std::string::npos;
+    }
+    const HWND dialog = frame != nullptr ? lumide::drive::TopDialog(frame) : nullptr;
+    if (what.rfind("text:", 0) == 0) {
+        const size_t colon = what.find(':', 5);
+        const HWND control = dialog != nullptr && colon != std::string::npos
+                                 ? ::GetDlgItem(dialog, std::atoi(what.c_str() + 5))
+                                 : nullptr;
+        if (control == nullptr)
+            return false;
+        CString text;
+        CWnd::FromHandle(control)->GetWindowText(text);
+        return text.ToUtf8().find(what.substr(colon + 1)) != std::string::npos;
+    }
+    const bool enabled = what.rfind("enabled:", 0) == 0;
+    const int id = std::atoi(what.c_str() + (enabled ? 8 : 9));
+    const HWND control = dialog != nullptr ? ::GetDlgItem(dialog, id) : nullptr;
+    return control != nullptr && (::IsWindowEnabled(control) != FALSE) == enabled;
+}
+
 // Whether the wait in progress is over.
 bool WaitOver()
 {
     const auto now = Clock::now();
+    if (!g_wait.condition.empty()) {
+        if (UntilHolds(g_wait.condition)) {
+            std::printf("until=%.3f\n", MonotonicMs());
+            std::fflush(stdout);
+            g_timing = false;
+            return true;
+        }
+        if (now >= g_wait.limit)
+            Fail(g_steps[g_next - 1], "not so within a minute");
+        return false;
+    }
     if (!g_wait.file.empty()) {
         if (access(g_wait.file.c_str(), F_OK) == 0)
             return true;
@@ -737,6 +800,12 @@ void RunStep(const Step& step)
         g_ctrlHeld = false;
         (void)lumide::drive::ReleaseCtrl();
     }
+    // The finer timer lasts from a clock to the first step after its until
+    // that is no until itself.
+    if (g_untilTimer != 0 && !g_timing && step.verb != "until" && step.verb != "clock") {
+        ::KillTimer(nullptr, g_untilTimer);
+        g_untilTimer = 0;
+    }
     std::string why;
     const std::string& argument = step.arguments.empty() ? std::string() : step.arguments.front();
     CMainFrame* frame = Frame();
@@ -747,6 +816,19 @@ void RunStep(const Step& step)
     } else if (step.verb == "wait") {
         BeginWait(false, 0);
         g_wait.file = argument.empty() ? std::string(".") : argument;
+    } else if (step.verb == "clock") {
+        std::printf("clock=%.3f\n", MonotonicMs());
+        g_timing = true;
+        if (g_untilTimer == 0)
+            g_untilTimer = ::SetTimer(nullptr, 0, 1, &Tick);
+    } else if (step.verb == "until") {
+        if (argument.rfind("output:", 0) != 0 && argument.rfind("enabled:", 0) != 0 &&
+            argument.rfind("disabled:", 0) != 0 && argument.rfind("text:", 0) != 0)
+            Fail(step, "until takes output:TEXT, enabled:ID, disabled:ID or text:ID:TEXT");
+        BeginWait(false, 0);
+        g_wait.condition = argument;
+        if (g_untilTimer == 0)
+            g_untilTimer = ::SetTimer(nullptr, 0, 1, &Tick);
     } else if (step.verb == "open") {
         char* full = realpath(argument.c_str(), nullptr);
         if (full == nullptr)
@@ -990,6 +1072,10 @@ void Tick(HWND, UINT, UINT_PTR, DWORD)
     const bool outer = g_inStep;
     g_inStep = true;
     RunStep(g_steps[g_next++]);
+    // A clock takes no tick of its own: the step it times starts at once,
+    // not a tick later (on a display a tick is a real 20 ms).
+    while (g_steps[g_next - 1].verb == "clock" && g_next < g_steps.size())
+        RunStep(g_steps[g_next++]);
     g_inStep = outer;
 }
 
@@ -1000,7 +1086,8 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
         Step step{words[k++], {}};
         size_t count = 1;
         if (step.verb == "settle" || step.verb == "quit" || step.verb == "layout" || step.verb == "output" ||
-            step.verb == "title" || step.verb == "commands" || step.verb == "mark" || step.verb == "state")
+            step.verb == "title" || step.verb == "commands" || step.verb == "mark" || step.verb == "state" ||
+            step.verb == "clock")
             count = 0;
         else if (step.verb == "drag")
             count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;
@@ -1010,7 +1097,7 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
                  step.verb != "key" && step.verb != "png" && step.verb != "dialogpng" && step.verb != "run" && step.verb != "size" &&
                  step.verb != "command" && step.verb != "wait" && step.verb != "answer" &&
                  step.verb != "pick" && step.verb != "file" && step.verb != "lines" && step.verb != "watch" &&
-                 step.verb != "try" && step.verb != "tryclick") {
+                 step.verb != "try" && step.verb != "tryclick" && step.verb != "until") {
             why = "unknown step " + step.verb;
             return false;
         }

@@ -77,7 +77,13 @@ int CQDGenerateManager::Start(const CommandLine& line)
     m_lastCommand = line;
     m_host.LogCommand(line.text);
     plat::ProcessId id = -1;
-    if (!plat::StartProcess(line.program, line.args, nullptr, id)) {
+    // The generator opens no window: it runs on the headless window layer
+    // whatever back end the IDE runs on, so an IDE on a display does not
+    // make every generate load and set up the display's toolkit as well.
+    plat::StartOptions options;
+    options.environment.emplace_back("LUM_WINDOW_BACKEND", "headless");
+    int outputRead = -1;
+    if (!plat::StartProcessWith(line.program, line.args, options, id, outputRead)) {
         m_host.MessageBox(BoxKind::Error, "Error", "Cannot run 'lumemit'");
         return 0;
     }
