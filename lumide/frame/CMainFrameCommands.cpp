@@ -14,6 +14,7 @@
 #include "lumide/menus/CQDCustomizeSheet.h"
 #include "lumide/menus/MainMenu.h"
 #include "lumide/resources/StudioIds.h"
+#include "lumide/views/base/CQDView.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPCustomizeCommandsPage.h"
 #include "lumuikit/commandbars/CXTPCustomizeOptionsPages.h"
@@ -210,10 +211,23 @@ void lumide::ForEachOpenDocument(const std::function<void(CDocument&)>& visit)
 
 void CMainFrame::SaveModifiedDocuments()
 {
-    lumide::ForEachOpenDocument([](CDocument& document) {
-        if (document.IsModified())
+    std::vector<CDocument*> saved;
+    lumide::ForEachOpenDocument([&saved](CDocument& document) {
+        if (document.IsModified()) {
             document.DoSave(document.GetPathName().GetString());
+            saved.push_back(&document);
+        }
     });
+    // A view that keeps its own modified mark (a style sheet's, a text
+    // file's) is saved as its File > Save saves it.
+    std::vector<CQDView*> views;
+    m_viewManager.CollectModifiedViews(views, TRUE);
+    for (CQDView* view : views)
+        if (CDocument* document = view->GetDocument();
+            document != nullptr && std::find(saved.begin(), saved.end(), document) == saved.end()) {
+            (void)document->DoFileSave();
+            saved.push_back(document);
+        }
 }
 
 // Save All: the property pane's edit committed, the open documents, then
