@@ -37,10 +37,6 @@ START = ["settle", "size", "0,0,1280,1100", "settle"]
 SUMMARY_CELL = "dialog:title@80,471"
 # The New Selector dialog's element list: Button is its fifth row.
 BUTTON_ELEMENT = "dialog:title@48,200"
-# The type definition editor's Services page: its Add button; the add
-# dialog's URL box.
-ADD_SERVICE = "dialog:title@55,594"
-SERVICE_URL = "dialog:title@260,81"
 # The Button's colour the style sheet gives.
 BUTTON_COLOUR = "#c04040"
 
@@ -87,20 +83,21 @@ PLACE = [step for kind, (x, y) in PLACES.items() for step in ("drag", "toolbox:"
 COMBO = (["click", "Combo00", "settle", "click", "property:innerdataset", "settle",
           "click", "property:innerdataset@52,10", "settle", "rect", "dialog:title"] +
          [step for code, text in (("1", "North"), ("2", "South"))
-          for step in ("click", "dialog:title@360,20", "settle", "type", code, "key", "TAB", "type", text,
+          for step in ("click", "dialog:title@360,20", "settle", "run", "300", "settle", "type", code, "key", "TAB", "type", text,
                        "key", "ENTER", "settle")] +
          ["click", "dialog:1", "settle"])
 # Ctrl+S on a bare corner of the form (the designer saves and generates it).
 SAVE_FORM = ["click", "form@4,4", "settle", "key", "ctrl+s", "settle"]
 
 # A dataset inserted from GlobalVariables' context menu; two columns and
-# two rows in its view; File > Save.
+# two rows in its view; File > Save. Each new row's cell takes the typing
+# once its edit is up (a moment after the click on GTK).
 GLOBAL_DATASET = (["rclick", "tree:GlobalVariables", "settle", "click", "menu:Insert GlobalVariables Item", "settle",
                    "click", "menu:Insert GlobalVariables Item/Dataset", "settle"] +
                   [step for column in ("region", "amount")
-                   for step in ("click", "button:Add a new Column", "settle", "type", column, "key", "ENTER", "settle")] +
+                   for step in ("click", "button:Add a new Column", "settle", "run", "300", "settle", "type", column, "key", "ENTER", "settle")] +
                   [step for region, amount in (("North", "120"), ("South", "80"))
-                   for step in ("click", "button:Add a new Row", "settle", "type", region, "key", "TAB", "type", amount,
+                   for step in ("click", "button:Add a new Row", "settle", "run", "300", "settle", "type", region, "key", "TAB", "type", amount,
                                 "key", "ENTER", "settle")] +
                   ["click", "menu:File", "settle", "click", "menu:File/Save", "settle"])
 
@@ -124,11 +121,13 @@ def css(picture):
             "settle", "run", "1100", "settle", "rect", "preview@0,0", "png", picture]
 
 
-# The Services page of the type definition editor: Add, the service's id
-# and folder, OK twice.
+# The Services page of the type definition editor: Add (2009), the
+# service's id (1514) and folder (1515), OK twice. The add dialog may
+# show a moment after the click on GTK.
 TYPEDEF = ["dblclick", "tree:TypeDefinition", "settle", "rect", "dialog:title",
-           "click", "dialog:2008/Services", "settle", "click", ADD_SERVICE, "settle",
-           "type", "Pages", "click", SERVICE_URL, "settle", "type", "./Pages/", "click", "dialog:1", "settle",
+           "click", "dialog:2008/Services", "settle", "click", "dialog:2009", "settle",
+           "run", "500", "settle", "click", "dialog:1514", "type", "Pages", "click", "dialog:1515", "type", "./Pages/", "click", "dialog:1",
+           "settle",
            "click", "dialog:1", "settle"]
 SAVE_ALL = ["command", "32774", "settle"]
 GENERATE = ["click", "menu:Build", "settle", "click", "menu:Build/Generate Application", "settle"]
