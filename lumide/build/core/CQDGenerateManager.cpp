@@ -52,8 +52,11 @@ bool CQDGenerateManager::Values(GenerateValues& values, const std::string& appli
                                 const std::string& outputFolder)
 {
     values.program = m_host.InstallFolder() + "/lumemit";
-    if (!IsFile(values.program))
+    if (!IsFile(values.program)) {
+        // Said as the compressor's missing program is: nothing else runs.
+        m_host.MessageBox(BoxKind::Error, "Error", "Cannot run 'lumemit'");
         return false;
+    }
     const std::string project = m_host.ProjectFilePath();
     values.projectName = StemOf(project);
     values.projectFolder = WithoutTrailingSeparator(m_host.ProjectFolder());
@@ -74,8 +77,10 @@ int CQDGenerateManager::Start(const CommandLine& line)
     m_lastCommand = line;
     m_host.LogCommand(line.text);
     plat::ProcessId id = -1;
-    if (!plat::StartProcess(line.program, line.args, nullptr, id))
+    if (!plat::StartProcess(line.program, line.args, nullptr, id)) {
+        m_host.MessageBox(BoxKind::Error, "Error", "Cannot run 'lumemit'");
         return 0;
+    }
     if (m_processId != -1)
         plat::ReleaseProcess(m_processId);
     m_processId = id;

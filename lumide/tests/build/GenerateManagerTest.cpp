@@ -116,6 +116,10 @@ TEST_F(GenerateManagerTest, NothingStartsWithoutTheProgramOrAnOutputFolder)
         CQDGenerateManager manager(empty);
         EXPECT_EQ(manager.Generate("", "Base", "", ""), 0);
         EXPECT_EQ(manager.GetGeneratorProcessId(), -1);
+        // The missing program is said, not left silent.
+        ASSERT_EQ(empty.boxes.size(), 1u);
+        EXPECT_EQ(empty.boxes[0].title, "Error");
+        EXPECT_EQ(empty.boxes[0].text, "Cannot run 'lumemit'");
     }
     host.settings["outputpath"] = "";
     CQDGenerateManager manager(host);

@@ -97,6 +97,9 @@ TEST(WhatsNewList, TheLanguagesListAndTheFileReplacedWhenOld)
         {"does not parse", std::string("<UpdateList version=\"0.5\"><WhatsNews_KOR>"), "82", std::nullopt, false},
         {"empty list", std::string("<UpdateList version=\"1\"><WhatsNews_KOR/></UpdateList>"), "82",
          std::vector<std::string>{}, false},
+        // A list no one writes by hand: not read whole, not replaced.
+        {"over the size limit", ThreePages("1.0") + std::string(lumide::dialogs::kWhatsNewMaxBytes, ' '), "82",
+         std::nullopt, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

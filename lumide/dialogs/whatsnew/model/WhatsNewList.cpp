@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -33,13 +32,17 @@ bool StartsWithNoCase(std::string_view text, std::string_view start)
     return true;
 }
 
+// Reads at most kWhatsNewMaxBytes; a longer file (or a device that never
+// ends) is a failure, not a list read in part.
 bool ReadText(const std::string& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    text.resize(kWhatsNewMaxBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return !in.bad() && text.size() <= kWhatsNewMaxBytes;
 }
 
 bool WriteText(const std::string& path, const std::string& text)

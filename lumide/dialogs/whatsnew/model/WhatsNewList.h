@@ -6,6 +6,7 @@
 // these.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace lumide::dialogs {
 
 inline constexpr const char* kWhatsNewFileName = "lumetra_whats_new.xml";
 inline constexpr int kWhatsNewDocumentId = 524;
+// A list file longer than this is not read (a list holds a few pages).
+inline constexpr size_t kWhatsNewMaxBytes = 1u << 20;
 
 // One entry per child of the language's list, in order: the "url" of a
 // WhatsNew child, "" for any other child or one without a url (such a page
@@ -39,8 +42,8 @@ std::optional<WhatsNewList> ReadWhatsNewList(std::string_view text, std::string_
 
 // The list from the file at path: written from the program's document
 // (folders made) when missing, and written over with it when stale.
-// nullopt on any failure to write, read or parse, or with no list for the
-// language; an empty list has no pages either, which callers test.
+// nullopt on any failure to write, read or parse, for a file longer than
+// kWhatsNewMaxBytes, or with no list for the language; an empty list has no pages either, which callers test.
 std::optional<WhatsNewList> LoadWhatsNewList(const std::string& path, std::string_view countryCode);
 
 // The address shown for a page's url: an address with "http" anywhere is
