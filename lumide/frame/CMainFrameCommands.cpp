@@ -211,23 +211,10 @@ void lumide::ForEachOpenDocument(const std::function<void(CDocument&)>& visit)
 
 void CMainFrame::SaveModifiedDocuments()
 {
-    std::vector<CDocument*> saved;
-    lumide::ForEachOpenDocument([&saved](CDocument& document) {
-        if (document.IsModified()) {
+    lumide::ForEachOpenDocument([](CDocument& document) {
+        if (document.IsModified())
             document.DoSave(document.GetPathName().GetString());
-            saved.push_back(&document);
-        }
     });
-    // A view that keeps its own modified mark (a style sheet's, a text
-    // file's) is saved as its File > Save saves it.
-    std::vector<CQDView*> views;
-    m_viewManager.CollectModifiedViews(views, TRUE);
-    for (CQDView* view : views)
-        if (CDocument* document = view->GetDocument();
-            document != nullptr && std::find(saved.begin(), saved.end(), document) == saved.end()) {
-            (void)document->DoFileSave();
-            saved.push_back(document);
-        }
 }
 
 // Save All: the property pane's edit committed, the open documents, then
@@ -249,6 +236,15 @@ void CMainFrame::OnSaveAll(UINT)
         else if (item.type == kItemForm)
             m_generate->AddPendingTarget(item.path, 0, 0);
     }
+    // Last, a view still modified that keeps its own mark (a style sheet's,
+    // a text file's: no project item stands for it) is saved as its File >
+    // Save saves it.
+    std::vector<CQDView*> views;
+    m_viewManager.CollectModifiedViews(views, TRUE);
+    for (CQDView* view : views)
+        if (CDocument* document = view->GetDocument();
+            document != nullptr && !IsOfClassNamed(view, "CFormDesignView"))
+            (void)document->DoFileSave();
     if (m_generate != nullptr)
         m_generate->GeneratePendingTargets();
 }
