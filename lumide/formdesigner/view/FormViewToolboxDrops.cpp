@@ -55,6 +55,10 @@ BOOL CFormDesignView::DropToolboxItem(UINT command, CPoint point)
     Cy_Object* made = form->CreateComponentAt(className, base);
     if (made == nullptr)
         return FALSE;
+    // The press on the toolbox item chose its tool; once the item is
+    // placed the pointer is back (the toolbox shows Select), so the form
+    // must stop inserting too, or the next click places another.
+    EndInserting();
     (void)form->ClearTracker();
     (void)form->AddTracker(CYTRCK_COMPONENT, nullptr, made, 0);
     (void)form->OnUpdateSelection();
