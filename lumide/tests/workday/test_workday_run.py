@@ -24,7 +24,8 @@ stage a start of the IDE as a user's day has them:
    restart.
 
 The pictures (the debugger's stop, its call stack, the deployed run, the
-log dialog) are committed in expected/ and drawn with the bundled fonts;
+log dialog) are committed in expected/ (the stop is the README's
+docs/ide-debugger.png) and drawn with the bundled fonts;
 LUM_UPDATE_REFERENCES=1 writes them anew (look at them before committing).
 
     test_workday_run.py DRIVE LUMETRA_DRIVER SVN_ADAPTOR SAVE_LOGIN
@@ -136,7 +137,8 @@ class WorkdayRun(unittest.TestCase):
         self.assertEqual(len(layouts), 2, out[-3000:])
         self.assertEqual(bottom_group(layouts[1]), bottom_group(layouts[0]))
         # The frame at the stop: the arrow on line 5, the watch "total" 42.
-        self.whole(stop, "debug_stop.png")
+        width, height, _, _ = viewpictures.read_png(stop)
+        viewpictures.expect_reference(self, stop, (0, 0, width, height), road.STOP_PICTURE)
         # The call stack's top row, the handler at line 5: its function
         # and line columns (the file column names the scratch folder; the
         # rows below are the framework's).

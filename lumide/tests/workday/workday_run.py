@@ -23,6 +23,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXPECTED = os.path.join(HERE, "expected")
+# The frame at the debugger's stop is the README's picture of the day.
+STOP_PICTURE = os.path.join(HERE, "..", "..", "..", "docs", "ide-debugger.png")
 sys.path.insert(0, os.path.join(HERE, "..", "views"))
 sys.path.insert(0, os.path.join(HERE, "..", "build", "ui"))
 import viewpictures  # noqa: E402
@@ -215,7 +217,7 @@ class Day:
             "rect", "dialog:title", "wait", committed, "settle", U("click", "dialog:1"), "settle",
             "png", pictures["committed"],
             U("rclick", form), "settle", U("click", "menu:SVN"), "settle", U("click", "menu:SVN/Show Log"), "settle",
-            "run", "500", "settle", "rect", "dialog:title", "dialogpng", log_picture, U("key", "ESCAPE"), "settle"]
+            "run", "500", "settle", "rect", "dialog:title", "dialogpng", log_picture, U("click", "dialog:1"), "settle"]
 
     def find_steps(self, working_copy):
         return self.opening(working_copy) + [
@@ -298,8 +300,8 @@ class DebugSignals:
     once the runtime is gone. Whether the trace was there before the
     continue is kept."""
 
-    def __init__(self, day, stop_picture):
-        self.day, self.stop_picture = day, stop_picture
+    def __init__(self, day, stop_picture, on_stop=None):
+        self.day, self.stop_picture, self.on_stop = day, stop_picture, on_stop
         self.marks = {name: day.path(name) for name in ("stopped", "continued", "ended")}
         self.trace_at_stop = None
         self.done = threading.Event()
@@ -310,6 +312,8 @@ class DebugSignals:
         day = self.day
         if wait_until(lambda: "clicked:" in day.said() or self.done.is_set(), 180):
             time.sleep(1.5)
+            if self.on_stop:
+                self.on_stop()
         open(self.marks["stopped"], "w").close()
         wait_until(lambda: os.path.exists(self.stop_picture) or self.done.is_set(), 180)
         self.trace_at_stop = "total 42" in day.said()
