@@ -174,6 +174,7 @@ Cy_XString Cy_HttpAuthProxyNTLM::MakeAuthRequestHeader(const Cy_XString&, const 
         std::memcpy(client.ntHash, m_session->ntHash, 16);
         std::memcpy(client.version, kClientVersion, 8);
         client.time = FileTimeNow();
+        client.negotiate = MakeNegotiate();
         token = MakeAuthenticate(challenge, client);
         OPENSSL_cleanse(client.ntHash, sizeof client.ntHash);
         OPENSSL_cleanse(client.randomSessionKey, sizeof client.randomSessionKey);

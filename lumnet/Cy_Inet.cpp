@@ -944,8 +944,12 @@ int32_t RequestState::Start(const Cy_Buffer* body, int64_t length)
             line = "Connection: Keep-Alive";
         headerList = curl_slist_append(headerList, line.c_str());
     }
-    // The body goes at once and carries no type the caller did not give.
-    headerList = curl_slist_append(headerList, "Expect:");
+    // A request body goes at once. An upload's waits for the server's
+    // "100 Continue", so that a challenge or a refusal comes before the
+    // files go out; a server that says nothing within a second gets the
+    // body all the same. No body carries a type the caller did not give.
+    headerList = curl_slist_append(headerList, upload ? "Expect: 100-continue" : "Expect:");
+    curl_easy_setopt(easy, CURLOPT_EXPECT_100_TIMEOUT_MS, 1000L);
     if ((post || upload) && !hasType)
         headerList = curl_slist_append(headerList, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);

@@ -127,6 +127,38 @@ bool ReadTargetInfo(NtlmChallenge& challenge)
     return false;
 }
 
+constexpr uint32_t kAvFlagsMic = 0x00000002;
+
+// The challenge's target information as the client returns it in the
+// blob: its MsvAvFlags pair (added before the end marker when missing)
+// saying that the message carries an integrity code.
+Bytes TargetInfoWithMicFlag(const Bytes& info)
+{
+    Bytes out;
+    bool flagged = false;
+    size_t at = 0;
+    while (at + 4 <= info.size()) {
+        const uint32_t id = GetLe16(info.data() + at);
+        const uint32_t size = GetLe16(info.data() + at + 2);
+        if (id == 0) {
+            if (!flagged) {
+                const uint8_t pair[8] = {6, 0, 4, 0, uint8_t(kAvFlagsMic), 0, 0, 0};
+                out.insert(out.end(), pair, pair + 8);
+            }
+            out.insert(out.end(), info.begin() + long(at), info.begin() + long(at + 4 + size));
+            break;
+        }
+        const size_t start = out.size();
+        out.insert(out.end(), info.begin() + long(at), info.begin() + long(at + 4 + size));
+        if (id == 6 && size == 4) {
+            PutLe32(out, start + 4, GetLe32(out.data() + start + 4) | kAvFlagsMic);
+            flagged = true;
+        }
+        at += 4 + size;
+    }
+    return out;
+}
+
 char16_t Upper(char16_t c)
 {
     if (c < 0x80)
@@ -227,6 +259,7 @@ bool ParseChallenge(const uint8_t* data, size_t length, NtlmChallenge& challenge
         return false;
     challenge.flags = GetLe32(data + 20);
     std::memcpy(challenge.serverChallenge, data + 24, 8);
+    challenge.message.assign(data, data + length);
     // Old servers end the message before the target-information field.
     if ((challenge.flags & kNegotiateTargetInfo) && length >= 48) {
         if (!ReadField(data, length, 40, challenge.targetInfo))
@@ -260,6 +293,10 @@ Bytes MakeAuthenticate(const NtlmChallenge& challenge, const NtlmClientValues& c
     flags |= kRequestTarget;
     const bool keyExchange = flags & kNegotiateKeyExchange;
     const bool withVersion = flags & kNegotiateVersion;
+    // A server that stamps its challenge checks the integrity code.
+    const bool withMic = challenge.hasTimestamp;
+    if (withMic && client.negotiate.empty())
+        return {};
 
     NtlmKeys local;
     NtlmKeys& k = keys ? *keys : local;
@@ -282,7 +319,8 @@ Bytes MakeAuthenticate(const NtlmChallenge& challenge, const NtlmClientValues& c
         blob.push_back(uint8_t(time >> (8 * i)));
     blob.insert(blob.end(), client.clientChallenge, client.clientChallenge + 8);
     blob.insert(blob.end(), 4, 0);
-    blob.insert(blob.end(), challenge.targetInfo.begin(), challenge.targetInfo.end());
+    const Bytes targetInfo = withMic ? TargetInfoWithMicFlag(challenge.targetInfo) : challenge.targetInfo;
+    blob.insert(blob.end(), targetInfo.begin(), targetInfo.end());
     blob.insert(blob.end(), 4, 0);
 
     Bytes proofInput(challenge.serverChallenge, challenge.serverChallenge + 8);
@@ -304,12 +342,16 @@ Bytes MakeAuthenticate(const NtlmChallenge& challenge, const NtlmClientValues& c
     }
 
     Bytes sessionKey;
+    std::memcpy(k.exportedSessionKey, k.sessionBaseKey, 16);
     if (keyExchange) {
         sessionKey.assign(client.randomSessionKey, client.randomSessionKey + 16);
         Rc4(k.sessionBaseKey, 16, sessionKey.data(), sessionKey.size());
+        std::memcpy(k.exportedSessionKey, client.randomSessionKey, 16);
     }
 
-    const size_t header = withVersion ? 72 : 64;
+    // The integrity code follows the version field, which is then always
+    // there (zero when not negotiated).
+    const size_t header = withMic ? 88 : withVersion ? 72 : 64;
     const Bytes* fields[6] = {&client.domain, &client.user, &client.workstation, &lmResponse, &ntResponse,
                               &sessionKey};
     // The header describes LM, NT, domain, user, workstation and session
@@ -337,6 +379,15 @@ Bytes MakeAuthenticate(const NtlmChallenge& challenge, const NtlmClientValues& c
     PutLe32(out, 60, flags);
     if (withVersion)
         std::memcpy(out.data() + 64, client.version, 8);
+    k.hasMic = withMic;
+    if (withMic) {
+        Bytes all = client.negotiate;
+        all.insert(all.end(), challenge.message.begin(), challenge.message.end());
+        all.insert(all.end(), out.begin(), out.end());
+        if (!HmacMd5(k.exportedSessionKey, 16, all.data(), all.size(), k.mic))
+            return {};
+        std::memcpy(out.data() + 72, k.mic, 16);
+    }
     return out;
 }
 

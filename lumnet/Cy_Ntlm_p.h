@@ -11,7 +11,12 @@
 //   2. the NTLMv2 response: NTProofStr followed by the client blob (time,
 //      client nonce and the challenge's target information);
 //   3. the random session key sealed with RC4 under the session base key,
-//      when both sides agreed to exchange keys.
+//      when both sides agreed to exchange keys;
+//   4. when the challenge has a time stamp, the message integrity code:
+//      HMAC-MD5 under the exported session key (the random session key,
+//      or the session base key without a key exchange) of the three
+//      messages, this one with the code zeroed; the blob's target
+//      information then says so in its MsvAvFlags pair.
 //
 // Everything random or time-dependent comes in through NtlmClientValues, so
 // that a caller can replay a handshake byte for byte.
@@ -81,6 +86,7 @@ struct NtlmChallenge {
     Bytes targetInfo;  // the AV pairs, end marker included; empty when none
     bool hasTimestamp = false;
     uint64_t timestamp = 0;  // MsvAvTimestamp, when present
+    Bytes message;           // the whole message as received
 };
 
 // Reads a challenge message. False when it is not one: too short, a wrong
@@ -101,6 +107,7 @@ struct NtlmClientValues {
     uint8_t randomSessionKey[16] = {};
     uint64_t time = 0;  // 100 ns units since 1601, used unless the challenge has a time stamp
     uint8_t version[8] = {};
+    Bytes negotiate;  // the negotiate message of this handshake, as sent
 };
 
 // The values an authenticate message was built from, for inspection.
@@ -108,11 +115,15 @@ struct NtlmKeys {
     uint8_t responseKey[16] = {};
     uint8_t ntProofStr[16] = {};
     uint8_t sessionBaseKey[16] = {};
+    uint8_t exportedSessionKey[16] = {};
+    bool hasMic = false;
+    uint8_t mic[16] = {};  // at offset 72 of the message, when hasMic
 };
 
 // The authenticate message answering challenge. Empty when the challenge
 // does not offer Unicode, the message would pass kMaxTokenSize, or the
-// crypto library fails.
+// crypto library fails. A challenge with a time stamp is answered with a
+// message integrity code, which needs client.negotiate.
 Bytes MakeAuthenticate(const NtlmChallenge& challenge, const NtlmClientValues& client, NtlmKeys* keys = nullptr);
 
 }  // namespace lumnet::ntlm

@@ -9,9 +9,37 @@
 #include "lumemit/templates/Templates.h"
 #include "platform/clock/Clock.h"
 
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
 namespace lumemit {
 
 namespace {
+
+// A run into the project's output folder marks it first and takes the
+// mark away once it has ended, so a run that never ended (the generator,
+// or the IDE over it, killed) is seen by the next one: that run generates
+// the whole project whatever it was asked, and the folder is whole again.
+// Runs that list their files (deploy, archive) write elsewhere first.
+constexpr const char* kRunMarkName = ".generating";
+
+std::string RunMarkPath()
+{
+    const EmitOptions& options = Options();
+    if (options.ReportsFiles() || options.outputFolder.IsEmpty() || options.projectName.IsEmpty())
+        return {};
+    return std::string(NormalPath(options.outputFolder).GetString()) + "/" + options.projectName.GetString() + "/" +
+           kRunMarkName;
+}
+
+bool WriteRunMark(const std::string& mark)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(mark).parent_path(), error);
+    std::ofstream(mark, std::ios::binary | std::ios::trunc) << "";
+    return std::filesystem::exists(mark, error);
+}
 
 // The application's themes, each looked up and generated; usedFrom names
 // the application in the skip line.
@@ -245,7 +273,21 @@ int RunGeneration(GenerationContext& context)
         LogRefusal(kLogCritical, "Failed Initialize\n\n");
         return 0;
     }
-    const int ran = RunMode(context, ChooseMode());
+    const std::string mark = RunMarkPath();
+    std::error_code error;
+    const bool interrupted = !mark.empty() && std::filesystem::exists(mark, error);
+    int mode = ChooseMode();
+    if (interrupted && mode >= 0 && mode != kModeProject && !Options().applicationPath.IsEmpty()) {
+        LogMessage(kLogWarning, "The output was left half written by a run that did not end; generating it "
+                                "whole : %s\n", std::filesystem::path(mark).parent_path().c_str());
+        mode = kModeProject;
+    }
+    const bool marked = mode >= 0 && !mark.empty() && WriteRunMark(mark);
+    const int ran = RunMode(context, mode);
+    // A run that ended leaves the folder whole unless it found it half
+    // written and did not generate it all.
+    if (marked && (!interrupted || mode == kModeProject))
+        std::filesystem::remove(mark, error);
     const uint64_t elapsed = plat::GetTickCount64() - start;
     LogMessage(kLogPlain, "Total Time : %d.%02d sec", int(elapsed / 1000), int(elapsed % 1000 / 10));
     // A mode that stopped before its totals generated nothing it was asked

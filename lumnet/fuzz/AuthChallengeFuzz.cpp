@@ -62,6 +62,7 @@ void AnswerRaw(const uint8_t* data, size_t size)
     NtlmClientValues client;
     client.user = ToUtf16Le("User", -1, false);
     client.domain = ToUtf16Le("Domain", -1, false);
+    client.negotiate = MakeNegotiate();
     const Bytes message = MakeAuthenticate(challenge, client);
     if (!message.empty() && (message.size() > kMaxTokenSize || message.size() < 64 || message[8] != 3))
         std::abort();

@@ -2,12 +2,15 @@
 // server reads exactly the announced bytes, progress reaches the upload
 // event, a credential resend uploads the files again, and an upload that
 // cannot be made sends nothing. Over an old Internet library the TLS
-// transport sends the request once without a body first.
+// transport sends the request once without a body first. The TLS transport
+// waits for "100 Continue" before the files, so a server's or a proxy's
+// challenge is met before they go out.
 #include "lumnet/Cy_Http.h"
 
 #include "lumnet/Cy_CookieManager.h"
 #include "lumnet/Cy_HttpAuth.h"
 #include "lumnet/Cy_HttpWininet.h"
+#include "lumnet/Cy_ProxySettings.h"
 #include "tests/Cy_TestPeers.h"
 
 #include "lumbase/object/Cy_EventInfo.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -175,6 +179,79 @@ TEST_P(HttpUploadTest, UploadThatCannotBeMadeSendsNothing)
         EXPECT_EQ(http->Open(peer.Url("/up").c_str(), "MULTI", FileList(list), 1, 5), Refused()) << list;
     }
     EXPECT_EQ(peer.RequestCount(), 0);
+}
+
+// A server (401) or a proxy (407) that answers an upload's head at once
+// with its challenge gets no body: the files go out once, with the
+// credentials, after the "100 Continue" of the resend.
+TEST(HttpUploadInetTest, ChallengeBeforeTheBodyKeepsTheFilesBack)
+{
+    struct Case {
+        const char* name;
+        bool proxy;
+        std::string challenge;
+        const char* credential;
+    };
+    const Case cases[] = {
+        {"server", false,
+         "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"r\"\r\nContent-Length: 4\r\n\r\nnope",
+         "\r\nAuthorization: Basic dTpw\r\n"},
+        {"proxy", true,
+         "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"p\"\r\n"
+         "Content-Length: 4\r\n\r\nnope",
+         "\r\nProxy-Authorization: Basic dTpw\r\n"},
+    };
+    struct Prompt : Cy_AuthInfoRequest {
+        int32_t Request(Cy_XString& user, Cy_XString& password, const Cy_XString&, const Cy_XString&, int32_t) override
+        {
+            ++calls;
+            user = "u";
+            password = "p";
+            return 1;
+        }
+        int calls = 0;
+    };
+    TempDir dir;
+    ASSERT_TRUE(dir.Write("big.bin", std::string(600000, 'b')));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHttpPeer peer;
+        std::string why;
+        LUM_SKIP_WITHOUT_PEER(peer.Start(ScriptedHttpPeer::Script({ScriptedHttpPeer::Early(c.challenge),
+                                                                    ScriptedHttpPeer::Answer(Ok(), true)}),
+                                         why),
+                              why);
+        // Through the proxy the origin is named "localhost", which the
+        // default bypass entry 127.0.0.1 does not send direct.
+        const std::map<std::string, std::string> env = {
+            {"http_proxy", c.proxy ? "http://127.0.0.1:" + std::to_string(peer.Port()) : ""}};
+        Cy_ProxySettings::Instance().Refresh([&env](const char* name) {
+            const auto found = env.find(name);
+            return found == env.end() ? Cy_XString() : Cy_XString(found->second.c_str());
+        });
+        const std::string url = c.proxy ? "http://localhost:1/up" : peer.Url("/up");
+
+        Cy_HttpAuthMap map;
+        Cy_ObjectPtrT<Prompt> prompt(new Prompt);
+        Cy_ObjectPtrT<Cy_HttpWininet> http(new Cy_HttpWininet);
+        http->Init(0, 5, 5, 1, 1);
+        http->SetHttpAuth(&map);
+        http->SetAuthRequest(prompt);
+        EXPECT_EQ(http->Open(url.c_str(), "MULTI", FileList(dir.File("big.bin") + ";"), 1, 5), 0);
+        EXPECT_EQ(http->GetReturnCode(), 200);
+        EXPECT_EQ(prompt->calls, 1);
+
+        const std::string first = peer.Request(0);
+        const std::string second = peer.Request(1);
+        EXPECT_NE(first.find("\r\nExpect: 100-continue\r\n"), std::string::npos) << first;
+        EXPECT_EQ(BodyOf(first).size(), 0u);  // nothing followed the head, even after the challenge
+        EXPECT_NE(second.find(c.credential), std::string::npos) << second;
+        EXPECT_NE(second.find("\r\nExpect: 100-continue\r\n"), std::string::npos);
+        EXPECT_NE(BodyOf(second).find(std::string(600000, 'b')), std::string::npos);
+        EXPECT_NE(second.find("\r\nContent-Length: " + std::to_string(BodyOf(second).size()) + "\r\n"),
+                  std::string::npos);
+        Cy_ProxySettings::Instance().Refresh([](const char*) { return Cy_XString(); });
+    }
 }
 
 // An Internet library of major version 5 or lower loses the cookies of an

@@ -159,23 +159,93 @@ TEST(NtlmTest, NegotiateMessage)
                                     "000000000000000f");
 }
 
+// The example's challenge with a time stamp, and more pairs, before the end
+// of its target information.
+Bytes StampedChallenge(const char* morePairs = "")
+{
+    Bytes bytes = FromHex(kChallenge);
+    const Bytes pairs = FromHex((std::string("07000800 0102030405060708") + morePairs).c_str());
+    bytes.insert(bytes.end() - 4, pairs.begin(), pairs.end());
+    bytes[40] = bytes[42] = uint8_t(0x24 + pairs.size());
+    return bytes;
+}
+
+// A field of an authenticate message.
+Bytes Field(const Bytes& message, size_t at)
+{
+    const size_t length = message[at] | message[at + 1] << 8;
+    const size_t offset = message[at + 4] | message[at + 5] << 8;
+    return Bytes(message.begin() + long(offset), message.begin() + long(offset + length));
+}
+
 TEST(NtlmTest, TimeStampedChallengeDropsTheLmResponse)
 {
-    // The example's target information with a time stamp before its end.
-    Bytes bytes = FromHex(kChallenge);
-    const Bytes stamp = FromHex("07000800 0102030405060708");
-    bytes.insert(bytes.end() - 4, stamp.begin(), stamp.end());
-    bytes[40] = bytes[42] = uint8_t(0x24 + stamp.size());
+    const Bytes bytes = StampedChallenge();
     NtlmChallenge challenge;
     ASSERT_TRUE(ParseChallenge(bytes.data(), bytes.size(), challenge));
     ASSERT_TRUE(challenge.hasTimestamp);
     EXPECT_EQ(challenge.timestamp, 0x0807060504030201u);
 
-    const Bytes message = MakeAuthenticate(challenge, ExampleClient());
-    ASSERT_GT(message.size(), 0x84u + 24);
-    EXPECT_EQ(Hex(message.data() + 0x6c, 24), std::string(48, '0'));
+    NtlmClientValues client = ExampleClient();
+    client.negotiate = MakeNegotiate();
+    const Bytes message = MakeAuthenticate(challenge, client);
+    ASSERT_GT(message.size(), 88u);
+    EXPECT_EQ(Hex(Field(message, 12)), std::string(48, '0'));
     // The blob carries the server's time, not the client's.
-    EXPECT_EQ(Hex(message.data() + 0x84 + 16 + 8, 8), "0102030405060708");
+    EXPECT_EQ(Hex(Field(message, 20).data() + 16 + 8, 8), "0102030405060708");
+}
+
+TEST(NtlmTest, TimeStampedChallengeGetsAnIntegrityCode)
+{
+    const Bytes bytes = StampedChallenge();
+    NtlmChallenge challenge;
+    ASSERT_TRUE(ParseChallenge(bytes.data(), bytes.size(), challenge));
+    NtlmClientValues client = ExampleClient();
+    client.negotiate = MakeNegotiate();
+    NtlmKeys keys;
+    const Bytes message = MakeAuthenticate(challenge, client, &keys);
+    ASSERT_GT(message.size(), 88u);
+
+    // The payload starts after version and code; the blob's target
+    // information gains MsvAvFlags 2 before its end marker.
+    EXPECT_EQ(Field(message, 28), Utf16("Domain"));
+    EXPECT_EQ(message[32], 88);
+    const Bytes nt = Field(message, 20);
+    EXPECT_EQ(Hex(Bytes(nt.begin() + 44, nt.end())),
+              "02000c0044006f006d00610069006e00" "01000c00530065007200760065007200" "070008000102030405060708"
+              "0600040002000000" "00000000" "00000000");
+
+    // With a key exchange the exported key is the random session key; the
+    // code is its HMAC-MD5 of negotiate, challenge and this message with
+    // the code zeroed.
+    ASSERT_TRUE(keys.hasMic);
+    EXPECT_EQ(Hex(keys.exportedSessionKey, 16), std::string(32, '5'));
+    EXPECT_EQ(Hex(message.data() + 72, 16), Hex(keys.mic, 16));
+    Bytes all = client.negotiate;
+    all.insert(all.end(), bytes.begin(), bytes.end());
+    all.insert(all.end(), message.begin(), message.end());
+    std::fill(all.end() - long(message.size()) + 72, all.end() - long(message.size()) + 88, 0);
+    uint8_t mic[16];
+    ASSERT_TRUE(HmacMd5(client.randomSessionKey, 16, all.data(), all.size(), mic));
+    EXPECT_EQ(Hex(mic, 16), Hex(keys.mic, 16));
+
+    // Without a key exchange the session base key signs.
+    NtlmChallenge noExchange = challenge;
+    noExchange.flags &= ~kNegotiateKeyExchange;
+    NtlmKeys plain;
+    ASSERT_FALSE(MakeAuthenticate(noExchange, client, &plain).empty());
+    EXPECT_EQ(Hex(plain.exportedSessionKey, 16), Hex(plain.sessionBaseKey, 16));
+
+    // Flags the server already set keep their bits and gain the code's.
+    const Bytes flagged = StampedChallenge("06000400 01000000");
+    NtlmChallenge withFlags;
+    ASSERT_TRUE(ParseChallenge(flagged.data(), flagged.size(), withFlags));
+    const Bytes ntFlagged = Field(MakeAuthenticate(withFlags, client), 20);
+    EXPECT_EQ(Hex(Bytes(ntFlagged.end() - 16, ntFlagged.end())), "0600040003000000" "00000000" "00000000");
+
+    // The code cannot be made without the negotiate message.
+    client.negotiate.clear();
+    EXPECT_TRUE(MakeAuthenticate(challenge, client).empty());
 }
 
 TEST(NtlmTest, MalformedChallengesAreRefused)
@@ -225,14 +295,6 @@ Bytes DecodeHeader(const Cy_XString& header)
     Cy_Buffer buffer;
     buffer.DecodeBase64(header.GetString() + 5, header.GetLength() - 5);
     return Bytes(buffer.GetData(), buffer.GetData() + buffer.GetLength());
-}
-
-// A field of an authenticate message.
-Bytes Field(const Bytes& message, size_t at)
-{
-    const size_t length = message[at] | message[at + 1] << 8;
-    const size_t offset = message[at + 4] | message[at + 5] << 8;
-    return Bytes(message.begin() + long(offset), message.begin() + long(offset + length));
 }
 
 struct Identity {
@@ -314,6 +376,21 @@ TEST(HttpAuthProxyNtlmTest, DomainComesFromTheCredentialsNeverTheHost)
         EXPECT_EQ(identity.user, Utf16(row.sentUser)) << row.user;
         EXPECT_EQ(identity.domain, Utf16(row.sentDomain)) << row.user;
     }
+}
+
+TEST(HttpAuthProxyNtlmTest, StampedChallengeIsAnsweredWithACode)
+{
+    Cy_HttpAuthProxyNTLM auth;
+    auth.user = "Domain\\User";
+    auth.password = "Password";
+    ASSERT_FALSE(auth.MakeAuthRequestHeader("", "").IsEmpty());
+    const Bytes stamped = StampedChallenge();
+    const Cy_Buffer challenge(stamped.data(), int(stamped.size()));
+    ASSERT_EQ(auth.SetResponseHeader("proxy:3128", "NTLM " + challenge.EncodeBase64()), 1);
+    const Bytes message = DecodeHeader(auth.MakeAuthRequestHeader("", ""));
+    ASSERT_GT(message.size(), 88u);
+    EXPECT_EQ(message[32], 88);  // the payload follows the code
+    EXPECT_NE(Hex(message.data() + 72, 16), std::string(32, '0'));
 }
 
 TEST(HttpAuthProxyNtlmTest, EmptyCredentialsAreRefused)

@@ -231,6 +231,11 @@ std::string ScriptedHttpPeer::Answer(const std::string& bytes, bool close, doubl
     return out.str();
 }
 
+std::string ScriptedHttpPeer::Early(const std::string& bytes)
+{
+    return "{\"parts\": [{\"data\": " + JsonText(bytes) + "}], \"close\": true, \"early\": true}";
+}
+
 std::string ScriptedHttpPeer::Parts(const std::vector<std::pair<std::string, double>>& parts, bool close)
 {
     std::ostringstream out;

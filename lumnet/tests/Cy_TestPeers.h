@@ -85,6 +85,9 @@ class ScriptedHttpPeer {
 public:
     // Builds a one-part answer from raw response bytes.
     static std::string Answer(const std::string& bytes, bool close = false, double delay = 0.0);
+    // The answer to a request that expects "100 Continue", sent as soon as
+    // its head is in, without reading its body; the connection then closes.
+    static std::string Early(const std::string& bytes);
     // An answer sent in parts, each (bytes, seconds to wait before it).
     static std::string Parts(const std::vector<std::pair<std::string, double>>& parts, bool close = false);
     // An answer that does not end: head, then piece sent repeat times at

@@ -19,6 +19,7 @@ namespace {
 struct FolderState {
     std::mutex mutex;
     std::string overridden;
+    std::string own;  // LibraryFolder's answer, once known
 };
 
 FolderState& Folder()
@@ -70,9 +71,12 @@ std::string ModuleFolder()
         std::lock_guard<std::mutex> lock(state.mutex);
         if (!state.overridden.empty())
             return state.overridden;
-        // Not cached: the library cannot move while it is loaded, but the
-        // lookup is cheap next to a dlopen.
-        return LibraryFolder();
+        // Kept: the library cannot move while it is loaded, and a name the
+        // loader holds relative to the start folder must not be read again
+        // against a folder changed since.
+        if (state.own.empty())
+            state.own = LibraryFolder();
+        return state.own;
     } catch (const std::bad_alloc&) {
         return std::string();
     }

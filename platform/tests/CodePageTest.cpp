@@ -59,6 +59,56 @@ TEST(CodePage, ConvertsBothWaysExactly)
     }
 }
 
+// DOS Arabic and HZ are converted without iconv, which lacks both here.
+// The byte forms below are those Python's cp720 and hz codecs give.
+TEST(CodePage, DosArabicAndHzConvertBothWays)
+{
+    const RoundTrip cases[] = {
+        {720, u"\u0627\u0644\u0639\u0631\u0628\u064A\u0629 \u00E9\u2591\u00A0",
+         "\x9F\xE9\xE3\xA9\xA0\xEF\xA1 \x82\xB0\xFF"},
+        {720, u"\u0080\u0081\u0084\u008D\u0090", "\x80\x81\x84\x8D\x90"},  // unassigned bytes
+        {52936, u"\u4E2D\u6587 ab~c \u4E2D", "~{VPND~} ab~~c ~{VP~}"},
+        {52936, u"a\nb", "a\nb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(ToBytes(c.codePage, c.text), c.bytes);
+        EXPECT_EQ(ToUnits(c.codePage, c.bytes), c.text);
+    }
+    // Every byte of DOS Arabic decodes to one character and encodes back.
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    std::u16string units = ToUnits(720, all);
+    ASSERT_EQ(units.size(), 256u);
+    EXPECT_EQ(units[0x9F], u'\u0627');
+    EXPECT_EQ(ToBytes(720, units), all);
+    EXPECT_TRUE(plat::IsValidCodePage(720));
+    EXPECT_TRUE(plat::IsValidCodePage(52936));
+}
+
+TEST(CodePage, DosArabicAndHzFaults)
+{
+    EXPECT_EQ(ToBytes(720, u"a\u4E2D\U0001F600b"), "a??b");
+    EXPECT_EQ(ToBytes(52936, u"\u4E2D\u20AC\u4E2D"), "~{VP~}?~{VP~}");  // no euro in GB2312
+    EXPECT_EQ(ToBytes(52936, u"\U0001F600"), "?");
+    const std::pair<std::string, std::u16string> reads[] = {
+        {"a~\nb", u"ab"},                  // a tilde before a line feed joins the lines
+        {"~{VP\nVP", u"\u4E2D\nVP"},        // a line ends GB mode
+        {"~}a~}", u"a"},                    // leaving GB mode outside it is harmless
+        {"~xa", u"?xa"},                    // an unknown escape
+        {"~{VP~", u"\u4E2D?"},              // a tilde at the end
+        {"~{V", u"?"},                      // half a pair
+        {"~{\x7F~}a", u"?a"},               // bytes outside 0x21..0x7E in GB mode
+        {"~{*!~}", u"?"},                   // a pair GB2312 leaves unassigned
+        {"\xD6\xD0", u"??"},                // eight-bit bytes are not HZ
+    };
+    for (const auto& [bytes, text] : reads) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(ToUnits(52936, bytes), text);
+    }
+}
+
 TEST(CodePage, UnconvertibleBecomesQuestionMark)
 {
     EXPECT_EQ(ToBytes(1252, u"a\uAC00b"), "a?b");

@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Update/Cy_UpdateItem.h"
 #include "lumcore/PlatformLib/Util/Cy_ProcessSnapshot.h"
+#include "lumcore/PlatformLib/Util/Cy_Registry.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/codepage/CodePage.h"
@@ -999,10 +1000,87 @@ int32_t Cy_UpdateEngine::Update(const Cy_XString& version, const Cy_XString& url
     const size_t slash = address.rfind('/');
     if (slash == std::string::npos || slash + 1 == address.size())
         return -1;
-    // The installed engine's version would come from its uninstall entry;
-    // this system keeps none and has no engine installer to start, so the
-    // update ends here without fetching the setup.
-    return -1;
+    const std::string setupName = address.substr(slash + 1);
+    if (!Cy_AppFolders::IsPlainFileName(X(setupName)))
+        return -1;
+
+    // An engine without an uninstall entry was not installed by a setup and
+    // is never replaced by one.
+    const Cy_XString installed = GetInstalledVersion(setupKey);
+    if (installed.IsEmpty() || Cy_SystemUtil::VersionCompare(version, installed) <= 0)
+        return -1;
+
+    // The setup is a program this machine will run: it is started only when
+    // the signed list beside it names it with these bytes.
+    const std::string folderUrl = address.substr(0, slash + 1);
+    Cy_Buffer list, signature, setup;
+    if (!FetchUrl(global, X(folderUrl + Cy_UpdateManifest::kListName), list) ||
+        !FetchUrl(global, X(folderUrl + Cy_UpdateManifest::kSignatureName), signature) ||
+        size_t(list.GetLength()) > kManifestLimit || size_t(signature.GetLength()) > kManifestLimit)
+        return -1;
+    Cy_UpdateManifest manifest;
+    if (manifest.Load(std::string_view(reinterpret_cast<const char*>(list.GetData()), size_t(list.GetLength())),
+                      std::string_view(reinterpret_cast<const char*>(signature.GetData()),
+                                       size_t(signature.GetLength()))) != 0)
+        return -1;
+    if (!FetchUrl(global, X(address), setup) || !manifest.IsListed(X(setupName), setup))
+        return -1;
+
+    Cy_XString parameters;
+    if (GetInstallerParameters(parameters) != 0)
+        return -1;
+    const Cy_XString folder = Cy_UpdateComponents::GetUpdateFolder();
+    if (folder.IsEmpty())
+        return -1;
+    const std::string path = Str(folder) + setupName;
+    const std::string_view bytes(reinterpret_cast<const char*>(setup.GetData()), size_t(setup.GetLength()));
+    if (WriteFileAtomic(path, bytes, 0700) != 0 || ::chmod(path.c_str(), 0700) != 0 || !FileExists(path))
+        return -1;
+    // Not waited for: the setup ends this engine's run and starts the
+    // application again with the options it was given.
+    std::vector<Cy_XString> arguments;
+    if (!parameters.IsEmpty())
+        arguments.push_back(parameters);
+    return Cy_SystemUtil::ExecProc(X(path), arguments, 0) == 0 ? 0 : -1;
+}
+
+Cy_XString Cy_UpdateEngine::GetInstalledVersion(const Cy_XString& setupKey)
+{
+    // The installer of this system writes its entry for its user, at the
+    // machine's path; the user's entry is read first.
+    const std::string key8 = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + Str(setupKey);
+    const Cy_WString path(key8.c_str(), int(key8.size()));
+    for (Cy_Registry::ERootKey root : {Cy_Registry::CurrentUser, Cy_Registry::LocalMachine}) {
+        Cy_Registry key;
+        if (!key.OpenKey(root, path.GetString(), plat::KEY_READ))
+            continue;
+        char16_t buffer[261] = {};
+        uint32_t size = 261;
+        if (key.GetValueString(u"DisplayVersion", buffer, size) && buffer[0])
+            return Cy_XString(buffer);
+    }
+    return Cy_XString();
+}
+
+int32_t Cy_UpdateEngine::GetInstallerParameters(Cy_XString& parameters) const
+{
+    parameters = Cy_XString();
+    std::vector<std::string> arguments;
+    if (GetInstallerArguments(arguments) != 0)
+        return -1;
+    if (arguments.empty())
+        return 0;
+    std::string text = "/vISSCRIPTCMDLINE=\"";
+    for (const std::string& argument : arguments) {
+        // Each option and value is carried between apostrophes; one that
+        // holds a quote of either kind could not come through whole.
+        if (argument.find_first_of("'\"") != std::string::npos)
+            return -1;
+        text += "'" + argument + "' ";
+    }
+    text += "\"";
+    parameters = X(text);
+    return 0;
 }
 
 int32_t Cy_UpdateEngine::GetInstallerArguments(std::vector<std::string>& arguments) const

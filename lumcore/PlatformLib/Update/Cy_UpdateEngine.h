@@ -24,9 +24,11 @@
 //      named to the user. A copy the user puts off until the next start is
 //      recorded and made before modules load then.
 //
-// The engine update never starts a program here: this system has no
-// engine installer and no record of the installed engine's version, so it
-// always answers that nothing was started.
+// The engine update starts the engine's setup program when the application
+// asks for a newer engine than the one whose uninstall entry the installer
+// wrote. The setup is fetched beside a signed list, as the component
+// update's files are, and started only when the list names it with its
+// SHA-256; it is saved into the same private cache folder first.
 #pragma once
 
 #include "lumbase/object/Cy_Object.h"
@@ -181,9 +183,21 @@ public:
     virtual ~Cy_UpdateEngine();
     void SetApplication(Cy_ApplicationObject* application);
 
-    // 0 when the engine setup was started; -1 otherwise, which is always
-    // the answer here once the address checks passed.
+    // 0 when the engine setup was started; -1 otherwise: a rejected
+    // address, no installed engine or none older than version, no valid
+    // signed list naming the setup's bytes, or a setup that did not start.
     [[nodiscard]] int32_t Update(const Cy_XString& version, const Cy_XString& url, const Cy_XString& setupKey);
+
+    // The "DisplayVersion" of the uninstall entry under setupKey, the
+    // user's entry first, then the machine's; empty when there is none.
+    static Cy_XString GetInstalledVersion(const Cy_XString& setupKey);
+
+    // The setup's one argument: "/vISSCRIPTCMDLINE=" and a quotation mark,
+    // each option and value of GetInstallerArguments between apostrophes
+    // and followed by a blank, then a quotation mark; empty without an
+    // application. -1 when there are no arguments to be had or one holds a
+    // quote.
+    [[nodiscard]] int32_t GetInstallerParameters(Cy_XString& parameters) const;
 
     // The setup's arguments carrying the application's start options, one
     // option and its value per pair, ending with "-US" "true"; empty

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <unistd.h>
 
 namespace lumide::build {
 
@@ -31,6 +32,32 @@ std::vector<std::string> SplitList(const std::string& text)
 bool IsJson(const std::string& path)
 {
     return EqualsNoCase(ExtensionOf(path), "json");
+}
+
+constexpr const char* kStageName = ".deploying";
+
+std::string Normal(const std::string& path)
+{
+    std::string normal = std::filesystem::path(path).lexically_normal().generic_string();
+    while (normal.size() > 1 && normal.back() == '/')
+        normal.pop_back();
+    return normal;
+}
+
+// The path below the folder ("" for the folder itself), or nothing when it
+// lies outside.
+bool Below(const std::string& folder, const std::string& path, std::string& relative)
+{
+    const std::string base = Normal(folder), normal = Normal(path);
+    if (normal == base) {
+        relative.clear();
+        return true;
+    }
+    if (base.empty() || normal.size() <= base.size() + 1 || normal.compare(0, base.size(), base) != 0 ||
+        normal[base.size()] != '/')
+        return false;
+    relative = normal.substr(base.size() + 1);
+    return true;
 }
 
 const char* TrueFalse(bool value)
@@ -130,12 +157,16 @@ bool DeployRun::Begin()
     m_host.SetProjectOption("deployshrink", TrueFalse(m_request.shrink));
     m_host.SetProjectOption("deployevalignore", TrueFalse(m_request.ignoreEval));
     const std::string library = m_host.ProjectLibraryPath();
+    if (m_request.kind == DeployKind::Application && m_host.SaveModified(1, 0, 1, 0) == 2) {
+        Finish();
+        return false;
+    }
+    if (!PrepareStage()) {
+        Finish();
+        return false;
+    }
     switch (m_request.kind) {
     case DeployKind::Application:
-        if (m_host.SaveModified(1, 0, 1, 0) == 2) {
-            Finish();
-            return false;
-        }
         CollectFolder(library + "framework/", true);
         CollectModules(m_host.ModuleList());
         CollectFolder(library + "resources/", false);
@@ -150,7 +181,7 @@ bool DeployRun::Begin()
     }
     if (m_request.kind == DeployKind::Application || !m_request.applications.empty() ||
         !m_request.themes.empty() || !m_request.files.empty()) {
-        m_generator.GenerateForDeploy(m_request.folder, m_request.applications, m_request.themes, m_request.files,
+        m_generator.GenerateForDeploy(m_stage, m_request.applications, m_request.themes, m_request.files,
                                       m_request.merge, m_request.kind == DeployKind::Files);
         m_generator.WaitForGenerator();
     }
@@ -259,10 +290,7 @@ void DeployRun::CollectModules(const std::vector<std::string>& modules)
 void DeployRun::CopyCollected()
 {
     const std::string base = m_host.ProjectLibraryPath();
-    std::string root = m_request.folder;
-    if (root.empty() || root.back() != '/')
-        root += '/';
-    root += "lumetra14lib/";
+    const std::string root = m_stage + "/lumetra14lib/";
     for (const std::string& path : m_deployFiles) {
         if (!IsFile(path)) {
             m_host.MessageBox(BoxKind::Error, "Error", "File is not exist.\n\"" + path + "\"");
@@ -284,8 +312,10 @@ void DeployRun::CopyCollected()
                 std::filesystem::permissions(target, std::filesystem::perms::owner_write,
                                              std::filesystem::perm_options::add, error);
             std::filesystem::copy_file(path, target, std::filesystem::copy_options::overwrite_existing, error);
-            if (error)
+            if (error) {
                 m_host.AddOutputLine(kLineError, "Fail to copy file : \"" + path + "\"");
+                m_stageFailed = true;
+            }
         } else {
             target = target.substr(0, target.rfind('.')) + ".js";
             MergeJson(path, target);
@@ -319,10 +349,132 @@ void DeployRun::MergeJson(const std::string& json, const std::string& target)
 
 bool DeployRun::InsideDeployFolder(const std::string& path) const
 {
-    const std::string folder = std::filesystem::path(m_request.folder).lexically_normal().generic_string();
-    const std::string normal = std::filesystem::path(path).lexically_normal().generic_string();
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    return !prefix.empty() && normal.size() > prefix.size() && normal.compare(0, prefix.size(), prefix) == 0;
+    std::string relative;
+    return !m_stage.empty() && Below(m_stage, path, relative) && !relative.empty();
+}
+
+std::string DeployRun::Placed(const std::string& text) const
+{
+    if (m_stage.empty())
+        return text;
+    const size_t at = text.find(m_stage);
+    if (at == std::string::npos)
+        return text;
+    const size_t after = at + m_stage.size();
+    if (after < text.size() && text[after] != '/' && text[after] != '"')
+        return text;
+    return text.substr(0, at) + Normal(m_request.folder) + text.substr(after);
+}
+
+bool DeployRun::PrepareStage()
+{
+    const std::string folder = Normal(m_request.folder);
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error) || ::access(folder.c_str(), W_OK) != 0) {
+        m_lines.push_back("Cannot write to folder : \"" + folder + "\"");
+        m_host.AddOutputLine(kLineError, m_lines.back());
+        ++m_fail;
+        return false;
+    }
+    m_stage = folder + "/" + kStageName;
+    // Left by a run that ended before its files were moved: it is taken
+    // away, and this run writes every file anew.
+    const bool stale =
+        std::filesystem::symlink_status(m_stage, error).type() != std::filesystem::file_type::not_found;
+    error.clear();
+    if (stale) {
+        std::filesystem::remove_all(m_stage, error);
+        m_lines.push_back("Removed the unfinished deploy of an earlier run : \"" + m_stage + "\"");
+    }
+    if (error || !std::filesystem::create_directory(m_stage, error)) {
+        m_lines.push_back("Cannot write to folder : \"" + m_stage + "\"");
+        m_host.AddOutputLine(kLineError, m_lines.back());
+        ++m_fail;
+        m_stage.clear();
+        return false;
+    }
+    return true;
+}
+
+void DeployRun::RemoveStage()
+{
+    if (m_stage.empty())
+        return;
+    std::error_code error;
+    std::filesystem::remove_all(m_stage, error);
+}
+
+void DeployRun::Publish()
+{
+    if (m_stage.empty())
+        return;
+    namespace fs = std::filesystem;
+    const fs::path folder = Normal(m_request.folder);
+    std::vector<std::pair<fs::path, fs::path>> moves;  // staged, placed
+    std::vector<std::string> blocked;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(m_stage, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_directory(error) || it->is_symlink(error))
+            continue;
+        const fs::path relative = it->path().lexically_relative(m_stage);
+        const fs::path placed = folder / relative;
+        // Every folder on the way must be one (or not be there yet) and be
+        // writable where it stands; the file's place must not be a folder.
+        std::string cause;
+        fs::path at = folder;
+        for (auto part = relative.begin(); cause.empty() && part != relative.end(); ++part) {
+            const bool last = std::next(part) == relative.end();
+            const fs::file_status status = fs::symlink_status(at / *part, error);
+            error.clear();
+            if (status.type() == fs::file_type::not_found) {
+                if (::access(at.c_str(), W_OK) != 0)
+                    cause = at.generic_string();
+                break;
+            }
+            if (last ? status.type() == fs::file_type::directory : status.type() != fs::file_type::directory)
+                cause = (at / *part).generic_string();
+            else if (last && ::access(at.c_str(), W_OK) != 0)
+                cause = (at / *part).generic_string();
+            at /= *part;
+        }
+        if (!cause.empty()) {
+            if (std::find(blocked.begin(), blocked.end(), cause) == blocked.end())
+                blocked.push_back(cause);
+            continue;
+        }
+        moves.emplace_back(it->path(), placed);
+    }
+    if (error) {
+        blocked.push_back(m_stage);
+        error.clear();
+    }
+    if (m_stageFailed || !blocked.empty()) {
+        for (const std::string& path : blocked) {
+            m_lines.push_back("Cannot write file : \"" + path + "\"");
+            m_host.AddOutputLine(kLineError, m_lines.back());
+            ++m_fail;
+        }
+        m_lines.push_back("Nothing was written to \"" + folder.generic_string() + "\"");
+        m_host.AddOutputLine(kLineError, m_lines.back());
+        // What was made for it never arrived.
+        m_success = 0;
+        RemoveStage();
+        return;
+    }
+    for (const auto& [staged, placed] : moves) {
+        fs::create_directories(placed.parent_path(), error);
+        if (fs::is_regular_file(placed, error))
+            fs::permissions(placed, fs::perms::owner_write, fs::perm_options::add, error);
+        error.clear();
+        fs::rename(staged, placed, error);
+        if (error) {
+            m_lines.push_back("Cannot write file : \"" + placed.generic_string() + "\"");
+            m_host.AddOutputLine(kLineError, m_lines.back());
+            ++m_fail;
+            error.clear();
+        }
+    }
+    RemoveStage();
 }
 
 void DeployRun::OnProcessMessage(const std::string& text, int code)
@@ -338,20 +490,20 @@ void DeployRun::AddResultLine(const std::string& text, int code)
 {
     if (code == kCodeCompressor) {
         if (text.find("Compress completed :") != std::string::npos) {
-            m_lines.push_back(text);
+            m_lines.push_back(Placed(text));
         } else if (text.find("Compress fail :") != std::string::npos) {
-            m_lines.push_back(text);
+            m_lines.push_back(Placed(text));
             --m_success;
             ++m_fail;
         }
         return;
     }
     if (code == kCodeGenerator) {
-        m_lines.push_back("Generate completed : " + text);
+        m_lines.push_back("Generate completed : " + Placed(text));
         ++m_success;
         return;
     }
-    m_lines.push_back(text);
+    m_lines.push_back(Placed(text));
 }
 
 void DeployRun::EndCompressor(plat::ProcessId id)
@@ -374,11 +526,13 @@ void DeployRun::Cancel()
         EndCompressor(m_compressorId);
     m_compress.clear();
     m_deployFiles.clear();
+    RemoveStage();
     m_host.MessageBox(BoxKind::Information, "Information", "Deploy has been canceled.");
 }
 
 void DeployRun::Finish()
 {
+    Publish();
     m_lines.push_back("==== Deploy : Success " + std::to_string(m_success) + ", Fail " + std::to_string(m_fail) +
                       " =====\n");
     m_running = false;

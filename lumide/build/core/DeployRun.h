@@ -13,6 +13,16 @@
 // lumetra14lib/ (the library folder's prefix replaced, nothing that climbs
 // out), and a script a generator line names is compressed in place only
 // when it lies inside the deploy folder.
+//
+// Everything is first written into the staging folder ".deploying" inside
+// the deploy folder and moved to its place once the run has ended, so the
+// folder never holds half a deploy it does not know of: when a file
+// cannot take its place (a file standing where a folder goes, a folder
+// that may not be written) it is named, nothing is moved and the folder
+// stays as it was; a run ended before its move (the IDE killed) leaves the
+// staging folder, which the next run removes before it writes everything
+// anew. The result lines name the files at their place in the deploy
+// folder.
 #pragma once
 
 #include "lumide/build/core/BuildHost.h"
@@ -76,6 +86,9 @@ public:
     const std::vector<std::string>& ResultLines() const { return m_lines; }
     const std::vector<std::string>& DeployFiles() const { return m_deployFiles; }
     const std::vector<CompressFileInfo>& CompressList() const { return m_compress; }
+    // Where the run writes until its files are moved into the deploy
+    // folder; "" before Begin.
+    const std::string& StagingFolder() const { return m_stage; }
 
     // A module list's "scripts", each made absolute against the list's
     // folder; none for a missing member. False when the list cannot be read.
@@ -91,10 +104,21 @@ private:
     void AddResultLine(const std::string& text, int code);
     void Finish();
     bool InsideDeployFolder(const std::string& path) const;
+    // Makes an empty staging folder, a stale one removed first; false
+    // (the line written, the run failed) when the folder cannot be written.
+    bool PrepareStage();
+    // Moves the staged files into the deploy folder once each of them can
+    // take its place; otherwise names those that cannot and moves none.
+    void Publish();
+    void RemoveStage();
+    // A line naming a staged file as it names it in the deploy folder.
+    std::string Placed(const std::string& text) const;
 
     BuildHost& m_host;
     CQDGenerateManager& m_generator;
     DeployRequest m_request;
+    std::string m_stage;
+    bool m_stageFailed = false;  // a file could not be written into it
     bool m_running = false;
     bool m_finished = false;
     std::vector<std::string> m_deployFiles;

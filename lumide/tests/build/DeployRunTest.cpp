@@ -65,15 +65,20 @@ TEST_F(DeployRunTest, GeneratorLinesAreListedAndOnlyScriptsInsideAreCompressed)
     CQDGenerateManager manager(host);
     DeployRun run(host, manager, Request(DeployKind::Themes, true, true));
     ASSERT_TRUE(run.Begin());  // no theme, no generator run
-    const std::string app = scratch.Write("d/app.jadl.js", "var app;");
-    const std::string capital = scratch.Write("d/x.JS", "var x;");
-    const std::string escaping = deploy + "/../elsewhere/x.js";
-    for (const std::string& line : {app, capital, deploy, std::string(), app, escaping, outside})
+    // The generator writes into the staging folder; the lines name the
+    // files where they will stand.
+    ASSERT_EQ(run.StagingFolder(), deploy + "/.deploying");
+    const std::string app = scratch.Write("d/.deploying/app.jadl.js", "var app;");
+    const std::string capital = scratch.Write("d/.deploying/x.JS", "var x;");
+    const std::string escaping = run.StagingFolder() + "/../../elsewhere/x.js";
+    for (const std::string& line : {app, capital, run.StagingFolder(), std::string(), app, escaping, outside})
         run.OnProcessMessage(line, kCodeGenerator);
     EXPECT_EQ(run.CompressList(), (std::vector<CompressFileInfo>{{app, app}, {app, app}}));
     EXPECT_EQ(run.ResultLines(), (std::vector<std::string>{
-                                     "Generate completed : " + app, "Generate completed : " + capital,
-                                     "Generate completed : " + app, "Generate completed : " + escaping,
+                                     "Generate completed : " + deploy + "/app.jadl.js",
+                                     "Generate completed : " + deploy + "/x.JS",
+                                     "Generate completed : " + deploy + "/app.jadl.js",
+                                     "Generate completed : " + deploy + "/../../elsewhere/x.js",
                                      "Generate completed : " + outside}));
     EXPECT_EQ(run.Successes(), 5);
     // The compressor's lines: completed listed, fail listed and counted,
@@ -94,6 +99,50 @@ TEST_F(DeployRunTest, GeneratorLinesAreListedAndOnlyScriptsInsideAreCompressed)
     EXPECT_EQ(host.boxes.back().text, "Deploy has been canceled.");
     EXPECT_FALSE(run.IsRunning());
     EXPECT_TRUE(run.CompressList().empty());
+    // Cancelled: the staged files go, the folder has nothing new.
+    EXPECT_FALSE(std::filesystem::exists(run.StagingFolder()));
+    EXPECT_TRUE(std::filesystem::is_empty(deploy));
+}
+
+// The files are moved into the folder only once each can take its place:
+// a file where a folder goes is named and the folder keeps what it had;
+// staged files an earlier run left are taken away first.
+TEST_F(DeployRunTest, TheFolderTakesTheFilesWholeOrNotAtAll)
+{
+    scratch.Write("d/.deploying/stale.js", "half");
+    scratch.Write("d/lumetra14lib/framework", "in the way");
+    scratch.Write("d/index.html", "kept");
+    const DeployRequest request = [&] {
+        DeployRequest modules = Request(DeployKind::Modules, false, false);
+        modules.framework = true;
+        return modules;
+    }();
+    {
+        CQDGenerateManager manager(host);
+        DeployRun run(host, manager, request);
+        run.Run();
+        ASSERT_TRUE(run.IsFinished());
+        const std::vector<std::string>& lines = run.ResultLines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "Cannot write file : \"" + deploy + "/lumetra14lib/framework\""), lines.end());
+        EXPECT_EQ(lines.back(), "==== Deploy : Success 0, Fail 1 =====\n");
+        EXPECT_EQ(ReadFileBytes(deploy + "/lumetra14lib/framework"), "in the way");
+        EXPECT_EQ(ReadFileBytes(deploy + "/index.html"), "kept");
+        EXPECT_FALSE(std::filesystem::exists(deploy + "/.deploying"));
+        EXPECT_FALSE(std::filesystem::exists(deploy + "/stale.js"));
+    }
+    std::filesystem::remove(deploy + "/lumetra14lib/framework");
+    scratch.Write("d/.deploying/stale.js", "half");
+    CQDGenerateManager manager(host);
+    DeployRun run(host, manager, request);
+    run.Run();
+    EXPECT_EQ(run.ResultLines().front(),
+              "Removed the unfinished deploy of an earlier run : \"" + deploy + "/.deploying\"");
+    EXPECT_EQ(run.Failures(), 0);
+    EXPECT_EQ(ReadFileBytes(Target("framework/Base.js")), "var base = 2;");
+    EXPECT_EQ(ReadFileBytes(deploy + "/index.html"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(deploy + "/.deploying"));
+    EXPECT_FALSE(std::filesystem::exists(deploy + "/stale.js"));
 }
 
 TEST_F(DeployRunTest, TheLibraryIsCopiedBelowLumetra14libWithOrWithoutMerging)
@@ -207,11 +256,12 @@ TEST_F(DeployRunTest, TheRealCompressorReportsEachFileOnTheReportRoad)
     request.modules = "Button.JS";
     const std::string source = "function  f ( a ) {\n  // a comment\n  return a  +  1;\n}\n";
     scratch.Write("lib/component/Button.JS", source);
-    const std::string generated = scratch.Write("d/app.jadl.js", source);
+    const std::string generated = deploy + "/app.jadl.js";
     DeployRun run(host, manager, request);
     reports.deploy = &run;
     ASSERT_TRUE(run.Begin());
-    run.OnProcessMessage(generated, kCodeGenerator);
+    // As the generator writes it, into the staging folder.
+    run.OnProcessMessage(scratch.Write("d/.deploying/app.jadl.js", source), kCodeGenerator);
     run.Complete();
     reports.deploy = nullptr;
     EXPECT_TRUE(run.IsFinished());

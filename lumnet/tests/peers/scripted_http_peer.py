@@ -18,7 +18,12 @@ Each part's data (text taken as Latin-1 bytes) is sent "repeat" times after
 waiting "delay" seconds; "close" ends the connection after the answer.
 Requests beyond the script get a 500 and the connection closes. A request
 is its head up to the empty line and, when the head names a
-Content-Length, that many body bytes.
+Content-Length, that many body bytes. A head that carries "Expect:
+100-continue" is answered as HTTP/1.1 servers do: "100 Continue" before
+the body is read, or, for an answer marked "early", that answer at once,
+the body never read: the request captured is then its head and whatever
+the client still sent in the half second after the answer (a client that
+waits sends nothing).
 
 With --root instead of --script the peer answers by request target, so
 that one server can stand for a whole application: the request target
@@ -41,7 +46,7 @@ lock = threading.Lock()
 state = {"next": 0, "captured": 0, "connections": 0}
 
 
-def read_request(stream):
+def read_head(stream):
     head = b""
     while not head.endswith(b"\r\n\r\n") and not head.endswith(b"\n\n"):
         byte = stream.read(1)
@@ -50,13 +55,20 @@ def read_request(stream):
         head += byte
         if len(head) > 1 << 20:
             return None
-    length = 0
+    return head
+
+
+def field(head, wanted):
     for line in head.split(b"\n")[1:]:
         name, _, value = line.partition(b":")
-        if name.strip().lower() == b"content-length":
-            length = int(value.strip() or b"0")
-    body = stream.read(length) if length else b""
-    return head + body
+        if name.strip().lower() == wanted:
+            return value.strip()
+    return None
+
+
+def read_body(stream, head):
+    length = int(field(head, b"content-length") or b"0")
+    return stream.read(length) if length else b""
 
 
 class Handler(socketserver.StreamRequestHandler):
@@ -65,7 +77,7 @@ class Handler(socketserver.StreamRequestHandler):
             connection = state["connections"]
             state["connections"] += 1
         while True:
-            request = read_request(self.rfile)
+            request = read_head(self.rfile)
             if request is None:
                 return
             with lock:
@@ -73,24 +85,55 @@ class Handler(socketserver.StreamRequestHandler):
                 state["captured"] += 1
                 answer_index = state["next"]
                 state["next"] += 1
-            path = os.path.join(self.server.capture, "req-%03d" % index)
-            with open(path + ".conn", "w") as out:
-                out.write(str(connection))
-            path += ".bin"
-            with open(path + ".tmp", "wb") as out:
-                out.write(request)
-            os.replace(path + ".tmp", path)
+            answers = self.server.answers
+            early = self.server.root is None and answer_index < len(answers) and answers[answer_index].get("early")
+            expects = (field(request, b"expect") or b"").lower() == b"100-continue"
+            if expects and not early:
+                self.wfile.write(b"HTTP/1.1 100 Continue\r\n\r\n")
+                self.wfile.flush()
+            if expects and early:
+                send(self, answers[answer_index])
+                request += drain(self, 0.5)
+                capture(self.server.capture, index, connection, request)
+                return
+            request += read_body(self.rfile, request)
+            capture(self.server.capture, index, connection, request)
             if self.server.root is not None:
                 answer = routed_answer(self.server.root, request)
                 if not send(self, answer):
                     return
                 continue
-            answers = self.server.answers
             if answer_index >= len(answers):
                 self.wfile.write(b"HTTP/1.1 500 Out Of Script\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
                 return
             if not send(self, answers[answer_index]):
                 return
+
+
+def drain(handler, seconds):
+    """What arrives on the connection within seconds, up to its end."""
+    got = b""
+    end = time.monotonic() + seconds
+    try:
+        while time.monotonic() < end:
+            handler.connection.settimeout(max(0.01, end - time.monotonic()))
+            data = handler.rfile.read1(65536)
+            if not data:
+                break
+            got += data
+    except OSError:
+        pass
+    return got
+
+
+def capture(folder, index, connection, request):
+    path = os.path.join(folder, "req-%03d" % index)
+    with open(path + ".conn", "w") as out:
+        out.write(str(connection))
+    path += ".bin"
+    with open(path + ".tmp", "wb") as out:
+        out.write(request)
+    os.replace(path + ".tmp", path)
 
 
 def send(handler, answer):

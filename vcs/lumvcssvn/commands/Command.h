@@ -134,6 +134,17 @@ protected:
     bool Build(lumvcs::CommandLine& line) const override;
 };
 
+// Takes away the locks an interrupted command left in the working copy
+// and finishes its queued work.
+class CleanupCommand : public Command {
+public:
+    using Command::Command;
+    int Run() override { return Execute(); }
+
+protected:
+    bool Build(lumvcs::CommandLine& line) const override;
+};
+
 // argument = message.
 class CommitCommand : public Command {
 public:

@@ -185,6 +185,7 @@ int CSvnProc::ProjectOpen()
     if (!EnsureLogin())
         return 0;
     if (!InfoRepositoryRoot(m_projectFolder).IsEmpty()) {
+        OfferCleanup();
         if (m_updateOnOpen)
             UpdateFiles({m_projectFolder});
         m_active = true;
@@ -218,6 +219,35 @@ int CSvnProc::ProjectOpen()
     RunProgress(checkout);
     m_active = true;
     return 1;
+}
+
+bool CSvnProc::IsWorkingCopyLocked()
+{
+    StatusCommand status(m_session);
+    status.SetTarget(m_projectFolder);
+    status.SetTrimLines(0);
+    if (!status.Run(false, false))
+        return false;
+    // The third column of a status line: "L" for a folder an svn command
+    // holds locked, or left locked when it was ended half way.
+    for (const CString& line : status.GetLines())
+        if (line.GetLength() > 2 && line.GetAt(2) == u'L')
+            return true;
+    return false;
+}
+
+void CSvnProc::OfferCleanup()
+{
+    if (!IsWorkingCopyLocked())
+        return;
+    if (Message(u"The working copy was left locked by an SVN command that did not finish.\n\"" + m_projectFolder +
+                    u"\"\nDo you want to clean it up now?",
+                MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    CleanupCommand cleanup(m_session);
+    cleanup.SetTarget(m_projectFolder);
+    if (!cleanup.Run() || IsWorkingCopyLocked())
+        Message(u"The working copy could not be cleaned up.\n" + cleanup.GetOutput(), MB_OK | MB_ICONERROR);
 }
 
 int CSvnProc::ProjectClose()

@@ -136,6 +136,11 @@ private:
     int RunProgress(ProgressInputs inputs);
     int Message(const CString& text, UINT style);
     CString InfoRepositoryRoot(const CString& path);
+    // svn status of the project folder shows a folder locked.
+    bool IsWorkingCopyLocked();
+    // A working copy left locked (an svn command ended half way, the IDE
+    // killed under it) is offered its clean-up as the project opens.
+    void OfferCleanup();
 
     SvnSession m_session;  // client path and the login in use
     CString m_installFolder;

@@ -62,8 +62,7 @@ public:
 // The adaptor's caption of every message.
 inline constexpr const char16_t* kSvnCaption = u"SVN - lumetra studio";
 
-// The adaptor's own dialogs over the values of its adaptor object; a
-// dialog not yet built answers Cancel.
+// The adaptor's own dialogs over the values of its adaptor object.
 class DefaultSvnDialogs : public SvnDialogs {
 public:
     explicit DefaultSvnDialogs(CSvnProc& owner) : m_owner(owner) {}

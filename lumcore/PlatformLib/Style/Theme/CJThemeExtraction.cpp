@@ -7,18 +7,24 @@
 //   3. undo:   (after a failure in 1 or 2) remove the temporary files, the
 //              files that were new, then the folders this extraction made.
 //
+// Before a folder's files are staged, the temporaries of those names that
+// an extraction which never ended left there (its process killed between
+// staging and commit) are removed.
+//
 // What each folder of the tree got is kept by group, so that the undo pass
 // removes exactly that and nothing that was there before.
 #include "PlatformLib/Style/Theme/CJThemeExtraction_p.h"
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -70,20 +76,76 @@ bool WriteAll(int fd, const unsigned char* bytes, size_t count)
     return true;
 }
 
+constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuv";
+constexpr size_t kSuffixLength = 6;
+constexpr char kTemporaryEnd[] = ".part";
+
+// The part of a name its temporary keeps, so that the temporary's name
+// stays a valid name.
+std::string TemporaryStem(const std::string& name)
+{
+    return name.substr(0, NAME_MAX - 16);
+}
+
+// The stem of the name whose temporary entry is ("." stem "." six digits
+// ".part"), or false.
+bool TemporaryOf(const std::string& entry, std::string& stem)
+{
+    const size_t end = sizeof kTemporaryEnd - 1;
+    const size_t fixed = 2 + kSuffixLength + end;
+    if (entry.size() <= fixed || entry[0] != '.' || entry.compare(entry.size() - end, end, kTemporaryEnd) != 0)
+        return false;
+    const size_t suffix = entry.size() - end - kSuffixLength;
+    if (entry[suffix - 1] != '.')
+        return false;
+    for (size_t i = suffix; i < suffix + kSuffixLength; ++i) {
+        const char c = entry[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'v')))
+            return false;
+    }
+    stem = entry.substr(1, suffix - 2);
+    return true;
+}
+
+// Removes the temporaries of the group's file names that an extraction
+// which never ended left in the folder.
+void RemoveStaleTemporaries(int folder, const CJThemeItemGroup& group)
+{
+    if (group.GetItemCount() == 0)
+        return;
+    std::unordered_set<std::string> stems;
+    for (int i = 0; i < group.GetItemCount(); ++i)
+        stems.insert(TemporaryStem(group.GetItem(i)->name.GetString()));
+    const int listed = ::openat(folder, ".", kFolderFlags);
+    if (listed < 0)
+        return;
+    DIR* entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return;
+    }
+    std::vector<std::string> stale;
+    std::string stem;
+    while (const dirent* entry = ::readdir(entries))
+        if (TemporaryOf(entry->d_name, stem) && stems.count(stem))
+            stale.emplace_back(entry->d_name);
+    ::closedir(entries);
+    for (const std::string& name : stale)
+        (void)::unlinkat(folder, name.c_str(), 0);
+}
+
 // A new file beside name in folder, created exclusively under a name nobody
 // can guess ahead; its descriptor (name in temporary), or -1.
 int CreateTemporary(int folder, const std::string& name, std::string& temporary)
 {
-    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuv";
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-        unsigned char noise[6];
+        unsigned char noise[kSuffixLength];
         if (::getrandom(noise, sizeof noise, 0) != ssize_t(sizeof noise))
             return -1;
         std::string suffix;
         for (const unsigned char byte : noise)
             suffix += kDigits[byte & 31];
-        // Cut so that the temporary name stays a valid name.
-        temporary = "." + name.substr(0, NAME_MAX - 16) + "." + suffix + ".part";
+        temporary = "." + TemporaryStem(name) + "." + suffix + kTemporaryEnd;
         const int fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -122,6 +184,7 @@ bool Extraction::Stage(int folder, const CJThemeItemGroup& group)
         if (!sub.IsOpen() || !Stage(sub.Get(), child))
             return false;
     }
+    RemoveStaleTemporaries(folder, group);
     for (int i = 0; i < group.GetItemCount(); ++i)
         if (!StageFile(folder, *group.GetItem(i), state))
             return false;

@@ -1,13 +1,14 @@
 // The component update end to end over local folders (an update location,
 // a module folder, a documents folder and a cache folder of the test's
 // own), its steps where a rule is easier seen alone, the signed list that
-// gates every install, and the engine update, which starts nothing here.
+// gates every install, and the engine update, which starts a signed setup.
 #include "lumcore/PlatformLib/Update/Cy_UpdateEngine.h"
 
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Update/Cy_UpdateItem.h"
+#include "lumcore/PlatformLib/Util/Cy_Registry.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "platform/module/Module.h"
 #include "platform/window/HeadlessScript.h"
@@ -561,23 +562,91 @@ TEST_F(Cy_UpdateEngineTest, VersionNoteIsReadFromTheFileBytes)
               "");
 }
 
-TEST_F(Cy_UpdateEngineTest, EngineUpdateStartsNothing)
+TEST_F(Cy_UpdateEngineTest, InstallerParametersCarryTheStartOptions)
 {
     Cy_ObjectPtrT<Cy_ApplicationObject> application = new Cy_ApplicationObject();
     Cy_UpdateEngine engine(application.Get());
     std::vector<std::string> arguments{"stale"};
     EXPECT_EQ(engine.GetInstallerArguments(arguments), -1);
+    Cy_XString parameters;
+    EXPECT_EQ(engine.GetInstallerParameters(parameters), -1);
 
     application->SetPlatformGlobal(global.Get());
     ASSERT_EQ(engine.GetInstallerArguments(arguments), 0);
     EXPECT_EQ(arguments, (std::vector<std::string>{"-thr", "0", "-TW", "0", "-US", "true"}));
-    EXPECT_EQ(engine.Update(Cy_XString("9.0"), Cy_XString("setup/engine.exe"), Cy_XString("key")), -1);
-    EXPECT_EQ(engine.Update(Cy_XString("9.0"), Cy_XString("http://elsewhere.example/e.exe"), Cy_XString("key")), -1);
+    ASSERT_EQ(engine.GetInstallerParameters(parameters), 0);
+    EXPECT_EQ(Text(parameters), "/vISSCRIPTCMDLINE=\"'-thr' '0' '-TW' '0' '-US' 'true' \"");
     application->SetPlatformGlobal(nullptr);
 
     Cy_UpdateEngine none;
     EXPECT_EQ(none.GetInstallerArguments(arguments), 0);
     EXPECT_TRUE(arguments.empty());
+    ASSERT_EQ(none.GetInstallerParameters(parameters), 0);
+    EXPECT_TRUE(parameters.IsEmpty());
+}
+
+// The setup is fetched with the signed list beside it and started with the
+// start options when the installed engine is older; the stand-in setup
+// writes the arguments it got.
+TEST_F(Cy_UpdateEngineTest, EngineUpdateStartsOnlyASignedSetupForAnOlderEngine)
+{
+    ScopedEnv config("XDG_CONFIG_HOME", m_root.Path() + "/config");
+    const std::string started = Path("started.txt");
+    const std::string setup = "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + started + "'\n";
+    auto publishSetup = [&](const std::string& listed) {
+        std::filesystem::create_directories(Path("app/setup"));
+        m_root.Write("app/setup/lumsetup", setup);
+        const std::string list = Cy_UpdateManifest::Sha256Hex(reinterpret_cast<const unsigned char*>(listed.data()),
+                                                               listed.size()) +
+                                 "  lumsetup\n";
+        m_root.Write("app/setup/lumupdate.manifest", list);
+        m_root.Write("app/setup/lumupdate.manifest.sig", Sign(list) + "\n");
+    };
+    const char16_t* entry = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{lum-test}";
+    auto setInstalled = [&](const char16_t* version) {
+        Cy_Registry key;
+        ASSERT_TRUE(key.CreateKey(Cy_Registry::CurrentUser, entry, plat::KEY_ALL_ACCESS));
+        ASSERT_TRUE(key.SetValueString(u"DisplayVersion", version, Cy_Registry::kWholeText));
+    };
+    Cy_ObjectPtrT<Cy_ApplicationObject> application = new Cy_ApplicationObject();
+    application->SetPlatformGlobal(global.Get());
+    Cy_UpdateEngine engine(application.Get());
+    auto update = [&](const char* version) {
+        std::filesystem::remove(started);
+        return engine.Update(Cy_XString(version), Cy_XString("setup/lumsetup"), Cy_XString("{lum-test}"));
+    };
+
+    publishSetup(setup);
+    // No uninstall entry: the engine was not installed by a setup.
+    EXPECT_EQ(update("15.0"), -1);
+    setInstalled(u"14.0.0.143");
+    EXPECT_EQ(update("14.0.0.143"), -1);
+    EXPECT_EQ(update("13.9"), -1);
+    EXPECT_FALSE(std::filesystem::exists(Path("cache/lumetra/update/lumsetup")));
+    EXPECT_EQ(Text(Cy_UpdateEngine::GetInstalledVersion(Cy_XString("{lum-test}"))), "14.0.0.143");
+
+    // A list that names other bytes, or one whose signature fails, starts
+    // nothing and leaves no program behind.
+    publishSetup("another setup");
+    EXPECT_EQ(update("15.0"), -1);
+    publishSetup(setup);
+    m_root.Write("app/setup/lumupdate.manifest.sig", Sign("something else") + "\n");
+    EXPECT_EQ(update("15.0"), -1);
+    EXPECT_FALSE(std::filesystem::exists(Path("cache/lumetra/update/lumsetup")));
+    EXPECT_FALSE(std::filesystem::exists(started));
+
+    publishSetup(setup);
+    ASSERT_EQ(update("15.0"), 0);
+    for (int i = 0; i < 500 && ReadFile(started).empty(); ++i)
+        usleep(10000);
+    EXPECT_EQ(ReadFile(started), "1\n/vISSCRIPTCMDLINE=\"'-thr' '0' '-TW' '0' '-US' 'true' \"\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("cache/lumetra/update/lumsetup").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    // A setup address outside the application's domain is not even fetched.
+    EXPECT_EQ(engine.Update(Cy_XString("15.0"), Cy_XString("http://elsewhere.example/e.exe"), Cy_XString("{lum-test}")),
+              -1);
+    application->SetPlatformGlobal(nullptr);
 }
 
 }  // namespace

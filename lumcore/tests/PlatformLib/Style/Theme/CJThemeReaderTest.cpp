@@ -264,6 +264,24 @@ TEST_F(CJThemeReaderTest, ExtractWritesSubfoldersFirstAndUndoesAllOfItOnAFailure
     EXPECT_EQ(Slurp(blocked / "z.txt"), "mine");
 }
 
+// An extraction that never ended (its process killed between staging and
+// commit) left temporaries of the package's names: the next one takes them
+// away, and leaves alone what only looks like one.
+TEST_F(CJThemeReaderTest, TemporariesLeftByAnUnfinishedExtractionAreRemoved)
+{
+    CJThemeReader reader;
+    ASSERT_EQ(reader.Load(Save("x.jtheme", {{"sub\\x.txt", "1", ""}, {"a.txt", "2", ""}}).c_str()), 1);
+    const fs::path out = dir_ / "out";
+    fs::create_directories(out / "sub");
+    for (const char* name : {".a.txt.0av9k2.part", "sub/.x.txt.vvvvvv.part", ".a.txt.0aw9k2.part", ".a.txt.0av9k.part",
+                             ".b.txt.0av9k2.part", ".a.txt.0av9k2.partx", "a.txt.0av9k2.part"})
+        std::ofstream(out / name) << "half";
+    ASSERT_EQ(reader.ExtractFiles(out.c_str(), 1), 1);
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"out", "out/.a.txt.0av9k.part", "out/.a.txt.0av9k2.partx",
+                                                "out/.a.txt.0aw9k2.part", "out/.b.txt.0av9k2.part", "out/a.txt",
+                                                "out/a.txt.0av9k2.part", "out/sub", "out/sub/x.txt", "x.jtheme"}));
+}
+
 TEST_F(CJThemeReaderTest, APackageThatFailsToLoadIsNeitherKeptNorExtracted)
 {
     const std::string stored = Stored("hi");
