@@ -133,7 +133,7 @@ int Cy_Calendar::MakePopup()
 {
     if (popupwindow && popupcalendar && m_monthInPopup)
         return 1;
-    if (!canvas || IsDesign() || m_createdType == kTypeSpin)
+    if (!canvas || IsDesign() || m_type == kTypeSpin)
         return 0;
     if (!popupwindow && !MakePopupWindow())
         return 0;
@@ -209,7 +209,7 @@ int Cy_Calendar::RehostMonthCalendar(Cy_Canvas* host)
 
 void Cy_Calendar::ReattachPopupCalendar()
 {
-    if (!canvas || IsDesign() || m_createdType == kTypeSpin)
+    if (!canvas || IsDesign())
         return;
     if (m_type == kTypeNormal) {
         // An edit made for "monthonly" was left as it was made.

@@ -7,6 +7,7 @@
 #include "lumwidgets/Common/Cy_WidgetStyleRows.h"
 #include "lumwidgets/Container/Cy_PanelItem.h"
 #include "lumwidgets/Container/Cy_PanelItems.h"
+#include "lumwidgets/Display/Cy_DisplayInput.h"
 #include "lumwidgets/Framework/Cy_WidgetRows.h"
 
 #include "lumbase/object/Cy_EnumTables.h"
@@ -18,6 +19,8 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
+#include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -70,6 +73,8 @@ struct Cy_ScriptTable<Cy_Panel> {
         cy_widget_style_rows::EventRow<&Cy_Component::onclick, "onclick">(
             "onclick( obj:Object, e:lumetra.ClickEventInfo )"),
     };
+    static _MAP_OBJSTATUS_INFO status[3];
+    static _MAP_OBJPSEUDO_INFO pseudo[3];
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
         CyMethodRow<&Cy_Panel::method_addItem>("addItem", "addItem(strId,strComponentid,bStretch,strAnchor)", 3, 0,
                                                0, 0x0),
@@ -89,12 +94,34 @@ struct Cy_ScriptTable<Cy_Panel> {
     };
 };
 
+// Sorted by name in place on first use; the empty row ends each table.
+_MAP_OBJSTATUS_INFO Cy_ScriptTable<Cy_Panel>::status[3] = {CY_STATUS_ROWS_MOUSE_DISABLE};
+_MAP_OBJPSEUDO_INFO Cy_ScriptTable<Cy_Panel>::pseudo[3] = {CY_PSEUDO_ROWS_MOUSE_DISABLE};
+
 CY_IMPLEMENT_MEMBER_MAPS(Cy_Panel, Cy_Component, Cy_ScriptTable<Cy_Panel>::properties,
                          Cy_ScriptTable<Cy_Panel>::methods)
+CY_IMPLEMENT_STATUS_MAP(Cy_Panel, Cy_ScriptTable<Cy_Panel>::status)
+CY_IMPLEMENT_PSEUDO_MAP(Cy_Panel, Cy_ScriptTable<Cy_Panel>::pseudo)
 
 // --- lifecycle ------------------------------------------------------------------------------
 
-Cy_Panel::Cy_Panel()
+namespace {
+
+Cy_Boolean* NewBoolean(Cy_Panel* owner)
+{
+    auto* value = new Cy_Boolean(owner);
+    value->Init(0);
+    return value;
+}
+
+int IsOn(const Cy_Boolean* value)
+{
+    return value && !value->ChkDefault() && value->GetValue().ToBoolean() == 1 ? 1 : 0;
+}
+
+}  // namespace
+
+Cy_Panel::Cy_Panel() : m_wrap(NewBoolean(this)), m_hideComponent(NewBoolean(this))
 {
     if (m_componentAlign.InitNewObject(this, new Cy_Align(this)))
         (void)m_componentAlign.SetValue(Cy_Variant(Cy_XString("center top")));
@@ -110,6 +137,8 @@ void Cy_Panel::OnDestroy()
 {
     DetachOnClickEventFromItem();
     m_componentAlign.Destroy();
+    m_wrap = nullptr;
+    m_hideComponent = nullptr;
     Cy_Component::OnDestroy();
 }
 
@@ -183,28 +212,74 @@ int32_t Cy_Panel::OnDrawClient(Cy_Object* object)
     return 0;
 }
 
+namespace {
+
+// Only messages for the panel's own canvas move its states.
+constexpr unsigned kPanelRules = cy_display_input::kOwnCanvas;
+
+}  // namespace
+
 int Cy_Panel::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    const Cy_ObjectPtrT<Cy_Panel> keep(this);
-    const int result = Cy_Component::OnLButtonDown(target, info);
-    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
-    if (mouse && target && target == canvas.Get() && (mouse->buttons & CY_MOUSE_LBUTTON) && CheckKeyStatus(1, 0))
-        m_push = 71;
-    return result;
+    return cy_display_input::Press(*this, target, info, kPanelRules);
 }
 
+// A release counts for the panel only while it holds the press's capture.
 int Cy_Panel::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_Panel> keep(this);
+    const int held = cy_display_input::HoldsCapture(*this);
     const int result = Cy_Component::OnLButtonUp(target, info);
-    CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
-    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(record);
-    const bool pressed = m_push == 71;
-    m_push = 70;
-    if (pressed && mouse && target && target == canvas.Get() && CheckRegion(Cy_Point(mouse->x, mouse->y), 0))
-        (void)cy_widget_events::Fire<Cy_ClickEventInfo>(*this, onclick, record);
-    Redraw(1);
+    if (cy_display_input::ForOwnCanvas(*this, info) && held) {
+        if (cy_display_input::HoldsCapture(*this))
+            (void)ReleaseCapture();
+        SetPush(kReleased);
+        (void)OnPushStateChange(info);
+    }
     return result;
+}
+
+int Cy_Panel::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return cy_display_input::Hover(*this, target, info, true, kPanelRules);
+}
+
+int Cy_Panel::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return cy_display_input::Hover(*this, target, info, false, kPanelRules);
+}
+
+// A press released over the panel clicks it; a press released where it
+// was taken (71) leaves the mouseover look when the point is inside and
+// the plain one otherwise; one that had left the panel (72) changes no
+// look.
+int32_t Cy_Panel::OnPushStateChange(void* info)
+{
+    const Cy_ObjectPtrT<Cy_Panel> keep(this);
+    CY_WINDOW_MESSAGE_ARGUMENT* record = cy_widget_events::RecordOf(info);
+    if (const int ended = EndedPress(); ended && cy_widget_events::MouseOf(record)) {
+        const int inside = cy_display_input::PointInside(*this, record);
+        if (ended == kPressed)
+            (void)ApplyPseudoClass(inside ? cy_display_input::kPseudoMouseOver : cy_display_input::kPseudoEnabled);
+        if (inside)
+            (void)cy_widget_events::Fire<Cy_ClickEventInfo>(*this, onclick, record);
+    }
+    Redraw(1);
+    return 0;
+}
+
+int32_t Cy_Panel::OnMouseOverStateChange(void* info)
+{
+    return cy_display_input::HoverChanged(*this, info, kPanelRules);
+}
+
+int Cy_Panel::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    if (!info)
+        return 0;
+    const Cy_ObjectPtrT<Cy_Panel> keep(this);
+    (void)cy_display_input::FireHotKeyClick(*this, info);
+    return 1;
 }
 
 int Cy_Panel::GetAccessibleRole(int)
@@ -343,7 +418,7 @@ int Cy_Panel::IsInsidePanel(Cy_Component* component)
 
 void Cy_Panel::ApplyHiding(Cy_Component* component)
 {
-    if (m_hideComponent)
+    if (HidesComponents())
         (void)component->SetVisible(IsInsidePanel(component));
 }
 
@@ -481,7 +556,7 @@ int32_t Cy_Panel::ReArrange()
     bool stretching = false;
     for (int i = 0; i < Count() && !stretching; ++i)
         stretching = ComponentOf(ItemAt(i)) && ItemAt(i)->GetStretch() == 1;
-    if (stretching || !m_wrap)
+    if (stretching || !Wraps())
         ArrangeItems(GetContentsRect(), 0, -1);
     else
         ArrangeRuns();
@@ -621,15 +696,27 @@ int32_t Cy_Panel::set_componentalign(const Cy_Variant& value)
     return 0;
 }
 
+int Cy_Panel::Wraps() const
+{
+    return IsOn(m_wrap.Get());
+}
+
+int Cy_Panel::HidesComponents() const
+{
+    return IsOn(m_hideComponent.Get());
+}
+
 int32_t Cy_Panel::get_wrap(Cy_Variant& out)
 {
-    out.SetBoolean(m_wrap);
+    out.SetObject(m_wrap.Get(), 0);
     return 0;
 }
 
 int32_t Cy_Panel::set_wrap(const Cy_Variant& value)
 {
-    m_wrap = value.Deref().ToBoolean() ? 1 : 0;
+    if (!m_wrap)
+        m_wrap = NewBoolean(this);
+    m_wrap->Init(value.Deref().ToBoolean() == 1 ? 1 : 0);
     if (!IsInit())
         Arranged();
     return 0;
@@ -637,18 +724,21 @@ int32_t Cy_Panel::set_wrap(const Cy_Variant& value)
 
 int32_t Cy_Panel::get_hidecomponent(Cy_Variant& out)
 {
-    out.SetBoolean(m_hideComponent);
+    out.SetObject(m_hideComponent.Get(), 0);
     return 0;
 }
 
 int32_t Cy_Panel::set_hidecomponent(const Cy_Variant& value)
 {
-    m_hideComponent = value.Deref().ToBoolean() ? 1 : 0;
+    if (!m_hideComponent)
+        m_hideComponent = NewBoolean(this);
+    m_hideComponent->Init(value.Deref().ToBoolean() == 1 ? 1 : 0);
     if (IsInit())
         return 0;
+    const int hides = HidesComponents();
     for (int i = 0; i < Count(); ++i)
         if (Cy_Component* component = ComponentOf(ItemAt(i)))
-            (void)component->SetVisible(m_hideComponent ? IsInsidePanel(component) : 1);
+            (void)component->SetVisible(hides ? IsInsidePanel(component) : 1);
     return 0;
 }
 

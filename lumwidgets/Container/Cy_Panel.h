@@ -15,15 +15,17 @@
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
+#include "lumwidgets/Display/Cy_PushHoverStates.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include <cstdint>
 
 class Cy_Align;
+class Cy_Boolean;
 class Cy_PanelItem;
 class Cy_PanelItems;
 
-class Cy_Panel : public Cy_Component {
+class Cy_Panel : public Cy_Component, public Cy_PushHoverStates {
     CY_DECLARE_WIDGET_CLASS(Cy_Panel, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -31,6 +33,13 @@ public:
 
     Cy_Panel();
     ~Cy_Panel() override;
+
+    int GetObjStatusMapCount() const override;
+    _MAP_OBJSTATUS_INFO* GetObjStatusMap() const override;
+    _MAP_OBJSTATUS_INFO* FindObjStatusInfo(const char* name) const override;
+    int GetObjPseudoMapCount() const override;
+    _MAP_OBJPSEUDO_INFO* GetObjPseudoMap() const override;
+    _MAP_OBJPSEUDO_INFO* FindObjPseudoInfo(const char* name) const override;
 
     int32_t OnCreated() override;
     void OnDestroy() override;
@@ -40,10 +49,28 @@ public:
     void OnMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int GetAccessibleRole(int child) override;
     int32_t OnDrawClient(Cy_Object* painter) override;
-    // A press and a release over the panel fire onclick.
+    // A press on the panel captures the mouse (71); the pointer leaving
+    // and coming back moves the press between 71 and 72; a release of
+    // either over the panel fires onclick. The pointer over the panel
+    // gives it the mouseover look, a release away from it the plain one.
     int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The hot key clicks the panel; 1, or 0 without event info.
+    int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* form) override;
+
+    // The operations this class adds, in their fixed order (OnItemClick
+    // below is the third).
+    virtual int32_t OnPushStateChange(void* info);
+    virtual int32_t OnMouseOverStateChange(void* info);
+
+    int IsDisabled() const { return canvas ? !IsEnabled() : enable == 0; }
+    int IsFocused() const { return focusStatus == CY_STATUS_FOCUSED ? 1 : 0; }
+    // Wrap and hide component; a value still at its default is off.
+    int Wraps() const;
+    int HidesComponents() const;
 
     // --- the items -------------------------------------------------------------------------
     // The index of the new item; -1 when its name or component id is in use.
@@ -114,12 +141,10 @@ private:
     Cy_PanelItem* ItemOfArgument(const Cy_Variant& argument) const;
     Cy_PanelItems* Items(bool make);
 
-    // 70 released, 71 pressed on the panel.
-    int16_t m_push = 70;
     int32_t m_layout = kVertical;
     Cy_StyleProperty m_componentAlign;
-    int32_t m_wrap = 0;
-    int32_t m_hideComponent = 0;
+    Cy_ObjectPtrT<Cy_Boolean> m_wrap;
+    Cy_ObjectPtrT<Cy_Boolean> m_hideComponent;
     Cy_ObjectPtrT<Cy_PanelItems> m_items;
     Cy_Rect m_lastContents;
 };

@@ -14,6 +14,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
@@ -108,7 +109,8 @@ void Cy_PopupDiv::OnDestroy()
     m_popupWindow.Release();
     Cy_Div::OnDestroy();
     if (popup) {
-        for (Cy_EventObject* event : {popup->ondropdown.Get(), popup->oncloseup.Get(), popup->ondeactivate.Get()})
+        for (Cy_EventObject* event : {popup->ondropdown.Get(), popup->oncloseup.Get(), popup->ondeactivate.Get(),
+                                       popup->onkillfocus.Get()})
             if (event)
                 event->RemoveHandler(this);
         popup->ownerComponent = nullptr;
@@ -143,6 +145,7 @@ int Cy_PopupDiv::EnsurePopupWindow()
     };
     const Wire wires[] = {{made->ondropdown, "ondropdown", &Cy_PopupDiv::OnPopupDropDown},
                           {made->oncloseup, "oncloseup", &Cy_PopupDiv::OnPopupCloseUp},
+                          {made->onkillfocus, "onkillfocus", &Cy_PopupDiv::OnPopupKillFocus},
                           {made->ondeactivate, "ondeactivate", &Cy_PopupDiv::OnPopupDeactivate}};
     for (const Wire& wire : wires) {
         if (!wire.event) {
@@ -362,9 +365,24 @@ int32_t Cy_PopupDiv::OnPopupCloseUp(const Cy_Object*, Cy_Object* info)
     return 0;
 }
 
-int32_t Cy_PopupDiv::OnPopupKillFocus(const Cy_Object*, Cy_Object*)
+// The focus went elsewhere: the popup stays while it is on the division
+// or one of its components.
+int32_t Cy_PopupDiv::OnPopupKillFocus(const Cy_Object*, Cy_Object* info)
 {
+    auto* killed = dynamic_cast<Cy_KillFocusEventInfo*>(info);
+    Cy_Component* next = killed ? killed->GetRefComponent() : nullptr;
+    if (next && (next == this || IsChildComponent(next)))
+        return 0;
+    if (IsPopup())
+        (void)m_popupWindow->ClosePopup();
     return 0;
+}
+
+int Cy_PopupDiv::OnMouseWheel(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_PopupDiv> keep(this);
+    (void)Cy_Div::OnMouseWheel(target, info);
+    return 1;
 }
 
 // The activation went elsewhere: to a window that is not the popup's.

@@ -30,6 +30,9 @@ public:
     // Outside design mode the division's canvas lives in the popup window's.
     Cy_Canvas* CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* parentCanvas, Cy_Object* baseForm) override;
     int32_t ProcessMessageMap(void* message, int& handled) override;
+    // The form's wheel handling; the wheel never reaches the form behind
+    // the popup (1).
+    int OnMouseWheel(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
     // --- the operations this class adds, in their fixed order ---------------------------------
     virtual int32_t OnPopupCloseUp(const Cy_Object* sender, Cy_Object* info);

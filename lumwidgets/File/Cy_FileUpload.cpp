@@ -13,6 +13,7 @@
 
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetEventInfo.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
@@ -275,6 +276,7 @@ Cy_FileUpload::~Cy_FileUpload()
 int32_t Cy_FileUpload::OnCreated()
 {
     OpenTransfer(static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnTransferCompleted), 0);
+    BindInnerDataset();
     for (int i = 0; i < m_itemCount; ++i)
         if (!CreateItem())
             break;
@@ -287,6 +289,10 @@ int32_t Cy_FileUpload::OnCreated()
 
 void Cy_FileUpload::OnDestroy()
 {
+    if (const Cy_ObjectPtrT<Cy_Dataset> bound = m_boundDataset) {
+        m_boundDataset.Release();
+        (void)DelBindDataset(bound.Get());
+    }
     DeleteAllItems();
     CloseTransfer();
     for (Cy_ObjectPtrT<Cy_EventObject>* event : {&onappenditem, &ondeleteitem, &onsuccess, &onerror, &onitemclick,
@@ -361,8 +367,10 @@ int32_t Cy_FileUpload::get_innerdataset(Cy_Variant& out)
 int32_t Cy_FileUpload::set_innerdataset(const Cy_Variant& value)
 {
     innerDataset = value.Deref();
-    if (!IsInit())
+    if (!IsInit()) {
+        BindInnerDataset();
         FillItemsFromDataset();
+    }
     return 0;
 }
 
@@ -371,8 +379,11 @@ int32_t Cy_FileUpload::set_filecolumn(const Cy_Variant& value)
     const Cy_XString column = value.Deref().ToString();
     const bool changed = column != fileColumn;
     fileColumn = column;
-    if (!IsInit() && changed)
-        FillItemsFromDataset();
+    if (!IsInit()) {
+        BindInnerDataset();
+        if (changed)
+            FillItemsFromDataset();
+    }
     return 0;
 }
 
@@ -399,6 +410,55 @@ void Cy_FileUpload::FillItemsFromDataset()
         if (Cy_Edit* edit = EditAt(i))
             (void)edit->SetProperty(Cy_XString("value"), cell.Deref());
     }
+}
+
+void Cy_FileUpload::BindInnerDataset()
+{
+    Cy_Dataset* dataset = InnerDataset();
+    if (dataset == m_boundDataset.Get())
+        return;
+    if (const Cy_ObjectPtrT<Cy_Dataset> old = m_boundDataset) {
+        m_boundDataset.Release();
+        (void)DelBindDataset(old.Get());
+    }
+    if (dataset && SetBindDataset(dataset) >= 0)
+        m_boundDataset = dataset;
+}
+
+void Cy_FileUpload::RefreshItemsFromDataset()
+{
+    const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
+    for (int i = 0; i < ItemCount(); ++i)
+        if (Cy_Edit* edit = EditAt(i))
+            (void)edit->SetProperty(Cy_XString("value"), Cy_Variant(Cy_XString("")));
+    FillItemsFromDataset();
+    (void)RecalcLayout(4);
+}
+
+int32_t Cy_FileUpload::OnRowsetChanged(const Cy_Object*, Cy_Object* info)
+{
+    if (!info)
+        return -1;
+    RefreshItemsFromDataset();
+    return 0;
+}
+
+int32_t Cy_FileUpload::OnValueChanged(const Cy_Object*, Cy_Object* info)
+{
+    if (!info)
+        return -1;
+    RefreshItemsFromDataset();
+    return 0;
+}
+
+// A change that names its cell.
+int32_t Cy_FileUpload::OnColumnChanged(const Cy_Object*, Cy_Object* info)
+{
+    if (!info)
+        return -1;
+    if (auto* change = dynamic_cast<Cy_DSColChangeEventInfo*>(info); change && change->row >= 0 && change->col >= 0)
+        RefreshItemsFromDataset();
+    return 0;
 }
 
 // --- counts, sizes and the transfer settings ---------------------------------------------------

@@ -50,6 +50,11 @@ public:
     // --- lifecycle ---------------------------------------------------------------------
     // Makes the transfer object and itemcount items, then selects index.
     int32_t OnCreated() override;
+    // The inner dataset's changes refresh the items' paths; -1 without an
+    // event info.
+    int32_t OnRowsetChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info) override;
     void OnDestroy() override;
     // Arranges the items in the client area less the padding.
     int32_t OnRecalcControls() override;
@@ -91,8 +96,17 @@ public:
     // the item's index (Cy_FileUploadItems.cpp lists the ten).
     template <auto Event, bool FromEdit>
     int32_t RelayMouse(const Cy_Object* sender, Cy_Object* info);
-    // A release on the component's own area also ends the current item.
+    // The buttons on the component's own area fire its events with the
+    // index -1; a release there also ends the current item.
+    int OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnRButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // Fires event with a mouse event info of index -1: the handlers'
+    // answer, 0 when it did not fire.
+    int32_t FireOwnMouse(Cy_ObjectPtrT<Cy_EventObject>& event, Cy_WinMsgEventInfo* info);
 
     // --- script members ------------------------------------------------------------------
     int32_t get_currenttext(Cy_Variant& out);
@@ -147,6 +161,11 @@ private:
     // knows), and the items' paths from its filecolumn, row by row.
     Cy_Dataset* InnerDataset() const;
     void FillItemsFromDataset();
+    // Follows the changes of the inner dataset (none: lets go of the one
+    // followed), and the items' paths refreshed from it: every edit
+    // emptied, then filled row by row.
+    void BindInnerDataset();
+    void RefreshItemsFromDataset();
     void SetButtonTexts();
     int ItemHeight() const;
     // Gives a new item control its look: the component's font and colour,
@@ -160,6 +179,7 @@ private:
     // the answer, 1 when it did not fire.
     int32_t FireItemEvent(Cy_ObjectPtrT<Cy_EventObject>& event, Cy_Object* info, int stopOnFalse);
 
+    Cy_ObjectPtrT<Cy_Dataset> m_boundDataset;
     int32_t m_index = -1;
     Cy_Variant m_value;
     Cy_XString m_text;

@@ -25,6 +25,7 @@
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
+#include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/VirtualFile/Cy_VirtualFile.h"
 #include "lumwidgets/Net/Cy_HttpObject.h"
 
@@ -128,16 +129,66 @@ const Relay kRelays[] = {
 
 }  // namespace
 
+int32_t Cy_FileUpload::FireOwnMouse(Cy_ObjectPtrT<Cy_EventObject>& event, Cy_WinMsgEventInfo* info)
+{
+    if (!enableEvent || !event || event->GetHandlerCount() == 0)
+        return 0;
+    Cy_ObjectPtrT<Cy_FileUploadMouseEventInfo> mouse(new Cy_FileUploadMouseEventInfo(RecordOfInfo(info), -1));
+    if (!mouse)
+        return 0;
+    mouse->SetClassObjectBase(Cy_FileUploadMouseEventInfo::GetClassObject());
+    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+    const Cy_KeptAfterFiring<Cy_FileUploadMouseEventInfo> kept(mouse.Get());
+    return hold->FireEvent(this, mouse.Get(), 0);
+}
+
+int Cy_FileUpload::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (!info || !canvas || target != canvas.Get())
+        return 0;
+    const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
+    const int result = FireOwnMouse(onlbuttondown, info);
+    const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(RecordOfInfo(info));
+    if (canvas && mouse && (mouse->buttons & CY_MOUSE_LBUTTON))
+        (void)SetFocusCapture(1, 1);
+    return result;
+}
+
 int Cy_FileUpload::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
+    if (!info || !canvas || target != canvas.Get())
+        return 0;
     const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
-    const int result = Cy_ContainerNcComponent::OnLButtonUp(target, info);
-    if (canvas && target == canvas.Get() && canvas->GetRootWindow() &&
-        canvas->GetRootWindow()->GetCapture() == canvas.Get()) {
+    const int result = FireOwnMouse(onlbuttonup, info);
+    if (canvas && canvas->GetRootWindow() && canvas->GetRootWindow()->GetCapture() == canvas.Get()) {
         (void)canvas->ReleaseCapture();
         ClearCurrent();
     }
     return result;
+}
+
+int Cy_FileUpload::OnRButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
+    return info ? FireOwnMouse(onrbuttondown, info) : 0;
+}
+
+int Cy_FileUpload::OnRButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
+    return info ? FireOwnMouse(onrbuttonup, info) : 0;
+}
+
+int Cy_FileUpload::OnMouseDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
+    return info && canvas && target == canvas.Get() ? FireOwnMouse(onmousedown, info) : 0;
+}
+
+int Cy_FileUpload::OnMouseUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
+    return info && canvas && target == canvas.Get() ? FireOwnMouse(onmouseup, info) : 0;
 }
 
 // --- the list --------------------------------------------------------------------------------

@@ -70,13 +70,13 @@ int ReadBool(const Cy_Variant& value)
 
 template <>
 struct Cy_ScriptTable<Cy_ChildFrame> {
-    static const _MAP_OBJPROP_INFO properties[17];
+    static const _MAP_OBJPROP_INFO properties[18];
     static const _MAP_OBJMETHOD_INFO methods[10];
     static _MAP_OBJSTATUS_INFO status[2];
     static _MAP_OBJPSEUDO_INFO pseudo[3];
 };
 
-constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChildFrame>::properties[17] = {
+constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChildFrame>::properties[18] = {
     CyFramePropRow<&Cy_Component::get_zorder, &Cy_Component::set_zorder>("zorder"),
     CyFramePropRow<&Cy_FrameBase::get_frames>("frames"),
     CyFramePropRow<&Cy_FrameBase::get_openstatus, &Cy_FrameBase::set_openstatus>("openstatus", &g_Enum_OpenStatus),
@@ -88,6 +88,7 @@ constexpr _MAP_OBJPROP_INFO Cy_ScriptTable<Cy_ChildFrame>::properties[17] = {
                                                                                             &g_Unit_Size),
     CyFramePropRow<&Cy_ChildFrame::get_winlevel, &Cy_ChildFrame::set_winlevel>("winlevel", &g_childFrameWinLevel),
     CyFramePropRow<&Cy_ChildFrame::get_layered, &Cy_ChildFrame::set_layered>("layered"),
+    CyFramePropRow<&Cy_ChildFrame::get_openalign, &Cy_ChildFrame::set_openalign>("openalign"),
     // The design tools choose its value among the project's forms.
     CyFramePropRow<&Cy_ChildFrame::get_formurl, &Cy_ChildFrame::set_formurl>("formurl", nullptr,
                                                                                 {.support = 1, .typeCode = 30}),
@@ -137,8 +138,10 @@ CY_IMPLEMENT_PSEUDO_MAP(Cy_ChildFrame, Cy_ScriptTable<Cy_ChildFrame>::pseudo)
 
 // --- construction and creation ---------------------------------------------------------------
 
-Cy_ChildFrame::Cy_ChildFrame()
+Cy_ChildFrame::Cy_ChildFrame() : m_openAlign(new Cy_Align(this))
 {
+    if (m_openAlign)
+        m_openAlign->SetDefault();
     // A child frame decides on its title bar when it opens (see show).
     SetShowTitleBarFlag(-2);
     SetShowStatusBarFlag(0);
@@ -512,6 +515,7 @@ void Cy_ChildFrame::RemoveHandlerAxOnMove(Cy_Object* target)
 void Cy_ChildFrame::OnDestroy()
 {
     const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
+    (void)m_windowIcon.DestroyIcon();
     SetAccessibleEnable(0);
     if (m_windowMode == CYNEWWND_MODALASYNC && !InDesignMode(*this))
         ReleaseAsyncLocks();
@@ -610,6 +614,21 @@ int32_t Cy_ChildFrame::get_layered(Cy_Variant& out) const
 int32_t Cy_ChildFrame::set_layered(const Cy_Variant& value)
 {
     m_layered = ReadBool(value);
+    return 0;
+}
+
+int32_t Cy_ChildFrame::get_openalign(Cy_Variant& out) const
+{
+    out.SetObject(m_openAlign.Get(), 0);
+    return 0;
+}
+
+int32_t Cy_ChildFrame::set_openalign(const Cy_Variant& value)
+{
+    if (!m_openAlign)
+        m_openAlign = new Cy_Align(this);
+    if (m_openAlign)
+        (void)m_openAlign->Load(value.Deref().ToString());
     return 0;
 }
 

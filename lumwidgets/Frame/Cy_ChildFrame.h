@@ -23,6 +23,8 @@
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
+#include "lumpaint/PlatformLib/Image/Cy_Icon.h"
 
 #include <cstdint>
 #include <functional>
@@ -96,6 +98,14 @@ public:
     void FireCloseEvent2() override;
     int32_t WindowMessageHandler(uint32_t message, Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A nested frame lends its waits to the frame around it; one with a
+    // window of its own shows its wait window over it.
+    void BeginWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame) override;
+    // A window of its own shows the frame's icon file; nested, nothing.
+    int32_t ApplyIcon() override;
+    int OnGetIcon(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int32_t set_icon(const Cy_Variant& value) override;
+    void EndWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame) override;
     int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t onclose(const Cy_Object* sender, Cy_EventInfo* info) override;
     // Closes the frame's own window when it is in mode; result false and
@@ -119,6 +129,9 @@ public:
     // target's, as for every component.)
     using Cy_FrameBase::OnDragMove;
     virtual int32_t OnDragMove(Cy_WinMsgEventInfo* info);
+    // Whether a drag moves the application's outline window rather than the
+    // frame ("framemovetype" "border" with an outline window kept).
+    bool IsTracking();
     void OnNcLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t onminimize(const Cy_Object* sender, Cy_EventInfo* info) override;
     int32_t onmaximize(const Cy_Object* sender, Cy_EventInfo* info) override;
@@ -140,6 +153,8 @@ public:
     int32_t set_resizable(const Cy_Variant& value);
     int32_t get_layered(Cy_Variant& out) const;
     int32_t set_layered(const Cy_Variant& value);
+    int32_t get_openalign(Cy_Variant& out) const;
+    int32_t set_openalign(const Cy_Variant& value);
     int32_t get_autosize(Cy_Variant& out) const;
     int32_t set_autosize(const Cy_Variant& value);
     int32_t get_openeffect(Cy_Variant& out) const;
@@ -218,6 +233,10 @@ private:
     Cy_XString m_hideEffect;
     int32_t m_autoSize = 1;
     int32_t m_layered = 0;
+    // Where an own window opens; at its default the window opens where the
+    // frame's position says.
+    Cy_ObjectPtrT<Cy_Align> m_openAlign;
+    Cy_Icon m_windowIcon;
     int32_t m_winLevel = 0;
     int32_t m_showOnTaskbar = -2;
     int32_t m_restoreMainFrame = 0;

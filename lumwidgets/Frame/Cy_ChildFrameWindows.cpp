@@ -14,14 +14,19 @@
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
 
 #include "Frame/Cy_ChildFrame_p.h"
+#include "Frame/Cy_FrameIcon_p.h"
+#include "Frame/Cy_FrameWait_p.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_CloseEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "platform/window/WinUser.h"
 
 #include <vector>
 
@@ -446,12 +451,95 @@ Cy_Window* Cy_ChildFrame::CreateFormWindow(uint32_t flags, int x, int y, int wid
     return window;
 }
 
+// --- the window's icon ----------------------------------------------------------------------
+
+int32_t Cy_ChildFrame::ApplyIcon()
+{
+    if (m_windowMode == CYNEWWND_NESTED || m_windowMode == CYNEWWND_INITIAL)
+        return 0;
+    Cy_Variant value;
+    (void)get_icon(value);
+    return cy_frame_icon::ApplyWindowIcon(*this, value, m_windowIcon);
+}
+
+int Cy_ChildFrame::OnGetIcon(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    return cy_frame_icon::AnswerIconQuery(m_windowIcon, info);
+}
+
+int32_t Cy_ChildFrame::set_icon(const Cy_Variant& value)
+{
+    (void)Cy_FrameBase::set_icon(value);
+    if (!IsInit())
+        (void)ApplyIcon();
+    return 0;
+}
+
+// --- the wait cursor ------------------------------------------------------------------------
+
+void Cy_ChildFrame::BeginWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame)
+{
+    if (m_windowMode == CYNEWWND_NESTED || m_windowMode == CYNEWWND_INITIAL || !GetFormWindow()) {
+        Cy_FrameBase::BeginWaitCursor(form, frame);
+        return;
+    }
+    cy_frame_wait::BeginWait(*this);
+}
+
+void Cy_ChildFrame::EndWaitCursor(Cy_FormBase* form, Cy_FrameBase* frame)
+{
+    if (m_windowMode == CYNEWWND_NESTED || m_windowMode == CYNEWWND_INITIAL || !GetFormWindow()) {
+        Cy_FrameBase::EndWaitCursor(form, frame);
+        return;
+    }
+    cy_frame_wait::EndWait(*this);
+}
+
 // --- placement and window styles -------------------------------------------------------------
 
-int32_t Cy_ChildFrame::CalcOpenAlignRect(Cy_Rect&)
+// Places rect by "openalign" against the dialog parent (else the screen),
+// then keeps it on the desktop and on the screen it opens on. -1 leaves
+// rect as it was (no alignment) or aligned only (opening minimised or
+// maximised).
+int32_t Cy_ChildFrame::CalcOpenAlignRect(Cy_Rect& rect)
 {
-    // No "openalign" is kept: the window opens where its position says.
-    return -1;
+    if (!m_openAlign || m_openAlign->ChkDefault())
+        return -1;
+    Cy_Canvas* parentCanvas = nullptr;
+    if (Cy_FrameBase* parent = GetDialogParent())
+        parentCanvas = parent->canvas.Get();
+    Cy_Rect reference;
+    if (parentCanvas)
+        (void)parentCanvas->GetCanvasRect(reference, CY_COORD_SCREEN);
+    else
+        Cy_WindowUtil::GetScreenSize(nullptr, reference);
+    int cx = 0, cy = 0;
+    (void)Cy_SystemUtil::GetCenterPos(reference, rect, cx, cy);
+    const int v = m_openAlign->GetVAlign(-1);
+    const int h = m_openAlign->GetHAlign(-1);
+    const int width = int(rect.Width()), height = int(rect.Height());
+    const int top = v == 1 ? cy : v == 0 ? int(reference.top) : v == 2 ? int(reference.bottom) - height : int(rect.top);
+    const int left = h == 4 ? cx : h == 0 ? int(reference.left) : h == 8 ? int(reference.right) - width : int(rect.left);
+    rect = Cy_Rect(left, top, left + width, top + height);
+    const int scripted = GetOpenStatusValue();
+    if (scripted == CY_OPENSTATUS_MINIMIZE || scripted == CY_OPENSTATUS_MAXIMIZE)
+        return -1;
+    Cy_SystemUtil::FixOutOfScreen(rect);
+    Cy_Rect screen;
+    Cy_WindowUtil::GetScreenSize(parentCanvas ? parentCanvas->GetRootCanvas() : nullptr, screen);
+    if (h != -1) {
+        if (rect.right > screen.right)
+            rect.Offset(int(screen.right - rect.right), 0);
+        if (rect.left < screen.left)
+            rect.Offset(int(screen.left - rect.left), 0);
+    }
+    if (v != -1) {
+        if (rect.bottom > screen.bottom)
+            rect.Offset(0, int(screen.bottom - rect.bottom));
+        if (rect.top < screen.top)
+            rect.Offset(0, int(screen.top - rect.top));
+    }
+    return 0;
 }
 
 void Cy_ChildFrame::ApplyOpenPlacement()
@@ -656,8 +744,13 @@ int32_t Cy_ChildFrame::WindowMessageHandler(uint32_t message, Cy_Canvas* canvas,
     return Cy_FrameBase::WindowMessageHandler(message, canvas, info);
 }
 
+// While the frame waits its wait window takes the activation.
 int Cy_ChildFrame::OnActivate(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
 {
+    if (Cy_WaitWnd* wait = cy_frame_wait::WaitWindowOf(*this); wait && wait->IsVisible()) {
+        (void)SetActiveWindow(wait->GetWindowHandle());
+        return 1;
+    }
     (void)Cy_FrameBase::OnActivate(canvas, info);
     if (Cy_Object* cover = GetCoverForm()) {
         Cy_Variant none;

@@ -5,6 +5,7 @@
 #include "lumwidgets/Frame/Cy_MainFrame.h"
 
 #include "lumwidgets/Form/Cy_CoverForm.h"
+#include "Frame/Cy_FrameWait_p.h"
 
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/xml/Cy_XmlNode.h"
@@ -168,6 +169,7 @@ int32_t Cy_MainFrame::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Var
     (void)Cy_FormBase::OnCreate(parent, node, args, argc);
     if (position)
         m_initPosition = position->GetRect();
+    ListenToLoads(true);
     if (!node || node->IsNull())
         return 0;
     const int count = node->GetChildCount();
@@ -182,6 +184,46 @@ int32_t Cy_MainFrame::OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Var
         }
     }
     return 0;
+}
+
+// Every form definition load of the application shows on the status bar's
+// busy display.
+void Cy_MainFrame::ListenToLoads(bool listen)
+{
+    Cy_AppState* state = Cy_AppStateOf(GetPlatformGlobal());
+    if (!state)
+        return;
+    if (!listen) {
+        for (int32_t load : {1, 2})
+            if (Cy_EventObject* event = state->GetAppLoadEvent(this, load))
+                event->RemoveHandler(this);
+        state->DropAppLoadEvents(this);
+        return;
+    }
+    if (Cy_EventObject* started = state->GetAppLoadEvent(this, 1))
+        (void)started->AddHandler(this, CyEventHandler(&Cy_MainFrame::OnAppLoadStarted));
+    if (Cy_EventObject* ended = state->GetAppLoadEvent(this, 2))
+        (void)ended->AddHandler(this, CyEventHandler(&Cy_MainFrame::OnAppLoadEnded));
+}
+
+int32_t Cy_MainFrame::TellStatusbar(const char* method)
+{
+    Cy_FormBase* bar = GetStatusbar();
+    if (GetShowStatusBar() != 1 || !bar)
+        return 0;
+    Cy_Variant result;
+    (void)bar->CallMethod(Cy_XString(method), nullptr, 0, result);
+    return 0;
+}
+
+int32_t Cy_MainFrame::OnAppLoadStarted(const Cy_Object*, Cy_Object*)
+{
+    return TellStatusbar("startprogress");
+}
+
+int32_t Cy_MainFrame::OnAppLoadEnded(const Cy_Object*, Cy_Object*)
+{
+    return TellStatusbar("endprogress");
 }
 
 void Cy_MainFrame::CreateApplicationMenu(Cy_XmlNode& element)
@@ -752,80 +794,32 @@ int32_t Cy_MainFrame::onclose(const Cy_Object*, Cy_EventInfo*)
 
 Cy_WaitWnd* Cy_MainFrame::GetWaitWindow() const
 {
-    Cy_Window* window = GetAuxWindow();
-    return window && window->IsInstanceOf(Cy_WaitWnd::_TypeCode()) ? static_cast<Cy_WaitWnd*>(window) : nullptr;
+    return cy_frame_wait::WaitWindowOf(*this);
 }
 
-// The wait state lives in the wait window's third slot, which the window
-// owns; without a window there is none.
 int32_t Cy_MainFrame::GetWaitState() const
 {
-    Cy_WaitWnd* wait = GetWaitWindow();
-    const auto* state = wait ? static_cast<const int32_t*>(wait->GetExtensionSlots()[2]) : nullptr;
-    return state ? *state : 0;
+    return cy_frame_wait::WaitStateOf(*this);
 }
 
 void Cy_MainFrame::SetWaitState(int32_t state)
 {
-    Cy_WaitWnd* wait = GetWaitWindow();
-    if (auto* slot = wait ? static_cast<int32_t*>(wait->GetExtensionSlots()[2]) : nullptr)
-        *slot = state;
+    cy_frame_wait::SetWaitState(*this, state);
 }
 
 void Cy_MainFrame::CreateWaitWindow(int showOnCreate)
 {
-    Cy_ObjectPtrT<Cy_WaitWnd> wait(new Cy_WaitWnd());
-    if (!wait)
-        return;
-    if (!showOnCreate)
-        wait->SetShowOnCreate(0);
-    wait->SetImage(GetWaitingImage());
-    SetAuxWindow(wait.Get());
-    SetWaitState(0);
-    (void)wait->OnCreate(this, nullptr, nullptr, 0);
-    (void)wait->OnCreated();
+    cy_frame_wait::CreateWaitWindow(*this, showOnCreate);
 }
 
 void Cy_MainFrame::BeginWaitCursor(Cy_FormBase*, Cy_FrameBase*)
 {
-    if (GetWaitCursorCount() == 0) {
-        if (Cy_SystemUtil::IsMobileDevice()) {
-            if (Cy_Window* window = GetFormWindow())
-                (void)window->SetEnable(0);
-        } else {
-            if (Cy_WaitWnd* wait = GetWaitWindow())
-                (void)wait->SetVisible(1);
-            else
-                CreateWaitWindow(1);
-            SetWaitState(1);
-        }
-    }
-    SetWaitCursorCount(GetWaitCursorCount() + 1);
+    cy_frame_wait::BeginWait(*this);
 }
 
 void Cy_MainFrame::EndWaitCursor(Cy_FormBase*, Cy_FrameBase*)
 {
-    const int mobile = Cy_SystemUtil::IsMobileDevice();
-    Cy_WaitWnd* wait = GetWaitWindow();
-    if (!mobile && !wait)
-        return;
-    if (GetWaitCursorCount() > 0)
-        SetWaitCursorCount(GetWaitCursorCount() - 1);
-    const int32_t before = GetWaitState();
-    if (GetWaitCursorCount() == 0) {
-        if (mobile) {
-            if (Cy_Window* window = GetFormWindow())
-                (void)window->SetEnable(1);
-        } else {
-            // While the window is being hidden the state says it never
-            // showed, so the hide is not taken for the end of a shown wait.
-            if (before == 1 && !wait->IsVisible())
-                SetWaitState(3);
-            (void)wait->SetVisible(0);
-        }
-    }
-    if (wait && before != 3)
-        SetWaitState(2);
+    cy_frame_wait::EndWait(*this);
 }
 
 int Cy_MainFrame::ProcessPreTranslateMsg(void* message)
@@ -963,6 +957,7 @@ int32_t Cy_MainFrame::OnDestroyCanvas(Cy_Object* canvasObject)
 void Cy_MainFrame::OnDestroy()
 {
     const Cy_ObjectPtrT<Cy_MainFrame> keep(this);
+    ListenToLoads(false);
     if (const Cy_ObjectPtrT<Cy_HotKey> key = m_changekey) {
         m_changekey = nullptr;
         key->Destroy();

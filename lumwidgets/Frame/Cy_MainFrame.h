@@ -187,6 +187,11 @@ private:
     // and its system menu after a change of resizable.
     void ApplyResizable(int resizable);
     void PlaceByOpenAlign();
+    // The application's loads start and end the status bar's busy display.
+    void ListenToLoads(bool listen);
+    int32_t TellStatusbar(const char* method);
+    int32_t OnAppLoadStarted(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnAppLoadEnded(const Cy_Object* sender, Cy_Object* info);
     void CreateWaitWindow(int showOnCreate);
     void SetWaitState(int32_t state);
     // The style value "name" of the frame as a scalar, fallback unless set.

@@ -12,6 +12,8 @@
 // (the frame base sets 1 when a press starts a drag in frame-drag mode 0).
 #include "lumwidgets/Frame/Cy_MainFrame.h"
 
+#include "Frame/Cy_FrameIcon_p.h"
+
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/AppServices/Cy_FocusState.h"
@@ -291,29 +293,18 @@ int Cy_MainFrame::GetDragMoveTypeValue()
 
 // --- icons ------------------------------------------------------------------------------
 
+// The window shows the frame's "icon" (else the title bar's), read as an
+// icon file; without one, or when it cannot be read, the engine's own.
 int32_t Cy_MainFrame::ApplyIcon()
 {
-    // The window shows the engine's own icons; the frame's "icon" picture
-    // is drawn by the title bar.
-    (void)m_icons.DestroyIcon();
-    Cy_Window* window = GetFormWindow();
-    if (!window)
-        return 0;
-    (void)window->SetDefaultIcon(1);
-    (void)window->SetDefaultIcon(0);
-    return 0;
+    Cy_Variant value;
+    (void)get_icon(value);
+    return cy_frame_icon::ApplyWindowIcon(*this, value, m_icons);
 }
 
 int Cy_MainFrame::OnGetIcon(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    if (!record || !m_icons.IsValid())
-        return 0;
-    if (record->wParam == 1)
-        record->result = reinterpret_cast<LRESULT>(m_icons.GetBigIcon());
-    else if (record->wParam == 0)
-        record->result = reinterpret_cast<LRESULT>(m_icons.GetSmallIcon());
-    return 1;
+    return cy_frame_icon::AnswerIconQuery(m_icons, info);
 }
 
 // --- keys and clicks --------------------------------------------------------------------

@@ -248,6 +248,10 @@ int Cy_Tab::OnLButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     // index is -1 while the strip is not scrolled.
     if (IsFocusAcceptable())
         containerFocusIndex = tabIndex - std::max(firstVisibleIndex, 0);
+    // The button and the extra button under the pointer look pushed.
+    const Cy_Point client = Window2Component(point);
+    (void)SetButtonState(client, kPseudoPushed);
+    (void)UpdateExtraButtonHot(client, kPseudoPushed);
     Redraw(1);
     return result;
 }

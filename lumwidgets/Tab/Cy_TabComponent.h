@@ -225,6 +225,10 @@ public:
     // Tracks the extra button under a client point: 1 when the hot index or
     // state changed.
     int UpdateExtraButtonHot(const Cy_Point& point, int state);
+    // Marks the last button containing a client point (in the strip as
+    // shown) with a look (15 pushed): 1 when the marked button or look changed. A disabled page's
+    // button is left as it was (0); no button there clears the mark.
+    int SetButtonState(const Cy_Point& point, int state);
     void CalcScrollIndex(int target);
     void CalcLastVisibleIndex();
     int32_t SetScrollIndex(int index);
@@ -276,6 +280,8 @@ public:
     std::vector<Cy_Rect> extraButtonRects;
     int32_t extraHotIndex = -1;
     int32_t extraHotState = 0;
+    int32_t markedButtonIndex = -1;
+    int32_t markedButtonState = 0;
     int32_t spinMode = 0;
     int32_t containerFocusIndex = -1;
     int32_t containerOnlyFocus = 0;

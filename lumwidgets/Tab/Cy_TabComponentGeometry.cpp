@@ -795,3 +795,22 @@ int Cy_TabComponent::IsButtonLayoutChanged()
     lastMaxButtonHeight = tallest;
     return 1;
 }
+
+int Cy_TabComponent::SetButtonState(const Cy_Point& point, int state)
+{
+    // The rectangles are those of the strip before its scroll.
+    const Cy_Point q = UndoScroll(point);
+    int hit = -1;
+    const int count = std::min<int>(GetTabPageCount(), int(buttonRects.size()));
+    for (int i = 0; i < count; ++i)
+        if (buttonRects[size_t(i)].Contains(q.x, q.y))
+            hit = i;
+    if (hit >= 0 && !IsTabPageEnabled(hit))
+        return 0;
+    const int look = hit >= 0 ? state : 0;
+    if (hit == markedButtonIndex && look == markedButtonState)
+        return 0;
+    markedButtonIndex = hit;
+    markedButtonState = look;
+    return 1;
+}

@@ -17,6 +17,10 @@
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 #include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
+#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_Tabpage, Cy_Div, 1, 1)
 
@@ -184,7 +188,67 @@ int32_t Cy_Tabpage::set_url(const Cy_Variant& value)
     return ChangeUrl(value.Deref().ToString(), GetParentObject() && GetPlatformGlobal());
 }
 
+// --- style sheets ---------------------------------------------------------------------------
+
+int32_t Cy_Tabpage::ApplyCSSObject(Cy_XString* classFilter)
+{
+    Cy_TabComponent* tab = OwnerTab();
+    Cy_Object* outer = tab ? tab->GetBaseForm() : nullptr;
+    if (!outer || outer == this)
+        return Cy_Div::ApplyCSSObject(classFilter);
+    (void)ClearStyleTree();
+    int32_t result = InitStylesFromSheetsOf(outer, classFilter, 0);
+    // A page that loaded a sub-form is that form's base too.
+    if (Cy_Object* own = GetBaseForm(); own && own != outer) {
+        const int32_t mine = InitStylesFromSheetsOf(own, classFilter, 1);
+        if (mine != -1)
+            result = mine;
+    }
+    (void)OnApplyCSSObject();
+    if (IsInit()) {
+        (void)ApplyCanvasStyleAll();
+        (void)ApplyCSSObject_Helper(this, classFilter);
+    }
+    return result;
+}
+
 // --- input and focus ------------------------------------------------------------------------
+
+namespace {
+
+void PlayEffect(Cy_Tabpage& page, Cy_StyleProperty& holder, const char* name)
+{
+    Cy_EffectTrigger* trigger = CyStyleValueOf<Cy_EffectTrigger>(page, holder, name);
+    const Cy_ObjectPtrT<Cy_Animation> animation(trigger ? trigger->GetAnimation() : nullptr);
+    if (!animation)
+        return;
+    animation->DoBeginTransition(&page);
+    animation->DoEndTransition(&page);
+    animation->DoRun(&page);
+}
+
+}  // namespace
+
+int Cy_Tabpage::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (!canvas || target != canvas.Get())
+        return 0;
+    const Cy_ObjectPtrT<Cy_Tabpage> keep(this);
+    const int result = Cy_Div::OnMouseEnter(target, info);
+    PlayEffect(*this, mouseentereffect, "mouseentereffect");
+    return result;
+}
+
+int Cy_Tabpage::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (!canvas || target != canvas.Get())
+        return 0;
+    const Cy_ObjectPtrT<Cy_Tabpage> keep(this);
+    const int result = Cy_Div::OnMouseLeave(target, info);
+    PlayEffect(*this, mouseleaveeffect, "mouseleaveeffect");
+    return result;
+}
+
 
 void Cy_Tabpage::OnSetFocus(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
@@ -223,6 +287,9 @@ int Cy_Tabpage::GetAccessibleRole(int)
 int32_t Cy_Tabpage::FireActivation(const char* event, int32_t state)
 {
     if (!enableEvent)
+        return 0;
+    // A page shown or left while a message box is up tells nothing.
+    if (const Cy_AppState* state = Cy_AppStateOf(GetPlatformGlobal()); state && state->GetMessageDialogFlag())
         return 0;
     Cy_EventObject* target = GetFormEvent(event, 0);
     if (!target || target->GetHandlerCount() == 0)

@@ -41,10 +41,18 @@ public:
     // Loads only while the Tab allows it; 0 otherwise.
     int32_t LoadDivContents(int flag) override;
 
+    // The page takes the style sheets of the form its Tab stands on, then
+    // those of its own sub-form when it loaded one: -1 outside a form.
+    int32_t ApplyCSSObject(Cy_XString* classFilter) override;
+
     // --- input, focus, activation ---------------------------------------------------------------
     void OnSetFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // Only for the page's own canvas; they play mouseentereffect and
+    // mouseleaveeffect too.
+    int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t OnActivatedForm() override;
     int32_t OnDeActivatedForm() override;
     int GetAccessibleRole(int child) override;
@@ -56,7 +64,8 @@ public:
     void SetLoadPermitted(int32_t permitted) { m_loadPermitted = permitted ? 1 : 0; }
     int32_t IsActive() const { return m_active; }
     void SetActive(int32_t active) { m_active = active ? 1 : 0; }
-    // Fires "onactivate" unless the page is active already; 1.
+    // Fires "onactivate" unless the page is active already; 1. Neither
+    // notice fires while the application shows a message box.
     int32_t ActivationNotice();
     // Fires "ondeactivate" and clears the active flag; 1.
     int32_t DeactivationNotice();

@@ -11,6 +11,7 @@
 #include "lumwidgets/Tray/Cy_TrayPopupMenuItems.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumbase/object/Cy_BufferedObject.h"
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/text/Cy_Buffer.h"
 #include "lumbase/value/Cy_Variant.h"
@@ -215,11 +216,37 @@ int Cy_Tray::GetAccessibleRole(int)
 
 // --- the icon -------------------------------------------------------------------------------
 
-// Only a local file inside the application's folder, or one the user
-// trusts, is read; what is read is the checked location with its links
-// followed, never the text as given.
+namespace {
+
+// Icons in the application's session cache.
+constexpr int32_t kSessionCache = 3;
+
+bool IsWebAddress(const Cy_XString& location)
+{
+    const char* text = location.GetString();
+    return text && (strncasecmp(text, "http://", 7) == 0 || strncasecmp(text, "https://", 8) == 0);
+}
+
+}  // namespace
+
+// An http or https address is loaded as the application loads any file,
+// under its address rules. Otherwise only a local file inside the
+// application's folder, or one the user trusts, is read; what is read is
+// the checked location with its links followed, never the text as given.
 bool Cy_Tray::ReadIconFile(const Cy_XString& location, Cy_Buffer& out) const
 {
+    if (IsWebAddress(location)) {
+        Cy_AppUrls* urls = Cy_AppUrlsOf(m_global);
+        Cy_ObjectPtrT<Cy_BufferedObject> loaded;
+        if (!urls || urls->LoadBufferData(urls->GetBaseUrl(), location, nullptr, loaded, 0, kSessionCache) != 0 ||
+            !loaded)
+            return false;
+        const int size = loaded->GetBuffer().GetLength();
+        if (size <= 0 || size > kMaxIconFile)
+            return false;
+        out = loaded->GetBuffer();
+        return true;
+    }
     const std::string real = cy_local_file::PermittedApplicationFile(m_global, location);
     if (real.empty())
         return false;

@@ -3,6 +3,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 
 #include "lumbase/error/Cy_DebugMsg.h"
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/io/Cy_File.h"
 #include "lumbase/io/Cy_Folder.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformWnd.h"
@@ -138,6 +139,26 @@ Cy_PlatformGlobal::~Cy_PlatformGlobal()
 const char* Cy_PlatformGlobal::GetTypeName() const
 {
     return _TypeName();
+}
+
+Cy_EventObject* Cy_PlatformGlobal::GetAppLoadEvent(Cy_Object* listener, int32_t state)
+{
+    if (state != CY_CPE_STARTED && state != CY_CPE_ENDED)
+        return nullptr;
+    Cy_CommProcEventUnit* unit = m_commProcEvents.AddAppTypeCPEUnit(listener);
+    if (!unit)
+        return nullptr;
+    if (!unit->GetStateEvent(state)) {
+        Cy_ObjectPtrT<Cy_EventObject> made(new Cy_EventObject);
+        made->SetName(state == CY_CPE_STARTED ? "onloadstart" : "onloadend");
+        unit->SetStateEvent(state, made.Get());
+    }
+    return unit->GetStateEvent(state);
+}
+
+void Cy_PlatformGlobal::DropAppLoadEvents(Cy_Object* listener)
+{
+    m_commProcEvents.RemoveAppTypeCPEUnit(listener);
 }
 
 int32_t Cy_PlatformGlobal::InitClassRegistry()
@@ -392,6 +413,21 @@ Cy_PlatformWnd* Cy_PlatformGlobal::GetPlatformWnd() const
 }
 
 Cy_Window* Cy_PlatformGlobal::GetEngineWindow() const { return GetPlatformWnd(); }
+
+int Cy_PlatformGlobal::ShowFrameOutline(int show)
+{
+    return m_application ? m_application->ShowFrameOutline(show) : -1;
+}
+
+int Cy_PlatformGlobal::MoveFrameOutline(const Cy_Rect& screen)
+{
+    return m_application ? m_application->MoveFrameOutline(screen) : -1;
+}
+
+int Cy_PlatformGlobal::GetFrameOutline(Cy_Rect& screen, int& visible) const
+{
+    return m_application ? m_application->GetFrameOutline(screen, visible) : -1;
+}
 
 void Cy_PlatformGlobal::RegisterResourceManagers()
 {

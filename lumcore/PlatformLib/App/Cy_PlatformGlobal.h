@@ -442,6 +442,9 @@ public:
     // The host mode the process was started with (0: a stand-alone
     // runtime, whose platform window ends the message loop when it goes).
     int32_t GetHostMode() const override { return m_hostMode; }
+    int ShowFrameOutline(int show) override;
+    int MoveFrameOutline(const Cy_Rect& screen) override;
+    int GetFrameOutline(Cy_Rect& screen, int& visible) const override;
     void SetHostMode(int32_t mode) { m_hostMode = mode; }
     // What the platform window asks of the application layer; not owned,
     // null until that layer registers itself.
@@ -778,7 +781,9 @@ public:
     // 1 while one of the application's own message dialogs (alert,
     // confirm, the confirmation of an unsafe address or file) is open;
     // frames fire no activation events meanwhile.
-    int32_t GetMessageDialogFlag() const { return m_messageDialog; }
+    int32_t GetMessageDialogFlag() const override { return m_messageDialog; }
+    Cy_EventObject* GetAppLoadEvent(Cy_Object* listener, int32_t state) override;
+    void DropAppLoadEvents(Cy_Object* listener) override;
     void SetMessageDialogFlag(int32_t flag) { m_messageDialog = flag; }
     // 1 lets the wait window be activated.
     int32_t GetWaitWindowActivation() const { return m_waitWindowActivation; }

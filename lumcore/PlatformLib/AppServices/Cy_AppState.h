@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+class Cy_EventObject;
+class Cy_Object;
+
 class Cy_AppState {
 public:
     // Set once the application began to close; nothing new is loaded or
@@ -22,6 +25,15 @@ public:
     // Non-zero once the application is being torn down: running transfers
     // stop.
     virtual int IsDestroying() const = 0;
+    // Non-zero while a built-in confirmation prompt or an application
+    // message box is shown.
+    virtual int32_t GetMessageDialogFlag() const = 0;
+    // The event through which an application-wide listener (the main
+    // frame) hears every form definition load of the application start
+    // (state 1) or end (state 2), on the UI thread; made on first use,
+    // null for another state. DropAppLoadEvents lets go of the listener's.
+    virtual Cy_EventObject* GetAppLoadEvent(Cy_Object* listener, int32_t state) = 0;
+    virtual void DropAppLoadEvents(Cy_Object* listener) = 0;
 
 protected:
     ~Cy_AppState() = default;

@@ -290,6 +290,18 @@ int32_t Cy_Component::ApplyCSSObject(Cy_XString* classFilter)
     return result;
 }
 
+int32_t Cy_Component::InitStylesFromSheetsOf(Cy_Object* base, const Cy_XString* classFilter, int sheetOnly)
+{
+    const Cy_StyleSheetSet sheets = CyStyleSheetsOf(base);
+    const char* filter = classFilter ? classFilter->GetString() : nullptr;
+    int32_t result = -1;
+    if (sheets.sheet)
+        result = sheets.sheet->InitComponents(this, filter);
+    if (sheets.list && !sheetOnly)
+        result = sheets.list->InitComponents(this, filter);
+    return result;
+}
+
 int32_t Cy_Component::OnApplyCSSObject()
 {
     if (!IsDesign() || !(statusFlags & CY_COMPONENT_CREATED) || !background.IsNotNull())

@@ -136,6 +136,11 @@ Cy_CommProcEventUnit* Cy_CommProcEventAgent::AddAppTypeCPEUnit(Cy_Object* owner)
     return unit.Get();
 }
 
+void Cy_CommProcEventAgent::RemoveAppTypeCPEUnit(Cy_Object* owner)
+{
+    std::erase_if(m_appTypeUnits, [owner](const Cy_CommProcEventUnitPtr& unit) { return unit->GetOwner() == owner; });
+}
+
 int32_t Cy_CommProcEventAgent::RemoveCPEUnits(const Cy_XString& key)
 {
     std::vector<Cy_CommProcEventUnitPtr> dropped;

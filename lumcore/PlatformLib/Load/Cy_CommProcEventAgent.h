@@ -117,6 +117,8 @@ public:
     Cy_CommProcEventUnit* AddCPEUnit(const Cy_XString& key, Cy_Object* owner, Cy_Object* parent);
     Cy_CommProcEventUnit* AddAppTypeCPEUnit(Cy_Object* owner);
     Cy_CommProcEventUnit* FindAppTypeCPEUnit(Cy_Object* owner) const;
+    // Takes the owner's application-level unit out of the agent.
+    void RemoveAppTypeCPEUnit(Cy_Object* owner);
     void ResetContents();
 
     // A load of key reached state: shows or hides the wait cursor of the

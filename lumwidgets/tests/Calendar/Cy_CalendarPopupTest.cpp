@@ -319,6 +319,8 @@ protected:
               R"(<Calendar taborder="1" id="n" left="10" top="10" width="180" height="24" locale="en_US")"
               R"( value="20240305"/>)"
               R"(<Calendar taborder="1" id="m" left="250" top="10" width="190" height="190" type="monthonly")"
+              R"( locale="en_US" value="20240305"/>)"
+              R"(<Calendar taborder="1" id="s" left="10" top="250" width="180" height="24" type="spin")"
               R"( locale="en_US" value="20240305"/>)");
     }
 
@@ -391,6 +393,39 @@ TEST_F(CalendarRehost, NormalMadeThenMonthOnlyShowsItsMonth)
     EXPECT_EQ(n->popupcalendar.Get(), picker.Get());
     PickTwelfthInTheDropDown(n);
     EXPECT_EQ(n->popupcalendar.Get(), picker.Get());
+}
+
+// One made as "spin" gets its month calendar when it becomes "normal"
+// (at its first drop-down) or "monthonly".
+TEST_F(CalendarRehost, SpinMadeThenNormalAndMonthOnly)
+{
+    Cy_Calendar* c = Get<Cy_Calendar>("s");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->popupcalendar.Get(), nullptr);
+    ASSERT_EQ(c->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("normal"))), 0);
+    EXPECT_FALSE(c->spinupbutton->IsVisible());
+    EXPECT_TRUE(c->dropbutton->IsVisible());
+    PickTwelfthInTheDropDown(c);
+    ASSERT_NE(c->popupcalendar.Get(), nullptr);
+    const Cy_ObjectPtrT<Cy_DatePicker> picker = c->popupcalendar;
+
+    ASSERT_EQ(c->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("monthonly"))), 0);
+    EXPECT_EQ(c->popupcalendar.Get(), picker.Get());
+    EXPECT_TRUE(picker->IsVisible());
+    EXPECT_EQ(picker->GetWindow(), c->GetWindow());
+    ASSERT_TRUE(picker->GetValue().IsCompatibleToDateTime());
+    EXPECT_EQ(picker->GetValue().ToDate()->GetDay(), 12);
+}
+
+TEST_F(CalendarRehost, SpinMadeThenMonthOnlyShowsItsMonth)
+{
+    Cy_Calendar* c = Get<Cy_Calendar>("s");
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->SetProperty(Cy_XString("type"), Cy_Variant(Cy_XString("monthonly"))), 0);
+    ASSERT_NE(c->popupcalendar.Get(), nullptr);
+    EXPECT_TRUE(c->popupcalendar->IsVisible());
+    EXPECT_EQ(c->popupcalendar->GetShownMonth().GetMonth(), 2);
+    EXPECT_FALSE(c->calendaredit->IsVisible());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "lumwidgets/Container/Cy_PanelItem.h"
 #include "lumwidgets/Container/Cy_PanelItems.h"
 #include "lumbase/value/Cy_ArrayObject.h"
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumbase/value/Cy_ItemCollection.h"
 
 #include <gtest/gtest.h>
@@ -232,29 +233,88 @@ TEST_F(PanelTest, HiddenComponentsAreThoseOutsideThePanel)
     EXPECT_TRUE(Get<Cy_Component>("b2")->IsVisible());
 }
 
-// A press and a release over the panel's own area click it; a release
-// away from it does not.
+// A press over the panel's own area clicks it once when it is released
+// over the panel, even after leaving and coming back; a release away from
+// it does not. The pointer over the panel gives it the mouseover look.
 TEST_F(PanelTest, APressAndReleaseOnThePanelClickIt)
 {
     BuildPanel("", {{40, 20}});
     Listen(panel, {"onclick"});
     struct Case {
         const char* name;
+        bool leaveAndComeBack;
         int upX, upY;
         size_t clicks;
+        int look;
     };
     const Case cases[] = {
-        {"release inside", 20, 150, 1},
-        {"release outside", 350, 350, 0},
+        {"release inside", false, 20, 150, 1, 17},
+        {"out and back, release inside", true, 20, 150, 1, 17},
+        {"release outside", false, 350, 350, 0, 1},
+        {"out and back, release outside", true, 350, 350, 0, 1},
     };
     for (const Case& c : cases) {
         log.clear();
+        plat::headless::MouseMove(10, 150);
+        Pump();
+        EXPECT_EQ(panel->hoverStatus, Cy_Panel::kHoverInside) << c.name;
+        EXPECT_EQ(panel->GetCurPseudo(), 17) << c.name;
+        // Presses further apart than a double click.
+        plat::headless::AdvanceClock(1000);
         plat::headless::MouseDown(10, 150);
+        Pump();
+        EXPECT_EQ(panel->pushStatus, Cy_Panel::kPressed) << c.name;
+        if (c.leaveAndComeBack) {
+            plat::headless::MouseMove(350, 350);
+            Pump();
+            plat::headless::MouseMove(15, 150);
+            Pump();
+            EXPECT_EQ(panel->pushStatus, Cy_Panel::kPressed) << c.name;
+        }
+        plat::headless::MouseMove(c.upX, c.upY);
         Pump();
         plat::headless::MouseUp(c.upX, c.upY);
         Pump();
+        EXPECT_EQ(panel->pushStatus, Cy_Panel::kReleased) << c.name;
         EXPECT_EQ(log.size(), c.clicks) << c.name;
+        EXPECT_EQ(panel->GetCurPseudo(), c.look) << c.name;
+        plat::headless::MouseMove(350, 350);
+        Pump();
+        EXPECT_EQ(panel->GetCurPseudo(), 1) << c.name;
     }
+    EXPECT_EQ(panel->FindObjStatusInfo("mouseover")->statusGroup, 0x157c7);
+}
+
+// The panel's mouseover rule draws it while the pointer is over it.
+TEST_F(PanelTest, TheMouseoverLookDrawsWhileThePointerIsOver)
+{
+    BuildPanel("style=\"background:#e2e8f0; :mouseover{background:#bee3f8}\"", {});
+    PaintAll();
+    EXPECT_EQ(PixelAt(100, 100), 0xFFE2E8F0u);
+    plat::headless::MouseMove(100, 100);
+    Pump();
+    PaintAll();
+    EXPECT_EQ(PixelAt(100, 100), 0xFFBEE3F8u);
+    plat::headless::MouseMove(350, 350);
+    Pump();
+    PaintAll();
+    EXPECT_EQ(PixelAt(100, 100), 0xFFE2E8F0u);
+}
+
+// Wrap and hide component are boolean values; one still at its default is
+// off.
+TEST_F(PanelTest, WrapAndHideComponentAreBooleanValues)
+{
+    BuildPanel("wrap=\"true\"", {{40, 20}});
+    Cy_Variant wrap;
+    ASSERT_EQ(panel->GetProperty(Cy_XString("wrap"), wrap), 0);
+    auto* value = dynamic_cast<Cy_Boolean*>(wrap.Deref().ToObject());
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->GetValue().ToBoolean(), 1);
+    EXPECT_EQ(panel->Wraps(), 1);
+    value->SetDefault();
+    EXPECT_EQ(panel->Wraps(), 0);
+    EXPECT_EQ(panel->HidesComponents(), 0);
 }
 
 TEST_F(PanelTest, AGroupOfSelectableButtonsIsAOneOfManyChoice)

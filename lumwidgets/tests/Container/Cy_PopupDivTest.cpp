@@ -24,7 +24,8 @@ protected:
         FormScene::SetUp();
         Build(300, 200,
               "<PopupDiv id=\"pop\" left=\"0\" top=\"0\" width=\"200\" height=\"100\">"
-              "<Layout><Button id=\"inside\" left=\"5\" top=\"5\" width=\"40\" height=\"20\"/></Layout></PopupDiv>");
+              "<Layout><Button id=\"inside\" left=\"5\" top=\"5\" width=\"40\" height=\"20\"/></Layout></PopupDiv>"
+              "<Button id=\"outside\" left=\"220\" top=\"150\" width=\"40\" height=\"20\"/>");
         popup = Get<Cy_PopupDiv>("pop");
         ASSERT_NE(popup, nullptr);
         Cy_SystemUtil::GetScreenRect(Cy_SystemUtil::GetMonitorIndex(0, 0), screen);
@@ -101,6 +102,24 @@ TEST_F(PopupDivTest, AsyncOpeningAndClosingWithAValue)
     EXPECT_EQ(Call("closePopup", {}, result), 0);
     ASSERT_EQ(popup->GetProperty(Cy_XString("returnvalue"), value), 0);
     EXPECT_TRUE(value.Deref().IsNull());
+}
+
+// The popup stays while the focus moves among its own components and
+// closes once the focus leaves it.
+TEST_F(PopupDivTest, TheFocusLeavingClosesIt)
+{
+    Cy_Variant result;
+    ASSERT_EQ(Call("trackPopupAsync", Ints({10, 10, 50, 40}), result), 0);
+    ASSERT_EQ(popup->IsPopup(), 1);
+    Cy_Component* inside = Get<Cy_Component>("inside", popup);
+    Cy_Component* outside = Get<Cy_Component>("outside");
+    ASSERT_TRUE(inside && outside);
+    (void)inside->SetFocus();
+    Pump();
+    EXPECT_EQ(popup->IsPopup(), 1);
+    (void)outside->SetFocus();
+    Pump();
+    EXPECT_EQ(popup->IsPopup(), 0);
 }
 
 TEST_F(PopupDivTest, AModalTrackAnswersTheClosingValue)

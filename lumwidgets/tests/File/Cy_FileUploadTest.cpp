@@ -10,12 +10,16 @@
 #include "tests/File/TransferScene.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumdata/Cy_Dataset.h"
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadLoadEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadMouseEventInfo.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
+
+#include "platform/window/Headless.h"
 
 #include <string>
 #include <vector>
@@ -213,9 +217,28 @@ TEST_F(FileUploadScene, ItemsTakeTheirPathsFromTheInnerDataset)
     EXPECT_STREQ(up->PathAt(1).GetString(), "b.txt");
     EXPECT_STREQ(up->PathAt(2).GetString(), "c.txt");
     EXPECT_TRUE(up->PathAt(3).IsEmpty());
+    // They follow the dataset's later changes: a changed cell, a removed
+    // row.
+    auto* holder = dynamic_cast<Cy_FormBase*>(up->GetBaseForm());
+    ASSERT_NE(holder, nullptr);
+    Cy_Dataset* ds = holder->GetDatasetObject(Cy_XString("ds"));
+    ASSERT_NE(ds, nullptr);
+    const int path = ds->GetColIndex("path");
+    ASSERT_GE(path, 0);
+    (void)ds->SetColumn(1, path, Cy_Variant(Cy_XString("z.txt")));
+    EXPECT_STREQ(up->PathAt(1).GetString(), "z.txt");
+    auto* rows = dynamic_cast<Cy_NormalDataset*>(ds);
+    ASSERT_NE(rows, nullptr);
+    (void)rows->DeleteRow(0, 1);
+    EXPECT_STREQ(up->PathAt(0).GetString(), "z.txt");
+    EXPECT_STREQ(up->PathAt(1).GetString(), "c.txt");
+    EXPECT_TRUE(up->PathAt(2).IsEmpty());
     // A name the form does not know leaves the items as they are.
     ASSERT_EQ(up->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString("nothere"))), 0);
-    EXPECT_STREQ(up->PathAt(0).GetString(), "a.txt");
+    EXPECT_STREQ(up->PathAt(0).GetString(), "z.txt");
+    // Nor does the dataset it let go of reach them any more.
+    (void)ds->SetColumn(0, path, Cy_Variant(Cy_XString("y.txt")));
+    EXPECT_STREQ(up->PathAt(0).GetString(), "z.txt");
 }
 
 // The item styles reach the items they name, those made later too.
@@ -324,6 +347,20 @@ TEST_F(FileUploadScene, ItemMouseEventsAreTheComponentsWithTheItemIndex)
     if (gone->onlbuttondown)
         (void)gone->onlbuttondown->FireEvent(gone.Get(), info.Get(), 0);
     EXPECT_TRUE(Log().empty());
+}
+
+// A click on the component's own area, below its items, fires its button
+// events with the index -1.
+TEST_F(FileUploadScene, ItsOwnAreasButtonEventsCarryNoItemIndex)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="1")");
+    ASSERT_NE(up, nullptr);
+    ASSERT_LT(up->EditAt(0)->GetCanvasRect().bottom, 55);
+    Hear(up, {"onlbuttondown", "onlbuttonup"});
+    plat::headless::AdvanceClock(1000);
+    plat::headless::Click(100, 60);
+    Pump();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"onlbuttondown -1", "onlbuttonup -1"}));
 }
 
 // upload sends each path once (letter case aside) in one request and ends

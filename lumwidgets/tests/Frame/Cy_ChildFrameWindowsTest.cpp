@@ -7,12 +7,17 @@
 #include "tests/Frame/FrameRoad.h"
 
 #include "lumbase/error/Cy_ErrorAgent.h"
+#include "lumcore/PlatformLib/App/Cy_WaitWnd.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -270,6 +275,106 @@ TEST_F(ChildFrameWindowsTest, ModelessWindowAndTheWrongHide)
     EXPECT_TRUE(result.ToBoolean());
     EXPECT_EQ(frame->GetNewFrameType(), CYNEWWND_NESTED);
     EXPECT_EQ(App().GetPopupFrames().Lookup("win"), nullptr);
+}
+
+// "openalign" places an own window against the screen (no dialog parent)
+// and keeps it on it; at its default the rectangle stays as the frame's
+// position gave it.
+TEST_F(ChildFrameWindowsTest, OpenAlignPlacesTheOwnWindow)
+{
+    Cy_Rect screen;
+    Cy_WindowUtil::GetScreenSize(nullptr, screen);
+    ASSERT_GT(screen.Width(), 400);
+    struct Row {
+        const char* align;
+        Cy_Rect given;
+        int result;
+        int left, top;
+    };
+    const int cx = int((screen.left + screen.right) / 2 - 60), cy = int((screen.top + screen.bottom) / 2 - 30);
+    const int r = int(screen.right), b = int(screen.bottom);
+    const Row rows[] = {
+        {"", Cy_Rect(10, 20, 130, 80), -1, 10, 20},
+        {"left top", Cy_Rect(10, 20, 130, 80), 0, int(screen.left), int(screen.top)},
+        {"right bottom", Cy_Rect(10, 20, 130, 80), 0, r - 120, b - 60},
+        {"center middle", Cy_Rect(10, 20, 130, 80), 0, cx, cy},
+        // Only the vertical part given: the left stays, the top is centred.
+        {"middle", Cy_Rect(10, 20, 130, 80), 0, 10, cy},
+        // Kept where it stuck out: back on the screen.
+        {"middle", Cy_Rect(r - 20, 20, r + 100, 80), 0, r - 120, cy},
+    };
+    Cy_ChildFrame* frame = NewFrame("aligned", 120, 60, kDialogForm);
+    ASSERT_NE(frame, nullptr);
+    for (const Row& row : rows) {
+        ASSERT_EQ(frame->SetProperty(Cy_XString("openalign"), Cy_Variant(Cy_XString(row.align))), 0);
+        Cy_Rect rect = row.given;
+        EXPECT_EQ(frame->CalcOpenAlignRect(rect), row.result) << row.align;
+        EXPECT_EQ(rect, Cy_Rect(row.left, row.top, row.left + 120, row.top + 60)) << row.align;
+    }
+    // Opening maximised: aligned, but the placement reports nothing.
+    ASSERT_EQ(frame->SetProperty(Cy_XString("openalign"), Cy_Variant(Cy_XString("left top"))), 0);
+    ASSERT_EQ(frame->SetProperty(Cy_XString("openstatus"), Cy_Variant(Cy_XString("maximize"))), 0);
+    Cy_Rect rect(10, 20, 130, 80);
+    EXPECT_EQ(frame->CalcOpenAlignRect(rect), -1);
+    EXPECT_EQ(rect.left, int(screen.left));
+}
+
+// A frame in a window of its own waits under a wait window of its own; a
+// frame not yet opened lends its waits to the frame around it.
+TEST_F(ChildFrameWindowsTest, AnOwnWindowWaitsUnderItsWaitWindow)
+{
+    Cy_ChildFrame* frame = NewFrame("waiting", 120, 60, kDialogForm);
+    ASSERT_NE(frame, nullptr);
+    frame->BeginWaitCursor(nullptr, nullptr);
+    EXPECT_EQ(frame->GetWaitCursorCount(), 0);
+    EXPECT_EQ(frame->GetAuxWindow(), nullptr);
+    Cy_Variant made;
+    ASSERT_EQ(Call(*frame, "showModeless", {Cy_Variant(), Cy_Variant()}, made), 0);
+    ASSERT_TRUE(made.ToBoolean());
+    frame->BeginWaitCursor(nullptr, nullptr);
+    frame->BeginWaitCursor(nullptr, nullptr);
+    EXPECT_EQ(frame->GetWaitCursorCount(), 2);
+    auto* wait = dynamic_cast<Cy_WaitWnd*>(frame->GetAuxWindow());
+    ASSERT_NE(wait, nullptr);
+    auto state = [wait] { return *static_cast<const int32_t*>(wait->GetExtensionSlots()[2]); };
+    EXPECT_EQ(state(), 1);
+    frame->EndWaitCursor(nullptr, nullptr);
+    EXPECT_EQ(frame->GetWaitCursorCount(), 1);
+    frame->EndWaitCursor(nullptr, nullptr);
+    EXPECT_EQ(frame->GetWaitCursorCount(), 0);
+    EXPECT_FALSE(wait->IsVisible());
+    EXPECT_EQ(state(), 2);
+    Cy_Variant result;
+    EXPECT_EQ(Call(*frame, "hideModeless", {}, result), 0);
+}
+
+// A frame in a window of its own shows its icon file on that window; set
+// again later, the window follows.
+TEST_F(ChildFrameWindowsTest, AnOwnWindowShowsTheFramesIcon)
+{
+    std::ifstream source(std::string(LUM_IMAGE_TEST_DIR) + "/dib.ico", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    const std::string icon = folder.Write("app.ico", bytes);
+    Cy_ChildFrame* frame = NewFrame("iconed", 120, 60, kDialogForm);
+    ASSERT_NE(frame, nullptr);
+    auto query = [frame](int kind) {
+        CY_WINDOW_MESSAGE_ARGUMENT record;
+        record.wParam = WPARAM(kind);
+        record.result = 0;
+        Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        return frame->OnGetIcon(frame->GetComponentCanvas(), info.Get()) ? record.result : 0;
+    };
+    Cy_Variant made;
+    ASSERT_EQ(Call(*frame, "showModeless", {Cy_Variant(), Cy_Variant()}, made), 0);
+    ASSERT_TRUE(made.ToBoolean());
+    EXPECT_EQ(query(1), 0);
+    ASSERT_EQ(frame->SetProperty(Cy_XString("icon"), Cy_Variant(Cy_XString(("URL('file://" + icon + "')").c_str()))),
+              0);
+    EXPECT_NE(query(1), 0);
+    EXPECT_NE(query(0), 0);
+    Cy_Variant result;
+    EXPECT_EQ(Call(*frame, "hideModeless", {}, result), 0);
 }
 
 // Escape on a window whose form failed to load posts the frame's own

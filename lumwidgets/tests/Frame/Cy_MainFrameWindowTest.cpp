@@ -3,7 +3,10 @@
 // the Windows-key and zoom shortcuts.
 #include "tests/Frame/MainFrameScene.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Load/Cy_CommProcEventAgent.h"
+#include "lumwidgets/Form/Cy_StatusbarForm.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinMessages.h"
@@ -12,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -166,6 +172,77 @@ TEST_F(MainFrameWindowTest, ControlWithNumpadPlusOrMinusIsTaken)
     EXPECT_EQ(KeyDown(VK_SUBTRACT), 1);
     plat::headless::KeyUp(VK_CONTROL);
     Pump();
+}
+
+}  // namespace
+
+namespace {
+
+class MainFrameOnItsPlatform : public lum_mainframe_test::MainFrameScene {
+protected:
+    MainFrameOnItsPlatform() { m_withPlatformWindow = true; }
+
+    // What the window's icon query of the kind answers: 0 when unanswered.
+    LRESULT IconOf(Cy_MainFrame* frame, int kind)
+    {
+        CY_WINDOW_MESSAGE_ARGUMENT record;
+        record.wParam = WPARAM(kind);
+        record.result = 0;
+        Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        return frame->OnGetIcon(frame->GetComponentCanvas(), info.Get()) ? record.result : 0;
+    }
+};
+
+// The frame's icon file becomes its window's two icons; one that is no
+// icon file leaves the engine's own.
+TEST_F(MainFrameOnItsPlatform, TheIconFileBecomesTheWindowsIcons)
+{
+    const std::string icon = m_folder + "/app.ico";
+    std::filesystem::copy_file(std::string(LUM_IMAGE_TEST_DIR) + "/dib.ico", icon,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(m_folder + "/not.ico", std::ios::binary) << "not an icon";
+    Cy_MainFrame* frame = MakeWindowed("<MainFrame/>", Cy_Rect(10, 10, 410, 310));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(IconOf(frame, 1), 0);
+    ASSERT_EQ(frame->SetProperty(Cy_XString("icon"), Cy_Variant(Cy_XString(("URL('file://" + icon + "')").c_str()))),
+              0);
+    (void)frame->ApplyIcon();
+    EXPECT_NE(IconOf(frame, 1), 0);
+    EXPECT_NE(IconOf(frame, 0), 0);
+    EXPECT_EQ(IconOf(frame, 2), 0);
+    ASSERT_EQ(frame->SetProperty(Cy_XString("icon"),
+                                 Cy_Variant(Cy_XString(("URL('file://" + m_folder + "/not.ico')").c_str()))),
+              0);
+    (void)frame->ApplyIcon();
+    EXPECT_EQ(IconOf(frame, 1), 0);
+}
+
+// Every form definition load of the application starts the status bar's
+// busy display and its end ends it; a hidden status bar hears nothing.
+TEST_F(MainFrameOnItsPlatform, TheApplicationsLoadsShowOnTheStatusBar)
+{
+    Cy_MainFrame* frame = MakeShown("<MainFrame showstatusbar=\"true\"/>", Cy_Rect(0, 0, 400, 300));
+    ASSERT_NE(frame, nullptr);
+    auto* bar = dynamic_cast<Cy_StatusbarForm*>(frame->GetStatusbar());
+    ASSERT_NE(bar, nullptr);
+    Cy_CommProcEventAgent& agent = m_global->GetCommProcEventAgent();
+    const Cy_XString url("http://host/app/a.xfdl");
+    (void)agent.FireAppTypeEvents(url, 1);
+    (void)agent.FireAppTypeEvents(url, 1);
+    EXPECT_EQ(bar->GetRequestCount(), 2);
+    (void)agent.FireAppTypeEvents(url, 2);
+    (void)agent.FireAppTypeEvents(url, 2);
+    for (int i = 0; i < 100 && bar->GetRequestCount() != 0; ++i)
+        Pump();
+    EXPECT_EQ(bar->GetRequestCount(), 0);
+    ASSERT_EQ(frame->SetProperty(Cy_XString("showstatusbar"), Cy_Variant(false)), 0);
+    (void)agent.FireAppTypeEvents(url, 1);
+    EXPECT_EQ(bar->GetRequestCount(), 0);
+    // Gone, the frame hears no more.
+    m_main->Destroy();
+    m_main->SetParentObject(nullptr);
+    m_main = nullptr;
+    EXPECT_EQ(agent.FindAppTypeCPEUnit(frame), nullptr);
 }
 
 }  // namespace

@@ -258,6 +258,24 @@ TEST_F(TabEndToEnd, SpinButtonsScrollAndExtraButtonsTell)
     EXPECT_EQ(tab->GetTabIndex(), 3);
     EXPECT_EQ(Fetched(), (Paths{"/app/stock.xfdl", "/app/orders.xfdl"}));
     extraEvent->RemoveHandler(probe.Get());
+    // The press left the button and its extra button pushed, and the extra
+    // button draws in its pushed look.
+    EXPECT_EQ(tab->markedButtonIndex, 3);
+    EXPECT_EQ(tab->markedButtonState, 15);
+    EXPECT_EQ(tab->extraHotIndex, 3);
+    EXPECT_EQ(tab->extraHotState, 15);
+    ASSERT_NE(tab->extraButton.Get(), nullptr);
+    ASSERT_EQ(tab->extraButton->SetProperty(Cy_XString("style"),
+                                            Cy_Variant(Cy_XString("background:#e2e8f0; :pushed{background:#c53030}"))),
+              0);
+    PaintAll();
+    const Cy_Rect shown = tab->extraButtonRects[3];
+    const Cy_Point centre = tab->Component2Window(Cy_Point((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2));
+    EXPECT_EQ(PixelAt(centre.x, centre.y), 0xFFC53030u);
+    // A point on no button clears the mark.
+    EXPECT_EQ(tab->SetButtonState(Cy_Point(-5, -5), 15), 1);
+    EXPECT_EQ(tab->markedButtonIndex, -1);
+    EXPECT_EQ(tab->markedButtonState, 0);
 }
 
 }  // namespace

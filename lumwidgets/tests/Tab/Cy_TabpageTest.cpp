@@ -9,7 +9,10 @@
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Tab/Cy_Tab.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +153,59 @@ TEST_F(TabpageTest, DeactivationReachesTheComponentsAsDeactivation)
     EXPECT_EQ(heard, (std::vector<std::string>{"activate", "deactivate"}));
     EXPECT_EQ(deep->IsActive(), 0);
     EXPECT_EQ(outer->IsActive(), 0);
+}
+
+// While the application shows a message box the pages change without
+// telling: neither notice fires, yet the active flags follow.
+TEST_F(TabpageTest, NoActivationNoticesWhileAMessageBoxShows)
+{
+    MakeTab("<Tab id=\"t\"><Tabpages><Tabpage id=\"a\"/><Tabpage id=\"b\"/></Tabpages></Tab>");
+    std::vector<std::string> heard;
+    for (int i = 0; i < 2; ++i) {
+        const std::string id = Page(i)->GetName();
+        OnForm(Page(i), "onactivate", [&heard, id](Cy_Object*) { return heard.push_back("activate " + id), 1; });
+        OnForm(Page(i), "ondeactivate", [&heard, id](Cy_Object*) { return heard.push_back("deactivate " + id), 1; });
+    }
+    m_global->SetMessageDialogFlag(1);
+    ASSERT_EQ(tab->SelectTab(1), 0);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Page(1)->IsActive(), 1);
+    EXPECT_EQ(Page(0)->IsActive(), 0);
+    m_global->SetMessageDialogFlag(0);
+    ASSERT_EQ(tab->SelectTab(0), 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"deactivate b", "activate a"}));
+}
+
+// A page that loaded a sub-form still takes the rules of the form its Tab
+// stands on.
+TEST_F(TabpageTest, APageTakesTheStylesOfTheFormAroundTheTab)
+{
+    const std::string sub = WriteButtonForm("sub.xfdl", "inSub");
+    MakeTab("<Tab id=\"t\"><Tabpages><Tabpage id=\"a\" cssclass=\"tinted\"/><Tabpage id=\"b\" cssclass=\"tinted\" url=\"" +
+            sub + "\"/></Tabpages></Tab>");
+    ASSERT_EQ(tab->SelectTab(1), 0);
+    Cy_Tabpage* loaded = Page(1);
+    ASSERT_EQ(loaded->IsUrlLoaded(), 1);
+    ASSERT_EQ(loaded->GetBaseForm(), loaded);
+    Cy_ObjectPtrT<Cy_CSSObjectList> sheets = new Cy_CSSObjectList();
+    ASSERT_EQ(sheets->AddStyle("app", ".tinted { background: #abcdef; }"), 0);
+    form->SetCSSObjectList(sheets.Get());
+    auto background = [](Cy_VisualObject* object) {
+        Cy_Object* value = object->GetStyleRealValue(Cy_XString("background"), 0).ToObject();
+        Cy_XString text;
+        if (value)
+            (void)value->Save(text);
+        return std::string(text.GetString() ? text.GetString() : "(none)");
+    };
+    const Cy_ObjectPtrT<Cy_BackGround> expected(new Cy_BackGround());
+    (void)expected->Load(Cy_XString("#abcdef"));
+    Cy_XString written;
+    (void)expected->Save(written);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GE(Page(i)->ApplyCSSObject(nullptr), 0) << i;
+        EXPECT_EQ(background(Page(i)), written.GetString()) << i;
+    }
+    form->SetCSSObjectList(nullptr);
 }
 
 TEST_F(TabpageTest, FocusInAPageClearsTheStripsMark)

@@ -11,6 +11,7 @@
 #include "lumbase/value/Cy_ItemCollection.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Comm/Cy_CommManager2.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/module/Module.h"
@@ -21,6 +22,7 @@
 #include "platform/window/WinUser.h"
 #include "tests/PlatformLib/Image/Cy_IconFiles.h"
 #include "tests/PlatformLib/Registry/ContextTestSupport_p.h"
+#include "tests/Cy_TestPeers.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,34 @@ TEST_F(TrayTest, StockIconsAndIconFiles)
     Build(R"(<Tray id="t2" icon="missing.ico"/>)");
     ASSERT_NE(Tray("t2"), nullptr);
     EXPECT_EQ(Tray("t2")->IsAdded(), 0);
+}
+
+// An icon named by an http address is fetched as the application fetches
+// its files; one the server does not have adds no icon.
+TEST_F(TrayTest, AnIconAtAnHttpAddressIsFetched)
+{
+    (void)StartCommQueue(2, -1);
+    lumtest::ScriptedHttpPeer peer;
+    std::string why;
+    ASSERT_TRUE(peer.StartServing(why)) << why;
+    const std::vector<uint8_t> bytes = cy_icon_test::IconFile({{16, 0x20, 0x80, 0xE0}});
+    ASSERT_TRUE(peer.PutFile("/icons/web.ico", std::string(bytes.begin(), bytes.end())));
+    const std::string at = peer.Url("/icons/web.ico");
+    // An application served from there.
+    global->SetADLUrl(Cy_XString(peer.Url("/start.xadl").c_str()));
+    global->SetBaseUrl(Cy_XString(peer.Url("/").c_str()));
+    Build(("<Tray id=\"t1\" icon=\"" + at + "\"/>").c_str());
+    Cy_Tray* tray = Tray("t1");
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(tray->IsAdded(), 1);
+    EXPECT_NE(IconOf(tray).icon, nullptr);
+    EXPECT_STREQ(Text(tray, "icon").GetString(), at.c_str());
+    Build(("<Tray id=\"t2\" icon=\"" + peer.Url("/icons/none.ico") + "\"/>").c_str());
+    ASSERT_NE(Tray("t2"), nullptr);
+    EXPECT_EQ(Tray("t2")->IsAdded(), 0);
+    Cy_CommManager2::GetManager().ClearQueueObjects();
+    StopCommQueue(-1);
+    peer.Stop();
 }
 
 TEST_F(TrayTest, BalloonTips)
