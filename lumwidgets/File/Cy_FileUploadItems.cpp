@@ -308,7 +308,7 @@ bool Cy_FileUpload::CreateItem()
     m_edits.push_back(edit);
     (void)edit->OnCreated();
     (void)edit->SetProperty(Cy_XString("readonly"), Cy_Variant(int32_t(1)));
-    GiveItemLook(*edit, true);
+    ReferItemStyles(*edit, true);
     if (Cy_EventObject* click = EventOf(*edit, "oneditclick"))
         click->AddHandler(this, static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnItemEditClick));
     for (const Relay& relay : kRelays)
@@ -326,7 +326,7 @@ bool Cy_FileUpload::CreateItem()
     m_buttons.push_back(button);
     (void)button->OnCreated();
     (void)button->SetProperty(Cy_XString("text"), Cy_Variant(m_buttonText));
-    GiveItemLook(*button, false);
+    ReferItemStyles(*button, false);
     if (Cy_EventObject* click = EventOf(*button, "onclick"))
         click->AddHandler(this, static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnFindButtonClick));
     for (const Relay& relay : kRelays)
