@@ -546,6 +546,16 @@ int32_t Cy_FileUpload::OnColumnChanged(const Cy_Object*, Cy_Object* info)
     return 0;
 }
 
+// A move of the row position that names both rows.
+int32_t Cy_FileUpload::OnRowPosChanged(const Cy_Object*, Cy_Object* info)
+{
+    if (!info)
+        return -1;
+    if (auto* move = dynamic_cast<Cy_DSRowPosChangeEventInfo*>(info); move && move->oldrow >= 0 && move->newrow >= 0)
+        RefreshItemsFromDataset();
+    return 0;
+}
+
 // --- counts, sizes and the transfer settings ---------------------------------------------------
 
 int32_t Cy_FileUpload::get_itemcount(Cy_Variant& out)

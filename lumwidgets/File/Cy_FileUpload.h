@@ -56,6 +56,7 @@ public:
     int32_t OnRowsetChanged(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowPosChanged(const Cy_Object* dataset, Cy_Object* info) override;
     void OnDestroy() override;
     // Arranges the items in the client area less the padding.
     int32_t OnRecalcControls() override;
@@ -105,6 +106,9 @@ public:
     int OnRButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The component's onkeydown, then the key acts on the current item's
+    // path text (its caret and selection: the path is read-only).
+    int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // Fires event with a mouse event info of index -1: the handlers'
     // answer, 0 when it did not fire.
     int32_t FireOwnMouse(Cy_ObjectPtrT<Cy_EventObject>& event, Cy_WinMsgEventInfo* info);

@@ -19,6 +19,7 @@
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Dialog/Cy_FileDialog.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
+#include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadErrorEventInfo.h"
@@ -278,6 +279,23 @@ int Cy_FileUpload::IndexOfButton(const Cy_Object* sender) const
         if (m_buttons[size_t(i)].Get() == sender)
             return i;
     return -1;
+}
+
+// --- keys ------------------------------------------------------------------------------------------
+
+int Cy_FileUpload::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
+    const int result = Cy_Component::OnKeyDown(target, info);
+    CY_WINMSG_KEY_ARG* key = cy_widget_events::ArgumentOf<CY_WINMSG_KEY_ARG>(info);
+    const Cy_ObjectPtrT<Cy_Edit> edit(EditAt(m_index));
+    if (!key || !edit)
+        return result;
+    if (const Cy_ObjectPtrT<Cy_EditCompCtx> context(edit->GetEditContext()); context) {
+        (void)context->OnKeyDown(key);
+        edit->Redraw(1);
+    }
+    return result;
 }
 
 // --- making and deleting items ------------------------------------------------------------------

@@ -10,9 +10,12 @@
 #include "tests/File/TransferScene.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetEventInfo.h"
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
@@ -234,6 +237,20 @@ TEST_F(FileUploadScene, ItemsTakeTheirPathsFromTheInnerDataset)
     EXPECT_STREQ(up->PathAt(0).GetString(), "z.txt");
     EXPECT_STREQ(up->PathAt(1).GetString(), "c.txt");
     EXPECT_TRUE(up->PathAt(2).IsEmpty());
+    // A move of the row position that names both rows fills the items from
+    // the dataset again.
+    const struct {
+        int oldrow, newrow;
+        const char* path;
+    } moves[] = {{-1, 1, "typed.txt"}, {1, -1, "typed.txt"}, {0, 1, "z.txt"}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(std::to_string(move.oldrow) + " to " + std::to_string(move.newrow));
+        SetPath(up, 0, "typed.txt");
+        const Cy_ObjectPtrT<Cy_DSRowPosChangeEventInfo> info(new Cy_DSRowPosChangeEventInfo(move.oldrow, move.newrow));
+        EXPECT_EQ(up->OnRowPosChanged(ds, info.Get()), 0);
+        EXPECT_STREQ(up->PathAt(0).GetString(), move.path);
+    }
+    EXPECT_EQ(up->OnRowPosChanged(ds, nullptr), -1);
     // A name the form does not know leaves the items as they are.
     ASSERT_EQ(up->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString("nothere"))), 0);
     EXPECT_STREQ(up->PathAt(0).GetString(), "z.txt");
@@ -311,6 +328,48 @@ TEST_F(FileUploadScene, ItemsResolveTheirLookThroughTheComponent)
     unsigned cache = 0;
     EXPECT_EQ(up->OnRequestRefStyleValue(up, cache, Cy_XString("color"), out, 1), 0);
     EXPECT_EQ(out.ToObject(), nullptr);
+}
+
+// Keys on the component act on the current item's path: its caret and
+// selection move (the path stays, it is read-only); with no current item
+// they reach no item.
+TEST_F(FileUploadScene, KeysActOnTheCurrentItemsPath)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="2")");
+    ASSERT_NE(up, nullptr);
+    SetPath(up, 0, "abcdef");
+    SetPath(up, 1, "ghijkl");
+    auto press = [&](int virtualKey, int keys) {
+        CY_WINMSG_KEY_ARG record;
+        record.size = sizeof(record);
+        record.code = CYWM_KEYDOWN;
+        record.target = up->GetComponentCanvas();
+        record.virtualKey = virtualKey;
+        record.keys = keys;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        (void)up->OnKeyDown(record.target, info.Get());
+    };
+    auto selection = [](Cy_Edit* edit) {
+        int start = -1, end = -1, caret = -1;
+        edit->GetSelect(start, end, caret);
+        return std::to_string(start) + "-" + std::to_string(end) + " at " + std::to_string(caret);
+    };
+    for (int i = 0; i < 2; ++i)
+        up->EditAt(i)->SetSelect(0, 0, 0);
+
+    ASSERT_EQ(up->SelectItem(1), 0);
+    press(VK_END, CY_KEY_SHIFT);
+    EXPECT_EQ(selection(up->EditAt(1)), "0-6 at 6");
+    EXPECT_EQ(selection(up->EditAt(0)), "0-0 at 0");
+    press(VK_LEFT, 0);
+    EXPECT_EQ(selection(up->EditAt(1)), "5-5 at 5");
+    press('X', 0);
+    EXPECT_STREQ(up->PathAt(1).GetString(), "ghijkl");
+
+    up->ClearCurrent();
+    press(VK_HOME, 0);
+    EXPECT_EQ(selection(up->EditAt(1)), "5-5 at 5");
+    EXPECT_EQ(selection(up->EditAt(0)), "0-0 at 0");
 }
 
 // The item margins apply where the items are placed.
