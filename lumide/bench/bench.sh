@@ -17,10 +17,11 @@
 # Goals on the medians: time to first paint <= 1.0 x the peer's, peak
 # memory <= 1.5 x; a drag step <= 1.0 x the peer's.
 #
-#   lumide/bench/bench.sh [--rounds N] [--core K] [--steps S]
+#   lumide/bench/bench.sh [--rounds N] [--core K] [--steps S] [--no-drag]
 #   LUMIDE names the program (default: the repository's out/bin/lumide);
 #   FORMDRAG_BENCH the drag program (default
-#   build/release/bin/lumide_formdrag_bench, built with -DLUM_BENCH=ON).
+#   build/release/bin/lumide_formdrag_bench, built with -DLUM_BENCH=ON);
+#   --no-drag leaves the drag pair out (the starts only, no bench build).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -31,18 +32,20 @@ measure=$root/samples/orders/bench/measure.py
 rounds=10
 core=3
 steps=60
+drags=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --rounds) rounds=$2; shift ;;
     --core) core=$2; shift ;;
     --steps) steps=$2; shift ;;
-    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
+    --no-drag) drags=0 ;;
+    -h|--help) sed -n '2,24p' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
 done
 [ -x "$lumide" ] || { echo "bench.sh: no lumide at $lumide (scripts/build.sh builds it)" >&2; exit 127; }
-[ -x "$formdrag" ] || { echo "bench.sh: no drag program at $formdrag (build with -DLUM_BENCH=ON)" >&2; exit 127; }
+[ "$drags" = 0 ] || [ -x "$formdrag" ] || { echo "bench.sh: no drag program at $formdrag (build with -DLUM_BENCH=ON)" >&2; exit 127; }
 x_core=$(( (core + 1) % $(nproc) ))
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumide-bench-XXXXXX")
 x_pid=
@@ -131,7 +134,9 @@ for round in $(seq "$rounds"); do
     { echo "bench: our start did not show the entry form in the designer:" >&2; cat "$log_kept" >&2; exit 1; }
   peer "$scratch/peer_project" "$scratch/peer_gtk_project" "$copy/app" "$copy/app/forms/entry.jfdl"
   # The side that drags first alternates.
-  if [ $((round % 2)) = 1 ]; then
+  if [ "$drags" = 0 ]; then
+    :
+  elif [ $((round % 2)) = 1 ]; then
     drag "$scratch/ours_drag" "$formdrag" "$scratch/drag" "$steps"
     drag "$scratch/peer_drag" "$scratch/peer_gtk_drag" "$scratch/drag/Base/bench.jfdl" "$steps"
   else
@@ -140,12 +145,14 @@ for round in $(seq "$rounds"); do
   fi
   echo "bench: round $round: empty ours $(tail -n1 "$scratch/ours") peer $(tail -n1 "$scratch/peer");" \
        "orders project ours $(tail -n1 "$scratch/ours_project") peer $(tail -n1 "$scratch/peer_project")" \
-       "(exec-to-paint ms, peak kB); drag step ours $(tail -n1 "$scratch/ours_drag") peer $(tail -n1 "$scratch/peer_drag") ms"
+       "(exec-to-paint ms, peak kB)$([ "$drags" = 0 ] ||
+         echo "; drag step ours $(tail -n1 "$scratch/ours_drag") peer $(tail -n1 "$scratch/peer_drag") ms")"
 done
 verdict "the empty IDE" "$scratch/ours" "$scratch/peer"
 echo "bench: the orders project: ours opens start.jadl as its project and the entry form in the designer" \
      "($designed components on the form); the peer shows its $components components"
 verdict "the orders project" "$scratch/ours_project" "$scratch/peer_project"
+[ "$drags" = 0 ] && exit 0
 od=$(median <"$scratch/ours_drag"); pd=$(median <"$scratch/peer_drag")
 awk -v od="$od" -v pd="$pd" -v s="$steps" 'BEGIN {
   printf "bench: select-and-drag of 500 components, %d steps: median ms a step: ours %.3f, peer %.3f, ratio %.2f (goal <= 1.00: %s)\n",

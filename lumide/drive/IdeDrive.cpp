@@ -44,6 +44,16 @@
 //                        dragging its corner would (X,Y,W,H: and put its
 //                        top-left corner at X,Y)
 //   run MS               run the loop for MS milliseconds
+//   clock                print clock=MS: the monotonic clock (the one
+//                        CLOCK_MONOTONIC reads) in milliseconds
+//   until WHAT           run the loop until WHAT holds, at most a minute,
+//                        then print until=MS, the monotonic clock when it
+//                        was first seen: output:TEXT (a line of the Output
+//                        pane holds TEXT), enabled:ID or disabled:ID (the
+//                        control ID of the topmost modal dialog), text:ID:
+//                        TEXT (that control's text holds TEXT); checked
+//                        every millisecond, and the steps between a clock
+//                        and the until after it each run within one
 //   wait FILE            run the loop until FILE exists (another program
 //                        says it is done with this one), at most a minute
 //   answer ANSWER        the next message box the IDE shows takes ANSWER
@@ -58,6 +68,27 @@
 //                        Editor asks its picker for is R,G,B,A (each
 //                        0-255), as if the user chose it and OK; a pick
 //                        nothing scripted cancels. The pane must be open
+//   commands             print every command of the menu bar, of every tool
+//                        bar and of the context menu open now, each as
+//                        "command: ID<tab>PATH<tab>KIND<tab>enabled|disabled
+//                        <tab>checked|-" (KIND menu, toolbar or context)
+//   watch FOLDER         the files below FOLDER count among the state a
+//                        try compares
+//   state                print the state a try compares, each as "state:
+//                        NAME=VALUE"
+//   mark                 the state the next try compares with is taken now
+//                        (before a right click opens a context menu)
+//   try ID               choose command ID as "command" does and print what
+//                        it did: "try: ID<tab>OUTCOME<tab>DETAIL", OUTCOME
+//                        window (a dialog, box, menu or window showed: it is
+//                        closed with Escape, else Cancel; boxes take Cancel,
+//                        else No, else OK), changed (DETAIL the first state
+//                        that differs: the title, the panes, a check, a view,
+//                        the clipboard, the editor, a file...), nothing, or
+//                        stuck (a dialog that would not close); a command
+//                        that has not returned within 10 s prints "hang"
+//                        and ends the run with exit status 3
+//   tryclick NAME        the same for a click at NAME (menu:CAPTION/...)
 //   quit                 close the main frame as the user would; when the
 //                        close is cancelled (the save question answered
 //                        Cancel) it prints "quit: the IDE stays open" and
@@ -139,7 +170,10 @@
 #include "platform/window/HeadlessScript.h"
 #include "lumide/assembly/TextViewsAssembly.h"
 #include "lumide/assembly/ViewAssembly.h"
+#include "lumide/drive/DriveCommands.h"
 #include "lumide/drive/DriveTargets.h"
+#include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/panes/output/CBarMessage.h"
 #include "lummfc/dialog/DialogManager.h"
@@ -152,15 +186,18 @@
 #include "platform/window/WindowBackend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -175,7 +212,8 @@ const char kUsage[] =
     "Runs the IDE and carries out the steps in order, as a user at the screen would:\n"
     "  settle, open FILE, click NAME, dblclick NAME, rclick NAME, rect NAME, type TEXT, key NAME,\n"
     "  drag FROM TO, drag FROM by DX,DY, command ID, png FILE, dialogpng FILE, output, title, size W,H, run MS,\n"
-    "  wait FILE, answer ANSWER, pick R,G,B,A, lines ID, quit\n"
+    "  wait FILE, answer ANSWER, pick R,G,B,A, lines ID, commands, watch FOLDER, state, mark, try ID,\n"
+    "  tryclick NAME, clock, until WHAT, quit\n"
     "NAME is a component of the active form view by its id or an area of the IDE (frame, canvas,\n"
     "project, properties, toolbox, output, toolbox:CAPTION, property:NAME, tree:CAPTION/...,\n"
     "csstree:PART/..., preview@X,Y, themetree:PATH, themetree:PATH#mark, dbtree:PATH, dbgrid:ROW,COL,\n"
@@ -251,7 +289,15 @@ struct Waiting {
     int quiet = 0;
     Clock::time_point quietSince;
     std::string file;  // wait FILE: the file awaited
+    std::string condition;  // until WHAT: what is awaited
 } g_wait;
+
+// The finer timer the steps from a clock to the until after it run by, so
+// that none of them waits for a whole tick; g_timing from the clock until
+// that until's condition holds.
+UINT_PTR g_untilTimer = 0;
+bool g_timing = false;
+void Tick(HWND, UINT, UINT_PTR, DWORD);
 
 CMainFrame* Frame()
 {
@@ -362,6 +408,11 @@ void PrintRect(const std::string& name, HWND window)
                     long(rect.bottom));
 }
 
+// A try in progress answers the boxes that show (below).
+bool TryActive();
+void NoteShown(const std::string& what);
+int TryAnswer(bool cancel, bool no, bool ok, int first);
+
 // The message boxes' face with what the script needs around it: each box
 // is printed as it is made; it takes the oldest scripted answer when there
 // is one, else the user answers it through the face. A headless box that
@@ -376,14 +427,22 @@ public:
         std::printf("box: %s: %s\n", Utf8(request.caption).c_str(), m_text.c_str());
         const HWND box = m_face->CreateBox(request);
         PrintRect("box", box);
+        m_buttons.clear();
         for (const BoxAnswer& answer : kBoxAnswers)
-            if (HWND button = box != nullptr ? ::GetDlgItem(box, answer.id) : nullptr)
+            if (HWND button = box != nullptr ? ::GetDlgItem(box, answer.id) : nullptr) {
                 PrintRect(std::string("box:") + answer.name, button);
+                m_buttons.push_back(answer.id);
+            }
         std::fflush(stdout);
         return box;
     }
     int RunBox(HWND box) override
     {
+        if (g_answers.empty() && TryActive()) {
+            NoteShown("box \"" + m_text + "\"");
+            const auto has = [this](int id) { return std::find(m_buttons.begin(), m_buttons.end(), id) != m_buttons.end(); };
+            return TryAnswer(has(IDCANCEL), has(IDNO), has(IDOK), m_buttons.empty() ? IDOK : m_buttons.front());
+        }
         if (!g_answers.empty()) {
             const int answer = g_answers.front();
             g_answers.pop_front();
@@ -398,6 +457,7 @@ public:
 private:
     plat::MessageBoxFace* m_face;
     std::string m_text;  // the box made last, as printed
+    std::vector<int> m_buttons;  // its buttons' answers
 };
 
 // The IDE's own message boxes (the design kit's dialog, which the box face
@@ -429,6 +489,26 @@ bool AnswerOwnBox()
                     PrintRect(std::string("box:") + answer.name, button);
         }
         std::fflush(stdout);
+    }
+    if (g_answers.empty() && TryActive()) {
+        NoteShown("box \"" + text + "\"");
+        bool cancel = false, no = false, ok = false;
+        int first = 0;
+        for (int id : {IDC_TI_MSGBOX_BTN1, IDC_TI_MSGBOX_BTN2, IDC_TI_MSGBOX_BTN3}) {
+            const HWND button = ::GetDlgItem(active, id);
+            CString caption;
+            if (button == nullptr || !::IsWindowVisible(button))
+                continue;
+            CWnd::FromHandle(button)->GetWindowText(caption);
+            for (const BoxAnswer& answer : kBoxAnswers)
+                if (caption == CString(answer.caption)) {
+                    cancel |= answer.id == IDCANCEL;
+                    no |= answer.id == IDNO;
+                    ok |= answer.id == IDOK;
+                    first = first != 0 ? first : answer.id;
+                }
+        }
+        g_answers.push_back(TryAnswer(cancel, no, ok, first));
     }
     if (g_answers.empty()) {
         if (g_headless && g_next >= g_steps.size())
@@ -467,10 +547,54 @@ void BeginWait(bool settle, int ms)
     g_wait.quietSince = now;
 }
 
+double MonotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// Whether an until step's condition holds now.
+bool UntilHolds(const std::string& what)
+{
+    CMainFrame* frame = Frame();
+    if (what.rfind("output:", 0) == 0) {
+        CBarMessage* pane = frame != nullptr ? lumide::FrameOutputPane(*frame) : nullptr;
+        return pane != nullptr && pane->Editor().GetTextUtf8().find(what.substr(7)) != std::string::npos;
+    }
+    const HWND dialog = frame != nullptr ? lumide::drive::TopDialog(frame) : nullptr;
+    if (what.rfind("text:", 0) == 0) {
+        const size_t colon = what.find(':', 5);
+        const HWND control = dialog != nullptr && colon != std::string::npos
+                                 ? ::GetDlgItem(dialog, std::atoi(what.c_str() + 5))
+                                 : nullptr;
+        if (control == nullptr)
+            return false;
+        CString text;
+        CWnd::FromHandle(control)->GetWindowText(text);
+        return text.ToUtf8().find(what.substr(colon + 1)) != std::string::npos;
+    }
+    const bool enabled = what.rfind("enabled:", 0) == 0;
+    const int id = std::atoi(what.c_str() + (enabled ? 8 : 9));
+    const HWND control = dialog != nullptr ? ::GetDlgItem(dialog, id) : nullptr;
+    return control != nullptr && (::IsWindowEnabled(control) != FALSE) == enabled;
+}
+
 // Whether the wait in progress is over.
 bool WaitOver()
 {
     const auto now = Clock::now();
+    if (!g_wait.condition.empty()) {
+        if (UntilHolds(g_wait.condition)) {
+            std::printf("until=%.3f\n", MonotonicMs());
+            std::fflush(stdout);
+            g_timing = false;
+            return true;
+        }
+        if (now >= g_wait.limit)
+            Fail(g_steps[g_next - 1], "not so within a minute");
+        return false;
+    }
     if (!g_wait.file.empty()) {
         if (access(g_wait.file.c_str(), F_OK) == 0)
             return true;
@@ -495,6 +619,178 @@ bool WaitOver()
     return ++g_wait.quiet >= kQuietTicks && now - g_wait.quietSince >= kQuietTime;
 }
 
+// A try in progress: the command chosen, the state before it, and what
+// showed while it ran.
+constexpr auto kTryLimit = std::chrono::seconds(10);
+struct Trying {
+    bool active = false;
+    std::string label;
+    lumide::drive::StateShot before;
+    Clock::time_point deadline;
+    std::string shown;      // what showed, for the detail
+    HWND dialog = nullptr;  // the dialog being closed
+    Clock::time_point closing;
+    bool cancelSent = false;
+    bool stuck = false;
+    int quiet = 0;
+    Clock::time_point quietSince;
+    size_t fileDialogs = 0;    // the file dialogs shown before
+    void* openMenu = nullptr;  // the menu open as it began (a tryclick's)
+} g_try;
+std::vector<std::string> g_watched;
+std::optional<lumide::drive::StateShot> g_marked;
+std::atomic<int64_t> g_lastTick{0};
+std::atomic<bool> g_tryRunning{false};
+std::string g_tryLabel;  // read by the watchdog once the loop stands still
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// The answer a try gives a box: Cancel, else No, else OK, else the first.
+int TryAnswer(bool cancel, bool no, bool ok, int first)
+{
+    return cancel ? IDCANCEL : no ? IDNO : ok ? IDOK : first;
+}
+
+void NoteShown(const std::string& what)
+{
+    if (g_try.shown.empty())
+        g_try.shown = what;
+}
+
+// A command that never gives the loop back (a tick would come every 20 ms)
+// is reported from beside it; the run cannot go on.
+void StartWatchdog()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    std::thread([] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (g_tryRunning.load() && NowMs() - g_lastTick.load() > 10000) {
+                std::printf("try: %s\thang\tthe command did not return within 10 s\n", g_tryLabel.c_str());
+                std::fflush(stdout);
+                std::_Exit(3);
+            }
+        }
+    }).detach();
+}
+
+void BeginTry(const std::string& label)
+{
+    StartWatchdog();
+    g_try = Trying();
+    g_try.active = true;
+    g_try.label = label;
+    g_tryLabel = label;
+    g_try.before = g_marked ? *g_marked : lumide::drive::TakeStateShot(Frame(), g_watched);
+    g_marked.reset();
+    g_try.deadline = Clock::now() + kTryLimit;
+    g_try.quietSince = Clock::now();
+    g_try.fileDialogs = plat::headless::FileDialogsShown().size();
+    g_try.openMenu = CXTPCommandBars::GetOpenPopup();
+    g_lastTick = NowMs();
+    g_tryRunning = true;
+}
+
+bool TryActive()
+{
+    return g_try.active;
+}
+
+void EndTry(const std::string& outcome, const std::string& detail)
+{
+    std::printf("try: %s\t%s\t%s\n", g_try.label.c_str(), outcome.c_str(), detail.c_str());
+    std::fflush(stdout);
+    g_try.active = false;
+    g_tryRunning = false;
+}
+
+// One tick of a try: a dialog or window that showed is closed, then the
+// IDE settles and its state is compared with the state before.
+void TryTick()
+{
+    CMainFrame* frame = Frame();
+    const auto now = Clock::now();
+    if (now >= g_try.deadline) {
+        EndTry("hang", "the IDE did not settle within 10 s" + (g_try.shown.empty() ? "" : " after " + g_try.shown));
+        return;
+    }
+    const HWND dialog = lumide::drive::TopDialog(frame);
+    if (dialog != nullptr) {
+        g_try.quiet = 0;
+        g_try.quietSince = now;
+        if (dialog != g_try.dialog) {
+            char16_t caption[256] = {};
+            ::GetWindowTextW(dialog, reinterpret_cast<LPWSTR>(caption), 256);
+            NoteShown("dialog \"" + CString(caption).ToUtf8() + "\"");
+            g_try.dialog = dialog;
+            g_try.closing = now;
+            g_try.cancelSent = false;
+            std::string why;
+            (void)lumide::drive::PressKey("ESCAPE", why);
+            return;
+        }
+        if (!g_try.cancelSent && now - g_try.closing > std::chrono::milliseconds(1500)) {
+            g_try.cancelSent = true;
+            ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        } else if (g_try.cancelSent && now - g_try.closing > std::chrono::seconds(4)) {
+            g_try.stuck = true;
+            ::EndDialog(dialog, IDCANCEL);
+            ::DestroyWindow(dialog);
+        }
+        return;
+    }
+    if (CXTPCommandBars::GetOpenPopup() != nullptr && CXTPCommandBars::GetOpenPopup() != g_try.openMenu) {
+        NoteShown("a menu");
+        std::string why;
+        (void)lumide::drive::PressKey("ESCAPE", why);
+        g_try.quiet = 0;
+        g_try.quietSince = now;
+        return;
+    }
+    const std::vector<HWND> side = lumide::drive::SideWindows(frame);
+    if (!side.empty()) {
+        char16_t caption[256] = {};
+        ::GetWindowTextW(side.front(), reinterpret_cast<LPWSTR>(caption), 256);
+        NoteShown("window \"" + CString(caption).ToUtf8() + "\"");
+        ::PostMessageW(side.front(), WM_CLOSE, 0, 0);
+        g_try.quiet = 0;
+        g_try.quietSince = now;
+        return;
+    }
+    RECT dirty;
+    const bool quiet = frame != nullptr && frame->IsWindowEnabled() && NothingPending() &&
+                       !::GetUpdateRect(frame->GetSafeHwnd(), &dirty, FALSE);
+    if (!quiet) {
+        g_try.quiet = 0;
+        g_try.quietSince = now;
+        return;
+    }
+    if (++g_try.quiet < kQuietTicks || now - g_try.quietSince < kQuietTime)
+        return;
+    // The file dialogs answer at once under the script (cancelled when no
+    // answer is scripted): each that showed is a window the command opened.
+    const std::vector<plat::headless::FileDialogShown> files = plat::headless::FileDialogsShown();
+    if (files.size() > g_try.fileDialogs)
+        NoteShown("file dialog \"" + CString(files[g_try.fileDialogs].title.c_str()).ToUtf8() + "\"");
+    if (g_try.stuck) {
+        EndTry("stuck", g_try.shown + " did not close on Escape or Cancel");
+        return;
+    }
+    const std::string changed = lumide::drive::FirstDifference(g_try.before, lumide::drive::TakeStateShot(frame, g_watched));
+    if (!g_try.shown.empty())
+        EndTry("window", g_try.shown);
+    else if (!changed.empty())
+        EndTry("changed", changed);
+    else
+        EndTry("nothing", "");
+}
+
 // A Ctrl held through a drag, let go at the next step.
 bool g_ctrlHeld = false;
 
@@ -503,6 +799,12 @@ void RunStep(const Step& step)
     if (g_ctrlHeld) {
         g_ctrlHeld = false;
         (void)lumide::drive::ReleaseCtrl();
+    }
+    // The finer timer lasts from a clock to the first step after its until
+    // that is no until itself.
+    if (g_untilTimer != 0 && !g_timing && step.verb != "until" && step.verb != "clock") {
+        ::KillTimer(nullptr, g_untilTimer);
+        g_untilTimer = 0;
     }
     std::string why;
     const std::string& argument = step.arguments.empty() ? std::string() : step.arguments.front();
@@ -514,6 +816,19 @@ void RunStep(const Step& step)
     } else if (step.verb == "wait") {
         BeginWait(false, 0);
         g_wait.file = argument.empty() ? std::string(".") : argument;
+    } else if (step.verb == "clock") {
+        std::printf("clock=%.3f\n", MonotonicMs());
+        g_timing = true;
+        if (g_untilTimer == 0)
+            g_untilTimer = ::SetTimer(nullptr, 0, 1, &Tick);
+    } else if (step.verb == "until") {
+        if (argument.rfind("output:", 0) != 0 && argument.rfind("enabled:", 0) != 0 &&
+            argument.rfind("disabled:", 0) != 0 && argument.rfind("text:", 0) != 0)
+            Fail(step, "until takes output:TEXT, enabled:ID, disabled:ID or text:ID:TEXT");
+        BeginWait(false, 0);
+        g_wait.condition = argument;
+        if (g_untilTimer == 0)
+            g_untilTimer = ::SetTimer(nullptr, 0, 1, &Tick);
     } else if (step.verb == "open") {
         char* full = realpath(argument.c_str(), nullptr);
         if (full == nullptr)
@@ -641,6 +956,33 @@ void RunStep(const Step& step)
         if (!frame->IsWindowEnabled())
             Fail(step, "a box or dialog is up over the main frame");
         frame->PostMessage(WM_COMMAND, WPARAM(id), 0);
+    } else if (step.verb == "commands") {
+        for (const lumide::drive::CommandItem& item : lumide::drive::ListCommands(frame))
+            std::printf("command: %d\t%s\t%s\t%s\t%s\n", item.id, item.path.c_str(), item.kind.c_str(),
+                        item.enabled ? "enabled" : "disabled", item.checked ? "checked" : "-");
+    } else if (step.verb == "watch") {
+        g_watched.push_back(argument);
+    } else if (step.verb == "state") {
+        for (const auto& [name, value] : lumide::drive::TakeStateShot(frame, g_watched))
+            std::printf("state: %s=%s\n", name.c_str(), OneLine(value).c_str());
+    } else if (step.verb == "mark") {
+        g_marked = lumide::drive::TakeStateShot(frame, g_watched);
+    } else if (step.verb == "try") {
+        char* end = nullptr;
+        const long id = std::strtol(argument.c_str(), &end, 0);
+        if (end == nullptr || *end != '\0' || id <= 0 || id > 0xFFFF || frame == nullptr)
+            Fail(step, "try takes a command id");
+        if (!frame->IsWindowEnabled())
+            Fail(step, "a box or dialog is up over the main frame");
+        BeginTry(argument);
+        frame->PostMessage(WM_COMMAND, WPARAM(id), 0);
+    } else if (step.verb == "tryclick") {
+        POINT at;
+        if (!PointOf(argument, at, why))
+            Fail(step, why);
+        BeginTry(argument);
+        if (!lumide::drive::Click(at))
+            Fail(step, "the click was refused");
     } else if (step.verb == "answer") {
         const BoxAnswer* found = nullptr;
         for (const BoxAnswer& answer : kBoxAnswers)
@@ -690,14 +1032,26 @@ void RunStep(const Step& step)
 // or the next step runs once nothing is left queued.
 void Tick(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (!g_started || g_quitting)
+    g_lastTick = NowMs();
+    if (!g_started)
         return;
+    if (g_quitting) {
+        // The close after the last step asks in a dialog (the save-all
+        // list): headless no step is left to answer it.
+        if (g_headless && lumide::drive::TopDialog(Frame()) != nullptr)
+            FailRun("the IDE asks in a dialog as it closes and no step answers it");
+        return;
+    }
     // Within a step only a dialog of a quit's close lets the next steps run.
     CMainFrame* closing = g_closing ? Frame() : nullptr;
     if (g_inStep && (closing == nullptr || closing->IsWindowEnabled()))
         return;
     if (AnswerOwnBox())
         return;
+    if (g_try.active) {
+        TryTick();
+        return;
+    }
     if (g_wait.active) {
         if (!WaitOver())
             return;
@@ -718,6 +1072,10 @@ void Tick(HWND, UINT, UINT_PTR, DWORD)
     const bool outer = g_inStep;
     g_inStep = true;
     RunStep(g_steps[g_next++]);
+    // A clock takes no tick of its own: the step it times starts at once,
+    // not a tick later (on a display a tick is a real 20 ms).
+    while (g_steps[g_next - 1].verb == "clock" && g_next < g_steps.size())
+        RunStep(g_steps[g_next++]);
     g_inStep = outer;
 }
 
@@ -728,7 +1086,8 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
         Step step{words[k++], {}};
         size_t count = 1;
         if (step.verb == "settle" || step.verb == "quit" || step.verb == "layout" || step.verb == "output" ||
-            step.verb == "title")
+            step.verb == "title" || step.verb == "commands" || step.verb == "mark" || step.verb == "state" ||
+            step.verb == "clock")
             count = 0;
         else if (step.verb == "drag")
             count = k + 1 < words.size() && words[k + 1] == "by" ? 3 : 2;
@@ -737,7 +1096,8 @@ bool ParseSteps(const std::vector<std::string>& words, std::string& why)
                  step.verb != "type" &&
                  step.verb != "key" && step.verb != "png" && step.verb != "dialogpng" && step.verb != "run" && step.verb != "size" &&
                  step.verb != "command" && step.verb != "wait" && step.verb != "answer" &&
-                 step.verb != "pick" && step.verb != "file" && step.verb != "lines") {
+                 step.verb != "pick" && step.verb != "file" && step.verb != "lines" && step.verb != "watch" &&
+                 step.verb != "try" && step.verb != "tryclick" && step.verb != "until") {
             why = "unknown step " + step.verb;
             return false;
         }

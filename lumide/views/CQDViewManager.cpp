@@ -30,6 +30,9 @@ LUM_BEGIN_MESSAGE_MAP(CQDViewManager, CQDVirtualMsgMachine)
     LUM_ON_COMMAND(CQDViewManager::kCmdPrevious, OnPrevious)
     LUM_ON_COMMAND(CQDViewManager::kCmdCloseAllButThis, OnCloseAllButThis)
     LUM_ON_UPDATE_COMMAND_UI(CQDViewManager::kCmdCloseAllButThis, OnUpdateCloseAllButThis)
+    // Next and Previous step to another view: with one open there is none.
+    LUM_ON_UPDATE_COMMAND_UI(CQDViewManager::kCmdNext, OnUpdateCloseAllButThis)
+    LUM_ON_UPDATE_COMMAND_UI(CQDViewManager::kCmdPrevious, OnUpdateCloseAllButThis)
 LUM_END_MESSAGE_MAP()
 
 CQDViewManager::CQDViewManager(CMDIFrameWnd* mainFrame) : m_mainFrame(mainFrame)

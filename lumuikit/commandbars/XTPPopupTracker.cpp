@@ -541,6 +541,14 @@ UINT XTPPopupTracker::Run()
         case WM_KEYUP:
         case WM_SYSKEYUP:
             continue;
+        case WM_CLOSE:
+            // A window closed while a menu is open (its close button, the
+            // window manager) ends the menu first and closes after it: the
+            // menu's owner is inside its own handler, and the close may
+            // destroy it under that handler.
+            ::PostMessageW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+            m_bDone = true;
+            continue;
         default:
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);

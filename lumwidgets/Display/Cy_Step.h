@@ -64,6 +64,11 @@ public:
     int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnKeyUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The drag start, moves and drop carry the step under the pointer; the
+    // component's drag handling does the rest.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDrop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
 
     // --- layout and painting (Cy_StepPaint.cpp) -------------------------------------------
     // 0 when it painted; -1 before creation, without a painter or with an
@@ -142,6 +147,7 @@ private:
     void DrawSteps(Cy_Painter& painter, const Cy_Rect& area);
     // The step under the message's pointer, in component coordinates.
     int32_t HitOf(Cy_WinMsgEventInfo* info);
+    static Cy_DragEventInfo* MakeDragInfo(Cy_Component& step, CY_WINDOW_MESSAGE_ARGUMENT* record);
     // Fires event with a step mouse info over the message and index.
     int FireStepMouse(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_WinMsgEventInfo* info, int32_t index);
     // Moves to index through the change rule and redraws on a change; 1

@@ -11,6 +11,7 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MouseEventInfo.h"
@@ -163,4 +164,30 @@ int Cy_Step::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         return 0;
     (void)SetFocus();
     return 1;
+}
+
+// --- drag and drop ------------------------------------------------------------------------------
+
+Cy_DragEventInfo* Cy_Step::MakeDragInfo(Cy_Component& component, CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    auto& step = static_cast<Cy_Step&>(component);
+    auto* info = new Cy_StepDragEventInfo(record);
+    const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
+    info->SetIndex(mouse ? step.HitTestStep(step.Window2Component(Cy_Point(mouse->x, mouse->y))) : step.m_stepIndex);
+    return info;
+}
+
+int Cy_Step::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    return StartDrag(info, *this, &MakeDragInfo);
+}
+
+int Cy_Step::OnDrop(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return Drop(target, info, &MakeDragInfo);
+}
+
+int Cy_Step::OnDragMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragMove(target, info, &MakeDragInfo);
 }

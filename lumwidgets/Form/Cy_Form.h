@@ -123,6 +123,13 @@ public:
     int OnNcHittest(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnRButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A drag starts for the form's own ondrag or, without one, for its
+    // parent form's; the other drag events are forwarded as the rest are.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDrop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // The device buttons fire the form's own events only, with the key.
     int OnDeviceButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnDeviceButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
@@ -265,6 +272,9 @@ private:
     void StepBar(Cy_ScrollBar& bar, Cy_ScrollEventInfo& record, int32_t code, const char* type);
     int32_t ExtentOf(bool horizontal);
     bool IsPartCanvas(const Cy_Canvas* canvas) const;
+    bool IsModalPromptOpen();
+    // Whether canvas is one of the form's scroll bars or lies in one.
+    bool IsInScrollBar(const Cy_Canvas* canvas) const;
     void WireEvents(bool on);
     int FireDeviceButton(const char* event, Cy_WinMsgEventInfo* info);
     void ApplyStepVisibility(int shown);

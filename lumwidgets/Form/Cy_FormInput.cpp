@@ -8,9 +8,11 @@
 #include "lumwidgets/Display/Cy_Step.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DeviceButtonEventInfo.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_DragEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_FocusEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
@@ -18,6 +20,7 @@
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_MoveEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_SizeEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_TimerEventInfo.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumcore/PlatformLib/Form/Layout/Cy_LayoutManager.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
@@ -195,10 +198,19 @@ void Cy_Form::OnTimer(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     });
 }
 
+// While a built-in prompt or a message box of the application is shown,
+// the activation it causes fires nothing.
+bool Cy_Form::IsModalPromptOpen()
+{
+    Cy_FrameState* frames = Cy_FrameStateOf(GetPlatformGlobal());
+    return frames && frames->GetMessageDialogFlag() != 0;
+}
+
 int Cy_Form::OnActivate(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    (void)Forward<Cy_ActivateEventInfo>(*this, nullptr, "onactivate", RecordOf(info),
-                                        [](Cy_ActivateEventInfo& activate) { activate.SetState(1); });
+    if (!IsModalPromptOpen())
+        (void)Forward<Cy_ActivateEventInfo>(*this, nullptr, "onactivate", RecordOf(info),
+                                            [](Cy_ActivateEventInfo& activate) { activate.SetState(1); });
     (void)OnActivatedForm();
     m_active = 1;
     return 0;
@@ -206,14 +218,24 @@ int Cy_Form::OnActivate(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 int Cy_Form::OnDeActivate(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
-    (void)Forward<Cy_ActivateEventInfo>(*this, nullptr, "ondeactivate", RecordOf(info),
-                                        [](Cy_ActivateEventInfo& activate) { activate.SetState(0); });
+    if (!IsModalPromptOpen())
+        (void)Forward<Cy_ActivateEventInfo>(*this, nullptr, "ondeactivate", RecordOf(info),
+                                            [](Cy_ActivateEventInfo& activate) { activate.SetState(0); });
     (void)OnDeActivatedForm();
     m_active = 0;
     return 0;
 }
 
 // --- the left button, the click and the frame's drag ---------------------------------------------
+
+bool Cy_Form::IsInScrollBar(const Cy_Canvas* target) const
+{
+    auto inBar = [target](Cy_ScrollBar* bar) {
+        Cy_Canvas* own = bar ? bar->GetComponentCanvas() : nullptr;
+        return own && target && (target == own || Cy_Canvas::IsChild(own, target));
+    };
+    return inBar(m_hscrollbar.Get()) || inBar(m_vscrollbar.Get());
+}
 
 int Cy_Form::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
@@ -222,11 +244,7 @@ int Cy_Form::OnLButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     const Cy_ObjectPtr hold(this);
     const int result = Forward<Cy_MouseEventInfo>(*this, &Cy_Component::onlbuttondown, nullptr, record);
-    auto inBar = [target](Cy_ScrollBar* bar) {
-        Cy_Canvas* own = bar ? bar->GetComponentCanvas() : nullptr;
-        return own && target && (target == own || Cy_Canvas::IsChild(own, target));
-    };
-    const bool onBar = inBar(m_hscrollbar.Get()) || inBar(m_vscrollbar.Get());
+    const bool onBar = IsInScrollBar(target);
     if (onBar && GetDragTracking() == 0)
         SetDragTracking(1);
     if (!canvas || target != canvas.Get())
@@ -481,4 +499,59 @@ int Cy_Form::OnNcHittest(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     Cy_Canvas* hit = window->GetHitTestCanvases(point);
     record->result = hit && hit == canvas.Get() ? kHitTransparent : kHitClient;
     return 1;
+}
+
+// --- drag and drop -------------------------------------------------------------------------------
+// An inner form whose script does not take ondrag starts the drag for its
+// parent form: the parent's ondrag hears it, with this form as the source
+// and its text as the data. A press on a scroll bar drags nothing.
+
+int Cy_Form::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtr hold(this);
+    CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
+    const Cy_Canvas* pressed = record ? record->target : target;
+    if (enableEvent != 0 && ondrag && ondrag->GetHandlerCount() > 0) {
+        const int result = Cy_FormBase::OnDrag(target, info);
+        return IsInScrollBar(pressed) ? 0 : result;
+    }
+    Cy_Form* parent = GetParentFormObject();
+    if (!parent || parent->enableEvent == 0 || !parent->ondrag || parent->ondrag->GetHandlerCount() <= 0)
+        return Cy_FormBase::OnDrag(target, info);
+    const Cy_ObjectPtr holdParent(parent);
+    const int result = StartDrag(info, *parent);
+    return parent->IsInScrollBar(pressed) ? 0 : result;
+}
+
+int Cy_Form::OnDrop(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    if (!g_DragDropMgr.IsDragging())
+        return 0;
+    const Cy_ObjectPtr hold(this);
+    const int result = Forward<Cy_DragEventInfo>(*this, &Cy_Component::ondrop, nullptr, RecordOf(info));
+    if (result)
+        (void)g_DragDropMgr.Dropped(this);
+    return result;
+}
+
+int Cy_Form::OnDragMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (!g_DragDropMgr.IsDragging())
+        return 0;
+    const int result = Forward<Cy_DragEventInfo>(*this, &Cy_Component::ondragmove, nullptr, RecordOf(info));
+    return canvas && target == canvas.Get() ? result : 0;
+}
+
+int Cy_Form::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (IsInternalPart(target) || !g_DragDropMgr.IsDragging())
+        return 0;
+    return Forward<Cy_DragEventInfo>(*this, &Cy_Component::ondragenter, nullptr, RecordOf(info));
+}
+
+int Cy_Form::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    if (IsInternalPart(target) || !g_DragDropMgr.IsDragging())
+        return 0;
+    return Forward<Cy_DragEventInfo>(*this, &Cy_Component::ondragleave, nullptr, RecordOf(info));
 }

@@ -129,6 +129,9 @@ public:
     // target's, as for every component.)
     using Cy_FrameBase::OnDragMove;
     virtual int32_t OnDragMove(Cy_WinMsgEventInfo* info);
+    // Whether a drag moves the application's outline window rather than the
+    // frame ("framemovetype" "border" with an outline window kept).
+    bool IsTracking();
     void OnNcLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t onminimize(const Cy_Object* sender, Cy_EventInfo* info) override;
     int32_t onmaximize(const Cy_Object* sender, Cy_EventInfo* info) override;

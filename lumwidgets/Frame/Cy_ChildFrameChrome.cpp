@@ -12,9 +12,11 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <algorithm>
@@ -329,7 +331,8 @@ int Cy_ChildFrame::OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
 // holding the capture) moves a frame nested in a frame set by the pointer's
 // steps and reports each step and its end to the set, which may trade the
 // frame's place with the one under it and lays its children out again.
-// Frames move live: there is no outline window to track the drag with.
+// In the application's outline mode the outline tracks the drag and the
+// frame lands where it is let go; the set hears of it only then.
 int Cy_ChildFrame::OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
 {
     const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
@@ -354,8 +357,16 @@ int Cy_ChildFrame::OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
             (void)OnDragMove(info);
         }
     }
-    parent->OnChildMouseMove(this, nullptr);
+    if (!IsTracking())
+        parent->OnChildMouseMove(this, nullptr);
     return result;
+}
+
+bool Cy_ChildFrame::IsTracking()
+{
+    Cy_Rect outline;
+    int visible = 0;
+    return FrameMoveType() == 1 && GetDragOutline(outline, visible) == 0;
 }
 
 int32_t Cy_ChildFrame::OnDragMove(Cy_WinMsgEventInfo* info)
@@ -369,6 +380,10 @@ int32_t Cy_ChildFrame::OnDragMove(Cy_WinMsgEventInfo* info)
     if ((parent && !parent->IsFrameSet()) || GetCurOpenStatus() == CY_OPENSTATUS_MAXIMIZE || !IsDragMoving())
         return 0;
     const int64_t dx = int64_t(mouse->x) - m_lastDragPoint.x, dy = int64_t(mouse->y) - m_lastDragPoint.y;
+    if (IsTracking() && StepDragOutline(int(Shifted(0, dx)), int(Shifted(0, dy))) == 0) {
+        m_lastDragPoint = Cy_Point(mouse->x, mouse->y);
+        return 0;
+    }
     const Cy_Rect rect = GetPositionValue() ? GetPositionValue()->GetRect() : Cy_Rect();
     SetMoved(0);
     (void)MovePosition(Cy_Rect(Shifted(rect.left, dx), Shifted(rect.top, dy), Shifted(rect.right, dx),
@@ -384,6 +399,10 @@ int Cy_ChildFrame::OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
         return Cy_FrameBase::OnLButtonUp(canvas, info);
     const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
     const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::MouseOf(cy_widget_events::RecordOf(info));
+    if (IsTracking()) {
+        Cy_Point point = mouse ? Cy_Point(mouse->x, mouse->y) : Cy_Point();
+        (void)DropDragOutline(mouse ? &point : nullptr);
+    }
     if (GetComponentCanvas())
         (void)GetComponentCanvas()->ReleaseCapture();
     const Cy_Point& start = GetDragStartPoint();
@@ -454,11 +473,46 @@ int32_t Cy_ChildFrame::onrestore(const Cy_Object* sender, Cy_EventInfo* info)
 
 // --- region, layout and painting -------------------------------------------------------------
 
-int32_t Cy_ChildFrame::OnSetRegion(Cy_Object* painter)
+// The window's shape: the border type's corners, all four when it names
+// none, but square where a title bar or a status bar closes the frame.
+int32_t Cy_ChildFrame::OnSetRegion(Cy_Object* object)
 {
+    Cy_Painter* painter = object && object->IsInstanceOf(Cy_Painter::_TypeCode()) ? static_cast<Cy_Painter*>(object)
+                                                                                   : nullptr;
     if (!canvas || !painter)
         return -1;
-    return Cy_FrameBase::OnSetRegion(painter);
+    Cy_Border* line = CyStyleValueOf<Cy_Border>(*this, border, "border");
+    Cy_BorderType* style = CyStyleValueOf<Cy_BorderType>(*this, bordertype, "bordertype");
+    const Cy_ObjectPtrT<Cy_BorderType> shape(new Cy_BorderType);
+    bool named = false;
+    if (style) {
+        Cy_XString text;
+        (void)style->Save(text, Cy_XString(" "));
+        (void)shape->Load(text, Cy_XString(" "));
+        for (int corner = 0; corner < 4; ++corner)
+            if (const Cy_Boolean* flag = style->GetCorner(corner); flag && !flag->ChkDefault())
+                named = true;
+    }
+    const auto set = [&](int corner, bool rounded) {
+        if (Cy_Boolean* flag = shape->GetCorner(corner))
+            flag->Init(rounded ? 1 : 0);
+    };
+    for (int corner = 0; corner < 4; ++corner) {
+        const Cy_Boolean* flag = style ? style->GetCorner(corner) : nullptr;
+        set(corner, !named || (flag && flag->GetValue().ToBoolean() == 1));
+    }
+    if (GetShowTitleBar() == 1) {
+        set(0, false);
+        set(1, false);
+    }
+    if (GetShowStatusBar() == 1) {
+        set(2, false);
+        set(3, false);
+    }
+    Cy_Rect client;
+    GetClientCoord(client, CY_COORD_CLIENT);
+    (void)MakeClientRegion(painter, client, line, shape.Get());
+    return 0;
 }
 
 int32_t Cy_ChildFrame::OnRecalcLayout()

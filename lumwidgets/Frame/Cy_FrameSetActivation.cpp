@@ -379,14 +379,17 @@ int32_t Cy_FrameSet::onchange_dragstatus(void* arg)
         Redraw(1);
         return 0;
     }
-    // Frames move live; the outline mode of the application has no outline
-    // window to move here.
-    Cy_Rect rect = GetPositionValue() ? GetPositionValue()->GetRect() : Cy_Rect();
+    // In the application's outline mode the outline follows the pointer
+    // and the set stays until the release; without an outline window, and
+    // in the other mode, the set itself moves.
     const int dx = mouse->x - m_lastMousePoint.x, dy = mouse->y - m_lastMousePoint.y;
-    rect = Cy_Rect(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy);
-    SetMoved(0);
-    (void)MovePosition(rect);
-    Redraw(1);
+    if (FrameMoveType() != 1 || StepDragOutline(dx, dy) != 0) {
+        Cy_Rect rect = GetPositionValue() ? GetPositionValue()->GetRect() : Cy_Rect();
+        rect = Cy_Rect(rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy);
+        SetMoved(0);
+        (void)MovePosition(rect);
+        Redraw(1);
+    }
     m_lastMousePoint = Cy_Point(mouse->x, mouse->y);
     return 0;
 }
@@ -396,6 +399,11 @@ int Cy_FrameSet::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (!IsDragMoving())
         return Cy_FrameBase::OnLButtonUp(target, info);
     const CY_WINMSG_MOUSE_ARG* mouse = cy_widget_events::ArgumentOf<CY_WINMSG_MOUSE_ARG>(info);
+    // The outline of a drag in outline mode places the set where it was let go.
+    if (FrameMoveType() == 1) {
+        Cy_Point point = mouse ? Cy_Point(mouse->x, mouse->y) : Cy_Point();
+        (void)DropDragOutline(mouse ? &point : nullptr);
+    }
     if (canvas)
         (void)canvas->ReleaseCapture();
     const Cy_Point& start = GetDragStartPoint();

@@ -83,9 +83,9 @@ int Cy_TabFrame::OnMouseMove(Cy_Canvas* moved, Cy_WinMsgEventInfo* info)
     return result;
 }
 
-// The frame follows the mouse inside its owner. The outline window a drag
-// mode of 1 would move is not kept on this platform, so both modes move
-// the frame itself.
+// The frame follows the mouse inside its owner; in the application's
+// outline mode the outline does, and the frame lands where it is let go.
+// Without an outline window the frame moves itself in either mode.
 int32_t Cy_TabFrame::DragMoveFrame(Cy_WinMsgEventInfo* info)
 {
     CY_WINMSG_MOUSE_ARG* mouse = MouseArgs(info);
@@ -95,6 +95,10 @@ int32_t Cy_TabFrame::DragMoveFrame(Cy_WinMsgEventInfo* info)
     }
     const int dx = mouse->x - m_lastMousePoint.x;
     const int dy = mouse->y - m_lastMousePoint.y;
+    if (FrameMoveType() == 1 && StepDragOutline(dx, dy) == 0) {
+        m_lastMousePoint = Cy_Point(mouse->x, mouse->y);
+        return 0;
+    }
     Cy_Rect rect = position ? position->GetRect() : Cy_Rect();
     rect.left += dx;
     rect.right += dx;
@@ -116,6 +120,8 @@ int Cy_TabFrame::OnLButtonUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     Cy_Point point(mouse->x, mouse->y);
     const Cy_Point& start = GetDragStartPoint();
     const int unmoved = point.x == start.x && point.y == start.y ? 1 : 0;
+    if (FrameMoveType() == 1)
+        (void)DropDragOutline(&point);
     (void)canvas->ReleaseCapture();
     if (Cy_FrameBase* owner = GetOwnerFrameField())
         owner->OnChildLButtonUp(this, unmoved);

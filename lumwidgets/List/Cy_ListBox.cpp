@@ -21,6 +21,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 #include "lumcore/PlatformLib/Style/Cy_BorderType.h"
@@ -957,10 +958,58 @@ int Cy_ListBox::GetAccessibleSelection(Cy_VariantArray& selection)
     return count;
 }
 
+namespace {
+
+const Cy_Accessibility* AccessibilityIn(const Cy_Variant& value)
+{
+    const Cy_Object* object = value.Deref().ToObject();
+    return object && object->IsInstanceOf(Cy_Accessibility::_TypeCode()) && !object->ChkDefault()
+               ? static_cast<const Cy_Accessibility*>(object)
+               : nullptr;
+}
+
+// An item whose accessibility says to describe nothing of it ("none" or
+// "child") or is switched off has neither name nor description.
+bool IsSilenced(const Cy_Accessibility& value)
+{
+    Cy_Variant enable;
+    (void)value.get_enable(enable);
+    return value.GetDescLevel() == 0 || value.GetDescLevel() == 2 || enable.ToInt32() == 0;
+}
+
+}  // namespace
+
+const Cy_Accessibility* Cy_ListBox::RowAccessibility(int row, Cy_Variant& keep)
+{
+    keep.Clear();
+    if (m_itemaccessibility.IsNotNull() || m_itemaccessibility.isSetBindExpr())
+        keep = m_itemaccessibility.GetRealValue(this, row, 0);
+    if (const Cy_Accessibility* value = AccessibilityIn(keep))
+        return value;
+    // A bind or an expression may give the value's text.
+    if (keep.Deref().GetTag() == CY_VT_STRING && !keep.Deref().ToString().IsEmpty()) {
+        Cy_ObjectPtrT<Cy_Accessibility> made(new Cy_Accessibility);
+        if (made->Load(keep.Deref().ToString(), Cy_XString(" ")) == 0) {
+            keep.SetObject(made.Get(), 0);
+            return AccessibilityIn(keep);
+        }
+    }
+    keep.Clear();
+    (void)GetStyleValue(m_itemaccessibility, Cy_XString("itemaccessibility"), keep, 1, nullptr);
+    return AccessibilityIn(keep);
+}
+
 Cy_XString Cy_ListBox::GetAccessibleName(int child)
 {
     if (child <= 0)
         return Cy_ContainerNcComponent::GetAccessibleName(child);
+    Cy_Variant keep;
+    if (const Cy_Accessibility* value = RowAccessibility(child - 1, keep)) {
+        if (IsSilenced(*value))
+            return Cy_XString();
+        if (Cy_XString label = value->GetLabel(); !label.IsEmpty())
+            return label;
+    }
     const Cy_XString shown = GetItemText(child - 1);
     return shown.IsEmpty() ? GetItemValue(child - 1).ToString() : shown;
 }
@@ -969,6 +1018,13 @@ Cy_XString Cy_ListBox::GetAccessibleDescription(int child)
 {
     if (child <= 0)
         return Cy_ContainerNcComponent::GetAccessibleDescription(child);
+    Cy_Variant keep;
+    if (const Cy_Accessibility* value = RowAccessibility(child - 1, keep)) {
+        if (IsSilenced(*value))
+            return Cy_XString();
+        if (Cy_XString description = value->GetDescription(0); !description.IsEmpty())
+            return description;
+    }
     Cy_Variant tip;
     (void)get_tooltiptext(tip);
     return tip.ToString();

@@ -43,6 +43,7 @@
 #include <span>
 #include <vector>
 
+class Cy_Accessibility;
 class Cy_Dataset;
 class Cy_ExprDataset;
 class Cy_ItemChangeEventInfo;
@@ -287,6 +288,12 @@ private:
     // The row under the record's pointer (Pos2Index with inside); -1
     // without a pointer.
     int RowAt(const CY_WINDOW_MESSAGE_ARGUMENT* record);
+    // A row's accessibility value: the item property for the row (a value,
+    // or the text a bind or an expression gives), else the style sheets';
+    // null when neither is one. keep holds it.
+    const Cy_Accessibility* RowAccessibility(int row, Cy_Variant& keep);
+    // A list box drag info with the row under the pointer.
+    static Cy_DragEventInfo* MakeDragInfo(Cy_Component& box, CY_WINDOW_MESSAGE_ARGUMENT* record);
     int ParentIsCombo() const;
     int HoldsCapture();
     // The padded client rectangle and the client height less the padding.

@@ -17,6 +17,7 @@
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/List/Cy_Combo.h"
 #include "lumwidgets/List/Cy_ListBoxClickEventInfo.h"
+#include "lumwidgets/List/Cy_ListBoxDragEventInfo.h"
 #include "lumwidgets/List/Cy_ListBoxMouseEventInfo.h"
 
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
@@ -573,33 +574,40 @@ int32_t Cy_ListBox::OnVScroll(const Cy_Object*, Cy_Object* info)
 // The component's own handling carries the drag (its text as the drag
 // data, the drag manager's state); the list box adds that only a drag that
 // starts on its own canvas is its, and that the targets' events need a
-// held capture.
+// held capture. Its events carry the row under the pointer.
+
+Cy_DragEventInfo* Cy_ListBox::MakeDragInfo(Cy_Component& box, CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    auto* info = new Cy_ListBoxDragEventInfo(record);
+    (void)info->set_index(static_cast<Cy_ListBox&>(box).RowAt(record));
+    return info;
+}
 
 int Cy_ListBox::OnDrag(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     if (!info || target != canvas.Get())
         return 0;
-    return Cy_ContainerNcComponent::OnDrag(target, info);
+    return StartDrag(info, *this, &MakeDragInfo);
 }
 
 int Cy_ListBox::OnDrop(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    return info && GetCapture() ? Cy_ContainerNcComponent::OnDrop(target, info) : 0;
+    return info && GetCapture() ? Drop(target, info, &MakeDragInfo) : 0;
 }
 
 int Cy_ListBox::OnDragMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     if (!info || !GetCapture() || target != canvas.Get())
         return 0;
-    return Cy_ContainerNcComponent::OnDragMove(target, info);
+    return DragMove(target, info, &MakeDragInfo);
 }
 
 int Cy_ListBox::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    return info && GetCapture() ? Cy_ContainerNcComponent::OnDragEnter(target, info) : 0;
+    return info && GetCapture() ? DragEnter(target, info, &MakeDragInfo) : 0;
 }
 
 int Cy_ListBox::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    return info && GetCapture() ? Cy_ContainerNcComponent::OnDragLeave(target, info) : 0;
+    return info && GetCapture() ? DragLeave(target, info, &MakeDragInfo) : 0;
 }

@@ -19,6 +19,7 @@
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
@@ -655,16 +656,51 @@ Cy_XString Cy_Menu::GetAccessibleValue(int)
     return Cy_XString();
 }
 
+namespace {
+
+// An item whose accessibility says to describe nothing of it ("none" or
+// "child") or is switched off has neither name nor description.
+bool IsSilenced(const Cy_Accessibility& value)
+{
+    Cy_Variant enable;
+    (void)value.get_enable(enable);
+    return value.GetDescLevel() == 0 || value.GetDescLevel() == 2 || enable.ToInt32() == 0;
+}
+
+}  // namespace
+
+Cy_Accessibility* Cy_Menu::ItemAccessibility(Cy_Variant& keep)
+{
+    return cy_menu_style::ValueIn<Cy_Accessibility>(*this, itemaccessibility, "itemaccessibility",
+                                                    cy_menu_style::kPseudoNormal, keep);
+}
+
 Cy_XString Cy_Menu::GetAccessibleName(int child)
 {
     if (child <= 0)
         return Cy_ContainerComponent::GetAccessibleName(child);
+    Cy_Variant keep;
+    if (const Cy_Accessibility* value = ItemAccessibility(keep)) {
+        if (IsSilenced(*value))
+            return Cy_XString();
+        if (Cy_XString label = value->GetLabel(); !label.IsEmpty())
+            return label;
+    }
     return GetInnerString(ChildRow(child), cy_menu_items::kCaption);
 }
 
 Cy_XString Cy_Menu::GetAccessibleDescription(int child)
 {
-    // An item is described by the bar's tooltip.
+    if (child > 0) {
+        Cy_Variant keep;
+        if (const Cy_Accessibility* value = ItemAccessibility(keep)) {
+            if (IsSilenced(*value))
+                return Cy_XString();
+            if (Cy_XString description = value->GetDescription(0); !description.IsEmpty())
+                return description;
+        }
+    }
+    // Otherwise an item is described by the bar's tooltip.
     return Cy_ContainerComponent::GetAccessibleDescription(child <= 0 ? child : 0);
 }
 

@@ -32,6 +32,7 @@
 class Cy_Dataset;
 class Cy_FrameBase;
 class Cy_Painter;
+class Cy_Accessibility;
 class Cy_PopupMenu;
 
 // The bar's style values: name and the style class of its value.
@@ -176,6 +177,13 @@ public:
     void OnKillFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t onchange_focus(void* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The drag events carry a menu drag info, which finds the item under
+    // the drag; the component's drag handling does the rest.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDrop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // Pointer messages go to the open drop-down first, in its window's
     // coordinates.
     int32_t ProcessMessageMap(void* message, int& handled) override;
@@ -251,6 +259,9 @@ protected:
 
 private:
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, const char* styleClass);
+    // The items' accessibility value: the bar's own, else the style
+    // sheets'; null when neither is one. keep holds the value read.
+    Cy_Accessibility* ItemAccessibility(Cy_Variant& keep);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, Cy_Variant& out);
     int32_t SetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, const Cy_Variant& value, int redraw);
     int MakePopup();

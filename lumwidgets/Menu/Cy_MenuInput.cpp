@@ -22,6 +22,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
+#include "lumwidgets/Menu/Cy_MenuDragEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuStyle.h"
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
@@ -846,4 +847,42 @@ int32_t Cy_Menu::method_cancelPopup(const Cy_Variant*, int, Cy_Variant& result)
 int32_t Cy_Menu::method_nothing(const Cy_Variant*, int, Cy_Variant&)
 {
     return 0;
+}
+
+// --- drag and drop ------------------------------------------------------------------------------
+// The component's own drag handling (the menu's text as the drag data, the
+// drag manager's state) fires with an info that names the item.
+
+namespace {
+
+Cy_DragEventInfo* MakeMenuDragInfo(Cy_Component& menu, CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return new Cy_MenuDragEventInfo(record, &menu);
+}
+
+}  // namespace
+
+int Cy_Menu::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    return StartDrag(info, *this, &MakeMenuDragInfo);
+}
+
+int Cy_Menu::OnDrop(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return Drop(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_Menu::OnDragMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragMove(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_Menu::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragEnter(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_Menu::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragLeave(target, info, &MakeMenuDragInfo);
 }

@@ -43,15 +43,20 @@ void Cy_MenuMouseEventInfo::Resolve()
 {
     if (m_resolved || !GetMessageArgument() || !m_source)
         return;
-    if (auto* bar = dynamic_cast<Cy_Menu*>(m_source.Get())) {
-        // A top item: its place among the top items.
-        m_level = bar->GetLevel(m_bindindex);
-        m_index = m_bindindex >= 0 ? bar->GetAccessibleChildIndex(m_bindindex) - 1 : -1;
-    } else if (auto* popup = dynamic_cast<Cy_PopupMenu*>(m_source.Get())) {
-        m_level = popup->GetLevel(m_bindindex);
-        m_index = m_level >= 0 ? SiblingIndex(*popup, m_bindindex, m_level) : -1;
-    }
+    ResolveItem(m_source.Get(), m_bindindex, m_level, m_index);
     m_resolved = 1;
+}
+
+void Cy_MenuMouseEventInfo::ResolveItem(Cy_Component* source, int32_t row, int32_t& level, int32_t& index)
+{
+    if (auto* bar = dynamic_cast<Cy_Menu*>(source)) {
+        // A top item: its place among the top items.
+        level = bar->GetLevel(row);
+        index = row >= 0 ? bar->GetAccessibleChildIndex(row) - 1 : -1;
+    } else if (auto* popup = dynamic_cast<Cy_PopupMenu*>(source)) {
+        level = popup->GetLevel(row);
+        index = level >= 0 ? SiblingIndex(*popup, row, level) : -1;
+    }
 }
 
 void Cy_MenuMouseEventInfo::KeepMessageRecord()

@@ -38,6 +38,11 @@ public:
 
     void KeepMessageRecord() override;
 
+    // The level of row in source (a menu bar or a popup menu) and its
+    // place among the items of that level under the same parent; both stay
+    // as they were for any other source.
+    static void ResolveItem(Cy_Component* source, int32_t row, int32_t& level, int32_t& index);
+
 private:
     // Level and index from bindindex, once; nothing without a message or
     // a source.

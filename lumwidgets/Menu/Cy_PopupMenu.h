@@ -180,6 +180,13 @@ public:
     // The first row whose hot key was pressed is chosen as a click
     // chooses it; a disabled row or one with a sub-menu is not. 1.
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The drag events carry a menu drag info, which finds the item under
+    // the drag; the component's drag handling does the rest.
+    int OnDrag(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDrop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    int OnDragLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int32_t get_autohotkey(Cy_Variant& out);
     int32_t set_autohotkey(const Cy_Variant& value);
 

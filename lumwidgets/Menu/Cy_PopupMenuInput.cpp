@@ -14,6 +14,7 @@
 
 #include "lumwidgets/Common/Cy_WidgetEvents.h"
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
+#include "lumwidgets/Menu/Cy_MenuDragEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
 
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
@@ -302,4 +303,42 @@ int Cy_PopupMenu::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
         break;
     }
     return 1;
+}
+
+// --- drag and drop ------------------------------------------------------------------------------
+// The component's own drag handling (the menu's text as the drag data, the
+// drag manager's state) fires with an info that names the item.
+
+namespace {
+
+Cy_DragEventInfo* MakeMenuDragInfo(Cy_Component& menu, CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return new Cy_MenuDragEventInfo(record, &menu);
+}
+
+}  // namespace
+
+int Cy_PopupMenu::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+{
+    return StartDrag(info, *this, &MakeMenuDragInfo);
+}
+
+int Cy_PopupMenu::OnDrop(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return Drop(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_PopupMenu::OnDragMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragMove(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_PopupMenu::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragEnter(target, info, &MakeMenuDragInfo);
+}
+
+int Cy_PopupMenu::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return DragLeave(target, info, &MakeMenuDragInfo);
 }

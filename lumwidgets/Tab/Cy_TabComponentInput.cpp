@@ -18,7 +18,10 @@
 #include "lumbase/value/Cy_Variant.h"
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
+#include "lumcore/PlatformLib/Component/EventInfo/Cy_KeptAfterFiring.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_KeyEventInfo.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -54,6 +57,20 @@ int32_t FireTab(Cy_TabComponent& tab, const Cy_ObjectPtrT<Cy_EventObject>& event
     if (!info)
         return 0;
     info->SetIndex(tab.GetTabIndex());
+    return hold->FireEvent(&tab, info.Get(), 0);
+}
+
+// A drag event with the selected tab; the info keeps what it read when a
+// handler holds it past the firing.
+int32_t FireTabDrag(Cy_TabComponent& tab, const Cy_ObjectPtrT<Cy_EventObject>& event,
+                    CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    if (!CanFire(tab, event))
+        return 0;
+    const Cy_ObjectPtrT<Cy_EventObject> hold(event);
+    const Cy_ObjectPtrT<Cy_TabDragEventInfo> info(new Cy_TabDragEventInfo(record));
+    info->SetIndex(tab.GetTabIndex());
+    const Cy_KeptAfterFiring<Cy_TabDragEventInfo> kept(info.Get());
     return hold->FireEvent(&tab, info.Get(), 0);
 }
 
@@ -315,9 +332,8 @@ int Cy_TabComponent::OnKeyUp(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 // --- drag and drop -----------------------------------------------------------------------------------
 
-// The drag-and-drop manager is not part of the platform library's public
-// face: the tab fires its drag events over the drag record the window
-// layer hands it and leaves starting and ending the drag to that layer.
+// A drag that a handler starts takes the control itself as its data; with
+// a data object given by the handler it goes to the system instead.
 int Cy_TabComponent::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     if (!info || !CanFire(*this, ondrag))
@@ -330,51 +346,74 @@ int Cy_TabComponent::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
     drag->dragSource = canvas.Get();
     if (drag->dragData)
         drag->dragData->SetObject(this, 0);
-    const int result = FireTab<Cy_TabDragEventInfo>(*this, ondrag, record);
+    const Cy_ObjectPtrT<Cy_EventObject> hold(ondrag);
+    const Cy_ObjectPtrT<Cy_TabDragEventInfo> dragInfo(new Cy_TabDragEventInfo(record));
+    dragInfo->SetIndex(tabIndex);
+    int result = 0;
+    {
+        const Cy_KeptAfterFiring<Cy_TabDragEventInfo> kept(dragInfo.Get());
+        result = hold->FireEvent(this, dragInfo.Get(), 0);
+    }
     if (result == 1) {
         drag->dragSource = canvas.Get();
-        if (drag->dragData)
+        if (dragInfo->ChkDragDataObject(this)) {
+            Cy_Align* align = dragInfo->GetDragImageAlign();
+            const int alignment = align ? align->GetValue(4, 1) : (4 | 1);
+            (void)g_DragDropMgr.DoDragDrop(canvas.Get(), dragInfo->GetDragDataObject(),
+                                           dragInfo->GetDragImageObject(), alignment);
+        } else if (drag->dragData) {
+            g_DragDropMgr.SetDragMode(CY_DRAGMODE_ENGINE);
             drag->dragData->SetObject(this, 0);
+        }
     } else {
         drag->dragSource = nullptr;
-        if (drag->dragData)
+        if (drag->dragData) {
+            g_DragDropMgr.SetDragMode(CY_DRAGMODE_NONE);
             drag->dragData->SetNULL();
+        }
     }
     return result;
 }
 
-// A drag message counts while some canvas holds the mouse.
+// A drag message counts while a drag runs and some canvas holds the mouse.
 bool Cy_TabComponent::IsDragMessage(CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
-    return record && record->size >= sizeof(CY_WINMSG_DRAG_ARG) && GetCapture();
+    return record && record->size >= sizeof(CY_WINMSG_DRAG_ARG) && g_DragDropMgr.IsDragging() && GetCapture();
 }
 
 int Cy_TabComponent::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    if (!IsDragMessage(record) || !canvas || record->target != canvas.Get() || IsSubButtonCanvas(target))
+    if (!IsDragMessage(record) || !canvas || record->target != canvas.Get() || !target || IsSubButtonCanvas(target))
         return 0;
-    return FireTab<Cy_TabDragEventInfo>(*this, ondragenter, record);
+    return FireTabDrag(*this, ondragenter, record);
 }
 
 int Cy_TabComponent::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    if (!IsDragMessage(record) || !canvas || record->target != canvas.Get() || IsSubButtonCanvas(target))
+    if (!IsDragMessage(record) || !canvas || record->target != canvas.Get() || !target || IsSubButtonCanvas(target))
         return 0;
-    return FireTab<Cy_TabDragEventInfo>(*this, ondragleave, record);
+    return FireTabDrag(*this, ondragleave, record);
 }
 
 int Cy_TabComponent::OnDragMove(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    return IsDragMessage(record) ? FireTab<Cy_TabDragEventInfo>(*this, ondragmove, record) : 0;
+    return IsDragMessage(record) ? FireTabDrag(*this, ondragmove, record) : 0;
 }
 
 int Cy_TabComponent::OnDrop(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
-    return IsDragMessage(record) ? FireTab<Cy_TabDragEventInfo>(*this, ondrop, record) : 0;
+    if (!IsDragMessage(record))
+        return 0;
+    const Cy_ObjectPtrT<Cy_TabComponent> keep(this);
+    const int result = FireTabDrag(*this, ondrop, record);
+    // The drop was taken here: the drag is over.
+    if (result)
+        (void)g_DragDropMgr.Dropped(this);
+    return result;
 }
 
 // --- spin steps --------------------------------------------------------------------------------------------

@@ -414,6 +414,21 @@ Cy_PlatformWnd* Cy_PlatformGlobal::GetPlatformWnd() const
 
 Cy_Window* Cy_PlatformGlobal::GetEngineWindow() const { return GetPlatformWnd(); }
 
+int Cy_PlatformGlobal::ShowFrameOutline(int show)
+{
+    return m_application ? m_application->ShowFrameOutline(show) : -1;
+}
+
+int Cy_PlatformGlobal::MoveFrameOutline(const Cy_Rect& screen)
+{
+    return m_application ? m_application->MoveFrameOutline(screen) : -1;
+}
+
+int Cy_PlatformGlobal::GetFrameOutline(Cy_Rect& screen, int& visible) const
+{
+    return m_application ? m_application->GetFrameOutline(screen, visible) : -1;
+}
+
 void Cy_PlatformGlobal::RegisterResourceManagers()
 {
     m_xmlDocs.RegisterForCleanup();

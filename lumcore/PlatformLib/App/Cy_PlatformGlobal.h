@@ -442,6 +442,9 @@ public:
     // The host mode the process was started with (0: a stand-alone
     // runtime, whose platform window ends the message loop when it goes).
     int32_t GetHostMode() const override { return m_hostMode; }
+    int ShowFrameOutline(int show) override;
+    int MoveFrameOutline(const Cy_Rect& screen) override;
+    int GetFrameOutline(Cy_Rect& screen, int& visible) const override;
     void SetHostMode(int32_t mode) { m_hostMode = mode; }
     // What the platform window asks of the application layer; not owned,
     // null until that layer registers itself.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lumcore/PlatformLib/AppServices/Cy_ServiceSlot.h"
+#include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
 #include "platform/window/WinDef.h"
 
 #include <cstdint>
@@ -26,6 +27,13 @@ public:
     // The kind of host the engine runs in: 0 its own program, 1 the
     // ActiveX host, 2 the browser plug-in host.
     virtual int32_t GetHostMode() const = 0;
+    // The outline a frame moves instead of itself while the application's
+    // "framemovetype" is "border": shown or hidden, placed on a rectangle
+    // in screen coordinates, and read back. Each answers -1 while the
+    // application keeps no outline window, 0 otherwise.
+    virtual int ShowFrameOutline(int show) = 0;
+    virtual int MoveFrameOutline(const Cy_Rect& screen) = 0;
+    virtual int GetFrameOutline(Cy_Rect& screen, int& visible) const = 0;
 
 protected:
     ~Cy_AppWindowHost() = default;

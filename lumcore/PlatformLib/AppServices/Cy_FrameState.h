@@ -52,6 +52,9 @@ public:
     // application.
     virtual int IsPopupOpen() const = 0;
     virtual void SetPopupOpen(int open) = 0;
+    // Non-zero while one of the application's built-in prompts or one of
+    // its message boxes is shown.
+    virtual int32_t GetMessageDialogFlag() const = 0;
 
 protected:
     ~Cy_FrameState() = default;

@@ -243,6 +243,12 @@ public:
     // "default" 0, "border" 1.
     int32_t GetFrameMoveType() const { return m_frameMoveType; }
     Cy_BorderWindow* GetBorderWindow() const;
+    // The border window as the frames move it: shown top-most without
+    // taking the activation, or hidden; placed on a screen rectangle; read
+    // back. -1 while there is none.
+    int ShowFrameOutline(int show);
+    int MoveFrameOutline(const Cy_Rect& screen);
+    int GetFrameOutline(Cy_Rect& screen, int& visible) const;
     Cy_ApplicationReserved& GetReserved() { return *m_reserved; }
     int32_t GetMouseHoverTime() const { return m_reserved->mouseHoverTime; }
     int32_t GetMousePushTime() const { return m_reserved->mousePushTime; }

@@ -6,6 +6,7 @@
 
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Application/Cy_BorderWindow.h"
+#include "platform/window/WinUser.h"
 #include "lumcore/PlatformLib/Component/Cy_VisualObject.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleEnumInfo.h"
@@ -48,6 +49,42 @@ Cy_XString KeywordOf(const Cy_StyleEnumInfo& table, int32_t value)
 Cy_BorderWindow* Cy_ApplicationObject::GetBorderWindow() const
 {
     return static_cast<Cy_BorderWindow*>(m_borderWindow.Get());
+}
+
+int Cy_ApplicationObject::ShowFrameOutline(int show)
+{
+    Cy_BorderWindow* window = GetBorderWindow();
+    if (!window || !window->GetWindowHandle())
+        return -1;
+    if (show) {
+        (void)::SetWindowPos(window->GetWindowHandle(), HWND_TOPMOST, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        window->InvalidateRect(nullptr, 0);
+    } else {
+        (void)window->ShowWindow(SW_HIDE);
+    }
+    return 0;
+}
+
+int Cy_ApplicationObject::MoveFrameOutline(const Cy_Rect& screen)
+{
+    Cy_BorderWindow* window = GetBorderWindow();
+    if (!window || !window->GetWindowHandle())
+        return -1;
+    window->SetBorderRect(screen);
+    window->MoveWindow(screen.left, screen.top, screen.Width(), screen.Height());
+    window->InvalidateRect(nullptr, 0);
+    return 0;
+}
+
+int Cy_ApplicationObject::GetFrameOutline(Cy_Rect& screen, int& visible) const
+{
+    Cy_BorderWindow* window = GetBorderWindow();
+    if (!window || !window->GetWindowHandle())
+        return -1;
+    screen = window->GetBorderRect();
+    visible = ::IsWindowVisible(window->GetWindowHandle()) ? 1 : 0;
+    return 0;
 }
 
 int32_t Cy_ApplicationObject::get_reserved(const char* name, Cy_Variant& value) const

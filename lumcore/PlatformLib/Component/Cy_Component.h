@@ -57,9 +57,11 @@ class Cy_Border;
 class Cy_BorderType;
 class Cy_BindExprProperty;
 struct Cy_BindItem;
+struct CY_WINDOW_MESSAGE_ARGUMENT;
 class Cy_Border;
 class Cy_Contents;
 class Cy_CurrentStyleObject;
+class Cy_DragEventInfo;
 class Cy_Enum;
 class Cy_EnumMulti;
 class Cy_EventObject;
@@ -445,6 +447,14 @@ public:
     virtual int OnDragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int OnDragEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int OnDragLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
+    // Makes the info of a drag event over a message's record.
+    using DragInfoMaker = Cy_DragEventInfo* (*)(Cy_Component& component, CY_WINDOW_MESSAGE_ARGUMENT* record);
+    // The drag start of OnDrag, firing the ondrag of firing: this component
+    // itself, or a component it starts its drags for (a form's parent form).
+    // This component's canvas is the drag's source and its text the data;
+    // a handler's 1 starts the drag (the system's when the handler gave a
+    // data object, else the engine's), anything else leaves none.
+    int StartDrag(Cy_WinMsgEventInfo* info, Cy_Component& firing, DragInfoMaker make = nullptr);
     virtual int OnSetCursor(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int OnNcHittest(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int OnMouseHover(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
@@ -587,6 +597,15 @@ public:
     virtual int32_t WindowMessageHandler(uint32_t code, Cy_Canvas* canvas, Cy_WinMsgEventInfo* info);
     virtual int32_t onchange_stat_reserved(void* info);
     // --- end of the fixed order ----------------------------------------------
+
+    // The drag handling of OnDrag, OnDragEnter, OnDragMove, OnDragLeave and
+    // OnDrop with the info made by make (a plain drag info when null): a
+    // component whose items are dragged overrides those handlers to pass a
+    // maker of its own info, naming the item under the pointer.
+    int DragEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info, DragInfoMaker make);
+    int DragMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info, DragInfoMaker make);
+    int DragLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info, DragInfoMaker make);
+    int Drop(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info, DragInfoMaker make);
 
     // --- object tree -----------------------------------------------------------
     Cy_Object* GetParentForm() const;

@@ -102,6 +102,23 @@ int32_t Fire(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event
     }
 }
 
+Cy_DragEventInfo* MakeDragInfo(Cy_Component& component, Cy_Component::DragInfoMaker make,
+                               CY_WINDOW_MESSAGE_ARGUMENT* record)
+{
+    return make ? make(component, record) : new Cy_DragEventInfo(record);
+}
+
+// Fires a drag event with the info make gives.
+int32_t FireDrag(Cy_Component& component, const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_WinMsgEventInfo* message,
+                 Cy_Component::DragInfoMaker make)
+{
+    if (!CanFire(component, event))
+        return 0;
+    Cy_ObjectPtrT<Cy_DragEventInfo> info(MakeDragInfo(component, make, RecordOf(message)));
+    const Cy_KeptAfterFiring<Cy_DragEventInfo> kept(info.Get());
+    return FireWith(component, event, info.Get());
+}
+
 Cy_Point PointOf(const CY_WINDOW_MESSAGE_ARGUMENT* record)
 {
     const CY_WINMSG_MOUSE_ARG* mouse = As<CY_WINMSG_MOUSE_ARG>(record);
@@ -373,18 +390,23 @@ int Cy_Component::OnHotKeyDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 int Cy_Component::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 {
+    return StartDrag(info, *this);
+}
+
+int Cy_Component::StartDrag(Cy_WinMsgEventInfo* info, Cy_Component& firing, DragInfoMaker make)
+{
     CY_WINMSG_DRAG_ARG* drag = AsMutable<CY_WINMSG_DRAG_ARG>(RecordOf(info));
     int result = 0;
-    if (CanFire(*this, ondrag)) {
+    if (CanFire(firing, firing.ondrag)) {
         if (drag) {
             drag->dragSource = canvas.Get();
             if (drag->dragData)
                 *drag->dragData = Cy_Variant(text);
         }
-        Cy_ObjectPtrT<Cy_DragEventInfo> dragInfo(new Cy_DragEventInfo(RecordOf(info)));
+        Cy_ObjectPtrT<Cy_DragEventInfo> dragInfo(MakeDragInfo(*this, make, RecordOf(info)));
         // Kept only once the data object and the image were read back.
         const Cy_KeptAfterFiring<Cy_DragEventInfo> kept(dragInfo.Get());
-        result = FireWith(*this, ondrag, dragInfo.Get());
+        result = FireWith(firing, firing.ondrag, dragInfo.Get());
         if (result == 1 && dragInfo) {
             if (drag)
                 drag->dragSource = canvas.Get();
@@ -414,30 +436,50 @@ int Cy_Component::OnDrag(Cy_Canvas*, Cy_WinMsgEventInfo* info)
 
 int Cy_Component::OnDragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    if (!g_DragDropMgr.IsDragging() || !target || IsSubControlCanvas(target))
-        return 0;
-    return Fire<Cy_DragEventInfo>(*this, ondragenter, info);
+    return DragEnter(target, info, nullptr);
 }
 
-int Cy_Component::OnDragMove(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int Cy_Component::OnDragMove(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    if (!g_DragDropMgr.IsDragging())
-        return 0;
-    return Fire<Cy_DragEventInfo>(*this, ondragmove, info);
+    return DragMove(target, info, nullptr);
 }
 
 int Cy_Component::OnDragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
-    if (!g_DragDropMgr.IsDragging() || !target || IsSubControlCanvas(target))
-        return 0;
-    return Fire<Cy_DragEventInfo>(*this, ondragleave, info);
+    return DragLeave(target, info, nullptr);
 }
 
-int Cy_Component::OnDrop(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+int Cy_Component::OnDrop(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    return Drop(target, info, nullptr);
+}
+
+int Cy_Component::DragEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info, DragInfoMaker make)
+{
+    if (!g_DragDropMgr.IsDragging() || !target || IsSubControlCanvas(target))
+        return 0;
+    return FireDrag(*this, ondragenter, info, make);
+}
+
+int Cy_Component::DragMove(Cy_Canvas*, Cy_WinMsgEventInfo* info, DragInfoMaker make)
 {
     if (!g_DragDropMgr.IsDragging())
         return 0;
-    const int result = Fire<Cy_DragEventInfo>(*this, ondrop, info);
+    return FireDrag(*this, ondragmove, info, make);
+}
+
+int Cy_Component::DragLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info, DragInfoMaker make)
+{
+    if (!g_DragDropMgr.IsDragging() || !target || IsSubControlCanvas(target))
+        return 0;
+    return FireDrag(*this, ondragleave, info, make);
+}
+
+int Cy_Component::Drop(Cy_Canvas*, Cy_WinMsgEventInfo* info, DragInfoMaker make)
+{
+    if (!g_DragDropMgr.IsDragging())
+        return 0;
+    const int result = FireDrag(*this, ondrop, info, make);
     if (result)
         g_DragDropMgr.Dropped(this);
     return result;

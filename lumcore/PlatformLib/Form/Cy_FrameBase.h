@@ -152,6 +152,24 @@ public:
     // The frame's non-client sizes: its border and the two bars. Answers 1.
     int GetNCSize(int& left, int& top, int& right, int& bottom) const override;
 
+    // The application's frame-drag mode: 1 when a moved frame moves the
+    // outline window ("framemovetype" "border"), 0 when it moves itself.
+    int FrameMoveType();
+    // The outline window of a drag in mode 1: shown or hidden, placed on a
+    // rectangle in screen coordinates, read back. -1 while the application
+    // keeps no outline window (a drag then moves the frame itself).
+    int ShowDragOutline(int show);
+    int MoveDragOutline(const Cy_Rect& screen);
+    int GetDragOutline(Cy_Rect& screen, int& visible);
+    // A step of a drag in mode 1: the outline moves by (dx, dy) and shows;
+    // a hidden one starts on the frame's rectangle on the screen. -1
+    // without an outline window.
+    int StepDragOutline(int dx, int dy);
+    // The release of a drag in mode 1: a shown outline places the frame
+    // where it is, in the owner's client coordinates, the owner hears the
+    // move at point, and the outline hides. 1 when the frame was placed.
+    int DropDragOutline(Cy_Point* point);
+
 protected:
     int32_t OnCreate(Cy_Object* parent, Cy_XmlNode* node, const Cy_Variant* args, int argc) override;
     int32_t OnCreated() override;
@@ -457,8 +475,6 @@ private:
                                 Cy_Variant& out);
     int32_t SetEffectValue(Cy_StyleProperty& property, const Cy_Variant& value);
     int32_t AddChildFrame(const Cy_Variant* args, int argc, Cy_Variant& result, int insert);
-    int FrameMoveType();
-    Cy_Window* OutlineWindow();
     void DetachChild(Cy_FrameBase* child);
 
     Cy_Object* m_frameRunBaseObject = nullptr;

@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
@@ -738,11 +739,58 @@ int32_t Cy_FrameBase::MoveFramePosition(const Cy_Rect& rect)
 
 // --- the outline window -----------------------------------------------------------------
 
-Cy_Window* Cy_FrameBase::OutlineWindow()
+int Cy_FrameBase::ShowDragOutline(int show)
 {
-    // The application object keeps the outline window; without one there
-    // is none to move.
-    return nullptr;
+    Cy_AppWindowHost* host = Cy_AppWindowHostOf(GetPlatformGlobal());
+    return host ? host->ShowFrameOutline(show) : -1;
+}
+
+int Cy_FrameBase::MoveDragOutline(const Cy_Rect& screen)
+{
+    Cy_AppWindowHost* host = Cy_AppWindowHostOf(GetPlatformGlobal());
+    return host ? host->MoveFrameOutline(screen) : -1;
+}
+
+int Cy_FrameBase::GetDragOutline(Cy_Rect& screen, int& visible)
+{
+    visible = 0;
+    Cy_AppWindowHost* host = Cy_AppWindowHostOf(GetPlatformGlobal());
+    return host ? host->GetFrameOutline(screen, visible) : -1;
+}
+
+int Cy_FrameBase::StepDragOutline(int dx, int dy)
+{
+    Cy_Rect outline;
+    int visible = 0;
+    if (GetDragOutline(outline, visible) != 0)
+        return -1;
+    if (!visible)
+        (void)GetCanvasCoord(outline, CY_COORD_SCREEN);
+    outline.Offset(dx, dy);
+    (void)MoveDragOutline(outline);
+    return ShowDragOutline(1);
+}
+
+int Cy_FrameBase::DropDragOutline(Cy_Point* point)
+{
+    Cy_Rect outline;
+    int visible = 0;
+    if (GetDragOutline(outline, visible) != 0)
+        return 0;
+    int placed = 0;
+    Cy_FrameBase* owner = GetOwnerFrameField();
+    if (visible && owner) {
+        Cy_Rect client;
+        (void)owner->GetClientCoord(client, CY_COORD_SCREEN);
+        outline.Offset(-client.left, -client.top);
+        SetMoved(0);
+        (void)MovePosition(outline);
+        owner->OnChildMouseMove(this, point);
+        owner->RecalcWindowedAx();
+        placed = 1;
+    }
+    (void)ShowDragOutline(0);
+    return placed;
 }
 
 int32_t Cy_FrameBase::ReservedMethod(int code, void* arg, int count, void*)
@@ -754,7 +802,8 @@ int32_t Cy_FrameBase::ReservedMethod(int code, void* arg, int count, void*)
         break;
     case 6:
         if (arg)
-            *static_cast<int32_t*>(arg) = OutlineWindow() ? 1 : 0;
+            if (Cy_Rect outline; GetDragOutline(outline, *static_cast<int32_t*>(arg)) != 0)
+                *static_cast<int32_t*>(arg) = 0;
         break;
     default:
         break;

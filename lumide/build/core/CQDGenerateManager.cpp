@@ -52,8 +52,11 @@ bool CQDGenerateManager::Values(GenerateValues& values, const std::string& appli
                                 const std::string& outputFolder)
 {
     values.program = m_host.InstallFolder() + "/lumemit";
-    if (!IsFile(values.program))
+    if (!IsFile(values.program)) {
+        // Said as the compressor's missing program is: nothing else runs.
+        m_host.MessageBox(BoxKind::Error, "Error", "Cannot run 'lumemit'");
         return false;
+    }
     const std::string project = m_host.ProjectFilePath();
     values.projectName = StemOf(project);
     values.projectFolder = WithoutTrailingSeparator(m_host.ProjectFolder());
@@ -74,8 +77,16 @@ int CQDGenerateManager::Start(const CommandLine& line)
     m_lastCommand = line;
     m_host.LogCommand(line.text);
     plat::ProcessId id = -1;
-    if (!plat::StartProcess(line.program, line.args, nullptr, id))
+    // The generator opens no window: it runs on the headless window layer
+    // whatever back end the IDE runs on, so an IDE on a display does not
+    // make every generate load and set up the display's toolkit as well.
+    plat::StartOptions options;
+    options.environment.emplace_back("LUM_WINDOW_BACKEND", "headless");
+    int outputRead = -1;
+    if (!plat::StartProcessWith(line.program, line.args, options, id, outputRead)) {
+        m_host.MessageBox(BoxKind::Error, "Error", "Cannot run 'lumemit'");
         return 0;
+    }
     if (m_processId != -1)
         plat::ReleaseProcess(m_processId);
     m_processId = id;

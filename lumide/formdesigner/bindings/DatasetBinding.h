@@ -47,7 +47,7 @@ inline constexpr int kBindTypeInner = 2;
 inline constexpr unsigned kCmdBindDatasetFirst = 42001;
 inline constexpr unsigned kCmdBindDatasetLast = 43000;
 inline constexpr unsigned kCmdBindInnerFirst = 44001;
-inline constexpr unsigned kCmdBindInnerLast = 45000;
+inline constexpr unsigned kCmdBindInnerLast = 44999;  // 45000 is Tools > External Tools...
 inline constexpr unsigned kCmdCreateAndBindFirst = 46001;
 inline constexpr unsigned kCmdCreateAndBindLast = 47000;
 

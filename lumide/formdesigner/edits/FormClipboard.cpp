@@ -347,14 +347,9 @@ std::vector<Cy_Object*> TrackedComponents(Cy_PIDFormBase* designForm)
 
 int CanCopyComponents(Cy_PIDFormBase* designForm)
 {
-    if (!designForm || designForm->GetTrackerCount() == 0)
-        return 0;
-    if (designForm->GetTrackerCount() == 1) {
-        Cy_Tracker* only = designForm->GetTracker(0);
-        if (!only || only->GetTrackerType() == 2)
-            return 0;
-    }
-    return 1;
+    // What Copy takes: a tracker of the form itself, or one of no
+    // component (the design form's tracker as it opens), gives nothing.
+    return TrackedComponents(designForm).empty() ? 0 : 1;
 }
 
 int CanCutComponents(Cy_PIDFormBase* designForm)

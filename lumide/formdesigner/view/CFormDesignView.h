@@ -400,6 +400,9 @@ protected:
     void OnEditDelete();
     void OnUpdateEditDelete(CCmdUI* pCmdUI);
     void OnEditPasteSpecial();
+    // Paste Special: on the design page of the default layout, with
+    // something on the clipboard the form can take.
+    void OnUpdateEditPasteSpecial(CCmdUI* pCmdUI);
     void OnEditSelectAll();
     void OnFilePrint();
 

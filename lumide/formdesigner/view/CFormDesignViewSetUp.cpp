@@ -136,6 +136,7 @@ LUM_BEGIN_MESSAGE_MAP(CFormDesignView, CQDView)
     LUM_ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
     LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
     LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
+    LUM_ON_UPDATE_COMMAND_UI(kCmdPasteSpecial, OnUpdateEditPasteSpecial)
     LUM_ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
     LUM_ON_COMMAND_RANGE(lumide::formbindings::kCmdBindDatasetFirst, lumide::formbindings::kCmdBindDatasetLast,
                          OnBindDatasetCommand)

@@ -763,6 +763,11 @@ void CFormDesignView::OnUpdateEditDelete(CCmdUI* pCmdUI)
 
 void CFormDesignView::OnEditPasteSpecial() { (void)PasteSpecial(); }
 
+void CFormDesignView::OnUpdateEditPasteSpecial(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsSetUp() && OnDesignPage() && !IsNonDefaultLayoutShown() && m_pCanvas && CanPasteClipboard() != 0);
+}
+
 void CFormDesignView::OnFilePrint()
 {
     const int page = GetCurrentPage();

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace lumide::build::test {
@@ -108,6 +110,36 @@ TEST_F(GenerateManagerTest, TheLoggedTextQuotesEveryValue)
     EXPECT_EQ(manager.LastCommand().program, Program());
 }
 
+TEST_F(GenerateManagerTest, TheGeneratorRunsHeadlessWhateverBackEndTheIdeRunsOn)
+{
+    // A generator that writes down the back end its environment names.
+    {
+        std::ofstream script(Program(), std::ios::trunc);
+        script << "#!/bin/sh\nprintf '%s' \"${LUM_WINDOW_BACKEND-unset}\" > \"$0.backend\"\n";
+    }
+    std::filesystem::permissions(Program(), std::filesystem::perms::owner_all);
+    const char* before = std::getenv("LUM_WINDOW_BACKEND");
+    const std::string kept = before != nullptr ? before : "";
+    for (const char* ide : {"gtk", "headless"}) {
+        SCOPED_TRACE(ide);
+        setenv("LUM_WINDOW_BACKEND", ide, 1);
+        CQDGenerateManager manager(host);
+        ASSERT_EQ(manager.GenerateApplication(""), 1);
+        const plat::ProcessId id = manager.GetGeneratorProcessId();
+        int32_t code = -1;
+        ASSERT_TRUE(plat::WaitProcess(id, code));
+        manager.EndGeneration();
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(ReadFileBytes(Program() + ".backend"), "headless");
+        // The IDE's own environment is left as it was.
+        EXPECT_STREQ(std::getenv("LUM_WINDOW_BACKEND"), ide);
+    }
+    if (before != nullptr)
+        setenv("LUM_WINDOW_BACKEND", kept.c_str(), 1);
+    else
+        unsetenv("LUM_WINDOW_BACKEND");
+}
+
 TEST_F(GenerateManagerTest, NothingStartsWithoutTheProgramOrAnOutputFolder)
 {
     {
@@ -116,6 +148,10 @@ TEST_F(GenerateManagerTest, NothingStartsWithoutTheProgramOrAnOutputFolder)
         CQDGenerateManager manager(empty);
         EXPECT_EQ(manager.Generate("", "Base", "", ""), 0);
         EXPECT_EQ(manager.GetGeneratorProcessId(), -1);
+        // The missing program is said, not left silent.
+        ASSERT_EQ(empty.boxes.size(), 1u);
+        EXPECT_EQ(empty.boxes[0].title, "Error");
+        EXPECT_EQ(empty.boxes[0].text, "Cannot run 'lumemit'");
     }
     host.settings["outputpath"] = "";
     CQDGenerateManager manager(host);

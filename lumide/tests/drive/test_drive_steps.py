@@ -1,7 +1,8 @@
 """The driver's steps for dialogs and menus: a control of the topmost modal
 dialog by its id and the dialog's caption (dialog:ID, dialog:title), a
 right click that opens a context menu (rclick) and the items of its
-drop-downs at any depth (menu:Generate/Generate Application).
+drop-downs at any depth (menu:Generate/Generate Application); the clock
+and until steps a bench times a command by.
 
     test_drive_steps.py LUMIDE_DRIVE SAMPLE_APP
 """
@@ -39,6 +40,15 @@ class DialogTargets(unittest.TestCase):
         self.assertIsNotNone(ok, run.stdout)
         self.assertTrue(box[0] <= ok[0] < ok[2] <= box[2] and box[1] <= ok[1] < ok[3] <= box[3], (box, ok))
 
+    def test_clock_and_until_time_a_command_to_its_end(self):
+        # until holds once the About box's OK shows enabled and prints the
+        # clock then, between the clocks before and after it.
+        run = drive("clock", "command", "57664", "until", "enabled:1", "clock", "click", "dialog:1", "settle")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        times = [float(t) for t in re.findall(r"^(?:clock|until)=(\d+\.\d{3})$", run.stdout, re.M)]
+        self.assertEqual(len(times), 3, run.stdout)
+        self.assertTrue(times[0] <= times[1] <= times[2], times)
+
     def test_missing_targets_fail_with_their_name(self):
         rows = [
             # (steps, the failing step's reason)
@@ -51,6 +61,7 @@ class DialogTargets(unittest.TestCase):
             (["command", "57664", "settle", "rect", "dialog:grid#0,0"],
              "rect dialog:grid#0,0: nothing at dialog:grid#0,0\n"),
             (["rect", "layout:0"], "rect layout:0: nothing at layout:0\n"),
+            (["until", "dialog:1"], "until dialog:1: until takes output:TEXT, enabled:ID, disabled:ID or text:ID:TEXT\n"),
         ]
         for steps, reason in rows:
             with self.subTest(steps=steps):

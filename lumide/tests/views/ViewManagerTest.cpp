@@ -125,20 +125,27 @@ TEST_F(ViewManagerSuite, NextAndPreviousWrapAroundTheFramesInCreationOrder)
     EXPECT_EQ(manager->GetViewAt(1), manager->GetActiveView());
 }
 
-TEST_F(ViewManagerSuite, CloseAllButThisIsEnabledOnlyWithMoreThanOneFrame)
+// Close All But This, Next and Previous: each needs another view to go to.
+TEST_F(ViewManagerSuite, CloseAllButThisNextAndPreviousAreEnabledOnlyWithMoreThanOneFrame)
 {
-    UpdateProbe none, one, two;
-    none.m_nID = one.m_nID = two.m_nID = CQDViewManager::kCmdCloseAllButThis;
-    manager->OnCmdMsg(CQDViewManager::kCmdCloseAllButThis, CN_UPDATE_COMMAND_UI, &none, nullptr);
+    const UINT commands[] = {CQDViewManager::kCmdCloseAllButThis, CQDViewManager::kCmdNext,
+                             CQDViewManager::kCmdPrevious};
+    const auto enabled = [this](UINT id) {
+        UpdateProbe probe;
+        probe.m_nID = id;
+        manager->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+        return probe.enabled;
+    };
+    for (UINT id : commands)
+        EXPECT_EQ(FALSE, enabled(id)) << id;
     Open("a.txt");
-    manager->OnCmdMsg(CQDViewManager::kCmdCloseAllButThis, CN_UPDATE_COMMAND_UI, &one, nullptr);
+    for (UINT id : commands)
+        EXPECT_EQ(FALSE, enabled(id)) << id;
     EXPECT_FALSE(manager->HasOtherViews(manager->GetViewAt(0)));
     EXPECT_TRUE(manager->HasOtherViews(nullptr));
     Open("b.txt");
-    manager->OnCmdMsg(CQDViewManager::kCmdCloseAllButThis, CN_UPDATE_COMMAND_UI, &two, nullptr);
-    EXPECT_EQ(FALSE, none.enabled);
-    EXPECT_EQ(FALSE, one.enabled);
-    EXPECT_EQ(TRUE, two.enabled);
+    for (UINT id : commands)
+        EXPECT_EQ(TRUE, enabled(id)) << id;
     EXPECT_TRUE(manager->HasOtherViews(manager->GetViewAt(0)));
 
     int asked = 0;

@@ -2,7 +2,8 @@
 // as the flags say, the release of the press that opened one chooses
 // nothing, an item its update handler disables cannot be chosen,
 // Escape and a click outside end with none, the keys work the bar and its
-// cascades, and an owner destroyed while the bar tracks ends the tracking.
+// cascades, an owner destroyed while the bar tracks ends the tracking, and
+// a close asked meanwhile ends it and comes after it.
 #include "BarsScene.h"
 
 #include "lumuikit/commandbars/CXTPControl.h"
@@ -276,6 +277,19 @@ TEST_F(PopupBars, AnOwnerDestroyedWhileItTracksEndsTheTracking)
     CXTPPopupBar* alone = PopupOfMenu(0);
     EXPECT_EQ(0u, CXTPCommandBars::TrackPopupMenu(alone, 0, 200, 150, nullptr));
     alone->InternalRelease();
+}
+
+// A close asked while the menu is open ends the menu, and the close comes
+// after it, once the menu's owner is out of the handler that opened it.
+TEST_F(PopupBars, ACloseAskedWhileItTracksEndsItAndComesAfter)
+{
+    CXTPPopupBar* popup = PopupOfMenu(0);
+    plat::headless::ScriptWhenBlocked([this] { frame->PostMessage(WM_CLOSE); });
+    EXPECT_EQ(0u, CXTPCommandBars::TrackPopupMenu(popup, TPM_RETURNCMD, 200, 150, frame));
+    EXPECT_FALSE(popup->IsPopupOpen());
+    MSG msg;
+    EXPECT_TRUE(::PeekMessageW(&msg, frame->GetSafeHwnd(), WM_CLOSE, WM_CLOSE, PM_REMOVE));
+    popup->InternalRelease();
 }
 
 TEST_F(PopupBars, AFrameDestroyedWhileItsMenuBarTracksEndsTheTracking)

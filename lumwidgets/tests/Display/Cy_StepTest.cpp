@@ -6,8 +6,10 @@
 #include "lumwidgets/Display/Cy_Step.h"
 
 #include "tests/Button/ButtonScene.h"
+#include "tests/doubles/Cy_TestDragListener.h"
 
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Style/Cy_Font.h"
 #include "lumcore/PlatformLib/Style/Cy_Picture.h"
 #include "platform/image/PngWrite.h"
@@ -562,6 +564,42 @@ TEST_F(StepPaint, TheScene)
         std::ofstream("steps-actual.png", std::ios::binary | std::ios::trunc) << png;
         ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in steps-actual.png";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The drag events carry the step under the pointer (the current one off
+// every button) and the Step's text as the drag data.
+TEST_F(StepPaint, ItsDragEventsNameTheStepUnderThePointer)
+{
+    Cy_Step* step = Get<Cy_Step>("texted");
+    std::vector<std::string> log;
+    std::vector<Cy_ObjectPtrT<Cy_TestDragListener>> listeners;
+    for (const char* event : {"ondrag", "ondragmove", "ondrop"}) {
+        listeners.emplace_back(new Cy_TestDragListener(event, {"index"}, &log));
+        ASSERT_TRUE(Cy_TestDragListener::Listen(*step, listeners.back().Get())) << event;
+    }
+    const Cy_Rect r = Area("texted");
+    const std::vector<Cy_Rect> at = step->GetStepRects();
+    ASSERT_EQ(at.size(), 3u);
+    auto centre = [&](int i) { return Cy_Point(r.left + (at[i].left + at[i].right) / 2, r.top + (at[i].top + at[i].bottom) / 2); };
+    const Cy_Point off(r.right - 3, r.top + 3);
+    plat::headless::AdvanceClock(1000);
+    plat::headless::MouseMove(centre(0).x, centre(0).y);
+    plat::headless::MouseDown(centre(0).x, centre(0).y);
+    Pump();
+    plat::headless::MouseMove(centre(2).x, centre(2).y);
+    Pump();
+    EXPECT_EQ(listeners[0]->typeName, "StepDragEventInfo");
+    EXPECT_EQ(listeners[0]->dragData, "Step 2 of 3");
+    plat::headless::MouseMove(off.x, off.y);
+    Pump();
+    plat::headless::MouseUp(off.x, off.y);
+    Pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"ondrag[2]", "ondragmove[1]", "ondrop[1]"}));
+    EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
 }
 
 }  // namespace

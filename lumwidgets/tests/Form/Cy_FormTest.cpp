@@ -11,10 +11,12 @@
 #include "lumwidgets/Display/Cy_Step.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 
 #include "lumbase/ScriptLib/Cy_JObjectObject.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "tests/doubles/Cy_TestInfoKeeper.h"
 
@@ -488,4 +490,62 @@ TEST_F(FormTest, OnlyTheMainFormDragsItsFrame)
     plat::headless::MouseUp(200, 100);
     Pump();
     form->SetOwnerFrame(nullptr);
+}
+
+// A drag begun on an inner form without an ondrag of its own starts for
+// the parent form: its ondrag hears it, the inner form is the source and
+// the drop on the outer form ends the drag. With its own handler the
+// inner form starts the drag for itself.
+TEST_F(FormTest, ADragOnAnInnerFormStartsForTheParentForm)
+{
+    Build(240, 120, kInnerForm);
+    auto* inner = Get<Cy_Form>("inner");
+    ASSERT_NE(inner, nullptr);
+    ListenSlot(form.Get(), &Cy_Component::ondrag, "ondrag", 1);
+    ListenSlot(form.Get(), &Cy_Component::ondrop, "ondrop", 1);
+    auto drag = [&] {
+        log.clear();
+        plat::headless::AdvanceClock(1000);
+        plat::headless::MouseMove(30, 30);
+        plat::headless::MouseDown(30, 30);
+        Pump();
+        plat::headless::MouseMove(40, 40);
+        Pump();
+        EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_ENGINE);
+        EXPECT_EQ(g_DragDropMgr.GetDragSourceCanvas(), inner->GetComponentCanvas());
+        plat::headless::MouseMove(200, 100);
+        Pump();
+        plat::headless::MouseUp(200, 100);
+        Pump();
+        EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
+    };
+    drag();
+    ASSERT_EQ(Events(), (std::vector<std::string>{"ondrag", "ondrop"}));
+    EXPECT_EQ(log[0].sender, form.Get());
+    EXPECT_EQ(log[1].sender, form.Get());
+
+    ListenSlot(inner, &Cy_Component::ondrag, "ondrag", 1);
+    drag();
+    ASSERT_EQ(Events(), (std::vector<std::string>{"ondrag", "ondrop"}));
+    EXPECT_EQ(log[0].sender, inner);
+}
+
+// While a built-in prompt or a message box is shown, activation changes
+// the form's state but fires nothing.
+TEST_F(FormTest, ActivationUnderAShownPromptFiresNothing)
+{
+    Build(240, 120, kThreeButtons);
+    ListenFormEvent({"onactivate", "ondeactivate"});
+    Cy_PlatformGlobal* global = form->GetPlatformGlobal();
+    ASSERT_NE(global, nullptr);
+    global->SetMessageDialogFlag(1);
+    (void)form->OnActivate(nullptr, nullptr);
+    EXPECT_EQ(form->IsActiveForm(), 1);
+    (void)form->OnDeActivate(nullptr, nullptr);
+    EXPECT_EQ(form->IsActiveForm(), 0);
+    EXPECT_TRUE(log.empty());
+    global->SetMessageDialogFlag(0);
+    (void)form->OnActivate(nullptr, nullptr);
+    (void)form->OnDeActivate(nullptr, nullptr);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"onactivate", "ondeactivate"}));
 }

@@ -7,6 +7,8 @@
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
+#include "lumpaint/PlatformLib/GraphicValue/Cy_Brush.h"
+#include "lumpaint/PlatformLib/Painter/Cy_Painter.h"
 #include "platform/image/PngWrite.h"
 #include "platform/window/WinUser.h"
 #include "platform/window/WindowBackend.h"
@@ -228,6 +230,61 @@ TEST_F(ChildFramePaint, TheFrameWindowWithItsChrome)
     if (png != expected) {
         std::ofstream("childframe-actual.png", std::ios::binary | std::ios::trunc) << png;
         ADD_FAILURE() << "the window differs from " << reference << "; what it showed is in childframe-actual.png";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The window's shape rounds the corners its border type names, all four
+// when it names none, and keeps square those a title bar or a status bar
+// closes. Read back as the fill the region lets through at each corner.
+TEST_F(ChildFrameChromeTest, TheRegionSquaresTheCornersTheBarsClose)
+{
+    Cy_ChildFrame* frame = OpenWindow(1);
+    ASSERT_NE(frame, nullptr);
+    (void)frame->SetProperty(Cy_XString("border"), Text("0px none"));
+    struct Case {
+        const char* bordertype;
+        int title, status;
+        const char* rounded;  // lefttop, righttop, leftbottom, rightbottom
+    };
+    const Case cases[] = {
+        {"round 12 12", 0, 0, "1111"},
+        {"round 12 12", 1, 0, "0011"},
+        {"round 12 12", 0, 1, "1100"},
+        {"round 12 12", 1, 1, "0000"},
+        {"round 12 12 lefttop rightbottom", 0, 0, "1001"},
+        {"round 12 12 lefttop rightbottom", 1, 0, "0001"},
+        {"normal", 0, 0, "0000"},
+    };
+    for (const Case& c : cases) {
+        (void)frame->SetProperty(Cy_XString("bordertype"), Text(c.bordertype));
+        frame->SetShowTitleBarFlag(c.title);
+        frame->SetShowStatusBarFlag(c.status);
+        Cy_Rect client;
+        frame->GetClientCoord(client, CY_COORD_CLIENT);
+        ASSERT_GT(client.Width(), 24);
+        ASSERT_GT(client.Height(), 24);
+        Cy_ObjectPtrT<Cy_Painter> painter(new Cy_Painter);
+        ASSERT_EQ(painter->GetWindowImageBitmap().Init(client.right, client.bottom), 1);
+        const Cy_Rect all(0, 0, client.right, client.bottom);
+        ASSERT_EQ(painter->GetWindowImageBitmap().CopyBufferToImage(&all, Cy_Colorref(0, 0, 0, 255), 0), 0);
+        painter->BeginClipping();
+        ASSERT_EQ(frame->OnSetRegion(painter.Get()), 0);
+        painter->FillRectangle(Cy_Brush(Cy_Colorref(255, 0, 0, 255)), all);
+        painter->EndClipping();
+        const auto filled = [&](int x, int y) {
+            return painter->GetWindowImageBitmap().GetPixels()[y * client.right + x] ==
+                           painter->GetWindowImageBitmap().GetPixels()[(client.top + client.Height() / 2) * client.right +
+                                                                       client.left + client.Width() / 2]
+                       ? '0'
+                       : '1';
+        };
+        const std::string corners{filled(client.left, client.top), filled(client.right - 1, client.top),
+                                  filled(client.left, client.bottom - 1), filled(client.right - 1, client.bottom - 1)};
+        EXPECT_EQ(corners, c.rounded) << c.bordertype << " title " << c.title << " status " << c.status;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/Frame/FrameSetScene.h"
 
 #include "lumwidgets/Frame/Cy_HFrameSet.h"
+#include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumwidgets/Frame/Cy_TileFrameSet.h"
 #include "lumwidgets/Frame/Cy_VFrameSet.h"
 
@@ -233,6 +234,59 @@ TEST_F(LineFrameSets, TheTileSetsKeywords)
         EXPECT_EQ(Read(set, c.property), c.read) << c.property << " " << c.written;
     }
     EXPECT_EQ(set->IsHiddenChildMinimize(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With the application's framemovetype "border" a child dragged by its
+// title bar leaves its place alone while the outline follows the pointer;
+// the release places it where the outline was and the set lays it out.
+// The outline is a window of its own, owned by the platform window.
+class OutlineFrameSets : public LineFrameSets {
+protected:
+    OutlineFrameSets() { m_withPlatformWindow = true; }
+};
+
+TEST_F(OutlineFrameSets, TheOutlineFollowsTheDragAndPlacesTheChild)
+{
+    Cy_ContainerCanvas* root = MakeWindow(300, 200, 0xFFFFFFFF);
+    Cy_FrameSet* set = Make(SetOf("HFrameSet", 3), Cy_Rect(0, 0, 300, 200), root);
+    ASSERT_NE(set, nullptr);
+    Cy_ApplicationObject* app = m_global->GetApplication();
+    ASSERT_NE(app, nullptr);
+    app->SetPlatformGlobal(m_global);
+    // The application's settings count once it is made.
+    ASSERT_EQ(app->RunOnCreate(nullptr, nullptr, nullptr, 0), 0);
+    ASSERT_EQ(app->SetProperty(Cy_XString("framemovetype"), Cy_Variant(Cy_XString("border"))), 0);
+    ASSERT_NE(app->GetBorderWindow(), nullptr);
+    Cy_FrameBase* dragged = Child(set, "c0");
+    PaintAll();
+    Cy_Rect screen;
+    (void)dragged->GetCanvasCoord(screen, CY_COORD_SCREEN);
+    plat::headless::MouseMove(10, 8);
+    plat::headless::MouseDown(10, 8);
+    Pump();
+    ASSERT_TRUE(dragged->IsDragMoving());
+    plat::headless::MouseMove(130, 8);
+    Pump();
+    EXPECT_EQ(RectOf(dragged), Cy_Rect(0, 0, 100, 200));
+    EXPECT_EQ(Names(set), (std::vector<std::string>{"c0", "c1", "c2"}));
+    Cy_Rect outline;
+    int visible = 0;
+    ASSERT_EQ(dragged->GetDragOutline(outline, visible), 0);
+    EXPECT_EQ(visible, 1);
+    screen.Offset(120, 0);
+    EXPECT_EQ(outline, screen);
+    plat::headless::MouseUp(130, 8);
+    Pump();
+    EXPECT_FALSE(dragged->IsDragMoving());
+    ASSERT_EQ(dragged->GetDragOutline(outline, visible), 0);
+    EXPECT_EQ(visible, 0);
+    EXPECT_EQ(Names(set), (std::vector<std::string>{"c1", "c0", "c2"}));
+    EXPECT_EQ(RectOf(dragged), Cy_Rect(100, 0, 200, 200));
+    (void)app->SetProperty(Cy_XString("framemovetype"), Cy_Variant(Cy_XString("default")));
 }
 
 }  // namespace

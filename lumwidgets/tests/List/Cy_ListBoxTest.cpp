@@ -7,6 +7,7 @@
 #include "lumwidgets/List/Cy_ListBox.h"
 
 #include "tests/Button/ButtonScene.h"
+#include "tests/doubles/Cy_TestDragListener.h"
 
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
@@ -17,6 +18,7 @@
 
 #include "lumcore/PlatformLib/Component/Cy_BindEvent.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ChangeEventInfo.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
 #include "lumdata/Cy_Dataset.h"
 #include "platform/window/Headless.h"
@@ -742,6 +744,36 @@ TEST_F(ListBoxTest, AnInlineDatasetPastItsCeilingBindsNothing)
     EXPECT_EQ(box->GetItemCount(), 4);
 }
 
+// The items' accessibility value names and describes the rows: its label
+// and description when given, else the item text and the tooltip; a value
+// that describes nothing of them ("none", "child") or is switched off
+// leaves both empty.
+TEST_F(ListBoxTest, TheItemAccessibilityNamesAndDescribesTheRows)
+{
+    Cy_ListBox* box = Box("ten");
+    ASSERT_EQ(box->SetProperty(Cy_XString("tooltiptext"), Cy_Variant(Cy_XString("Numbers"))), 0);
+    struct Case {
+        const char* value;
+        const char* name;
+        const char* description;
+    };
+    const Case cases[] = {
+        {nullptr, "one", "Numbers"},
+        {"listitem enable all 'A number' 'Pick one' 'Select'", "A number", "Pick one"},
+        {"listitem enable self '' '' 'Select'", "one", "Numbers"},
+        {"listitem enable none 'A number' 'Pick one' 'Select'", "", ""},
+        {"listitem enable child 'A number' 'Pick one' 'Select'", "", ""},
+        {"listitem disable all 'A number' 'Pick one' 'Select'", "", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.value)
+            ASSERT_EQ(box->SetProperty(Cy_XString("itemaccessibility"), Cy_Variant(Cy_XString(c.value))), 0);
+        const std::string label = c.value ? c.value : "unset";
+        EXPECT_EQ(std::string(box->GetAccessibleName(2).GetString()), c.name) << label;
+        EXPECT_EQ(std::string(box->GetAccessibleDescription(2).GetString()), c.description) << label;
+    }
+}
+
 TEST_F(ListBoxTest, WhatAccessibilityClientsAreTold)
 {
     Cy_ListBox* single = Box("ten");
@@ -883,6 +915,48 @@ TEST_F(ListBoxTest, UnderAComboThePressClearsAndTheReleaseTakesTheRowUnderThePoi
     EXPECT_EQ(box->GetIndex(), 4);
     EXPECT_EQ(notes, (std::vector<std::string>{"onitemclick[4]", "onitemchanged(-1>4 4)"}));
     box->SetParentObject(parent);
+}
+
+}  // namespace
+
+namespace {
+
+// A drag over the rows: each of its events names the row under the
+// pointer, counted on past the last row as the row arithmetic gives it,
+// and a drop that a handler takes ends the drag.
+TEST_F(ListBoxTest, ItsDragEventsNameTheRowUnderThePointer)
+{
+    struct Case {
+        const char* box;
+        int press, start, over;
+        const char* notes[3];
+    };
+    // "both" has four rows of 18 pixels in its 100: its foot is row 5.
+    const Case cases[] = {{"ten", 2, 3, 4, {"ondrag[3]", "ondragmove[4]", "ondrop[4]"}},
+                          {"both", 0, 1, 5, {"ondrag[1]", "ondragmove[5]", "ondrop[5]"}}};
+    for (const Case& c : cases) {
+        Cy_ListBox* box = Box(c.box);
+        std::vector<std::string> log;
+        std::vector<Cy_ObjectPtrT<Cy_TestDragListener>> listeners;
+        for (const char* event : {"ondrag", "ondragmove", "ondrop"}) {
+            listeners.emplace_back(new Cy_TestDragListener(event, {"index"}, &log));
+            ASSERT_TRUE(Cy_TestDragListener::Listen(*box, listeners.back().Get())) << event;
+        }
+        PressRow(box, c.press);
+        const Cy_Point start = RowPoint(box, c.start);
+        const Cy_Point over = c.over < box->GetItemCount() ? RowPoint(box, c.over)
+                                                            : Cy_Point(start.x, box->GetRect().bottom - 4);
+        plat::headless::MouseMove(start.x, start.y);
+        Pump();
+        EXPECT_EQ(listeners[0]->typeName, "ListBoxDragEventInfo");
+        EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_ENGINE);
+        plat::headless::MouseMove(over.x, over.y);
+        Pump();
+        plat::headless::MouseUp(over.x, over.y);
+        Pump();
+        EXPECT_EQ(log, (std::vector<std::string>{c.notes[0], c.notes[1], c.notes[2]})) << c.box;
+        EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
+    }
 }
 
 }  // namespace

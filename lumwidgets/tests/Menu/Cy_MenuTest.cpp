@@ -4,8 +4,12 @@
 // drawn in, the styles lent to the drop-down, accessibility, the mouse
 // info of a top item, and the script tables.
 #include "tests/Menu/MenuScene.h"
+#include "tests/doubles/Cy_TestDragListener.h"
+
+#include "lumwidgets/Menu/Cy_MenuDragEventInfo.h"
 
 #include "lumbase/value/Cy_VariantArray.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Style/Cy_Scalar.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +222,37 @@ TEST_F(MenuTest, AccessibilityOfTheBarAndItsTopItems)
     EXPECT_EQ(selection.GetAt(0).Deref().ToInt32(), 4);
 }
 
+// The items' accessibility value names and describes them: its label and
+// description when given, else the caption and the bar's tooltip; "none",
+// "child" or a disabled value leave both empty.
+TEST_F(MenuTest, TheItemAccessibilityNamesAndDescribesTheItems)
+{
+    Bind({{0, "File"}, {1, "Open"}, {0, "Edit"}});
+    Set("tooltiptext", "Main menu");
+    struct Case {
+        const char* value;
+        const char* name;
+        const char* description;
+    };
+    const Case cases[] = {
+        {nullptr, "Edit", "Main menu"},
+        {"menuitem enable all 'Edit items' 'Cut, copy, paste' 'Open'", "Edit items", "Cut, copy, paste"},
+        {"menuitem enable all '' '' 'Open'", "Edit", "Main menu"},
+        {"menuitem enable self 'Edit items' '' 'Open'", "Edit items", "Main menu"},
+        {"menuitem enable none 'Edit items' 'Cut, copy, paste' 'Open'", "", ""},
+        {"menuitem enable child 'Edit items' 'Cut, copy, paste' 'Open'", "", ""},
+        {"menuitem disable all 'Edit items' 'Cut, copy, paste' 'Open'", "", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.value)
+            Set("itemaccessibility", c.value);
+        EXPECT_STREQ(bar->GetAccessibleName(2).GetString(), c.name) << (c.value ? c.value : "unset");
+        EXPECT_STREQ(bar->GetAccessibleDescription(2).GetString(), c.description) << (c.value ? c.value : "unset");
+    }
+    // The bar itself keeps its own name.
+    EXPECT_STRNE(bar->GetAccessibleName(0).GetString(), "");
+}
+
 TEST_F(MenuTest, AMouseInfoOfTheBarNamesTheTopItem)
 {
     Bind(Levels({0, 1, 1, 0, 0}));
@@ -275,6 +310,61 @@ TEST(MenuTables, RowsStatusAndPseudoStates)
     ASSERT_EQ(menu->GetProperty(Cy_XString("captioncolumn"), column), 0);
     EXPECT_STREQ(column.Deref().ToString().GetString(), "cap");
     menu->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// Each drag event of the bar names the top item under its point: the
+// second top item, row 3, is bindindex 3, level 0, index 1.
+TEST_F(MenuTest, ItsDragEventsNameTheTopItemUnderThePoint)
+{
+    Bind({{0, "File"}, {1, "Open"}, {1, "Save"}, {0, "Edit"}, {0, "Help"}});
+    std::vector<std::string> log;
+    std::vector<Cy_ObjectPtrT<Cy_TestDragListener>> listeners;
+    for (const char* event : {"ondrag", "ondragenter", "ondragmove", "ondragleave", "ondrop"}) {
+        listeners.emplace_back(new Cy_TestDragListener(event, {"bindindex", "level", "index"}, &log));
+        ASSERT_TRUE(Cy_TestDragListener::Listen(*bar, listeners.back().Get())) << event;
+    }
+    Cy_Variant data;
+    struct Step {
+        int (Cy_Menu::*handler)(Cy_Canvas*, Cy_WinMsgEventInfo*);
+        Cy_Point at;
+        const char* note;
+    };
+    const Step steps[] = {
+        {&Cy_Menu::OnDrag, {55, 20}, "ondrag[3,0,1]"},
+        {&Cy_Menu::OnDragEnter, {95, 20}, "ondragenter[4,0,2]"},
+        {&Cy_Menu::OnDragMove, {130, 20}, "ondragmove[-1,-1,-1]"},
+        {&Cy_Menu::OnDragLeave, {15, 20}, "ondragleave[0,0,0]"},
+        {&Cy_Menu::OnDrop, {95, 20}, "ondrop[4,0,2]"},
+    };
+    for (const Step& step : steps) {
+        CY_WINMSG_DRAG_ARG record = Cy_TestDragRecord(*bar, step.at, &data);
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        EXPECT_EQ((bar->*step.handler)(bar->GetComponentCanvas(), info.Get()), 1) << step.note;
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), step.note);
+        if (step.handler == &Cy_Menu::OnDrag) {
+            EXPECT_EQ(record.dragSource, bar->GetComponentCanvas());
+            EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_ENGINE);
+        }
+    }
+    EXPECT_EQ(listeners[0]->typeName, "MenuDragEventInfo");
+    // The taken drop ended the drag; without one nothing more fires.
+    EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
+    CY_WINMSG_DRAG_ARG record = Cy_TestDragRecord(*bar, {55, 20}, &data);
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+    EXPECT_EQ(bar->OnDragMove(bar->GetComponentCanvas(), info.Get()), 0);
+    EXPECT_EQ(log.size(), 5u);
+
+    // The info is a drag info of the three script types above it.
+    Cy_ObjectPtrT<Cy_MenuDragEventInfo> plain(new Cy_MenuDragEventInfo);
+    for (uintptr_t type : {Cy_DragEventInfo::_TypeCode(), Cy_MouseEventInfo::_TypeCode(),
+                           Cy_WinMsgEventInfo::_TypeCode(), Cy_EventInfo::_TypeCode()})
+        EXPECT_TRUE(plain->IsInstanceOf(type));
+    EXPECT_EQ(plain->GetBindIndex(), -1) << "no message, no source: nothing resolves";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "tests/Button/ButtonScene.h"
+#include "tests/doubles/Cy_TestDragListener.h"
 
 #include "lumwidgets/Menu/Cy_MenuClickEventInfo.h"
 #include "lumwidgets/Menu/Cy_MenuMouseEventInfo.h"
@@ -15,6 +16,7 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"
@@ -818,6 +820,42 @@ TEST_F(PopupMenuTest, OddLevelsKeepEveryWalkBounded)
         }
         PaintAll();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The popup's drag events name the item under the point as its mouse
+// events do: Recent (row 2) is the third top item counting the separator,
+// Help (row 5) the fifth.
+TEST_F(PopupMenuInputTest, ItsDragEventsNameTheItemUnderThePoint)
+{
+    std::vector<std::string> log;
+    std::vector<Cy_ObjectPtrT<Cy_TestDragListener>> drags;
+    for (const char* event : {"ondrag", "ondragmove", "ondrop"}) {
+        drags.emplace_back(new Cy_TestDragListener(event, {"bindindex", "level", "index"}, &log));
+        ASSERT_TRUE(Cy_TestDragListener::Listen(*menu, drags.back().Get())) << event;
+    }
+    Cy_Variant data;
+    struct Step {
+        int (Cy_PopupMenu::*handler)(Cy_Canvas*, Cy_WinMsgEventInfo*);
+        Cy_Point at;
+        const char* note;
+    };
+    const Step steps[] = {
+        {&Cy_PopupMenu::OnDrag, RowPoint(2), "ondrag[2,0,2]"},
+        {&Cy_PopupMenu::OnDragMove, Below(200), "ondragmove[-1,-1,-1]"},
+        {&Cy_PopupMenu::OnDrop, RowPoint(5), "ondrop[5,0,4]"},
+    };
+    for (const Step& step : steps) {
+        CY_WINMSG_DRAG_ARG record = Cy_TestDragRecord(*menu, step.at, &data);
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        EXPECT_EQ((menu->*step.handler)(menu->GetComponentCanvas(), info.Get()), 1) << step.note;
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{steps[0].note, steps[1].note, steps[2].note}));
+    EXPECT_EQ(drags[0]->typeName, "MenuDragEventInfo");
+    EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include "lumwidgets/Tab/Cy_Tab.h"
 
 #include "tests/Tab/TabFormScene.h"
+#include "tests/doubles/Cy_TestDragListener.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
+#include "lumwidgets/Tab/Cy_TabDragEventInfo.h"
 #include "lumwidgets/Tab/Cy_TabIndexChangeEventInfo.h"
 #include "lumwidgets/Tab/Cy_TabMouseEventInfo.h"
 #include "lumwidgets/Tab/Cy_Tabpage.h"
 
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "platform/window/Headless.h"
 
@@ -411,6 +414,60 @@ TEST_F(TabTest, TheTabpageIsAPageTabAndItsTitleScrollsTheStrip)
     // One beyond the last shown makes that page the first shown.
     EXPECT_EQ(Set(Page(4), "text", "Five"), 0);
     EXPECT_EQ(tab->firstVisibleIndex, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A drag started on the strip is the Tab's own: the drag data is the Tab
+// itself, the engine carries the drag, and a drop taken on the Tab ends it.
+// A refused start leaves no drag behind. Every drag event names the
+// selected page.
+TEST_F(TabTest, DraggingATabStartsAnEngineDragOfTheTab)
+{
+    ThreePages();
+    ASSERT_EQ(tab->SelectTab(2), 0);
+    int32_t startAnswer = 1;
+    for (const char* event : {"ondrag", "ondrop"})
+        On(tab, event, [this, event, &startAnswer](Cy_Object* info) {
+            auto* drag = dynamic_cast<Cy_TabDragEventInfo*>(info);
+            log2.push_back(std::string(event) + " " + (drag ? std::to_string(drag->GetIndex()) : "plain"));
+            return std::string(event) == "ondrag" ? startAnswer : 1;
+        });
+    Cy_Rect first;
+    ASSERT_EQ(tab->GetButtonRect(first, 0, 0), 0);
+    const Cy_Point at = tab->Component2Window(Cy_Point((first.left + first.right) / 2, (first.top + first.bottom) / 2));
+    Cy_Variant data;
+    auto send = [&](int (Cy_Tab::*handler)(Cy_Canvas*, Cy_WinMsgEventInfo*), CY_WINMSG_DRAG_ARG& record) {
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        return (tab->*handler)(tab->GetComponentCanvas(), info.Get());
+    };
+    log2.clear();
+    CY_WINMSG_DRAG_ARG start = Cy_TestDragRecord(*tab, at, &data);
+    EXPECT_EQ(send(&Cy_Tab::OnDrag, start), 1);
+    EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_ENGINE);
+    EXPECT_EQ(start.dragSource, tab->GetComponentCanvas());
+    EXPECT_EQ(data.Deref().ToObject(), static_cast<Cy_Object*>(tab));
+
+    // The drop needs a held mouse, as during a real drag.
+    CY_WINMSG_DRAG_ARG drop = Cy_TestDragRecord(*tab, at, &data);
+    EXPECT_EQ(send(&Cy_Tab::OnDrop, drop), 0);
+    (void)tab->GetComponentCanvas()->SetCapture();
+    EXPECT_EQ(send(&Cy_Tab::OnDrop, drop), 1);
+    EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
+    EXPECT_EQ(log2, (Log{"ondrag 2", "ondrop 2"}));
+
+    // Refused: no source, no data, no drag; and with no drag nothing drops.
+    startAnswer = 0;
+    CY_WINMSG_DRAG_ARG refused = Cy_TestDragRecord(*tab, at, &data);
+    EXPECT_EQ(send(&Cy_Tab::OnDrag, refused), 0);
+    EXPECT_EQ(refused.dragSource, nullptr);
+    EXPECT_TRUE(data.Deref().IsNull());
+    EXPECT_EQ(g_DragDropMgr.GetDragMode(), CY_DRAGMODE_NONE);
+    EXPECT_EQ(send(&Cy_Tab::OnDrop, drop), 0);
+    (void)tab->GetComponentCanvas()->ReleaseCapture();
+    EXPECT_EQ(log2, (Log{"ondrag 2", "ondrop 2", "ondrag 2"}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "lumide/project/model/changes/ChangeLists.h"
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/ports/DesignGlobalTools.h"
+#include "lumide/project/model/ports/ObjectPanes.h"
 #include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
@@ -25,6 +26,7 @@
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
+#include "lumdesignmodel/project/CTiObject.h"
 #include "lumdesignmodel/project/CTiProjectItem.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumdesignmodel/util/TiNames.h"
@@ -110,13 +112,27 @@ int ProjectLoaders::BuildApplicationObject(CTiADLItem* item)
     _xmlNode* element = item ? item->GetNode() : nullptr;
     if (!element || CompareStrNoCase(reinterpret_cast<const char*>(element->name), "Application") != 0)
         return 0;
-    // The old object lets go of what it built before it goes.
-    if (Cy_Object* old = item->GetObject()) {
-        old->Destroy();
-        item->SetObject(nullptr, kItemApplication);
-    }
     Cy_PlatformGlobal* global = m_model.m_designTools
         ? m_model.m_designTools->GetPlatformGlobal(nullptr, true) : nullptr;
+    // The old object lets go of what it built before it goes, as a
+    // design-time object: the main frame it built would otherwise end the
+    // IDE's message loop as a stand-alone application's does (a Refresh
+    // of the application closed the IDE, nothing saved).
+    if (Cy_Object* old = item->GetObject()) {
+        auto* built = dynamic_cast<Cy_ApplicationObject*>(old);
+        Cy_PlatformGlobal* owner = built != nullptr ? built->GetPlatformGlobal() : nullptr;
+        // The property pane lets go of it first: it would read it gone.
+        if (m_model.m_panes != nullptr)
+            if (CTiObject* shown = m_model.m_panes->GetShownObject(); shown != nullptr && shown->GetObject() == old)
+                m_model.m_panes->ClearProperties();
+        const int32_t designMode = owner != nullptr ? owner->IsDesignMode() : 0;
+        if (owner != nullptr)
+            owner->SetDesignMode(1);
+        old->Destroy();
+        if (owner != nullptr)
+            owner->SetDesignMode(designMode);
+        item->SetObject(nullptr, kItemApplication);
+    }
     if (!global)
         return 0;
     Cy_ObjectPtrT<Cy_ApplicationObject> application(new Cy_ApplicationObject);

@@ -347,9 +347,11 @@ TEST_F(GenerateCommandsTest, ARunningCommandHoldsTheSaveQueueShut)
 TEST_F(GenerateCommandsTest, Html5LaunchesAskTheAddressAndOpenTheBrowser)
 {
     // The desktop's default browser ("Internet Explorer") is its opener,
-    // here a recorder on the host's search path.
+    // here a recorder on the host's search path; its record shows whole
+    // (written aside, then renamed), never empty as the wait finds it.
     const std::string opener = scratch.Write(
-        "bin/xdg-open", "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + scratch.Path() + "/bin/xdg-open.argv'\n");
+        "bin/xdg-open", "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + scratch.Path() + "/bin/xdg-open.part' && /bin/mv '" +
+                            scratch.Path() + "/bin/xdg-open.part' '" + scratch.Path() + "/bin/xdg-open.argv'\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     host.searchPath = scratch.Path() + "/bin";
     host.settings["defaultbrowser"] = "Internet Explorer";
