@@ -443,6 +443,7 @@ public:
     // The frame's style values, for derived frames and tests.
     Cy_StyleProperty& TitleBarHeightProperty() { return m_titlebarheight; }
     Cy_StyleProperty& StatusBarHeightProperty() { return m_statusbarheight; }
+    Cy_StyleProperty& BackgroundProperty() { return m_background; }
 
 private:
     // Reports a catalogue code through the form's error road with the
