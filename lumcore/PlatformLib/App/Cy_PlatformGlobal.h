@@ -412,8 +412,9 @@ public:
     void SetMousePushTime(int32_t ms) { m_mousePushTime = ms; }
     uint32_t GetApplicationFlags() const override { return m_applicationFlags; }
     void SetApplicationFlags(uint32_t flags) { m_applicationFlags = flags; }
-    // Extension slot 3, cleared around every right-button release.
-    void* GetExtensionSlot3() const { return m_extensionSlot3; }
+    // Extension slot 3: the canvas of the form a right press went to, for
+    // the quick-view menu of its release; cleared after every release.
+    void* GetExtensionSlot3() const override { return m_extensionSlot3; }
     void SetExtensionSlot3(void* value) override { m_extensionSlot3 = value; }
     // The application object's option flag 0x4, and the global's own
     // option for the wheel over an open combo list; both off by default.
