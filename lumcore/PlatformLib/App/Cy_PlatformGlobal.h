@@ -785,6 +785,9 @@ public:
     int32_t GetMessageDialogFlag() const override { return m_messageDialog; }
     Cy_EventObject* GetAppLoadEvent(Cy_Object* listener, int32_t state) override;
     void DropAppLoadEvents(Cy_Object* listener) override;
+    int32_t AddLoadUnit(const Cy_XString& fullUrl, Cy_Object* owner, Cy_Object* parent,
+                        Cy_EventObject* events[3]) override;
+    int32_t DropLoadUnits(const Cy_XString& fullUrl) override;
     void SetMessageDialogFlag(int32_t flag) { m_messageDialog = flag; }
     // 1 lets the wait window be activated.
     int32_t GetWaitWindowActivation() const { return m_waitWindowActivation; }

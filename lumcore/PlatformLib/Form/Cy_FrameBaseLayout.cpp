@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
@@ -796,6 +797,13 @@ int Cy_FrameBase::DropDragOutline(Cy_Point* point)
 int32_t Cy_FrameBase::ReservedMethod(int code, void* arg, int count, void*)
 {
     switch (code) {
+    case 0:
+        // A load the frame gave up: the units registered for its address go.
+        if (count > 0 && arg)
+            if (const Cy_XString name = static_cast<const Cy_Variant*>(arg)->Deref().ToString(); !name.IsEmpty())
+                if (Cy_AppState* state = Cy_AppStateOf(GetPlatformGlobal()))
+                    (void)state->DropLoadUnits(name);
+        break;
     case 3:
         if (count == 1 && arg)
             *static_cast<int32_t*>(arg) = FrameMoveType();
