@@ -459,6 +459,11 @@ int Cy_PlatformGlobal::GetFrameOutline(Cy_Rect& screen, int& visible) const
     return m_application ? m_application->GetFrameOutline(screen, visible) : -1;
 }
 
+int Cy_PlatformGlobal::BoundFrameOutline(const Cy_Rect& screen)
+{
+    return m_application ? m_application->BoundFrameOutline(screen) : -1;
+}
+
 void Cy_PlatformGlobal::RegisterResourceManagers()
 {
     m_xmlDocs.RegisterForCleanup();

@@ -446,6 +446,7 @@ public:
     int ShowFrameOutline(int show) override;
     int MoveFrameOutline(const Cy_Rect& screen) override;
     int GetFrameOutline(Cy_Rect& screen, int& visible) const override;
+    int BoundFrameOutline(const Cy_Rect& screen) override;
     void SetHostMode(int32_t mode) { m_hostMode = mode; }
     // What the platform window asks of the application layer; not owned,
     // null until that layer registers itself.

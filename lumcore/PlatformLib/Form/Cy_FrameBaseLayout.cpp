@@ -634,6 +634,8 @@ int32_t Cy_FrameBase::CheckDragMoveAndResize(Cy_Canvas* pressed, CY_WINMSG_MOUSE
             (void)canvas->SetCapture();
         if (moveType == 0)
             SetDragTracking(1);
+        else if (moveType == 1)
+            (void)BoundDragOutline(nullptr);
         return 0;
     }
     if (!pressed || (pressed != canvas.Get() && !(m_statusbar && pressed == m_statusbar->GetComponentCanvas())))
@@ -759,6 +761,21 @@ int Cy_FrameBase::GetDragOutline(Cy_Rect& screen, int& visible)
     return host ? host->GetFrameOutline(screen, visible) : -1;
 }
 
+int Cy_FrameBase::BoundDragOutline(const Cy_Rect* screen)
+{
+    Cy_Rect bounds;
+    if (screen) {
+        bounds = *screen;
+    } else {
+        // A frame of its own may go anywhere: the bounds a nested drag left
+        // do not hold for it.
+        if (Cy_FrameBase* owner = GetOwnerFrameField())
+            (void)owner->GetClientCoord(bounds, CY_COORD_SCREEN);
+    }
+    Cy_AppWindowHost* host = Cy_AppWindowHostOf(GetPlatformGlobal());
+    return host ? host->BoundFrameOutline(bounds) : -1;
+}
+
 int Cy_FrameBase::StepDragOutline(int dx, int dy)
 {
     Cy_Rect outline;
@@ -807,6 +824,9 @@ int32_t Cy_FrameBase::ReservedMethod(int code, void* arg, int count, void*)
     case 3:
         if (count == 1 && arg)
             *static_cast<int32_t*>(arg) = FrameMoveType();
+        break;
+    case 5:
+        (void)BoundDragOutline(static_cast<const Cy_Rect*>(arg));
         break;
     case 6:
         if (arg)
