@@ -53,7 +53,9 @@ std::string FromCurrentFolder(const std::string& value)
     static const std::string kFile = "file://";
     const bool fileUrl = value.compare(0, kFile.size(), kFile) == 0;
     const std::string path = fileUrl ? PercentDecoded(value.substr(kFile.size())) : value;
-    if (!fileUrl && value.find("://") != std::string::npos)
+    // An address of its own ("http://...") or of one of the application's
+    // services ("Base::Form0.jfdl") is no file of this folder.
+    if (!fileUrl && (value.find("://") != std::string::npos || value.find("::") != std::string::npos))
         return value;
     if (path.compare(0, 10, "localhost/") == 0)
         return kFile + path;

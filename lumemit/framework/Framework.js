@@ -276,7 +276,13 @@ __mix(MainFrame.prototype, {
         if (this._statusLine)
             lumetra.__setElementHandleText(this._statusLine, this._statustext);
     },
-    addChild: function (name, child) { this[name] = child; },
+    // A child frame added by a script (QuickView's body frame) is the one
+    // the main frame opens, as one made by the application's own is.
+    addChild: function (name, child) {
+        this[name] = child;
+        if (child instanceof ChildFrame && !this.frame)
+            this.frame = child;
+    },
     // The window moves to the new place, through its move effect when it
     // has one.
     set_moveeffect: function (name) { this.moveeffect = name === null || name === undefined ? '' : String(name); },
@@ -297,6 +303,9 @@ __mix(MainFrame.prototype, {
             lumetra.__setWindowHandlePos(this._window, left, top);
     }
 });
+// The body frame's maker names the main frame as the application does.
+Object.defineProperty(MainFrame.prototype, 'mainframe', {get: function () { return this; }});
+
 // A bar across the main window: its colour and one line of text, whose
 // handle it gives.
 function __bar(window, top, width, height, text, background, color, bold) {
@@ -348,6 +357,13 @@ function ChildFrame(name, position, left, top, width, height, right, bottom, for
     return __least(this, 'ChildFrame');
 }
 __mix(ChildFrame.prototype, {
+    // QuickView's frame is made empty, then given its id and form; the
+    // main frame shows it when it shows.
+    init: function (name, left, top, width, height, right, bottom, formurl) {
+        this.name = name;
+        this.formurl = formurl || '';
+    },
+    show: function () {},
     set_formurl: function (url) { this.formurl = url; },
     set_titletext: function (text) { this.titletext = text; },
     set_showtitlebar: function (value) { this.showtitlebar = String(value) === 'true'; },
@@ -607,7 +623,10 @@ __mix(__ComponentMembers, {
 
 // The component classes of the least framework, each in its script of the
 // component folder. The start file's component list may have run some
-// already; the rest load before the application's script runs.
+// already; the rest load before the application's script runs. A script
+// the folder does not hold (a deployed application carries only its type
+// definition's modules) leaves that class out; one that is there but
+// fails to run still stops the start.
 var __leastComponents = ['Static', 'Button', 'Edit', 'Div', 'Combo', 'MaskEdit', 'Calendar', 'Radio', 'CheckBox',
                          'Tab', 'Grid', 'Chart'];
 function __loadComponents(url) {
@@ -618,8 +637,15 @@ function __loadComponents(url) {
     if (folder.charAt(folder.length - 1) !== '/')
         folder += '/';
     __leastComponents.forEach(function (kind) {
-        if (!(kind in lumetra))
-            lumetra.__executeScript(__loadText(folder + kind + '.js'), folder + kind + '.js');
+        if (kind in lumetra)
+            return;
+        var text;
+        try {
+            text = __loadText(folder + kind + '.js');
+        } catch (e) {
+            return;
+        }
+        lumetra.__executeScript(text, folder + kind + '.js');
     });
 }
 

@@ -120,11 +120,15 @@ int Cy_Bootstrap::Parse(const Cy_XString& text, const Cy_XString& url)
             m_engineVersion = StringMember(jadl, "engineversion");
         }
         ReadAdaptors(Member(Member(runtime, "protocol", JSON_OBJECT), "adaptors", JSON_ARRAY));
-        // The update description: the engine decision (no setup is ever
-        // started), then the component update, through the same loads.
-        if (m_loads)
-            (void)m_owner->RunStartupUpdate(Member(runtime, "resource", JSON_OBJECT), m_bootstrapUrl, m_baseUrl,
-                                            m_engineVersion, m_engineUrl, m_engineSetupKey, m_loads);
+        // The update description: the engine update, then the component
+        // update, through the same loads. A started engine setup ends the
+        // start-up.
+        if (m_loads &&
+            m_owner->RunStartupUpdate(Member(runtime, "resource", JSON_OBJECT), m_bootstrapUrl, m_baseUrl,
+                                      m_engineVersion, m_engineUrl, m_engineSetupKey, m_loads) == -3) {
+            json_decref(root);
+            return -3;
+        }
     }
     json_decref(root);
     return 0;

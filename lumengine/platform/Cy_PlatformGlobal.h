@@ -223,13 +223,13 @@ public:
     Cy_CacheManager* m_confirmationStore = nullptr;
 
     // Update decisions (rttrust: update/Cy_PlatformGlobalUpdate.cpp).
-    // The engine update: decided and traced, never started; -1, so the
-    // component update follows.
+    // The engine update: 0 when the signed setup was started (the quit is
+    // posted); -1, so the component update follows.
     int UpdateEngine(const Cy_XString& version, const Cy_XString& url, const Cy_XString& setupKey);
     // The bootstrap's update step for its "runtime" -> "resource" object
     // (engine values from it, else the given ones of the application
     // entry; then the component update once, fetching through loads). 0:
-    // the start-up goes on.
+    // the start-up goes on; -3: the engine setup was started instead.
     int RunStartupUpdate(json_t* resource, const Cy_XString& bootstrapUrl, const Cy_XString& baseUrl,
                          const Cy_XString& engineVersion, const Cy_XString& engineUrl,
                          const Cy_XString& engineSetupKey, Cy_BootstrapLoads* loads);

@@ -1,10 +1,12 @@
-// The platform global's update entries: the engine decision and the
+// The platform global's update entries: the engine update and the
 // bootstrap's update step, over the settings the global holds.
+#include "lumengine/comm/Cy_ResourceItem.h"
 #include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_ParsedCmd.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
 #include "lumengine/update/Cy_UpdateEngine.h"
 #include "lumengine/update/Cy_UpdateItemContext.h"
+#include "platform/window/WinUser.h"
 
 #include <jansson.h>
 
@@ -36,17 +38,37 @@ void CommandOf(const Cy_PlatformGlobal& g, Cy_ParsedCmd& c)
     c.m_splashImage = g.m_splashImage;
 }
 
+// The engine update over a filled host: 0, after the quit was posted,
+// when the setup was started.
+int RunEngineUpdate(const Cy_XString& version, const Cy_XString& url, const Cy_XString& setupKey,
+                    const Cy_UpdateHost& host)
+{
+    Cy_UpdateEngine engine;
+    if (engine.Update(version, url, setupKey, host) != 0)
+        return -1;
+    PostQuitMessage(0);
+    return 0;
+}
+
 }  // namespace
 
 int Cy_PlatformGlobal::UpdateEngine(const Cy_XString& version, const Cy_XString& url, const Cy_XString& setupKey)
 {
+    if (setupKey.IsEmpty() || url.IsEmpty() || version.IsEmpty())
+        return -1;
     Cy_ParsedCmd command;
     CommandOf(*this, command);
     Cy_UpdateHost host;
     host.FillFromPlatform(*this, &command);
     host.trace = [this](const Cy_XString& text, int level) { TraceLevel(text, level); };
-    Cy_UpdateEngine engine;
-    return engine.Update(version, url, setupKey, host);
+    host.loadBuffer = [this](const Cy_XString& address, Cy_Buffer& out) {
+        Cy_ObjectPtrT<Cy_BufferedObject> loaded;
+        if (LoadBufferData(address, 0, 0, Cy_XString(), loaded) != 0 || !loaded)
+            return -1;
+        out = loaded->m_buffer;
+        return 0;
+    };
+    return RunEngineUpdate(version, url, setupKey, host);
 }
 
 int Cy_PlatformGlobal::RunStartupUpdate(json_t* resource, const Cy_XString& bootstrapUrl, const Cy_XString& baseUrl,
@@ -73,8 +95,9 @@ int Cy_PlatformGlobal::RunStartupUpdate(json_t* resource, const Cy_XString& boot
         url = engineUrl;
         key = engineSetupKey;
     }
-    // Never 0: no setup is started, so the component update follows.
-    (void)UpdateEngine(version, url, key);
+    // A started setup replaces this run: the start-up ends here.
+    if (!version.IsEmpty() && !url.IsEmpty() && !key.IsEmpty() && RunEngineUpdate(version, url, key, host) == 0)
+        return -3;
     (void)context->RunComponentUpdate(host);
     return 0;
 }

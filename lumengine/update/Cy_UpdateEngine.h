@@ -1,12 +1,14 @@
-// The engine update decision: whether the description names a newer
-// engine than the one whose uninstall entry the machine holds, and the
-// command line its setup would be given.
+// The engine update: when the description names a newer engine than the
+// one whose uninstall entry the machine holds, the engine's setup program
+// is fetched and started with the runtime's own options folded into its
+// command line, and the runtime quits.
 //
-// The setup program is never fetched nor started: a runtime that ran a
-// program named by a downloaded bootstrap would run whatever the server
-// (or anyone between) chose. When an update is due the decision is traced
-// once at level 3 and the result is -1, so that the start-up goes on with
-// the component update.
+// The setup is a program this machine will run, named by a downloaded
+// bootstrap: it is fetched beside the signed update list and started only
+// when that list names it with the SHA-256 of the bytes fetched, after it
+// was saved 0700 into the user's private temporary folder
+// (plat::StartSignedSetup). A start-up option holding a quote, which could
+// not come through the setup's command line whole, starts nothing.
 #pragma once
 
 #include "lumengine/update/Cy_UpdateHost.h"
@@ -23,19 +25,21 @@ public:
         Cy_XString url;            // the engine URL resolved against -S
         Cy_XString setupFile;      // the text after its last "/"
         Cy_XString installed;      // "DisplayVersion" of the uninstall entry
-        Cy_XString parameters;     // what the setup would be given
+        Cy_XString parameters;     // the setup's command line
         bool updateAvailable = false;
     };
 
-    // Always -1 (the setup is never started); decision, when given, tells
-    // how far the checks went.
+    // 0 when the setup was started; -1 otherwise. decision, when given,
+    // tells how far the checks went.
     int Update(const Cy_XString& engineVersion, const Cy_XString& engineUrl, const Cy_XString& setupKey,
                const Cy_UpdateHost& host, Decision* decision = nullptr);
 
-    // The setup's parameters for a start-up record.
-    static Cy_XString MakeSetupParameters(const Cy_ParsedCmd& command);
-    // "DisplayVersion" under the machine's uninstall key of setupKey; empty
-    // when the key or the value is missing.
+    // The setup's command line for a start-up record; whole is cleared
+    // when a value holds a quote.
+    static Cy_XString MakeSetupParameters(const Cy_ParsedCmd& command, bool* whole = nullptr);
+    // "DisplayVersion" under the uninstall key of setupKey, the user's
+    // entry first (where this system's installer writes it), then the
+    // machine's; empty when neither has one.
     static Cy_XString InstalledVersion(const Cy_XString& setupKey);
 };
 

@@ -863,16 +863,22 @@ bool ViewGridCellRect(CMainFrame* frame, const std::string& cell, RECT& out)
     return ReportCellRect(view->GetSafeHwnd(), cell, out);
 }
 
-// button:CAPTION is a shown button of the active view by its caption, or
-// by its tooltip when it shows an icon alone.
-bool ViewButtonRect(CMainFrame* frame, const CString& caption, RECT& out)
+// button:CAPTION is a shown button of the active view (or of a panel it
+// shows) by its caption, or by its tooltip when it shows an icon alone.
+// A shown button among parent's children by its caption or tooltip; with
+// deep, in the shown windows below them too (a panel's buttons).
+bool ShownButtonRect(HWND parent, const CString& caption, bool deep, RECT& out)
 {
-    CView* view = ActiveView(frame);
-    for (HWND child = view != nullptr ? ::GetWindow(view->GetSafeHwnd(), GW_CHILD) : nullptr; child != nullptr;
+    for (HWND child = parent != nullptr ? ::GetWindow(parent, GW_CHILD) : nullptr; child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
-        auto* button = dynamic_cast<CButton*>(CWnd::FromHandlePermanent(child));
-        if (button == nullptr || !::IsWindowVisible(child))
+        if (!::IsWindowVisible(child))
             continue;
+        auto* button = dynamic_cast<CButton*>(CWnd::FromHandlePermanent(child));
+        if (button == nullptr) {
+            if (deep && ShownButtonRect(child, caption, true, out))
+                return true;
+            continue;
+        }
         CString text;
         button->GetWindowText(text);
         auto* icon = dynamic_cast<CTiButtonControl*>(button);
@@ -880,6 +886,14 @@ bool ViewButtonRect(CMainFrame* frame, const CString& caption, RECT& out)
             return ::GetWindowRect(child, &out) != FALSE;
     }
     return false;
+}
+
+bool ViewButtonRect(CMainFrame* frame, const CString& caption, RECT& out)
+{
+    CView* view = ActiveView(frame);
+    const HWND window = view != nullptr ? view->GetSafeHwnd() : nullptr;
+    // The view's own buttons first, then those of the panels it shows.
+    return ShownButtonRect(window, caption, false, out) || ShownButtonRect(window, caption, true, out);
 }
 
 // dialog:title is the top dialog's caption bar (its whole window when it

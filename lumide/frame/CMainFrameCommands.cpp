@@ -14,6 +14,7 @@
 #include "lumide/menus/CQDCustomizeSheet.h"
 #include "lumide/menus/MainMenu.h"
 #include "lumide/resources/StudioIds.h"
+#include "lumide/views/base/CQDView.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPCustomizeCommandsPage.h"
 #include "lumuikit/commandbars/CXTPCustomizeOptionsPages.h"
@@ -235,6 +236,15 @@ void CMainFrame::OnSaveAll(UINT)
         else if (item.type == kItemForm)
             m_generate->AddPendingTarget(item.path, 0, 0);
     }
+    // Last, a view still modified that keeps its own mark (a style sheet's,
+    // a text file's: no project item stands for it) is saved as its File >
+    // Save saves it.
+    std::vector<CQDView*> views;
+    m_viewManager.CollectModifiedViews(views, TRUE);
+    for (CQDView* view : views)
+        if (CDocument* document = view->GetDocument();
+            document != nullptr && !IsOfClassNamed(view, "CFormDesignView"))
+            (void)document->DoFileSave();
     if (m_generate != nullptr)
         m_generate->GeneratePendingTargets();
 }

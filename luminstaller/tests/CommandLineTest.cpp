@@ -53,6 +53,10 @@ TEST(InstallerCommandLine, AnEngineUpdateRestartsLumetraWithItsOptions)
     EXPECT_EQ(RuntimeOptions("-K demo"), "");
     const OptionMap options = OptionsFromArguments({argument});
     EXPECT_EQ(options, (OptionMap{{"/S", "FALSE"}, {"-K", "demo"}, {"-S", kUrl}, {"-US", "true"}}));
+    // The script runtime's update gives the same options after a blank.
+    EXPECT_EQ(OptionsFromArguments({std::string("/vISSCRIPTCMDLINE=\" '/S' '-k' 'demo' '-s' '") + kUrl +
+                                    "' '-US' 'true' \""}),
+              options);
     EXPECT_TRUE(IsSilent(options));
     const std::vector<std::string> expected = {"-K", "demo", "-S", kUrl, "-US", "true"};
     EXPECT_EQ(RuntimeArguments(options), expected);

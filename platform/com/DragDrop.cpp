@@ -7,6 +7,8 @@
 #include "platform/window/CursorArt.h"
 #include "platform/window/WinUser.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <new>
@@ -37,9 +39,9 @@ DropTargets& Targets()
     return *state;
 }
 
-// The target registered for the window or its nearest ancestor, with a
-// reference for the caller; null when none.
-IDropTarget* TargetAt(HWND hwnd, HWND* owner)
+}  // namespace
+
+IDropTarget* plat::DropTargetAt(HWND hwnd, HWND* owner)
 {
     DropTargets& t = Targets();
     for (int depth = 0; hwnd && depth < 256; ++depth, hwnd = GetAncestor(hwnd, GA_PARENT)) {
@@ -55,14 +57,25 @@ IDropTarget* TargetAt(HWND hwnd, HWND* owner)
     return nullptr;
 }
 
-// Whether the target is still the one registered for its window: a
-// revoked target (its window going) is not called again.
-bool StillRegistered(HWND hwnd, IDropTarget* target)
+bool plat::IsDropTargetRegistered(HWND hwnd, IDropTarget* target)
 {
     DropTargets& t = Targets();
     std::lock_guard lock(t.mutex);
     auto it = t.byWindow.find(hwnd);
     return it != t.byWindow.end() && it->second == target && IsWindow(hwnd);
+}
+
+namespace {
+
+IDropTarget* TargetAt(HWND hwnd, HWND* owner)
+{
+    return plat::DropTargetAt(hwnd, owner);
+}
+
+// A revoked target (its window going) is not called again.
+bool StillRegistered(HWND hwnd, IDropTarget* target)
+{
+    return plat::IsDropTargetRegistered(hwnd, target);
 }
 
 }  // namespace
@@ -343,6 +356,8 @@ namespace {
 class MemoryDataObject final : public plat::ComObjectT<MemoryDataObject, IDataObject> {
 public:
     static bool Answers(REFIID iid) { return iid == IID_IDataObject; }
+    MemoryDataObject() = default;
+    explicit MemoryDataObject(const std::vector<CLIPFORMAT>& promised) : promised_(promised) {}
 
     HRESULT GetData(const FORMATETC* format, STGMEDIUM* medium) override
     {
@@ -354,7 +369,10 @@ public:
         std::string bytes;
         {
             std::lock_guard lock(mutex_);
-            bytes = formats_.at(format->cfFormat);
+            const auto held = formats_.find(format->cfFormat);
+            if (held == formats_.end())
+                return DV_E_FORMATETC;  // promised, not come yet
+            bytes = held->second;
         }
         HGLOBAL block = plat::NewGlobalBlock(bytes.data(), bytes.size());
         if (!block)
@@ -372,7 +390,9 @@ public:
         if (!(format->tymed & TYMED_HGLOBAL))
             return DV_E_TYMED;
         std::lock_guard lock(mutex_);
-        return formats_.count(format->cfFormat) ? S_OK : DV_E_FORMATETC;
+        const bool promised =
+            std::find(promised_.begin(), promised_.end(), format->cfFormat) != promised_.end();
+        return formats_.count(format->cfFormat) || promised ? S_OK : DV_E_FORMATETC;
     }
     HRESULT GetCanonicalFormatEtc(const FORMATETC* in, FORMATETC* out) override
     {
@@ -419,6 +439,7 @@ public:
 private:
     std::mutex mutex_;
     std::map<CLIPFORMAT, std::string> formats_;
+    std::vector<CLIPFORMAT> promised_;
 };
 
 }  // namespace
@@ -426,6 +447,29 @@ private:
 IDataObject* plat::NewMemoryDataObject()
 {
     return new (std::nothrow) MemoryDataObject;
+}
+
+IDataObject* plat::NewMemoryDataObject(const std::vector<CLIPFORMAT>& promised)
+{
+    try {
+        return new MemoryDataObject(promised);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+std::string plat::FileDropBytes(const std::vector<std::u16string>& paths)
+{
+    // DROPFILES: the names' offset, the drop point, whether it was in the
+    // non-client area, and that the names are wide.
+    const uint32_t header[5] = {20, 0, 0, 0, 1};
+    std::string bytes(reinterpret_cast<const char*>(header), sizeof header);
+    for (const std::u16string& path : paths) {
+        bytes.append(reinterpret_cast<const char*>(path.data()), path.size() * sizeof(char16_t));
+        bytes.append(2, '\0');
+    }
+    bytes.append(2, '\0');
+    return bytes;
 }
 
 HRESULT plat::SetDataBytes(IDataObject* data, CLIPFORMAT format, const void* bytes, size_t size)

@@ -12,15 +12,18 @@
 // dispatched meanwhile. A target revoked during the drag (its window
 // destroyed) is not called again.
 //
-// Only this process's windows are targets: nothing is offered to, or
-// taken from, other programs (a drag that leaves our windows finds no
-// target). Data travel as global memory blocks (TYMED_HGLOBAL) only.
+// The loop's targets are this process's windows only. On the GTK back end
+// a drag of another program's that comes over a registered window of the
+// GTK thread is handed to its target too (text and files, see
+// GtkBackend.cpp); nothing is offered to other programs. Data travel as
+// global memory blocks (TYMED_HGLOBAL) only.
 #pragma once
 
 #include "platform/com/ComBase.h"
 #include "platform/window/GlobalMemory.h"
 
 #include <string>
+#include <vector>
 
 using CLIPFORMAT = WORD;
 
@@ -152,6 +155,20 @@ namespace plat {
 // (SetData with TYMED_HGLOBAL), one a format, and hands out copies
 // (GetData) the receiver frees. The caller owns the one reference.
 IDataObject* NewMemoryDataObject();
+// The same, answering QueryGetData also for formats promised before their
+// bytes came (a drag from another program, fetched at the drop).
+IDataObject* NewMemoryDataObject(const std::vector<CLIPFORMAT>& promised);
+
+// The target registered for the window or its nearest ancestor, with a
+// reference for the caller, and that window; null when none.
+IDropTarget* DropTargetAt(HWND hwnd, HWND* owner);
+// Whether the target is still the one registered for its window.
+bool IsDropTargetRegistered(HWND hwnd, IDropTarget* target);
+
+// A CF_HDROP block's bytes (the DROPFILES layout: a 20-byte header whose
+// first word is the offset of the names, wide names each ending with a
+// zero, and a final zero) for the paths.
+std::string FileDropBytes(const std::vector<std::u16string>& paths);
 
 // Copies bytes in as a format's block; copies a format's block out.
 HRESULT SetDataBytes(IDataObject* data, CLIPFORMAT format, const void* bytes, size_t size);

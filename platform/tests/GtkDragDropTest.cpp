@@ -157,3 +157,121 @@ TEST(GtkDragDropTest, ThePointerCarriesTheDataToTheTarget)
     DestroyWindow(source);
     DestroyWindow(target);
 }
+
+namespace GtkDragDropTestLocal {
+
+// A drop target that logs the drag of another program and the bytes it
+// takes at the drop.
+class OtherProgramTarget final : public IDropTarget {
+public:
+    HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG AddRef() override { return 2; }
+    ULONG Release() override { return 1; }
+    HRESULT DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) override
+    {
+        const FORMATETC text{CLIPFORMAT(CF_UNICODETEXT), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+        const FORMATETC files{CLIPFORMAT(CF_HDROP), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+        log.push_back(std::string("enter") + (data->QueryGetData(&text) == S_OK ? " text" : "") +
+                      (data->QueryGetData(&files) == S_OK ? " files" : ""));
+        *effect &= DROPEFFECT_COPY;
+        return S_OK;
+    }
+    HRESULT DragOver(DWORD, POINTL, DWORD* effect) override
+    {
+        if (log.back() != "over")
+            log.push_back("over");
+        *effect &= DROPEFFECT_COPY;
+        return S_OK;
+    }
+    HRESULT DragLeave() override
+    {
+        log.push_back("leave");
+        return S_OK;
+    }
+    HRESULT Drop(IDataObject* data, DWORD, POINTL point, DWORD* effect) override
+    {
+        plat::GetDataBytes(data, CF_UNICODETEXT, unicode);
+        plat::GetDataBytes(data, CF_TEXT, narrow);
+        plat::GetDataBytes(data, CF_HDROP, files);
+        at = point;
+        log.push_back("drop");
+        dropped = true;
+        *effect = DROPEFFECT_COPY;
+        return S_OK;
+    }
+    std::vector<std::string> log;
+    std::string unicode, narrow, files;
+    POINTL at{};
+    bool dropped = false;
+};
+
+}  // namespace GtkDragDropTestLocal
+
+// Text and files dragged from a GTK program of its own onto a registered
+// window: the target hears the enter (the formats promised), the moves
+// and the drop, which fetched the bytes from the other program.
+TEST(GtkDragDropTest, DragsFromAnotherProgramReachTheDropTarget)
+{
+    namespace local = GtkDragDropTestLocal;
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ASSERT_TRUE(local::kChosen);
+    if (std::system("command -v xdotool > /dev/null") != 0)
+        GTEST_SKIP() << "xdotool is not installed";
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &DefWindowProcW;
+    wc.lpszClassName = u"GtkOtherProgramDropTest";
+    ASSERT_TRUE(RegisterClassExW(&wc));
+    HWND window = CreateWindowExW(0, u"GtkOtherProgramDropTest", u"target", WS_POPUP | WS_VISIBLE, 420, 640, 120,
+                                  80, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    std::vector<uint8_t> grey(size_t(120) * 80 * 4, 200);
+    ASSERT_TRUE(plat::PresentWindow(window, RECT{0, 0, 120, 80}, grey.data(), 120 * 4, 120, 80, false));
+
+    struct Case {
+        std::string arguments;
+        std::string unicode;  // UTF-16 bytes with the zero
+        std::string narrow;
+        std::vector<std::u16string> files;
+    };
+    const std::u16string text = u"peer text \u00e9";
+    const Case cases[] = {
+        {"--text 'peer text \xc3\xa9'",
+         std::string(reinterpret_cast<const char*>(text.c_str()), (text.size() + 1) * 2), "peer text \xc3\xa9" + std::string(1, '\0'),
+         {}},
+        {"'/tmp/a b/form1.jfdl' '/tmp/caf\xc3\xa9.css'", "", "", {u"/tmp/a b/form1.jfdl", u"/tmp/caf\u00e9.css"}},
+    };
+    for (const Case& c : cases) {
+        local::OtherProgramTarget target;
+        ASSERT_EQ(S_OK, RegisterDragDrop(window, &target));
+        const std::string command = std::string("'") + LUM_GTK_DROP_SOURCE + "' " + c.arguments;
+        FILE* source = popen(command.c_str(), "r");
+        ASSERT_NE(source, nullptr);
+        char line[16] = {};
+        ASSERT_NE(fgets(line, sizeof line, source), nullptr) << "the drag source did not come up";
+        std::thread user([] {
+            (void)std::system("xdotool sleep 0.3 mousemove 160 680 sleep 0.2 mousedown 1 sleep 0.2 "
+                              "mousemove 200 680 sleep 0.2 mousemove 300 680 sleep 0.2 mousemove 470 680 "
+                              "sleep 0.2 mousemove 480 690 sleep 0.3 mouseup 1");
+        });
+        SetTimer(window, 7, 10, nullptr);
+        MSG msg{};
+        for (int i = 0; i < 1500 && !target.dropped && GetMessageW(&msg, nullptr, 0, 0) > 0; ++i)
+            DispatchMessageW(&msg);
+        KillTimer(window, 7);
+        user.join();
+        pclose(source);
+        RevokeDragDrop(window);
+        ASSERT_TRUE(target.dropped) << c.arguments;
+        EXPECT_EQ(target.log, (std::vector<std::string>{c.files.empty() ? "enter text" : "enter files", "over",
+                                                        "drop"}))
+            << c.arguments;
+        EXPECT_EQ(target.unicode, c.unicode);
+        EXPECT_EQ(target.narrow, c.narrow);
+        EXPECT_EQ(target.files, c.files.empty() ? std::string() : plat::FileDropBytes(c.files));
+        EXPECT_EQ(target.at.x, 480);
+        EXPECT_EQ(target.at.y, 690);
+    }
+    DestroyWindow(window);
+}

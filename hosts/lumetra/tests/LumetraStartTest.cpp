@@ -48,6 +48,10 @@ TEST(LumetraCommandItems, RelativePathsAreTakenFromTheCurrentFolder)
         {"file://localhost/a%20b", "file://localhost/a b"},
         {"/srv/my%20app/start.json", "/srv/my%20app/start.json"},
         {"http://h/my%20app/start.json", "http://h/my%20app/start.json"},
+        // A service's address (QuickView's form, -i) is the application's
+        // to resolve, not a file of the current folder.
+        {"Base::Form0.jfdl", "Base::Form0.jfdl"},
+        {"forms::sub/entry.jfdl", "forms::sub/entry.jfdl"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(FromCurrentFolder(row.value), row.expected) << row.value;

@@ -5,6 +5,7 @@
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumbase/value/Cy_VariantArray.h"
 #include "platform/codepage/CodePage.h"
+#include "platform/com/DragDrop.h"
 #include "platform/window/Clipboard.h"
 
 #include <array>
@@ -222,8 +223,20 @@ Cy_DragDataObject::~Cy_DragDataObject()
     Init(nullptr);
 }
 
+void Cy_DragDataObject::InitForeign(IDataObject* data)
+{
+    Init(nullptr);
+    if (data)
+        data->AddRef();
+    m_foreign = data;
+}
+
 void Cy_DragDataObject::Init(Cy_IDataObject* dataObject)
 {
+    if (m_foreign) {
+        m_foreign->Release();
+        m_foreign = nullptr;
+    }
     Cy_DropSource* dropSource = dataObject ? dataObject->GetDropSource() : nullptr;
     if (dataObject)
         dataObject->AddRef();
@@ -279,16 +292,21 @@ int Cy_DragDataObject::GetData(int format, Cy_Variant& out)
     if (format != CY_DRAGFORMAT_UNICODETEXT && format != CY_DRAGFORMAT_TEXT && format != CY_DRAGFORMAT_CSV &&
         format != CY_DRAGFORMAT_FILEDROP)
         return 0;
-    if (!m_dataObject)
+    if (!m_dataObject && !m_foreign)
         return 0;
-    CY_DRAGFORMATETC entry;
-    entry.format = CyDragClipboardFormat(format);
-    CY_DRAGMEDIUM medium;
-    if (m_dataObject->GetData(&entry, &medium) != CY_DD_S_OK)
-        return 1;
     std::string bytes;
-    plat::CopyGlobalBlock(medium.block, bytes);
-    CyReleaseDragMedium(medium);
+    if (m_foreign) {
+        if (!plat::GetDataBytes(m_foreign, CLIPFORMAT(CyDragClipboardFormat(format)), bytes))
+            return 1;
+    } else {
+        CY_DRAGFORMATETC entry;
+        entry.format = CyDragClipboardFormat(format);
+        CY_DRAGMEDIUM medium;
+        if (m_dataObject->GetData(&entry, &medium) != CY_DD_S_OK)
+            return 1;
+        plat::CopyGlobalBlock(medium.block, bytes);
+        CyReleaseDragMedium(medium);
+    }
     switch (format) {
     case CY_DRAGFORMAT_TEXT: {
         const std::string narrow(bytes.c_str());
@@ -328,8 +346,12 @@ int Cy_DragDataObject::GetData(int format, Cy_Variant& out)
 int Cy_DragDataObject::ChkData(int format) const
 {
     const UINT clipFormat = CyDragClipboardFormat(format);
-    if (!clipFormat || !m_dataObject)
+    if (!clipFormat || (!m_dataObject && !m_foreign))
         return 0;
+    if (m_foreign) {
+        const FORMATETC wanted{CLIPFORMAT(clipFormat), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+        return m_foreign->QueryGetData(&wanted) == S_OK ? 1 : 0;
+    }
     CY_DRAGFORMATETC entry;
     entry.format = clipFormat;
     return m_dataObject->QueryGetData(&entry) == CY_DD_S_OK ? 1 : 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Cy_EventInfo;
+class IDataObject;
 
 extern const char* const __DRAGFORMAT_UNICODETEXT;
 extern const char* const __DRAGFORMAT_TEXT;
@@ -52,6 +53,11 @@ public:
     // null carrier leaves the object without data.
     using Cy_Object::Init;
     void Init(Cy_IDataObject* dataObject);
+    // Wraps the data of a drag that came from elsewhere (another window's
+    // drag loop or another program), keeping a reference to it; the
+    // object then has no carrier or drop source of its own.
+    void InitForeign(IDataObject* data);
+    IDataObject* GetForeignDataObject() const { return m_foreign; }
     Cy_IDataObject* GetDataObject() const { return m_dataObject; }
     Cy_DropSource* GetDropSource() const { return m_dropSource; }
     Cy_EventInfo* GetEventInfo() const { return m_eventInfo; }
@@ -73,6 +79,7 @@ private:
     Cy_EventInfo* m_eventInfo = nullptr;
     Cy_IDataObject* m_dataObject = nullptr;
     Cy_DropSource* m_dropSource = nullptr;
+    IDataObject* m_foreign = nullptr;
 };
 
 using Cy_DragDataObjectPtr = Cy_ObjectPtrT<Cy_DragDataObject>;

@@ -2,8 +2,16 @@
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDataObject.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DropTarget.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_IDataObject.h"
+#include "lumcore/PlatformLib/Window/Cy_Window.h"
+#include "platform/window/WindowBackend.h"
 #include "platform/window/Clipboard.h"
 
+#include <cstring>
+#include <map>
+#include <new>
 #include <string>
 
 Cy_DragDropMgr g_DragDropMgr;
@@ -55,14 +63,66 @@ void Cy_DragDropMgr::OnCanvasDestroyed(Cy_Canvas* canvas)
         m_dragArg.dragSource = nullptr;
 }
 
-int Cy_DragDropMgr::RegisterDragDrop(Cy_Window*)
+namespace {
+
+// The drop target of each registered window (the window's slot).
+std::map<Cy_Window*, Cy_DropTarget*>& DropTargets()
 {
-    return m_initialized ? 1 : 0;
+    static auto* targets = new std::map<Cy_Window*, Cy_DropTarget*>;  // outlives the windows' statics
+    return *targets;
 }
 
-int Cy_DragDropMgr::RevokeDragDrop(Cy_Window*)
+// The GTK back end carries drags between the process's windows through
+// its own drag loop: the system road is open there from the start.
+int OpenOnSystemBackend(int initialized)
 {
-    return m_initialized ? 1 : 0;
+    if (initialized)
+        return initialized;
+    const char* name = plat::CurrentWindowBackend().Name();
+    return name && std::strcmp(name, "gtk") == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int Cy_DragDropMgr::RegisterDragDrop(Cy_Window* window)
+{
+    m_initialized = OpenOnSystemBackend(m_initialized);
+    if (!m_initialized || !window || !window->GetWindowHandle())
+        return 0;
+    auto& targets = DropTargets();
+    if (targets.count(window))
+        return 1;
+    Cy_DropTarget* target = new (std::nothrow) Cy_DropTarget(window);
+    if (!target)
+        return 0;
+    if (FAILED(::RegisterDragDrop(window->GetWindowHandle(), target))) {
+        target->Release();
+        return 0;
+    }
+    try {
+        targets[window] = target;
+    } catch (const std::bad_alloc&) {
+        (void)::RevokeDragDrop(window->GetWindowHandle());
+        target->Release();
+        return 0;
+    }
+    return 1;
+}
+
+int Cy_DragDropMgr::RevokeDragDrop(Cy_Window* window)
+{
+    if (!m_initialized || !window)
+        return 0;
+    auto& targets = DropTargets();
+    const auto found = targets.find(window);
+    if (found == targets.end())
+        return 0;
+    Cy_DropTarget* target = found->second;
+    targets.erase(found);
+    target->Detach();
+    (void)::RevokeDragDrop(window->GetWindowHandle());
+    target->Release();
+    return 1;
 }
 
 void Cy_DragDropMgr::SetDragDataObject(Cy_DragDataObject* object)
@@ -73,16 +133,30 @@ void Cy_DragDropMgr::SetDragDataObject(Cy_DragDataObject* object)
 
 int Cy_DragDropMgr::DoDragDrop(Cy_Canvas* canvas, Cy_DragDataObject* data, Cy_ImageObject*, int)
 {
-    if (!m_initialized || m_dragMode != CY_DRAGMODE_NONE || !data || !canvas)
+    m_initialized = OpenOnSystemBackend(m_initialized);
+    if (!m_initialized || m_dragMode != CY_DRAGMODE_NONE || !data || !canvas || !data->GetDataObject())
         return 0;
-    // The system drag loop itself belongs to the host's OLE; once that is
-    // open the drag runs between these two state changes.
+    // The system's drag loop reads the data and asks the drop source
+    // through their COM faces. The drag image is the loop's cursor: no
+    // image of the data is drawn beside it.
+    Cy_DragCarrier* carrier = new (std::nothrow) Cy_DragCarrier(data);
+    Cy_DragSourceAdapter* source = new (std::nothrow) Cy_DragSourceAdapter(data->GetDropSource());
+    if (!carrier || !source) {
+        if (carrier)
+            carrier->Release();
+        if (source)
+            source->Release();
+        return 0;
+    }
     m_dragMode = CY_DRAGMODE_SYSTEM;
     m_dataObject = data;
     m_dragCanvas = canvas;
     ResetDragHover();
     ReleaseFileDropNames();
-
+    DWORD effect = DROPEFFECT_NONE;
+    (void)::DoDragDrop(carrier, source, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK, &effect);
+    source->Release();
+    carrier->Release();
     ResetDragHover();
     ReleaseFileDropNames();
     m_dragCanvas = nullptr;

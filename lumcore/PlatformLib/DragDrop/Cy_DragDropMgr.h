@@ -3,9 +3,11 @@
 // mode, source canvas, drag values and the pointer record that started it
 // here, with the hover counter and the names of dropped files. The system
 // road of drag and drop (drop-target registration, system drags, drags
-// from other applications) is gated by the initialised flag, which nothing
-// sets: until a host has OLE running, registering and revoking a window
-// and starting a system drag do nothing and answer 0.
+// from other windows' drag loops and, on the GTK back end, from other
+// programs) is gated by the initialised flag: it
+// opens by itself on the GTK back end, and a host opens it with SetInit.
+// While it is closed, registering and revoking a window and starting a
+// system drag do nothing and answer 0.
 //
 // Touched on window threads only.
 #pragma once
@@ -76,9 +78,12 @@ public:
     int RevokeDragDrop(Cy_Window* window);
     int IsInitialized() const { return m_initialized; }
     int IsInit() const { return m_initialized; }
+    // Opens (1) or closes (0) the system road.
+    void SetInit(int on) { m_initialized = on ? 1 : 0; }
 
-    // Starts a system drag of the data from the canvas; always 0, and
-    // nothing at all while the system road is closed.
+    // Starts a system drag of the data from the canvas and returns when it
+    // was dropped or cancelled; always 0, and nothing at all while the
+    // system road is closed.
     int DoDragDrop(Cy_Canvas* canvas, Cy_DragDataObject* data, Cy_ImageObject* image, int alignment);
     // The receiving side is done with the drag: everything is cleared.
     int Dropped(void* = nullptr);

@@ -14,11 +14,11 @@
 #include "lumcore/PlatformLib/Registry/Cy_TypeDefinitionContext.h"
 #include "lumcore/PlatformLib/Update/Cy_UpdateItem.h"
 #include "lumcore/PlatformLib/Util/Cy_ProcessSnapshot.h"
-#include "lumcore/PlatformLib/Util/Cy_Registry.h"
 #include "lumcore/PlatformLib/Util/Cy_SystemUtil.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "platform/codepage/CodePage.h"
 #include "platform/module/Module.h"
+#include "platform/process/SignedSetup.h"
 #include "platform/window/MessageBox.h"
 
 #include <algorithm>
@@ -1011,55 +1011,38 @@ int32_t Cy_UpdateEngine::Update(const Cy_XString& version, const Cy_XString& url
         return -1;
 
     // The setup is a program this machine will run: it is started only when
-    // the signed list beside it names it with these bytes.
-    const std::string folderUrl = address.substr(0, slash + 1);
-    Cy_Buffer list, signature, setup;
-    if (!FetchUrl(global, X(folderUrl + Cy_UpdateManifest::kListName), list) ||
-        !FetchUrl(global, X(folderUrl + Cy_UpdateManifest::kSignatureName), signature) ||
-        size_t(list.GetLength()) > kManifestLimit || size_t(signature.GetLength()) > kManifestLimit)
-        return -1;
-    Cy_UpdateManifest manifest;
-    if (manifest.Load(std::string_view(reinterpret_cast<const char*>(list.GetData()), size_t(list.GetLength())),
-                      std::string_view(reinterpret_cast<const char*>(signature.GetData()),
-                                       size_t(signature.GetLength()))) != 0)
-        return -1;
-    if (!FetchUrl(global, X(address), setup) || !manifest.IsListed(X(setupName), setup))
-        return -1;
-
+    // the signed list beside it names it with these bytes, from the private
+    // cache folder.
     Cy_XString parameters;
     if (GetInstallerParameters(parameters) != 0)
         return -1;
     const Cy_XString folder = Cy_UpdateComponents::GetUpdateFolder();
     if (folder.IsEmpty())
         return -1;
-    const std::string path = Str(folder) + setupName;
-    const std::string_view bytes(reinterpret_cast<const char*>(setup.GetData()), size_t(setup.GetLength()));
-    if (WriteFileAtomic(path, bytes, 0700) != 0 || ::chmod(path.c_str(), 0700) != 0 || !FileExists(path))
-        return -1;
+    const plat::SetupFetch fetch = [global](const std::string& from, std::string& bytes) {
+        Cy_Buffer data;
+        if (!FetchUrl(global, X(from), data))
+            return false;
+        bytes.assign(reinterpret_cast<const char*>(data.GetData()), size_t(data.GetLength()));
+        return true;
+    };
     // Not waited for: the setup ends this engine's run and starts the
     // application again with the options it was given.
-    std::vector<Cy_XString> arguments;
+    std::vector<std::string> arguments;
     if (!parameters.IsEmpty())
-        arguments.push_back(parameters);
-    return Cy_SystemUtil::ExecProc(X(path), arguments, 0) == 0 ? 0 : -1;
+        arguments.push_back(Str(parameters));
+    return plat::StartSignedSetup(address, fetch, Str(folder), arguments) ? 0 : -1;
 }
 
 Cy_XString Cy_UpdateEngine::GetInstalledVersion(const Cy_XString& setupKey)
 {
     // The installer of this system writes its entry for its user, at the
     // machine's path; the user's entry is read first.
-    const std::string key8 = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + Str(setupKey);
-    const Cy_WString path(key8.c_str(), int(key8.size()));
-    for (Cy_Registry::ERootKey root : {Cy_Registry::CurrentUser, Cy_Registry::LocalMachine}) {
-        Cy_Registry key;
-        if (!key.OpenKey(root, path.GetString(), plat::KEY_READ))
-            continue;
-        char16_t buffer[261] = {};
-        uint32_t size = 261;
-        if (key.GetValueString(u"DisplayVersion", buffer, size) && buffer[0])
-            return Cy_XString(buffer);
-    }
-    return Cy_XString();
+    const std::string key8 = Str(setupKey);
+    const Cy_WString key(key8.c_str(), int(key8.size()));
+    const std::u16string version =
+        plat::InstalledEngineVersion(key.GetString() ? std::u16string_view(key.GetString()) : std::u16string_view());
+    return version.empty() ? Cy_XString() : Cy_XString(version.c_str());
 }
 
 int32_t Cy_UpdateEngine::GetInstallerParameters(Cy_XString& parameters) const
@@ -1070,15 +1053,11 @@ int32_t Cy_UpdateEngine::GetInstallerParameters(Cy_XString& parameters) const
         return -1;
     if (arguments.empty())
         return 0;
-    std::string text = "/vISSCRIPTCMDLINE=\"";
-    for (const std::string& argument : arguments) {
-        // Each option and value is carried between apostrophes; one that
-        // holds a quote of either kind could not come through whole.
-        if (argument.find_first_of("'\"") != std::string::npos)
-            return -1;
-        text += "'" + argument + "' ";
-    }
-    text += "\"";
+    // Each option and value is carried between apostrophes; one that holds
+    // a quote of either kind could not come through whole.
+    std::string text;
+    if (!plat::WrapInstallerOptions(arguments, text))
+        return -1;
     parameters = X(text);
     return 0;
 }

@@ -10,14 +10,16 @@
 // made over the list's bytes exactly as served.
 //
 // The key is a setting of the process: the engine ships a built-in one, a
-// host that signs its own updates sets its key's 32 bytes in Base64.
+// host that signs its own updates sets its key's 32 bytes in Base64. The
+// list itself is the platform's (plat::UpdateManifest), which the script
+// runtime's engine update checks its setup with too.
 #pragma once
 
 #include "lumbase/text/Cy_XString.h"
+#include "platform/crypto/UpdateManifest.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -27,8 +29,8 @@ class Cy_UpdateManifest {
 public:
     // The names the update fetches the list and its signature under, next
     // to the files of the update location.
-    static constexpr const char* kListName = "lumupdate.manifest";
-    static constexpr const char* kSignatureName = "lumupdate.manifest.sig";
+    static constexpr const char* kListName = plat::UpdateManifest::kListName;
+    static constexpr const char* kSignatureName = plat::UpdateManifest::kSignatureName;
 
     // The update key in Base64 (the built-in one until set).
     static Cy_XString GetPublicKey();
@@ -39,7 +41,7 @@ public:
     // Takes the list when the signature verifies with the update key: 0;
     // -1 (the list stays empty) for a bad signature, key or list line.
     [[nodiscard]] int32_t Load(std::string_view list, std::string_view signatureBase64);
-    bool IsLoaded() const { return m_loaded; }
+    bool IsLoaded() const { return m_list.IsLoaded(); }
     // 1 when the list names the file with the SHA-256 of data.
     int IsListed(const Cy_XString& name, const unsigned char* data, size_t length) const;
     int IsListed(const Cy_XString& name, const Cy_Buffer& data) const;
@@ -47,9 +49,11 @@ public:
     int IsFileListed(const Cy_XString& name, const std::string& path) const;
 
     // The SHA-256 of data in lower-case hexadecimal; empty on failure.
-    static std::string Sha256Hex(const unsigned char* data, size_t length);
+    static std::string Sha256Hex(const unsigned char* data, size_t length)
+    {
+        return plat::UpdateManifest::Sha256Hex(data, length);
+    }
 
 private:
-    std::map<std::string, std::string> m_hashes;  // name -> lower-case hex
-    bool m_loaded = false;
+    plat::UpdateManifest m_list;
 };

@@ -10,9 +10,12 @@ var Grid = __defineComponent('Grid', __buildField, {
     // The cells of a band: {col, text, attributes} by column.
     _band: function (id) {
         var band = new RegExp('<Band id="' + id + '">([\\s\\S]*?)</Band>').exec(this._formats), cells = [], found;
-        var cell = /<Cell col="(\d+)"([^>]*?)\/>/g;
+        // A cell without a col is the first column's, as the grid
+        // contents editor writes it.
+        var cell = /<Cell\b([^>]*?)\/>/g;
         while (band && (found = cell.exec(band[1])) !== null)
-            cells[__number(found[1])] = {text: (/text="([^"]*)"/.exec(found[2]) || [])[1] || '', attributes: found[2]};
+            cells[__number((/\bcol="(\d+)"/.exec(found[1]) || [])[1] || 0)] =
+                {text: (/\btext="([^"]*)"/.exec(found[1]) || [])[1] || '', attributes: found[1]};
         return cells;
     },
     _cellText: function (cell, row) {
@@ -49,9 +52,13 @@ var Grid = __defineComponent('Grid', __buildField, {
         this._sizes = [];
         while ((found = sizes.exec(this._formats)) !== null)
             this._sizes.push(__number(found[1]));
-        var bands = /<Row band="(\w+)" size="(\d+)"\/>/g;
-        while ((found = bands.exec(this._formats)) !== null)
-            heights[found[1]] = __number(found[2]);
+        // A row names its band in any order of its attributes; one without
+        // is a body row; "summ" is the summary band's.
+        var bands = /<Row\b([^>]*?)\/>/g;
+        while ((found = bands.exec(this._formats)) !== null) {
+            var band = (/\bband="(\w+)"/.exec(found[1]) || [])[1] || 'body';
+            heights[band === 'summ' ? 'summary' : band] = __number((/\bsize="(\d+)"/.exec(found[1]) || [])[1] || 24);
+        }
         var head = heights.head || 24, body = heights.body || 24, foot = heights.summary || 0;
         var dataset = __findDataset(this, this.binddataset);
         var rows = dataset ? Math.min(dataset.rows.length, Math.floor((this._height - 2 - head - foot) / body)) : 0;

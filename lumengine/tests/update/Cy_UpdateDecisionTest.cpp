@@ -9,14 +9,19 @@
 #include "../platform/SysUtilFixture.h"
 #include "lumengine/platform/Cy_Bootstrap.h"
 #include "lumengine/platform/Cy_PlatformGlobal.h"
+#include "platform/crypto/UpdateManifest.h"
 #include "platform/registry/Registry.h"
+#include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
+#include <openssl/evp.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -178,9 +183,110 @@ TEST_F(UpdateTest, SetupParametersForKeyAndUrlOnly)
               "'-q' '77' '-mm' 'true' '-US' 'true' \\\"\"");
 }
 
-TEST_F(UpdateTest, EngineUpdateIsDecidedButNeverFetchedOrStarted)
+// The test's update key: a fixed seed, so runs are repeatable.
+constexpr unsigned char kTestSeed[32] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 10, 11, 12, 13, 14, 15,
+                                         16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+
+using KeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+
+KeyPtr TestKey()
 {
-    Uninstall(u"LumetraEngine", u"14.0.1");
+    return KeyPtr(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, kTestSeed, sizeof kTestSeed),
+                  &EVP_PKEY_free);
+}
+
+std::string Base64(const unsigned char* data, size_t length)
+{
+    std::string out(4 * ((length + 2) / 3) + 1, '\0');
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data, int(length));
+    out.resize(size_t(written));
+    return out;
+}
+
+std::string TestPublicKey()
+{
+    const KeyPtr key = TestKey();
+    unsigned char raw[32];
+    size_t length = sizeof raw;
+    EXPECT_EQ(EVP_PKEY_get_raw_public_key(key.get(), raw, &length), 1);
+    return Base64(raw, length);
+}
+
+std::string Sign(const std::string& message)
+{
+    const KeyPtr key = TestKey();
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    unsigned char signature[64];
+    size_t length = sizeof signature;
+    EXPECT_EQ(EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()), 1);
+    EXPECT_EQ(EVP_DigestSign(context.get(), signature, &length,
+                             reinterpret_cast<const unsigned char*>(message.data()), message.size()),
+              1);
+    return Base64(signature, length);
+}
+
+// The engine update against a served setup folder: the setup, the list
+// naming bytes and the list's signature; a stand-in setup that writes the
+// arguments it got.
+class EngineUpdateTest : public UpdateTest {
+protected:
+    void SetUp() override
+    {
+        UpdateTest::SetUp();
+        ASSERT_TRUE(plat::UpdateManifest::SetPublicKey(TestPublicKey()));
+        fs::permissions(m_root + "/tmp", fs::perms::owner_all, fs::perm_options::replace);
+        m_host.loadBuffer = [this](const Cy_XString& url, Cy_Buffer& out) {
+            m_fetched.push_back(S(url));
+            const auto found = m_served.find(S(url));
+            if (found == m_served.end())
+                return -1;
+            return out.Set(found->second.data(), int32_t(found->second.size()));
+        };
+        m_started = m_root + "/started.txt";
+        m_setup = "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + m_started + "'\n";
+        Publish(m_setup);
+        Uninstall(u"LumetraEngine", u"14.0.1");
+    }
+    void TearDown() override
+    {
+        (void)plat::UpdateManifest::SetPublicKey("");
+        UpdateTest::TearDown();
+    }
+    // Serves the setup with a list naming listed's bytes.
+    void Publish(const std::string& listed)
+    {
+        const std::string list = plat::UpdateManifest::Sha256Hex(
+                                     reinterpret_cast<const unsigned char*>(listed.data()), listed.size()) +
+                                 "  LumSetup.exe\n";
+        m_served["http://h/app/setup/LumSetup.exe"] = m_setup;
+        m_served["http://h/app/setup/lumupdate.manifest"] = list;
+        m_served["http://h/app/setup/lumupdate.manifest.sig"] = Sign(list) + "\n";
+    }
+    int Update(const char* version = "14.0.2", const char16_t* key = u"LumetraEngine")
+    {
+        m_fetched.clear();
+        std::error_code ignored;
+        fs::remove(m_started, ignored);
+        Cy_UpdateEngine engine;
+        return engine.Update(X(version), X("setup/LumSetup.exe"), Cy_XString(key), m_host, &m_decision);
+    }
+    std::string Saved() const { return m_root + "/tmp/LumSetup.exe"; }
+    // What the stand-in setup wrote, once it ran.
+    std::string StartedWith() const
+    {
+        for (int i = 0; i < 500 && ReadAll(m_started).empty(); ++i)
+            usleep(10000);
+        return ReadAll(m_started);
+    }
+
+    std::map<std::string, std::string> m_served;
+    std::string m_setup;
+    std::string m_started;
+    Cy_UpdateEngine::Decision m_decision;
+};
+
+TEST_F(EngineUpdateTest, NothingIsFetchedUnlessTheInstalledEngineIsOlder)
+{
     Uninstall(u"Unversioned", nullptr);
     struct Row { const char* version; const char* url; const char16_t* key; bool available; } rows[] = {
         {"14.0.2", "setup/LumSetup.exe", u"LumetraEngine", true},
@@ -192,8 +298,11 @@ TEST_F(UpdateTest, EngineUpdateIsDecidedButNeverFetchedOrStarted)
     };
     for (const Row& row : rows) {
         m_traces.clear();
+        m_fetched.clear();
         Cy_UpdateEngine engine;
         Cy_UpdateEngine::Decision decision;
+        // The list names other bytes: even the due update starts nothing.
+        Publish("other bytes");
         EXPECT_EQ(engine.Update(X(row.version), X(row.url), Cy_XString(row.key), m_host, &decision), -1);
         EXPECT_EQ(decision.updateAvailable, row.available) << row.version << " " << row.url;
         EXPECT_EQ(m_traces.size(), row.available ? 1u : 0u);
@@ -202,9 +311,91 @@ TEST_F(UpdateTest, EngineUpdateIsDecidedButNeverFetchedOrStarted)
             EXPECT_EQ(S(decision.setupFile), "LumSetup.exe");
             EXPECT_EQ(S(decision.installed), "14.0.1");
             EXPECT_EQ(decision.parameters, Cy_UpdateEngine::MakeSetupParameters(m_command));
+        } else {
+            EXPECT_TRUE(m_fetched.empty()) << row.version << " " << row.url;
         }
     }
+    EXPECT_FALSE(fs::exists(Saved()));
+}
+
+TEST_F(EngineUpdateTest, StartsOnlyASignedSetupSavedPrivately)
+{
+    // A list signed by another key: the setup itself is not even fetched.
+    m_served["http://h/app/setup/lumupdate.manifest.sig"] = Sign("something else");
+    EXPECT_EQ(Update(), -1);
+    EXPECT_EQ(m_fetched, (std::vector<std::string>{"http://h/app/setup/lumupdate.manifest",
+                                                   "http://h/app/setup/lumupdate.manifest.sig"}));
+    // A served setup whose bytes the list does not name.
+    Publish("another setup");
+    EXPECT_EQ(Update(), -1);
+    EXPECT_EQ(m_fetched.size(), 3u);
+    // A temporary folder others may enter.
+    Publish(m_setup);
+    fs::permissions(m_root + "/tmp", fs::perms::owner_all | fs::perms::group_exec, fs::perm_options::replace);
+    EXPECT_EQ(Update(), -1);
+    fs::permissions(m_root + "/tmp", fs::perms::owner_all, fs::perm_options::replace);
+    // A start-up option holding a quote would change the setup's options.
+    m_command.m_splashImage = X("a' '-k' 'other");
+    EXPECT_EQ(Update(), -1);
     EXPECT_TRUE(m_fetched.empty());
+    m_command.m_splashImage = Cy_XString();
+    EXPECT_FALSE(fs::exists(Saved()));
+    EXPECT_FALSE(fs::exists(m_started));
+
+    ASSERT_EQ(Update(), 0);
+    // One argument: the installer's option form of the command line.
+    EXPECT_EQ(StartedWith(),
+              "1\n/vISSCRIPTCMDLINE=\" '/S' '-k' 'demo' '-s' 'http://h/app/start.json' '-US' 'true' \"\n");
+    EXPECT_EQ(ReadAll(Saved()), m_setup);
+    EXPECT_EQ(fs::status(Saved()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+// The bootstrap's step: a started setup ends the start-up (-3, the quit
+// posted) and no component is fetched.
+TEST_F(EngineUpdateTest, AStartedSetupEndsTheStartUp)
+{
+    struct ServedLoads : Cy_BootstrapLoads {
+        std::map<std::string, std::string>* served = nullptr;
+        std::vector<std::string> asked;
+        int LoadBuffer(const Cy_XString& url, Cy_Buffer& out) override
+        {
+            asked.push_back(S(url));
+            const auto found = served->find(S(url));
+            return found == served->end() ? -1 : out.Set(found->second.data(), int32_t(found->second.size()));
+        }
+        int StartTextLoad(const Cy_XString&, const Cy_XString&) override { return -1; }
+    } loads;
+    loads.served = &m_served;
+    Cy_PlatformGlobal global;
+    global.m_key = X("demo");
+    global.m_bootstrapUrl = X("http://h/app/start.json");
+    global.m_appDefUrl = global.m_bootstrapUrl;
+    global.m_componentPath = X(m_root + "/comp/");
+    json_error_t error;
+    json_t* resource = json_loads(R"({"windows":{"engineversion":"14.1","engineurl":"setup/LumSetup.exe",
+        "enginesetupkey":"LumetraEngine","default":{"default":{"updateurl":"up/","resources":[
+        {"type":"file","file":"a.txt","targetpath":"%COMPONENT%","version":"1"}]}}}})",
+                                  0, &error);
+    ASSERT_NE(resource, nullptr);
+    // The user's own temporary folder of the cache, closed to others.
+    Cy_UpdateHost system;
+    system.FillFromSystem();
+    fs::create_directories(S(system.tempFolder));
+    fs::permissions(S(system.tempFolder), fs::perms::owner_all, fs::perm_options::replace);
+    EXPECT_EQ(global.RunStartupUpdate(resource, global.m_bootstrapUrl, global.m_bootstrapUrl, Cy_XString(),
+                                      Cy_XString(), Cy_XString(), &loads),
+              -3);
+    json_decref(resource);
+    EXPECT_EQ(loads.asked, (std::vector<std::string>{"http://h/app/setup/lumupdate.manifest",
+                                                     "http://h/app/setup/lumupdate.manifest.sig",
+                                                     "http://h/app/setup/LumSetup.exe"}));
+    // The global's own settings travel too (a global made without Init
+    // holds the connection setting 10).
+    EXPECT_EQ(StartedWith(), "1\n/vISSCRIPTCMDLINE=\" '/S' '-k' 'demo' '-s' 'http://h/app/start.json' '-c' '" + m_root +
+                                 "/comp/' '-ct' '10' '-US' 'true' \"\n");
+    MSG message{};
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, UINT(WM_QUIT));
 }
 
 TEST_F(UpdateTest, ModulesFromResources)
@@ -399,8 +590,11 @@ TEST_F(UpdateTest, TheBootstrapsStepDecidesTheEngineThenUpdatesFiles)
               0);
     json_decref(resource);
     Cy_PlatformGlobal::SetTraceObserver(nullptr);
-    // The setup was neither fetched nor started; the plain file was.
-    EXPECT_EQ(loads.asked, std::vector<std::string>{"http://h/app/up/a.txt"});
+    // The setup's list did not verify: the setup was neither fetched nor
+    // started; the plain file was.
+    EXPECT_EQ(loads.asked, (std::vector<std::string>{"http://h/setup/lumupdate.manifest",
+                                                     "http://h/setup/lumupdate.manifest.sig",
+                                                     "http://h/app/up/a.txt"}));
     EXPECT_EQ(ReadAll(m_root + "/comp/a.txt"), "x");
     int level3 = 0;
     for (const auto& [text, level] : s_globalTraces)

@@ -55,6 +55,10 @@ BOOL CFormDesignView::DropToolboxItem(UINT command, CPoint point)
     Cy_Object* made = form->CreateComponentAt(className, base);
     if (made == nullptr)
         return FALSE;
+    // The press on the toolbox item chose its tool; once dropped, the
+    // next click on the form selects again instead of placing another.
+    EndInserting();
+    SetToolboxCommand(CQDFormCtrl::kPointerTool);
     (void)form->ClearTracker();
     (void)form->AddTracker(CYTRCK_COMPONENT, nullptr, made, 0);
     (void)form->OnUpdateSelection();

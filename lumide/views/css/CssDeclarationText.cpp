@@ -1,6 +1,7 @@
 // CssDeclarationText: the inline style text of one rule.
 #include "lumide/views/css/CssDeclarationText.h"
 
+#include "lumdesignmodel/css/cssAttribute.h"
 #include "lumdesignmodel/css/cssObject.h"
 
 namespace lumide::css {
@@ -11,7 +12,18 @@ CString RuleDeclarationText(const cssObject* rule, DeclarationForm form)
         return CString();
     CString declarations;
     for (int i = 0; i < rule->GetAttributeCount(); ++i) {
-        CString one = rule->GetAttribute(i)->ToString();
+        const cssAttribute* attribute = rule->GetAttribute(i);
+        // A property listed without a value ("border : ;", as a new
+        // selector lists them all) is not set.
+        bool valued = false;
+        for (int v = 0; v < attribute->GetCount() && !valued; ++v) {
+            CString value = attribute->Get(v);
+            value.Trim();
+            valued = !value.IsEmpty();
+        }
+        if (!valued)
+            continue;
+        CString one = attribute->ToString();
         one.Trim();
         if (one.IsEmpty())
             continue;

@@ -13,7 +13,7 @@ namespace lumide::css {
 
 enum class DeclarationForm { Plain, Pseudo };
 
-// Each declaration printed and trimmed, followed by ";" unless it already
+// Each declaration with a value printed and trimmed, followed by ";" unless it already
 // ends with one. The pseudo name is taken from the last segment of the
 // rule's first selector (the segment the rule styles). A null rule or one
 // without selectors gives the empty text.

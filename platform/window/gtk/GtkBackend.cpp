@@ -21,6 +21,8 @@
 #include "platform/window/WindowBackend.h"
 
 #include "platform/error/LastError.h"
+#include "platform/com/DragDrop.h"
+#include "platform/codepage/CodePage.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/Icon.h"
 #include "platform/window/Imm.h"
@@ -1260,6 +1262,7 @@ private:
         case GDK_KEY_RELEASE: Key(*n, &event->key); break;
         case GDK_DRAG_ENTER:
         case GDK_DRAG_MOTION: DragOver(event->dnd); break;
+        case GDK_DRAG_LEAVE: DragLeft(event->dnd); break;
         case GDK_DROP_START: DropStart(event->dnd); break;
         case GDK_SELECTION_NOTIFY: DropData(*n, event->selection); break;
         default: break;
@@ -1283,16 +1286,140 @@ private:
                plat::window_input::AcceptsFilesAt(POINT{LONG(dnd.x_root), LONG(dnd.y_root)});
     }
 
-    static void DragOver(const GdkEventDND& dnd)
+    // ---- drags of other programs handed to the drop targets ----
+    // A registered window of this thread (or its ancestor) takes the drag
+    // through its IDropTarget: text offered as UTF8_STRING or text/plain
+    // comes as CF_UNICODETEXT and CF_TEXT, paths offered as text/uri-list
+    // as CF_HDROP, fetched at the drop. Files over a window that accepts
+    // files keep to WM_DROPFILES.
+    static GdkAtom Utf8Atom() { return gdk_atom_intern_static_string("UTF8_STRING"); }
+    static GdkAtom TextPlainUtf8Atom() { return gdk_atom_intern_static_string("text/plain;charset=utf-8"); }
+    static GdkAtom TextPlainAtom() { return gdk_atom_intern_static_string("text/plain"); }
+
+    // The text target the source offers, best first; GDK_NONE when none.
+    static GdkAtom OfferedText(GdkDragContext* context)
     {
-        gdk_drag_status(dnd.context, TakesDrop(dnd) ? GDK_ACTION_COPY : GdkDragAction(0), dnd.time);
+        for (GdkAtom wanted : {Utf8Atom(), TextPlainUtf8Atom(), TextPlainAtom()})
+            for (GList* target = gdk_drag_context_list_targets(context); target; target = target->next)
+                if (GDK_POINTER_TO_ATOM(target->data) == wanted)
+                    return wanted;
+        return GDK_NONE;
+    }
+
+    static DWORD EffectsOf(GdkDragAction actions)
+    {
+        return ((actions & GDK_ACTION_COPY) ? DWORD(DROPEFFECT_COPY) : 0) |
+               ((actions & GDK_ACTION_MOVE) ? DWORD(DROPEFFECT_MOVE) : 0) |
+               ((actions & GDK_ACTION_LINK) ? DWORD(DROPEFFECT_LINK) : 0);
+    }
+
+    static GdkDragAction ActionOf(DWORD effect)
+    {
+        if (effect & DROPEFFECT_COPY)
+            return GDK_ACTION_COPY;
+        if (effect & DROPEFFECT_MOVE)
+            return GDK_ACTION_MOVE;
+        if (effect & DROPEFFECT_LINK)
+            return GDK_ACTION_LINK;
+        return GdkDragAction(0);
+    }
+
+    // The drop target for a drag at the point, with a reference: none for
+    // a window of another thread, and none for files a window there takes
+    // as WM_DROPFILES.
+    IDropTarget* OleTargetAt(GdkDragContext* context, POINT point, HWND* owner)
+    {
+        *owner = nullptr;
+        if (OfferedText(context) == GDK_NONE &&
+            (!OffersFiles(context) || plat::window_input::AcceptsFilesAt(point)))
+            return nullptr;
+        IDropTarget* target = plat::DropTargetAt(WindowFromPoint(point), owner);
+        if (target && GetWindowThreadProcessId(*owner, nullptr) != GetCurrentThreadId()) {
+            target->Release();
+            *owner = nullptr;
+            return nullptr;
+        }
+        return target;
+    }
+
+    void OleForget()
+    {
+        if (ole_.target)
+            ole_.target->Release();
+        if (ole_.offer)
+            ole_.offer->Release();
+        if (ole_.context)
+            g_object_unref(ole_.context);
+        ole_ = OleDrag{};
+    }
+
+    void OleLeave()
+    {
+        if (ole_.target && plat::IsDropTargetRegistered(ole_.owner, ole_.target))
+            ole_.target->DragLeave();
+        OleForget();
+    }
+
+    void DragOver(const GdkEventDND& dnd)
+    {
+        const POINT point{LONG(dnd.x_root), LONG(dnd.y_root)};
+        HWND owner = nullptr;
+        IDropTarget* target = OleTargetAt(dnd.context, point, &owner);
+        if (ole_.target && (target != ole_.target || owner != ole_.owner || dnd.context != ole_.context))
+            OleLeave();
+        if (!target) {
+            gdk_drag_status(dnd.context, TakesDrop(dnd) ? GDK_ACTION_COPY : GdkDragAction(0), dnd.time);
+            gdk_display_flush(gdk_display_get_default());
+            return;
+        }
+        const POINTL at{point.x, point.y};
+        DWORD effect = EffectsOf(gdk_drag_context_get_actions(dnd.context));
+        if (!ole_.target) {
+            std::vector<CLIPFORMAT> formats;
+            if (OfferedText(dnd.context) != GDK_NONE)
+                formats = {CLIPFORMAT(CF_UNICODETEXT), CLIPFORMAT(CF_TEXT)};
+            else
+                formats = {CLIPFORMAT(CF_HDROP)};
+            ole_.offer = plat::NewMemoryDataObject(formats);
+            ole_.target = target;
+            ole_.owner = owner;
+            ole_.context = GDK_DRAG_CONTEXT(g_object_ref(dnd.context));
+            if (!ole_.offer || FAILED(target->DragEnter(ole_.offer, MK_LBUTTON, at, &effect)))
+                effect = DROPEFFECT_NONE;
+        } else {
+            target->Release();  // the reference kept since the enter is the one used
+            if (FAILED(ole_.target->DragOver(MK_LBUTTON, at, &effect)))
+                effect = DROPEFFECT_NONE;
+        }
+        ole_.effect = effect;
+        gdk_drag_status(dnd.context, ActionOf(effect), dnd.time);
         gdk_display_flush(gdk_display_get_default());
+    }
+
+    void DragLeft(const GdkEventDND& dnd)
+    {
+        if (ole_.target && ole_.context == dnd.context && ole_.fetching == GDK_NONE)
+            OleLeave();
     }
 
     // The paths are asked of the source; they come as a selection notice
     // to the window dropped on (DropData).
     void DropStart(const GdkEventDND& dnd)
     {
+        if (ole_.target && ole_.context == dnd.context) {
+            if (ole_.effect == DROPEFFECT_NONE) {
+                OleLeave();
+                gdk_drop_finish(dnd.context, FALSE, dnd.time);
+                gdk_display_flush(gdk_display_get_default());
+                return;
+            }
+            const GdkAtom text = OfferedText(dnd.context);
+            ole_.fetching = text != GDK_NONE ? text : UriListAtom();
+            ole_.point = POINT{LONG(dnd.x_root), LONG(dnd.y_root)};
+            ole_.time = dnd.time;
+            gdk_selection_convert(dnd.window, gdk_drag_get_selection(dnd.context), ole_.fetching, dnd.time);
+            return;
+        }
         if (!TakesDrop(dnd)) {
             gdk_drop_finish(dnd.context, FALSE, dnd.time);
             gdk_display_flush(gdk_display_get_default());
@@ -1305,8 +1432,71 @@ private:
         gdk_selection_convert(dnd.window, gdk_drag_get_selection(dnd.context), UriListAtom(), dnd.time);
     }
 
+    static std::vector<std::u16string> LocalPaths(const std::string& uriList)
+    {
+        std::vector<std::u16string> paths;
+        gchar** uris = g_uri_list_extract_uris(uriList.c_str());
+        for (gchar** uri = uris; uri && *uri; ++uri) {
+            // Only local files: other schemes name nothing to open.
+            if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
+                paths.push_back(ToUtf16(path));
+                g_free(path);
+            }
+        }
+        g_strfreev(uris);
+        return paths;
+    }
+
+    // The fetched bytes go into the offer and the target takes the drop.
+    void OleDropData(Native& n, const GdkEventSelection& selection)
+    {
+        guchar* data = nullptr;
+        GdkAtom type{};
+        gint format = 0;
+        const gint length =
+            selection.property != GDK_NONE ? gdk_selection_property_get(n.gdk, &data, &type, &format) : 0;
+        const std::string bytes = data && length > 0 ? std::string(reinterpret_cast<const char*>(data), size_t(length))
+                                                     : std::string();
+        g_free(data);
+        bool filled = false;
+        if (selection.target == UriListAtom()) {
+            const std::vector<std::u16string> paths = LocalPaths(bytes);
+            const std::string block = plat::FileDropBytes(paths);
+            filled = !paths.empty() && plat::SetDataBytes(ole_.offer, CF_HDROP, block.data(), block.size()) == S_OK;
+        } else if (!bytes.empty()) {
+            const std::u16string wide = ToUtf16(std::string(bytes.c_str()).c_str());
+            const int narrowSize =
+                plat::WideCharToMultiByte(plat::CP_ACP, wide.data(), int(wide.size()), nullptr, 0);
+            std::string narrow(size_t(std::max(0, narrowSize)), '\0');
+            if (narrowSize > 0)
+                plat::WideCharToMultiByte(plat::CP_ACP, wide.data(), int(wide.size()), narrow.data(), narrowSize);
+            filled = plat::SetDataBytes(ole_.offer, CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * 2) == S_OK &&
+                     plat::SetDataBytes(ole_.offer, CF_TEXT, narrow.c_str(), narrow.size() + 1) == S_OK;
+        }
+        bool taken = false;
+        if (filled && plat::IsDropTargetRegistered(ole_.owner, ole_.target)) {
+            DWORD effect = ole_.effect;
+            taken = SUCCEEDED(ole_.target->Drop(ole_.offer, 0, POINTL{ole_.point.x, ole_.point.y}, &effect));
+        } else {
+            OleLeave();
+        }
+        GdkDragContext* context = ole_.context ? GDK_DRAG_CONTEXT(g_object_ref(ole_.context)) : nullptr;
+        const guint32 time = ole_.time;
+        OleForget();
+        if (context) {
+            gdk_drop_finish(context, taken ? TRUE : FALSE, time);
+            g_object_unref(context);
+            // The source waits for the answer to end its drag.
+            gdk_display_flush(gdk_display_get_default());
+        }
+    }
+
     void DropData(Native& n, const GdkEventSelection& selection)
     {
+        if (ole_.fetching != GDK_NONE && selection.target == ole_.fetching) {
+            OleDropData(n, selection);
+            return;
+        }
         if (!drop_.context || selection.target != UriListAtom())
             return;
         std::vector<std::u16string> paths;
@@ -1315,18 +1505,8 @@ private:
         gint format = 0;
         const gint length =
             selection.property != GDK_NONE ? gdk_selection_property_get(n.gdk, &data, &type, &format) : 0;
-        if (data && length > 0) {
-            const std::string text(reinterpret_cast<const char*>(data), size_t(length));
-            gchar** uris = g_uri_list_extract_uris(text.c_str());
-            for (gchar** uri = uris; uri && *uri; ++uri) {
-                // Only local files: other schemes name nothing to open.
-                if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
-                    paths.push_back(ToUtf16(path));
-                    g_free(path);
-                }
-            }
-            g_strfreev(uris);
-        }
+        if (data && length > 0)
+            paths = LocalPaths(std::string(reinterpret_cast<const char*>(data), size_t(length)));
         g_free(data);
         FinishDrop(!paths.empty() && plat::window_input::FilesDropped(paths, drop_.point));
     }
@@ -1483,6 +1663,17 @@ private:
         POINT point{};
         guint32 time = 0;
     } drop_;
+    // The drag of another program's over a window's drop target.
+    struct OleDrag {
+        IDropTarget* target = nullptr;
+        HWND owner = nullptr;
+        IDataObject* offer = nullptr;
+        GdkDragContext* context = nullptr;
+        DWORD effect = DROPEFFECT_NONE;
+        GdkAtom fetching = GDK_NONE;
+        POINT point{};
+        guint32 time = 0;
+    } ole_;
     std::once_flag init_;
     bool ok_ = false;
     std::atomic<bool> started_{false};  // init_ has run: gtkThread_ and ok_ are set

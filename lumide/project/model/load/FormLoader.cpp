@@ -24,6 +24,8 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumbase/value/Cy_ArrayObject.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/Registry/Cy_BuiltinComponents.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumdesignmodel/project/CTiFDLItem.h"
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/project/TiProjectFormats.h"
@@ -37,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -211,10 +214,20 @@ bool ProjectLoaders::KnowsComponentClass(Cy_PlatformGlobal* global, const char* 
     // before any form showed one).
     for (int i = 0; id && *id && m_model.m_designTools && i < m_components.GetCount(); ++i) {
         const _BASIC_COMP_INFO_* entry = m_components.Items(i);
-        if (entry && CompareStr(entry->id, id) == 0)
-            return CompareStrNoCase(entry->type, "BIN") == 0 && !entry->module.IsEmpty() &&
-                   m_model.m_designTools->LoadComponentModule(entry->module)
-                       && global->GetClassObjectManager().Find(id);
+        if (!entry || CompareStr(entry->id, id) != 0)
+            continue;
+        Cy_XString module = CompareStrNoCase(entry->type, "BIN") == 0 ? entry->module : Cy_XString();
+        if (CompareStrNoCase(entry->type, "JavaScript") == 0) {
+            // A framework class ("lumetra.Grid") that a module of the
+            // system's own provides is that module's class, as the engine
+            // reads the type definition.
+            const char* name = entry->classname.GetString() ? entry->classname.GetString() : "";
+            if (std::strncmp(name, "lumetra.", 8) == 0)
+                name += 8;
+            module = FindBuiltinComponentModule(CanonicalBuiltinComponentName(name));
+        }
+        return !module.IsEmpty() && m_model.m_designTools->LoadComponentModule(module) &&
+               global->GetClassObjectManager().Find(id);
     }
     return false;
 }

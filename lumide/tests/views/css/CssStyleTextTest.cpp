@@ -22,6 +22,10 @@ TEST(CssDeclarationText, PlainAndPseudoForms)
         {"Button:focused { color:blue }", "color:blue;", ":focused {color:blue;}; "},
         {"Button { a: 1;  b : 2 }", "a: 1;b : 2;", "a: 1;b : 2;"},
         {"Button { }", "", ""},
+        // A property the New Selector dialog lists without a value sets
+        // nothing: "border : ;" would take the component's border away.
+        {"Button { border : ; background : #c04040 ; color: ; }", "background : #c04040 ;",
+         "background : #c04040 ;"},
     };
     for (const auto& row : rows) {
         csstest::Sheet sheet(row.rule);

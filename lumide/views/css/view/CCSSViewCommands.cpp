@@ -176,7 +176,14 @@ void CCSSView::AddSelectors(UINT id)
             m_treeCtrl.Expand(window, TVE_EXPAND);
     }
     RewriteEditorText();
-    Site().ShowRule(this, selected != nullptr ? selected->GetRule() : nullptr);
+    // A new selector is the one the user goes on with: its item selected,
+    // previewed and its properties in the pane.
+    CssTreeItem* shown = mode == NewSelectorMode::New ? m_tree.FindRuleItem(added.back()) : selected;
+    if (mode == NewSelectorMode::New && shown != nullptr) {
+        SelectItem(shown);
+        ShowItemPreview(shown, false);
+    }
+    Site().ShowRule(this, shown != nullptr ? shown->GetRule() : nullptr);
     if (mode == NewSelectorMode::New)
         (void)GoToSource(added.back());
 }

@@ -586,5 +586,10 @@ LRESULT CGlobalDatasetView::OnContentsApplied(WPARAM, LPARAM)
             m_site->RenameDatasetItem(shown, id);
         m_list.SetItemText(position, 0, Wide(id).GetString());
     }
+    // The engine's dataset of that id takes the edited columns and rows:
+    // the forms bind to it by name (a grid dropped on makes its columns
+    // from it), not to the object the editor changed.
+    if (m_site && !id.empty())
+        m_site->UpdateGlobalItem(entry.element, "Dataset", "contents", "", "");
     return 0;
 }
