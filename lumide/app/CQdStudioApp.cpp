@@ -18,6 +18,7 @@
 #include "lumide/splash/CQDSplashDlg.h"
 #include "lumbase/text/Cy_CodePage.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPMenuBar.h"
 #include "lummfc/app/DdeCommand.h"
@@ -119,6 +120,10 @@ BOOL CQdStudioApp::InitInstance()
     SetRegistryKey(u"AppDataLow\\Software\\lumetra\\lumetrastudio");
     m_pszProfileName = u"14";
     m_widgetsEnabled = 0;
+    // The designer takes the drops on its canvases itself (the toolbox,
+    // the project tree), so the engines it hosts register no system drop
+    // targets over them, on any back end.
+    g_DragDropMgr.SetInit(0);
     Step("registry");
     if (m_hooks.splash)
         lumide::StartSplash();

@@ -78,8 +78,14 @@ public:
     int RevokeDragDrop(Cy_Window* window);
     int IsInitialized() const { return m_initialized; }
     int IsInit() const { return m_initialized; }
-    // Opens (1) or closes (0) the system road.
-    void SetInit(int on) { m_initialized = on ? 1 : 0; }
+    // Opens (1) or closes (0) the system road. The host's choice holds from then on: 0 keeps the system road shut
+    // even on the GTK back end (the IDE, whose designer takes its own
+    // drops), 1 opens it on any back end.
+    void SetInit(int on)
+    {
+        m_initialized = on ? 1 : 0;
+        m_hostChose = 1;
+    }
 
     // Starts a system drag of the data from the canvas and returns when it
     // was dropped or cancelled; always 0, and nothing at all while the
@@ -107,6 +113,7 @@ public:
 
 private:
     int m_initialized = 0;
+    int m_hostChose = 0;
     int m_dragMode = 0;
     Cy_Canvas* m_dragSource = nullptr;
     Cy_Canvas* m_dragCanvas = nullptr;
