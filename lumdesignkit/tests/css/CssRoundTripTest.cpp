@@ -208,8 +208,14 @@ std::vector<Sheet> RepositorySheets()
             it.disable_recursion_pending();
             continue;
         }
-        if (it->is_regular_file() && it->path().extension() == ".css")
-            sheets.push_back({it->path().string(), ReadFile(it->path())});
+        if (it->is_regular_file() && it->path().extension() == ".css") {
+            // A sheet the IDE saved starts with the UTF-8 mark, which its
+            // reading drops before the loader sees the text.
+            std::string text = ReadFile(it->path());
+            if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+                text.erase(0, 3);
+            sheets.push_back({it->path().string(), text});
+        }
     }
     return sheets;
 }
