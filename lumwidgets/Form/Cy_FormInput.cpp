@@ -422,6 +422,7 @@ int Cy_Form::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     const int result = Forward<Cy_MouseEventInfo>(*this, &Cy_Component::onmouseenter, nullptr, RecordOf(info));
     if (canvas && target == canvas.Get()) {
+        OnPointerEffect(true);
         Change(mouseStatus, previousMouseStatus, kMouseIn);
         (void)onchange_mouse(info);
         Change(m_formMouseStatus, m_previousFormMouseStatus, kMouseIn);
@@ -436,6 +437,7 @@ int Cy_Form::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     const int result = Forward<Cy_MouseEventInfo>(*this, &Cy_Component::onmouseleave, nullptr, RecordOf(info));
     if (canvas && target == canvas.Get()) {
+        OnPointerEffect(false);
         Change(mouseStatus, previousMouseStatus, kMouseOut);
         (void)onchange_mouse(info);
         Change(m_formMouseStatus, m_previousFormMouseStatus, kMouseOut);

@@ -209,12 +209,11 @@ std::vector<Sheet> RepositorySheets()
             continue;
         }
         if (it->is_regular_file() && it->path().extension() == ".css") {
-            // A sheet the IDE saved starts with the UTF-8 mark, which its
-            // reading drops before the loader sees the text.
+            // The sheet as the CSS view hands it on: a UTF-8 mark read off.
             std::string text = ReadFile(it->path());
             if (text.rfind("\xEF\xBB\xBF", 0) == 0)
                 text.erase(0, 3);
-            sheets.push_back({it->path().string(), text});
+            sheets.push_back({it->path().string(), std::move(text)});
         }
     }
     return sheets;
