@@ -119,6 +119,10 @@ int Cy_PIDFormBase::Init(HWND parent, _CYPIDLAYOUTKIND kind, int x, int y, int w
     (void)Cy_Component::CreateCanvas(nullptr, nullptr, nullptr, m_rcBase, 0, kRootCanvasFlags);
     Cy_ContainerCanvas* root = GetRootCanvas();
     window->SetPIDFormBase(this);
+    // What is dropped on the design window (a toolbox item, a file, a
+    // dataset from the explorer) is the host view's to take: a drop target
+    // of the window's own would stand in front of the host's.
+    window->SetDragDropWanted(0);
     (void)window->Create(kDesignWindowStyle, x, y, width, height, parent);
 
     ApplyZeroPos();

@@ -100,6 +100,12 @@ INT_PTR CDialog::DoModal()
     const bool enableOwner = hWndOwner != nullptr && ::IsWindowEnabled(hWndOwner);
     if (enableOwner)
         ::EnableWindow(hWndOwner, FALSE);
+    // A dialog opened from another dialog (a page's button) disables that
+    // one too: it takes no input, nor the activation, while this one shows.
+    HWND hWndTop = hWndParent != nullptr ? GetAncestor(hWndParent, GA_ROOT) : nullptr;
+    const bool enableTop = hWndTop != nullptr && hWndTop != hWndOwner && ::IsWindowEnabled(hWndTop);
+    if (enableTop)
+        ::EnableWindow(hWndTop, FALSE);
 
     INT_PTR result = -1;
     if (CreateFromTable(pTemplate, hWndParent, true)) {
@@ -114,6 +120,8 @@ INT_PTR CDialog::DoModal()
         // returns to it.
         if (::IsWindow(hWnd))
             ::ShowWindow(hWnd, SW_HIDE);
+        if (enableTop && ::IsWindow(hWndTop))
+            ::EnableWindow(hWndTop, TRUE);
         if (enableOwner && ::IsWindow(hWndOwner))
             ::EnableWindow(hWndOwner, TRUE);
         if (hWndParent != nullptr && ::IsWindow(hWndParent) && ::GetActiveWindow() == hWnd)
@@ -122,6 +130,8 @@ INT_PTR CDialog::DoModal()
             ::DestroyWindow(hWnd);
         return result;
     }
+    if (enableTop && ::IsWindow(hWndTop))
+        ::EnableWindow(hWndTop, TRUE);
     if (enableOwner && ::IsWindow(hWndOwner))
         ::EnableWindow(hWndOwner, TRUE);
     return result;

@@ -6,9 +6,11 @@
 // reference; elsewhere the surface's background.
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumwidgets/Form/Cy_Form.h"
+#include "platform/com/DragDrop.h"
 #include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 #include "tests/designsurface/TiRecordingSurface.h"
@@ -161,6 +163,22 @@ TEST(PIDFormBaseScene, ComponentsLookAsInAnEngineWindow)
         // Text is drawn at the larger size, not scaled: it may differ.
         EXPECT_LE(differing, compared / 10) << id << ": " << differing << " of " << compared;
     }
+}
+
+TEST(PIDFormBaseScene, DropsOnTheDesignWindowGoToItsHost)
+{
+    // With the system's drag road open (as on the GTK back end) the design
+    // window registers no drop target of its own: the host view's, on an
+    // ancestor, takes what the toolbox or the explorer drops.
+    g_DragDropMgr.SetInit(1);
+    TiSurfaceScene scene(true);
+    ASSERT_EQ(scene.InitSurface(kWidth, kHeight), 1);
+    HWND owner = nullptr;
+    IDropTarget* target = plat::DropTargetAt(scene.Window(), &owner);
+    EXPECT_EQ(target, nullptr);
+    if (target)
+        target->Release();
+    g_DragDropMgr.SetInit(0);
 }
 
 }  // namespace PIDFormBaseSceneTest

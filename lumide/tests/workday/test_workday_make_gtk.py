@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
 """The new application's road of workday.py on the GTK back end, under an
-X server (xvfb-run), saving the headless road's bytes.
+X server (xvfb-run), saving the headless road's bytes and running as the
+headless road's run.
 
 The IDE's scripted host (lumide_drive --backend gtk) starts with no
 project and prints the screen rectangles of what to touch while xdotool
 does what a user does: Ctrl+Shift+N over the frame, App1 and its location
 typed, Next, Next and Finish clicked; File > New Form from the menu bar,
 Form0 typed, Finish; View > Toolbox; the toolbox's Edit, Combo, Grid and
-Button dragged onto the form. The rest of the road (the contents editors,
-the global dataset, the style sheet, Save All) is the host's own input
-through the GTK windows; the type definition's service is added by a
-second, headless session on the saved project. Every file the IDE saved equals
-the headless road's (reference/App1/, which test_workday_make.py checks
-against its own run) byte for byte.
+Button dragged onto the form. The contents editors, the global dataset,
+the style sheet and Save All are the host's own input through the GTK
+windows. Then xdotool again: the type definition opened from the
+explorer, its Services page, Add, the service Pages typed in the add
+dialog, OK and OK; Build > Generate Application from the menu bar; the
+form opened and QuickView from the tool bar. Every file the IDE saved
+equals the headless road's (reference/App1/, which test_workday_make.py
+checks against its own run) byte for byte, and the runtime QuickView
+started, run with the same arguments under the runtime's picture-taking
+driver on the display, draws reference/quickview.png (the headless run's
+picture: without a window manager the window has no frame of its own).
 
-    test_workday_make_gtk.py LUMIDE_DRIVE
+    test_workday_make_gtk.py LUMIDE_DRIVE LUMETRA_DRIVER
 
 The fonts are the bundled set (FONTCONFIG_FILE, which CTest sets).
 """
@@ -29,7 +35,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import workday  # noqa: E402
 
-DRIVE = None
+DRIVE = LUMETRA_DRIVER = None
 # The host runs its loop this long for the X input of one step.
 WINDOW = ["run", "2500", "settle"]
 
@@ -53,6 +59,13 @@ def click(x, y):
 def typed(text):
     xdotool("type", "--delay", "30", text)
     time.sleep(0.2)
+
+
+def double_click(x, y):
+    xdotool("mousemove", x, y)
+    time.sleep(0.2)
+    xdotool("click", "--repeat", "2", "--delay", "80", 1)
+    time.sleep(0.4)
 
 
 def drag(start, end):
@@ -92,10 +105,26 @@ class NewApplicationByXInput(unittest.TestCase):
         for kind in workday.PLACES:
             steps += ["rect", "toolbox:" + kind, "rect", "form"] + WINDOW
         pictures = os.path.join(self.scratch, "css.png")
-        steps += (workday.COMBO + workday.SAVE_FORM + workday.GLOBAL_DATASET + workday.GRID + workday.css(pictures) +
-                  workday.SAVE_ALL + ["quit"])
+        steps += workday.COMBO + workday.SAVE_FORM + workday.GLOBAL_DATASET + workday.GRID + workday.css(pictures)
+        # The type definition's service, by X input: the editor from the
+        # explorer, its Services page, Add; in the add dialog the id and
+        # the folder; OK there and in the editor.
+        for name in ("tree:TypeDefinition", "dialog:2008/Services", "dialog:2009", "dialog:1514", "dialog:1515",
+                     "dialog:1", "dialog:1"):
+            steps += ["rect", name] + WINDOW
+        # Save All generates too: the host says when it is done, and waits
+        # until the start file that generation wrote is gone.
+        cleared, generated, seen = (os.path.join(self.scratch, name) for name in ("cleared", "generated", "seen"))
+        steps += workday.SAVE_ALL + ["title", "wait", cleared]
+        for name in ("menu:Build", "menu:Build/Generate Application"):
+            steps += ["rect", name] + WINDOW
+        steps += ["wait", generated, "settle", "output"]
+        for name in ("tree:Base/Form0", "toolbar:25047"):
+            steps += ["rect", name] + WINDOW
+        steps += ["wait", seen, "settle", "quit"]
         host = subprocess.Popen([DRIVE] + steps, cwd=self.scratch, env=env, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
+        said = []
         try:
             def rect(name):
                 # Other lines (a dialog's title) may come first.
@@ -103,6 +132,7 @@ class NewApplicationByXInput(unittest.TestCase):
                     line = host.stdout.readline()
                     if not line:
                         self.fail("the host ended before %s: %s" % (name, host.stderr.read()[-2000:]))
+                    said.append(line)
                     key, _, value = line.strip().partition("=")
                     if key == name and value.count(",") == 3:
                         return tuple(int(v) for v in value.split(","))
@@ -131,20 +161,63 @@ class NewApplicationByXInput(unittest.TestCase):
                 item = centre(rect("toolbox:" + kind))
                 form = rect("form")
                 drag(item, (form[0] + x, form[1] + y))
-            out, err = host.communicate(timeout=300)
+            double_click(*centre(rect("tree:TypeDefinition")))
+            click(*centre(rect("dialog:2008/Services")))
+            click(*centre(rect("dialog:2009")))
+            click(*centre(rect("dialog:1514")))
+            typed("Pages")
+            click(*centre(rect("dialog:1515")))
+            typed("./Pages/")
+            click(*centre(rect("dialog:1")))
+            click(*centre(rect("dialog:1")))
+            while not any(line.startswith("title=") for line in said):
+                line = host.stdout.readline()
+                if not line:
+                    self.fail("the host ended before Save All was done: %s" % host.stderr.read()[-2000:])
+                said.append(line)
+            # Once the generation Save All started is over, its start file
+            # goes: Generate writes it anew.
+            deadline = time.monotonic() + 120
+            while host.poll() is None and time.monotonic() < deadline and workday.children(host.pid):
+                time.sleep(0.05)
+            start = os.path.join(workday.output_folder(os.path.join(self.scratch, "home")), "start.json")
+            if os.path.exists(start):
+                os.remove(start)
+            open(cleared, "w").close()
+            click(*centre(rect("menu:Build")))
+            click(*centre(rect("menu:Build/Generate Application")))
+            deadline = time.monotonic() + 120
+            while host.poll() is None and time.monotonic() < deadline and not workday.generator_done(host.pid, start):
+                time.sleep(0.05)
+            open(generated, "w").close()
+            double_click(*centre(rect("tree:Base/Form0")))
+            click(*centre(rect("toolbar:25047")))
+            runtime = None
+            deadline = time.monotonic() + 60
+            while host.poll() is None and time.monotonic() < deadline and runtime is None:
+                runtime = workday.runtime_below(host.pid)
+                time.sleep(0.01)
+            self.assertIsNotNone(runtime, "QuickView started no runtime")
+            # The same start under the picture-taking driver, while the IDE
+            # that asked for it still runs.
+            os.kill(runtime[0], 9)
+            quickview = os.path.join(self.scratch, "quickview.png")
+            ran = workday.run_picture(LUMETRA_DRIVER, runtime[1], quickview, self.scratch, env)
+            open(seen, "w").close()
+            out, err = host.communicate(timeout=120)
+            out = "".join(said) + out
         finally:
             if host.poll() is None:
                 host.kill()
                 host.wait()
         self.assertEqual(host.returncode, 0, out[-2000:] + err[-2000:])
-        # The type definition's service is added in a second, headless
-        # session on the project: on GTK the editor's Add Service dialog
-        # does not come up in this road yet.
-        run = subprocess.run([DRIVE] + workday.START + ["open", os.path.join(location, "App1.jprj"), "settle"] +
-                             workday.TYPEDEF + workday.SAVE_ALL + ["quit"], cwd=self.scratch,
-                             env=workday.environment(os.path.join(self.scratch, "home-again")), capture_output=True,
-                             text=True, timeout=240)
-        self.assertEqual(run.returncode, 0, run.stdout[-2000:] + run.stderr[-2000:])
+        self.assertRegex(out, r"output: lumetra generator \(\d+\): ====== Generate ADL \[App1\] : Success \d+, "
+                              r"Fail 0, Copy \d+ ======\n")
+        output = workday.output_folder(os.path.join(self.scratch, "home"))
+        self.assertEqual(runtime[1][:6], ["-VQ", "true", "-S", "file://%s/start.json" % output, "-i",
+                                          "Base::Form0.jfdl"])
+        self.assertNotIn("Uncaught", ran, ran)
+        workday.same_picture(self, quickview, "quickview.png")
         made = workday.saved(location)
         for name in workday.SAVED:
             with open(os.path.join(workday.REFERENCES, "App1", name), "rb") as f:
@@ -153,5 +226,6 @@ class NewApplicationByXInput(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    DRIVE = os.path.abspath(sys.argv.pop(1))
+    DRIVE, LUMETRA_DRIVER = (os.path.abspath(a) for a in sys.argv[1:3])
+    del sys.argv[1:3]
     unittest.main()

@@ -179,6 +179,38 @@ TEST_F(CDialogModal, AScriptedClickOnOkAnswersOneWithTheOwnerDisabledMeanwhile)
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
 }
 
+TEST_F(CDialogModal, ADialogOpenedFromADialogsControlDisablesThatDialogToo)
+{
+    // As a page's Add button opens its dialog: the parent is a control of
+    // the outer dialog. While the inner one shows, neither the outer
+    // dialog nor the owner takes input; afterwards the outer one does.
+    CKeysDialog outer(CWnd::FromHandle(owner));
+    bool outerDisabled = false, ownerDisabled = false, outerBack = false;
+    INT_PTR inner = 0;
+    auto clickOk = [](HWND dialog) {
+        RECT ok{};
+        GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+        plat::headless::Click(ok.left + 5, ok.top + 5);
+    };
+    plat::headless::ScriptWhenBlocked([&] {
+        CKeysDialog dialog(CWnd::FromHandle(GetDlgItem(outer.GetSafeHwnd(), IDOK)));
+        plat::headless::ScriptWhenBlocked([&] {
+            outerDisabled = !IsWindowEnabled(outer.GetSafeHwnd());
+            ownerDisabled = !IsWindowEnabled(owner);
+            clickOk(dialog.GetSafeHwnd());
+        });
+        inner = dialog.DoModal();
+        outerBack = IsWindowEnabled(outer.GetSafeHwnd()) != FALSE;
+        clickOk(outer.GetSafeHwnd());
+    });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(inner, IDOK);
+    EXPECT_TRUE(outerDisabled);
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(outerBack);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
 TEST_F(CDialogModal, KeysReachOkCancelAndTheMnemonicThroughTheChain)
 {
     struct Row {
