@@ -623,7 +623,10 @@ __mix(__ComponentMembers, {
 
 // The component classes of the least framework, each in its script of the
 // component folder. The start file's component list may have run some
-// already; the rest load before the application's script runs.
+// already; the rest load before the application's script runs. A script
+// the folder does not hold (a deployed application carries only its type
+// definition's modules) leaves that class out; one that is there but
+// fails to run still stops the start.
 var __leastComponents = ['Static', 'Button', 'Edit', 'Div', 'Combo', 'MaskEdit', 'Calendar', 'Radio', 'CheckBox',
                          'Tab', 'Grid', 'Chart'];
 function __loadComponents(url) {
@@ -634,8 +637,15 @@ function __loadComponents(url) {
     if (folder.charAt(folder.length - 1) !== '/')
         folder += '/';
     __leastComponents.forEach(function (kind) {
-        if (!(kind in lumetra))
-            lumetra.__executeScript(__loadText(folder + kind + '.js'), folder + kind + '.js');
+        if (kind in lumetra)
+            return;
+        var text;
+        try {
+            text = __loadText(folder + kind + '.js');
+        } catch (e) {
+            return;
+        }
+        lumetra.__executeScript(text, folder + kind + '.js');
     });
 }
 

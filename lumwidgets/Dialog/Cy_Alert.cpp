@@ -36,7 +36,6 @@
 #include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "platform/window/WinUser.h"
 
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -301,29 +300,6 @@ int32_t Cy_Alert::OnOKButtonKeyDown(const Cy_Object*, Cy_Object* info)
 
 // --- style values ----------------------------------------------------------------------------------
 
-namespace {
-
-// Pictures whose address names a local file or a resource load at once;
-// anything that has to come over the network loads as every other picture
-// does, through the trust check and its time-out, so that a slow server
-// never holds up the modal box.
-bool IsLocalPicture(const Cy_Variant& value)
-{
-    const Cy_XString text = value.Deref().ToString();
-    std::string lower(text.GetString() ? text.GetString() : "", size_t(text.GetLength()));
-    for (char& c : lower)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    const size_t scheme = lower.find("://");
-    if (scheme == std::string::npos)
-        return false;
-    // The scheme is what precedes "://", after any URL(' prefix.
-    size_t start = lower.find_last_of("('\" ", scheme);
-    start = start == std::string::npos ? 0 : start + 1;
-    const std::string_view name = std::string_view(lower).substr(start, scheme - start);
-    return name == "theme" || name == "file" || name == "res" || name == "memory";
-}
-
-}  // namespace
 
 int Cy_Alert::StyleNumber(Cy_StyleProperty& holder, const char* name, int fallback)
 {
@@ -371,9 +347,12 @@ int32_t Cy_Alert::GetStyleSlot(Cy_StyleProperty& holder, int kind, Cy_Variant& o
 
 int32_t Cy_Alert::SetStyleSlot(Cy_StyleProperty& holder, int kind, const Cy_Variant& value)
 {
+    // An icon counts in the box's size, so it loads before the box is
+    // fitted (see GetIconSize); each request still passes the trust check
+    // and its time-out.
     if (kind == kPicture && !value.IsNull())
         if (auto* picture = dynamic_cast<Cy_Picture*>(HeldStyleValue(holder, kind)))
-            picture->SetSync(IsLocalPicture(value) ? 1 : 0);
+            picture->SetSync(1);
     CyWriteStyleValue(holder, value, [&] { return HeldStyleValue(holder, kind); });
     Redraw(4);
     return 0;

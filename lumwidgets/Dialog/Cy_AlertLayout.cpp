@@ -127,7 +127,14 @@ Cy_Size Cy_Alert::GetFrameSize()
 
 Cy_Size Cy_Alert::GetIconSize()
 {
-    void* image = DecodedImage(GetTypeIcon());
+    // An icon that has not arrived yet is loaded now: the box is fitted
+    // once, before it shows.
+    Cy_Picture* icon = GetTypeIcon();
+    if (const Cy_ImagePtr image = icon ? icon->GetImageObject() : Cy_ImagePtr(); image && !image->GetLoadedImage()) {
+        image->SetSync(1);
+        (void)image->LoadImageNow();
+    }
+    void* image = DecodedImage(icon);
     int width = 0, height = 0;
     if (!image || Cy_Painter::GetImageSize(image, &width, &height, 0) < 0 || width <= 0 || height <= 0)
         return {};

@@ -17,8 +17,18 @@
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
+#include "lumcore/PlatformLib/Style/Cy_Border.h"
+#include "lumcore/PlatformLib/Style/Cy_BorderType.h"
+#include "lumcore/PlatformLib/Style/Cy_Box.h"
+#include "lumcore/PlatformLib/Style/Cy_Color.h"
 #include "lumcore/PlatformLib/Style/Cy_Enum.h"
+#include "lumcore/PlatformLib/Style/Cy_Font.h"
+#include "lumcore/PlatformLib/Style/Cy_Gradations.h"
+#include "lumwidgets/Common/Cy_WidgetStyleSlots.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleKeywords.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumcore/PlatformLib/Component/Cy_StateRows.h"
 
 #include <algorithm>
@@ -43,16 +53,6 @@ constexpr _MAP_OBJPROP_INFO Prop(const char* name, int32_t typeCode, const char*
     return row;
 }
 
-// A row that carries design data only.
-constexpr _MAP_OBJPROP_INFO Design(const char* name, int32_t typeCode, const char* typeName, const char* defaultText,
-                                   uint32_t flags, int32_t category, int32_t support, CyRowValueTable values = nullptr)
-{
-    _MAP_OBJPROP_INFO row = CyImportedPropRow(name, values,
-                                              {.defaultText = defaultText, .flags = flags, .category = category,
-                                               .support = support, .typeCode = typeCode, .editor = typeName});
-    return row;
-}
-
 template <auto Slot, CyName Name>
 constexpr _MAP_OBJPROP_INFO Event(const char* signature, uint32_t flags = 0, int32_t level = 1)
 {
@@ -61,22 +61,36 @@ constexpr _MAP_OBJPROP_INFO Event(const char* signature, uint32_t flags = 0, int
 }
 
 // The item style family: the property, whether it styles the edits (else
-// the find buttons), and the item's own property it sets.
+// the find buttons), the name an item asks the component for it by (none:
+// the component keeps it for itself or copies it once) and its value class.
+enum class Held { Background, Gradations, Border, BorderType, Padding, Margin, Font, Color, Accessibility };
 struct ItemStyle {
     const char* property;
     bool edit;
-    const char* target;
+    const char* asked;
+    Held kind;
 };
 constexpr ItemStyle kItemStyles[] = {
-    {"editbackground", true, "background"},     {"editgradation", true, "gradation"},
-    {"editborder", true, "border"},             {"editbordertype", true, "bordertype"},
-    {"editpadding", true, "padding"},           {"editfont", true, "font"},
-    {"editcolor", true, "color"},               {"editselectbackground", true, "selectbackground"},
-    {"editselectcolor", true, "selectcolor"},   {"buttonbackground", false, "background"},
-    {"buttongradation", false, "gradation"},    {"buttonborder", false, "border"},
-    {"buttonbordertype", false, "bordertype"},  {"buttonpadding", false, "padding"},
-    {"buttonfont", false, "font"},              {"buttoncolor", false, "color"},
-    {"editaccessibility", true, "accessibility"}, {"buttonaccessibility", false, "accessibility"},
+    {"editbackground", true, "background", Held::Background},
+    {"editgradation", true, "gradation", Held::Gradations},
+    {"editborder", true, "border", Held::Border},
+    {"editbordertype", true, "bordertype", Held::BorderType},
+    {"editpadding", true, "padding", Held::Padding},
+    {"editmargin", true, "margin", Held::Margin},
+    {"editfont", true, "font", Held::Font},
+    {"editcolor", true, "color", Held::Color},
+    {"editselectbackground", true, nullptr, Held::Color},
+    {"editselectcolor", true, nullptr, Held::Color},
+    {"buttonbackground", false, "background", Held::Background},
+    {"buttongradation", false, "gradation", Held::Gradations},
+    {"buttonborder", false, "border", Held::Border},
+    {"buttonbordertype", false, "bordertype", Held::BorderType},
+    {"buttonpadding", false, "padding", Held::Padding},
+    {"buttonmargin", false, "margin", Held::Margin},
+    {"buttonfont", false, "font", Held::Font},
+    {"buttoncolor", false, "color", Held::Color},
+    {"editaccessibility", true, nullptr, Held::Accessibility},
+    {"buttonaccessibility", false, nullptr, Held::Accessibility},
 };
 static_assert(std::size(kItemStyles) == Cy_FileUpload::kItemStyleCount);
 
@@ -86,6 +100,22 @@ constexpr int SlotOf(const char* property)
         if (std::string_view(kItemStyles[k].property) == property)
             return k;
     return -1;
+}
+
+Cy_PropertyValue_Interface* NewItemStyleValue(Held kind, Cy_VisualObject* owner)
+{
+    switch (kind) {
+    case Held::Background: return new Cy_BackGround(owner);
+    case Held::Gradations: return new Cy_Gradations(owner);
+    case Held::Border: return new Cy_Border(owner);
+    case Held::BorderType: return new Cy_BorderType(owner);
+    case Held::Padding: return new Cy_Padding(owner);
+    case Held::Margin: return new Cy_Margin(owner);
+    case Held::Font: return new Cy_Font(owner);
+    case Held::Color: return new Cy_Color(owner);
+    case Held::Accessibility: return new Cy_Accessibility(owner);
+    }
+    return nullptr;
 }
 
 // A row of the item style family.
@@ -100,46 +130,101 @@ constexpr _MAP_OBJPROP_INFO StyleRow(int32_t typeCode, const char* typeName, uin
 
 }  // namespace
 
+Cy_Object* Cy_FileUpload::HeldItemStyle(int slot)
+{
+    Cy_StyleProperty& holder = m_itemStyles[slot];
+    if (holder.IsNotNull())
+        return holder.GetObject();
+    return holder.InitNewObject(this, NewItemStyleValue(kItemStyles[slot].kind, this));
+}
+
 template <int Slot>
 int32_t Cy_FileUpload::get_itemstyle(Cy_Variant& out)
 {
-    out.Set(m_itemStyles[Slot]);
+    Cy_StyleProperty& holder = m_itemStyles[Slot];
+    if (out.Deref().GetTag() == 66 || holder.IsNotNull()) {
+        out.SetObject(holder.IsNotNull() ? holder.GetObject() : nullptr, 0);
+        return 0;
+    }
+    out.SetObject(HeldItemStyle(Slot), 0);
     return 0;
 }
 
 template <int Slot>
 int32_t Cy_FileUpload::set_itemstyle(const Cy_Variant& value)
 {
-    m_itemStyles[Slot] = value.Deref().IsEmptyOrNull() ? Cy_XString() : value.Deref().ToString();
-    if (IsInit())
-        return 0;
-    const ItemStyle& style = kItemStyles[Slot];
-    const Cy_Variant text(m_itemStyles[Slot]);
-    for (int i = 0; i < ItemCount(); ++i) {
-        Cy_Component* item = style.edit ? static_cast<Cy_Component*>(EditAt(i)) : ButtonAt(i);
-        if (item && !m_itemStyles[Slot].IsEmpty())
-            (void)item->SetProperty(Cy_XString(style.target), text);
+    CyWriteStyleValue(m_itemStyles[Slot], value, [&] { return HeldItemStyle(Slot); });
+    switch (kItemStyles[Slot].kind) {
+    case Held::Accessibility: break;
+    case Held::Margin:
+        if (!IsInit())
+            (void)RecalcLayout(4);
+        break;
+    default: Redraw(4); break;
     }
-    Redraw(4);
     return 0;
 }
 
-void Cy_FileUpload::GiveItemLook(Cy_Component& item, bool isEdit)
+// The items ask the component for these of their styles (see
+// OnRequestRefStyleValue); the edit's selection colours are its own, copied
+// from the component's when it is made.
+void Cy_FileUpload::ReferItemStyles(Cy_Component& item, bool isEdit)
 {
-    for (const char* name : {"font", "color"}) {
-        Cy_Variant value;
+    for (Cy_StyleProperty* held : {&item.background, &item.gradation, &item.border, &item.bordertype, &item.padding,
+                                   &item.margin, &item.font, &item.color, &item.align})
+        (void)held->InitRefComponent(this);
+    if (!isEdit)
+        return;
+    auto* edit = static_cast<Cy_Edit*>(&item);
+    const std::pair<const char*, const char*> copies[] = {{"editselectbackground", "selectbackground"},
+                                                          {"editselectcolor", "selectcolor"}};
+    for (const auto& [own, target] : copies) {
         Cy_XString text;
-        if (GetProperty(Cy_XString(name), value) != 0 || !value.Deref().ToObject() ||
-            !value.Deref().ToObject()->ConvToString(text) || text.IsEmpty())
-            text = std::string_view(name) == "color" ? "#1a202c" : "";
-        if (!text.IsEmpty())
-            (void)item.SetProperty(Cy_XString(name), Cy_Variant(text));
+        const Cy_Object* value = m_itemStyles[SlotOf(own)].GetObject();
+        if (value && CyIsStyleValueSet(value) && value->ConvToString(text))
+            (void)edit->SetProperty(Cy_XString(target), Cy_Variant(text));
     }
-    (void)item.SetProperty(Cy_XString("border"), Cy_Variant(Cy_XString("1px solid #8c96a0")));
-    (void)item.SetProperty(Cy_XString("background"), Cy_Variant(Cy_XString(isEdit ? "#ffffff" : "#e8ecf0")));
-    for (int k = 0; k < kItemStyleCount; ++k)
-        if (kItemStyles[k].edit == isEdit && !m_itemStyles[k].IsEmpty())
-            (void)item.SetProperty(Cy_XString(kItemStyles[k].target), Cy_Variant(m_itemStyles[k]));
+}
+
+int32_t Cy_FileUpload::OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                              Cy_Variant& out, int pseudo)
+{
+    return OnRequestRefStyleValue(requester, cache, name, out, pseudo, -1, 0);
+}
+
+int32_t Cy_FileUpload::OnRequestRefStyleValue(const Cy_Object* requester, unsigned&, const Cy_XString& name,
+                                              Cy_Variant& out, int pseudo, int, int)
+{
+    bool isEdit = false;
+    if (IndexOfEdit(requester) >= 0)
+        isEdit = true;
+    else if (IndexOfButton(requester) < 0)
+        return 0;
+    for (int k = 0; k < kItemStyleCount; ++k) {
+        const ItemStyle& style = kItemStyles[k];
+        if (style.edit != isEdit || !style.asked || name != style.asked)
+            continue;
+        const int32_t result = GetStyleValue(m_itemStyles[k], Cy_XString(style.property), out, pseudo, nullptr);
+        if (result < 0)
+            return result;
+        if (CyIsStyleValueSet(out.ToObject()))
+            return 0;
+        break;
+    }
+    // Unset for the item: the component's own text look.
+    struct Own {
+        const char* name;
+        Cy_StyleProperty Cy_Component::*holder;
+        bool forButton;
+    };
+    static const Own kOwn[] = {{"align", &Cy_Component::align, false},
+                               {"font", &Cy_Component::font, true},
+                               {"color", &Cy_Component::color, true}};
+    for (const Own& own : kOwn)
+        if (name == own.name && (isEdit || own.forButton))
+            return GetStyleValue(this->*own.holder, Cy_XString(own.name), out, pseudo, nullptr);
+    out.Clear();
+    return 0;
 }
 
 template <>
@@ -175,7 +260,7 @@ struct Cy_ScriptTable<Cy_FileUpload> {
         StyleRow<"editborder">(0xd, "Border", kStyleRow, 1),
         StyleRow<"editbordertype">(0x64, "BorderType", kStyleRow, 1),
         StyleRow<"editpadding">(0x64, "Padding", kStyleRow, 1),
-        Design("editmargin", 0x64, "Margin", "", kStyleRow, kCategoryStyle, 0),
+        StyleRow<"editmargin">(0x64, "Margin", kStyleRow, 0),
         StyleRow<"editfont">(8, "Font", kStyleRow, 1),
         StyleRow<"editcolor">(9, "Color", kStyleRow, 1),
         StyleRow<"buttonbackground">(0xf, "Background", kStyleRow, 2),
@@ -183,7 +268,7 @@ struct Cy_ScriptTable<Cy_FileUpload> {
         StyleRow<"buttonborder">(0xd, "Border", kStyleRow, 2),
         StyleRow<"buttonbordertype">(0x64, "BorderType", kStyleRow, 2),
         StyleRow<"buttonpadding">(0x64, "Padding", kStyleRow, 1),
-        Design("buttonmargin", 0x64, "Margin", "", kStyleRow, kCategoryStyle, 0),
+        StyleRow<"buttonmargin">(0x64, "Margin", kStyleRow, 0),
         StyleRow<"buttonfont">(8, "Font", kStyleRow, 1),
         StyleRow<"buttoncolor">(9, "Color", kStyleRow, 1),
         Prop<&U::get_buttontext, &U::set_buttontext>("buttontext", 0x64, "Text", "find", kStyleRow, kCategoryStyle,
@@ -457,6 +542,16 @@ int32_t Cy_FileUpload::OnColumnChanged(const Cy_Object*, Cy_Object* info)
     if (!info)
         return -1;
     if (auto* change = dynamic_cast<Cy_DSColChangeEventInfo*>(info); change && change->row >= 0 && change->col >= 0)
+        RefreshItemsFromDataset();
+    return 0;
+}
+
+// A move of the row position that names both rows.
+int32_t Cy_FileUpload::OnRowPosChanged(const Cy_Object*, Cy_Object* info)
+{
+    if (!info)
+        return -1;
+    if (auto* move = dynamic_cast<Cy_DSRowPosChangeEventInfo*>(info); move && move->oldrow >= 0 && move->newrow >= 0)
         RefreshItemsFromDataset();
     return 0;
 }

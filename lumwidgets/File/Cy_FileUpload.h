@@ -19,6 +19,7 @@
 #include "lumbase/object/Cy_EventObject.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumbase/value/Cy_Variant.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     // An unset item height or button size, and a button size of -1.
     static constexpr int32_t kDefaultSize = 18;
     // The properties of the item style family.
-    static constexpr int kItemStyleCount = 18;
+    static constexpr int kItemStyleCount = 20;
 
     Cy_FileUpload();
     ~Cy_FileUpload() override;
@@ -55,6 +56,7 @@ public:
     int32_t OnRowsetChanged(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t OnValueChanged(const Cy_Object* dataset, Cy_Object* info) override;
     int32_t OnColumnChanged(const Cy_Object* dataset, Cy_Object* info) override;
+    int32_t OnRowPosChanged(const Cy_Object* dataset, Cy_Object* info) override;
     void OnDestroy() override;
     // Arranges the items in the client area less the padding.
     int32_t OnRecalcControls() override;
@@ -104,6 +106,9 @@ public:
     int OnRButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // The component's onkeydown, then the key acts on the current item's
+    // path text (its caret and selection: the path is read-only).
+    int OnKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     // Fires event with a mouse event info of index -1: the handlers'
     // answer, 0 when it did not fire.
     int32_t FireOwnMouse(Cy_ObjectPtrT<Cy_EventObject>& event, Cy_WinMsgEventInfo* info);
@@ -124,9 +129,10 @@ public:
     int32_t set_buttonsize(const Cy_Variant& value);
     int32_t get_buttontext(Cy_Variant& out);
     int32_t set_buttontext(const Cy_Variant& value);
-    // The item style family (editfont, buttonbackground, ...): the text
-    // given, applied to every item edit or every find button, now and as
-    // items come (slot k of kItemStyles in Cy_FileUpload.cpp).
+    // The item style family (editfont, buttonbackground, ...): values the
+    // component holds, resolved per look like its own styles, which the
+    // item edits or find buttons ask for through OnRequestRefStyleValue
+    // (slot k of kItemStyles in Cy_FileUpload.cpp).
     template <int Slot>
     int32_t get_itemstyle(Cy_Variant& out);
     template <int Slot>
@@ -141,6 +147,15 @@ public:
     int32_t method_nothing(const Cy_Variant* args, int argc, Cy_Variant& result);
 
     int32_t set_filecolumn(const Cy_Variant& value);
+
+    // An item's background, gradation, border, border type, padding,
+    // margin, font and colour: the component's item style of that name in
+    // the item's pseudo state; unset, the component's own align (edits),
+    // font and colour; no value for any other requester or name.
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                   Cy_Variant& out, int pseudo, int a, int b) override;
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                   Cy_Variant& out, int pseudo) override;
 
     Cy_XString uploadUrl;
     Cy_XString fileColumn;
@@ -168,9 +183,10 @@ private:
     void RefreshItemsFromDataset();
     void SetButtonTexts();
     int ItemHeight() const;
-    // Gives a new item control its look: the component's font and colour,
-    // a plain frame, then the item styles set for its kind.
-    void GiveItemLook(Cy_Component& item, bool isEdit);
+    // Turns a new item's look styles into references to the component; an
+    // edit also copies the selection colours.
+    void ReferItemStyles(Cy_Component& item, bool isEdit);
+    Cy_Object* HeldItemStyle(int slot);
     int ButtonWidth() const;
     // The position of the sender among the edits or the find buttons.
     int IndexOfEdit(const Cy_Object* sender) const;
@@ -187,7 +203,7 @@ private:
     int32_t m_itemHeight = 0;  // 0: unset
     int32_t m_buttonSize = 0;  // 0: unset
     Cy_XString m_buttonText;
-    Cy_XString m_itemStyles[kItemStyleCount];
+    Cy_StyleProperty m_itemStyles[kItemStyleCount];
     std::vector<Cy_ObjectPtrT<Cy_Edit>> m_edits;
     std::vector<Cy_ObjectPtrT<Cy_Button>> m_buttons;
     // For each item, the path the user chose for it in the find dialog

@@ -19,6 +19,7 @@
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Dialog/Cy_FileDialog.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
+#include "lumwidgets/TextEdit/Cy_EditCompCtx.h"
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 #include "lumwidgets/Framework/Cy_ScrollEventInfo.h"
 #include "lumwidgets/File/Cy_FileUploadErrorEventInfo.h"
@@ -280,6 +281,23 @@ int Cy_FileUpload::IndexOfButton(const Cy_Object* sender) const
     return -1;
 }
 
+// --- keys ------------------------------------------------------------------------------------------
+
+int Cy_FileUpload::OnKeyDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
+{
+    const Cy_ObjectPtrT<Cy_FileUpload> keep(this);
+    const int result = Cy_Component::OnKeyDown(target, info);
+    CY_WINMSG_KEY_ARG* key = cy_widget_events::ArgumentOf<CY_WINMSG_KEY_ARG>(info);
+    const Cy_ObjectPtrT<Cy_Edit> edit(EditAt(m_index));
+    if (!key || !edit)
+        return result;
+    if (const Cy_ObjectPtrT<Cy_EditCompCtx> context(edit->GetEditContext()); context) {
+        (void)context->OnKeyDown(key);
+        edit->Redraw(1);
+    }
+    return result;
+}
+
 // --- making and deleting items ------------------------------------------------------------------
 
 bool Cy_FileUpload::CreateItem()
@@ -308,7 +326,7 @@ bool Cy_FileUpload::CreateItem()
     m_edits.push_back(edit);
     (void)edit->OnCreated();
     (void)edit->SetProperty(Cy_XString("readonly"), Cy_Variant(int32_t(1)));
-    GiveItemLook(*edit, true);
+    ReferItemStyles(*edit, true);
     if (Cy_EventObject* click = EventOf(*edit, "oneditclick"))
         click->AddHandler(this, static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnItemEditClick));
     for (const Relay& relay : kRelays)
@@ -326,7 +344,7 @@ bool Cy_FileUpload::CreateItem()
     m_buttons.push_back(button);
     (void)button->OnCreated();
     (void)button->SetProperty(Cy_XString("text"), Cy_Variant(m_buttonText));
-    GiveItemLook(*button, false);
+    ReferItemStyles(*button, false);
     if (Cy_EventObject* click = EventOf(*button, "onclick"))
         click->AddHandler(this, static_cast<CY_EVENT_HANDLER>(&Cy_FileUpload::OnFindButtonClick));
     for (const Relay& relay : kRelays)

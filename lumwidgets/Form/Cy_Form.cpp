@@ -5,6 +5,7 @@
 // painting in Cy_FormPaint.cpp, scrolling in Cy_FormScroll.cpp and the
 // step slide in Cy_FormStep.cpp.
 #include "lumwidgets/Form/Cy_Form.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/Component/Cy_BaseFormLinks.h"
 
 #include "lumwidgets/Button/Cy_Button.h"
@@ -419,6 +420,10 @@ int32_t Cy_Form::OnCreateCanvas(Cy_Object* created, Cy_Object* parent)
 int32_t Cy_Form::OnDestroyCanvas(Cy_Object* destroyed)
 {
     WireEvents(false);
+    // A press's canvas left for its release must not outlive the canvas.
+    if (Cy_PointerSettings* pointer = Cy_PointerSettingsOf(GetPlatformGlobal());
+        pointer && GetComponentCanvas() && pointer->GetExtensionSlot3() == GetComponentCanvas())
+        pointer->SetExtensionSlot3(nullptr);
     return Cy_Component::OnDestroyCanvas(destroyed);
 }
 

@@ -247,6 +247,9 @@ public:
     // Fires info on the forward target, the target as sender; 0 when
     // nothing fires.
     int32_t FireForwarded(EventSlot slot, const char* formEvent, Cy_Object* info);
+    // Runs between the entering (or leaving) pointer's event and the mouse
+    // status change on the form's own canvas; a form plays nothing.
+    virtual void OnPointerEffect(bool /*entering*/) {}
     // The parent object when it is a Form, else null.
     Cy_Form* GetParentFormObject() const;
 

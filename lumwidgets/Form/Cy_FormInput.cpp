@@ -9,6 +9,7 @@
 #include "lumwidgets/Framework/Cy_ScrollBar.h"
 
 #include "lumcore/PlatformLib/AppServices/Cy_FrameState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PointerSettings.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_ActivateEventInfo.h"
 #include "lumcore/PlatformLib/Component/EventInfo/Cy_DeviceButtonEventInfo.h"
@@ -358,12 +359,22 @@ int32_t Cy_Form::onchange_formpush(void* info)
 
 // --- the right button --------------------------------------------------------------------------
 
-int Cy_Form::OnRButtonDown(Cy_Canvas*, Cy_WinMsgEventInfo* info)
+// A press on this form (or on a component of it) leaves the form's canvas
+// with the application: the release then opens the quick-view menu there.
+int Cy_Form::OnRButtonDown(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
 {
     CY_WINDOW_MESSAGE_ARGUMENT* record = RecordOf(info);
     if (!record)
         return 0;
-    return Forward<Cy_MouseEventInfo>(*this, &Cy_Component::onrbuttondown, nullptr, record);
+    const Cy_ObjectPtrT<Cy_Form> keep(this);
+    const int result = Forward<Cy_MouseEventInfo>(*this, &Cy_Component::onrbuttondown, nullptr, record);
+    Cy_PointerSettings* pointer = Cy_PointerSettingsOf(GetPlatformGlobal());
+    Cy_Component* pressed = target ? target->GetComponent() : nullptr;
+    if (pressed && pressed->GetBaseForm() != this)
+        pressed = CyObjectAs<Cy_Component>(pressed->GetParentObject());
+    if (pointer && pressed && pressed->GetBaseForm() == this && GetComponentCanvas())
+        pointer->SetExtensionSlot3(GetComponentCanvas());
+    return result;
 }
 
 int Cy_Form::OnRButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
@@ -422,6 +433,7 @@ int Cy_Form::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     const int result = Forward<Cy_MouseEventInfo>(*this, &Cy_Component::onmouseenter, nullptr, RecordOf(info));
     if (canvas && target == canvas.Get()) {
+        OnPointerEffect(true);
         Change(mouseStatus, previousMouseStatus, kMouseIn);
         (void)onchange_mouse(info);
         Change(m_formMouseStatus, m_previousFormMouseStatus, kMouseIn);
@@ -436,6 +448,7 @@ int Cy_Form::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         return 0;
     const int result = Forward<Cy_MouseEventInfo>(*this, &Cy_Component::onmouseleave, nullptr, RecordOf(info));
     if (canvas && target == canvas.Get()) {
+        OnPointerEffect(false);
         Change(mouseStatus, previousMouseStatus, kMouseOut);
         (void)onchange_mouse(info);
         Change(m_formMouseStatus, m_previousFormMouseStatus, kMouseOut);

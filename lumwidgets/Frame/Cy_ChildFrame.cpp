@@ -10,6 +10,8 @@
 #include "lumbase/object/Cy_EnumTables.h"
 #include "lumbase/object/Cy_ScriptRows.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
 #include "lumcore/PlatformLib/AppServices/Cy_PlatformGlobalRef.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 CY_IMPLEMENT_WIDGET_CLASS(Cy_ChildFrame, Cy_FrameBase, 1, 1)
@@ -280,7 +283,58 @@ int32_t Cy_ChildFrame::LoadMainForm(const Cy_XString& url)
             ReleaseMainForm();
         return -1;
     }
-    return Cy_FrameBase::LoadMainForm(url);
+    // The load's start and end are heard through a unit of its address;
+    // a load that does not go ahead drops it again.
+    Cy_XString fullUrl;
+    Cy_Service* service = nullptr;
+    Cy_AppUrls* urls = Cy_AppUrlsOf(global);
+    Cy_AppState* state = Cy_AppStateOf(global);
+    const bool unit = urls && state && urls->TransUrlIntoFullUrl(url, fullUrl, service) > 0 && !fullUrl.IsEmpty();
+    if (unit) {
+        LeaveLoadUnit();
+        Cy_EventObject* events[3] = {};
+        if (state->AddLoadUnit(fullUrl, this, nullptr, events) == 0) {
+            const CY_EVENT_HANDLER handlers[3] = {CyEventHandler(&Cy_ChildFrame::OnLoadUnitStarted),
+                                                  CyEventHandler(&Cy_ChildFrame::OnLoadUnitEnded),
+                                                  CyEventHandler(&Cy_ChildFrame::OnLoadUnitChildrenEnded)};
+            for (int i = 0; i < 3; ++i) {
+                m_loadUnitEvents[i] = events[i];
+                if (events[i])
+                    (void)events[i]->AddHandler(this, handlers[i]);
+            }
+        }
+    }
+    const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
+    const int32_t result = Cy_FrameBase::LoadMainForm(url);
+    if (result != 0 && unit) {
+        Cy_Variant name(fullUrl);
+        (void)ReservedMethod(0, &name, 1, nullptr);
+    }
+    return result;
+}
+
+// The handlers hang on events the application keeps: they come off before
+// the frame goes.
+void Cy_ChildFrame::LeaveLoadUnit()
+{
+    for (Cy_ObjectPtrT<Cy_EventObject>& event : m_loadUnitEvents)
+        if (const Cy_ObjectPtrT<Cy_EventObject> held = std::move(event))
+            held->RemoveHandler(this);
+}
+
+int32_t Cy_ChildFrame::OnLoadUnitStarted(const Cy_Object*, Cy_Object*)
+{
+    return 0;
+}
+
+int32_t Cy_ChildFrame::OnLoadUnitEnded(const Cy_Object*, Cy_Object*)
+{
+    return 0;
+}
+
+int32_t Cy_ChildFrame::OnLoadUnitChildrenEnded(const Cy_Object*, Cy_Object*)
+{
+    return 0;
 }
 
 int32_t Cy_ChildFrame::LoadMainFormFrmString(const Cy_XString& text)
@@ -515,6 +569,7 @@ void Cy_ChildFrame::RemoveHandlerAxOnMove(Cy_Object* target)
 void Cy_ChildFrame::OnDestroy()
 {
     const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
+    LeaveLoadUnit();
     (void)m_windowIcon.DestroyIcon();
     SetAccessibleEnable(0);
     if (m_windowMode == CYNEWWND_MODALASYNC && !InDesignMode(*this))

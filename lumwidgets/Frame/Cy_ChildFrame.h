@@ -22,6 +22,7 @@
 #include "lumcore/PlatformLib/Form/Cy_FrameBase.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
+#include "lumbase/object/Cy_EventObject.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentRef.h"
 #include "lumcore/PlatformLib/Style/Cy_Align.h"
 #include "lumpaint/PlatformLib/Image/Cy_Icon.h"
@@ -197,6 +198,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The load of the main form is heard through the application's unit
+    // for its address: its start, its end and the end of its children's
+    // loads, each with a handler that does nothing.
+    int32_t OnLoadUnitStarted(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnLoadUnitEnded(const Cy_Object* sender, Cy_Object* info);
+    int32_t OnLoadUnitChildrenEnded(const Cy_Object* sender, Cy_Object* info);
+    void LeaveLoadUnit();
+    Cy_ObjectPtrT<Cy_EventObject> m_loadUnitEvents[3];
+
     enum class DialogKind { Modal, Modeless, ModalAsync };
     // The arguments of a show method after the optional id.
     struct DialogArgs {

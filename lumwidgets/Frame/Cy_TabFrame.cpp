@@ -257,6 +257,7 @@ int32_t Cy_TabFrame::OnCreated()
         if (GetOwnerFrameField())
             m_tab->GetPositionValue()->SetValueRect(OwnerArea());
         (void)m_tab->set_tabposition(Cy_Variant(g_Enum_TabPosition.ConvToName(m_tabposition)));
+        ReferStripStyles(this, false, true);
         for (int i = 0; i < GetPageCount(); ++i)
             if (Cy_FrameBase* page = GetPage(i))
                 (void)page->RunOnCreated();
@@ -321,6 +322,7 @@ int32_t Cy_TabFrame::OnCreateSubCanvas(Cy_Object* created, Cy_Object* creator)
     if (m_tab && canvas) {
         (void)m_tab->CreateComponentCanvas(m_tab.Get(), canvas.Get(), m_tab.Get());
         HookTabEvents();
+        ReferStripStyles(this, true, false);
         CreatePageCanvases();
         PassStyleText(m_tabborder, "tabborder", "border");
         PassStyleText(m_tabbordertype, "tabbordertype", "bordertype");
@@ -342,6 +344,7 @@ void Cy_TabFrame::OnDestroy()
 #define CY_DESTROY_TABFRAME_STYLE(name) m_##name.Destroy();
     CY_TABFRAME_STYLE_PROPERTIES(CY_DESTROY_TABFRAME_STYLE)
 #undef CY_DESTROY_TABFRAME_STYLE
+    ReferStripStyles(nullptr, true, true);
     if (const Cy_ObjectPtrT<Cy_TabBase> tab = m_tab) {
         // The pages go first: they live in the strip's list and canvas.
         std::vector<Cy_ObjectPtrT<Cy_FrameBase>> pages;

@@ -64,6 +64,14 @@ public:
     int32_t OnDestroySubCanvas(Cy_Object* canvas) override;
     int32_t OnRecalcLayout() override;
     int32_t ApplyCSSObject(Cy_XString* classFilter) override;
+    // The strip's background and gradation and its eight button style
+    // values refer to the frame: they answer the frame's values as they are
+    // when the strip asks, so later changes show.
+    using Cy_FrameBase::OnRequestRefStyleValue;
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                   Cy_Variant& out, int pseudo) override;
+    int32_t OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                   Cy_Variant& out, int pseudo, int a, int b) override;
     int32_t get_color(Cy_Variant& out) override;
     int32_t set_color(const Cy_Variant& value) override;
     int32_t get_font(Cy_Variant& out) override;
@@ -171,6 +179,9 @@ private:
     void PassStyleText(Cy_StyleProperty& holder, const char* name, const char* tabProperty);
     void HookTabEvents();
     void UnhookTabEvents();
+    // Points the strip's button style values (and, once created, its
+    // background and gradation) at this frame, or at nothing.
+    void ReferStripStyles(Cy_VisualObject* to, bool buttons, bool page);
     Cy_EventObject* FrameEvent(Cy_ObjectPtrT<Cy_EventObject>& slot, const char* name);
     int32_t FireFrameEvent(const Cy_ObjectPtrT<Cy_EventObject>& event, Cy_Object* info, int cancel);
     // The owner's rectangle from its origin: (0, 0, width, height).

@@ -263,3 +263,57 @@ int32_t Cy_TabFrame::set_tabbordertype(const Cy_Variant& value)
     WriteStyleSlot(m_tabbordertype, TabBorderType, value);
     return m_tab ? m_tab->set_bordertype(value) : 0;
 }
+
+// --- what the strip reads from the frame ------------------------------------------------------
+
+void Cy_TabFrame::ReferStripStyles(Cy_VisualObject* to, bool buttons, bool page)
+{
+    if (!m_tab)
+        return;
+    if (buttons) {
+        for (Cy_StyleProperty* holder :
+             {&m_tab->buttonborder, &m_tab->buttonbordertype, &m_tab->buttonbackground, &m_tab->buttongradation,
+              &m_tab->buttonpadding, &m_tab->buttonmargin, &m_tab->buttonbackgroundimagemode,
+              &m_tab->tabindexchangeeffect})
+            (void)holder->InitRefComponent(to);
+    }
+    if (page) {
+        (void)m_tab->background.InitRefComponent(to);
+        (void)m_tab->gradation.InitRefComponent(to);
+    }
+}
+
+int32_t Cy_TabFrame::OnRequestRefStyleValue(const Cy_Object* requester, unsigned& cache, const Cy_XString& name,
+                                            Cy_Variant& out, int pseudo)
+{
+    return OnRequestRefStyleValue(requester, cache, name, out, pseudo, -1, 0);
+}
+
+int32_t Cy_TabFrame::OnRequestRefStyleValue(const Cy_Object* requester, unsigned&, const Cy_XString& name,
+                                            Cy_Variant& out, int pseudo, int, int)
+{
+    if (!m_tab || requester != static_cast<const Cy_Object*>(m_tab.Get()))
+        return 0;
+    if (name == "background")
+        return GetStyleValue(BackgroundProperty(), name, out, pseudo, nullptr);
+    if (name == "gradation")
+        return GetStyleValue(gradation, name, out, pseudo, nullptr);
+    struct Lent {
+        const char* name;
+        Cy_StyleProperty Cy_TabFrame::*holder;
+    };
+    static const Lent buttons[] = {
+        {"buttonborder", &Cy_TabFrame::m_buttonborder},
+        {"buttonbordertype", &Cy_TabFrame::m_buttonbordertype},
+        {"buttonbackground", &Cy_TabFrame::m_buttonbackground},
+        {"buttongradation", &Cy_TabFrame::m_buttongradation},
+        {"buttonpadding", &Cy_TabFrame::m_buttonpadding},
+        {"buttonmargin", &Cy_TabFrame::m_buttonmargin},
+        {"buttonbackgroundimagemode", &Cy_TabFrame::m_buttonbackgroundimagemode},
+        {"tabindexchangeeffect", &Cy_TabFrame::m_tabindexchangeeffect},
+    };
+    for (const Lent& entry : buttons)
+        if (name == entry.name)
+            return GetStyleValue(this->*entry.holder, name, out, pseudo, nullptr);
+    return 0;
+}

@@ -239,6 +239,7 @@ int32_t Cy_Menu::OnCreated()
     // A form dataset named before the form held it is looked up again.
     if (!m_dataset && !m_innerdataset.Deref().IsEmptyOrNull())
         (void)BindInnerDataset();
+    (void)ResetBindExprInfo();
     return result;
 }
 
@@ -249,6 +250,8 @@ void Cy_Menu::OnDestroy()
 #define CY_DESTROY_MENU_HOLDER(name, arg) name.Destroy();
     CY_MENU_STYLES(CY_DESTROY_MENU_HOLDER)
 #undef CY_DESTROY_MENU_HOLDER
+    ClearItemBinding();
+    itemaccessibility.Destroy();
     cy_widget_events::ReleaseEvents({&onmenuclick});
     Cy_ContainerComponent::OnDestroy();
 }
@@ -365,6 +368,8 @@ int Cy_Menu::BindInnerDataset()
         if (!IsInit())
             Redraw(4);
     }
+    if (!IsInit())
+        (void)ResetBindExprInfo();
     // A drop-down made for the rows bound before would show and choose
     // rows that are gone: it closes and takes the rows bound now.
     if (m_popup) {
@@ -466,7 +471,7 @@ int RedrawKindOf(const char* name)
                              "itemalign"})
         if (std::strcmp(name, item) == 0)
             return 1;
-    return std::strcmp(name, "popuptype") == 0 || std::strcmp(name, "itemaccessibility") == 0 ? 4 : 0;
+    return std::strcmp(name, "popuptype") == 0 ? 4 : 0;
 }
 
 }  // namespace
@@ -479,6 +484,46 @@ int RedrawKindOf(const char* name)
     }
 CY_MENU_STYLES(CY_DEFINE_MENU_STYLE)
 #undef CY_DEFINE_MENU_STYLE
+
+// A bind or expression text stays a text; the getter hands it back.
+int32_t Cy_Menu::get_itemaccessibility(Cy_Variant& out)
+{
+    if (itemaccessibility.isBindExprPrefix() > 0) {
+        out.Set(itemaccessibility.GetSetValue());
+        return 0;
+    }
+    return GetStyleSlot(itemaccessibility, "Accessibility", out);
+}
+
+int32_t Cy_Menu::set_itemaccessibility(const Cy_Variant& value)
+{
+    if (value.IsNull()) {
+        itemaccessibility.Destroy();
+    } else {
+        if (itemaccessibility.IsNull())
+            (void)HeldStyleValue(itemaccessibility, "Accessibility");
+        (void)itemaccessibility.SetValue(value);
+    }
+    if (!IsInit()) {
+        (void)InitBindExpr();
+        Redraw(4);
+    }
+    return 0;
+}
+
+int Cy_Menu::ResetBindExprInfo()
+{
+    if (RebindItems(m_dataset.Get()))
+        (void)InitBindExpr();
+    return 0;
+}
+
+int Cy_Menu::InitBindExpr()
+{
+    (void)itemaccessibility.InitBindValue(this);
+    (void)itemaccessibility.InitExprValue(this);
+    return 0;
+}
 
 int Cy_Menu::AutoHotKeyOn()
 {
@@ -669,10 +714,38 @@ bool IsSilenced(const Cy_Accessibility& value)
 
 }  // namespace
 
-Cy_Accessibility* Cy_Menu::ItemAccessibility(Cy_Variant& keep)
+namespace {
+
+Cy_Accessibility* AccessibilityIn(const Cy_Variant& value)
 {
-    return cy_menu_style::ValueIn<Cy_Accessibility>(*this, itemaccessibility, "itemaccessibility",
-                                                    cy_menu_style::kPseudoNormal, keep);
+    Cy_Object* object = value.Deref().ToObject();
+    return object && object->IsInstanceOf(Cy_Accessibility::_TypeCode()) ? static_cast<Cy_Accessibility*>(object)
+                                                                           : nullptr;
+}
+
+}  // namespace
+
+// The value for the item's row: the bar's own, evaluated for that row when
+// it is a bind or an expression (whose answer may be the value's text),
+// else the style sheets'.
+Cy_Accessibility* Cy_Menu::ItemAccessibility(int row, Cy_Variant& keep)
+{
+    keep.Clear();
+    if (itemaccessibility.IsNotNull() || itemaccessibility.isSetBindExpr())
+        keep = itemaccessibility.GetRealValue(this, row, 0);
+    if (Cy_Accessibility* value = AccessibilityIn(keep); value && CyIsStyleValueSet(value))
+        return value;
+    if (keep.Deref().GetTag() == CY_VT_STRING && !keep.Deref().ToString().IsEmpty()) {
+        Cy_ObjectPtrT<Cy_Accessibility> made(new Cy_Accessibility);
+        if (made->Load(keep.Deref().ToString(), Cy_XString(" ")) == 0) {
+            keep.SetObject(made.Get(), 0);
+            return AccessibilityIn(keep);
+        }
+    }
+    keep.Clear();
+    Cy_StyleProperty sheetsOnly;
+    (void)GetStyleValue(sheetsOnly, Cy_XString("itemaccessibility"), keep, cy_menu_style::kPseudoNormal, nullptr);
+    return AccessibilityIn(keep);
 }
 
 Cy_XString Cy_Menu::GetAccessibleName(int child)
@@ -680,7 +753,7 @@ Cy_XString Cy_Menu::GetAccessibleName(int child)
     if (child <= 0)
         return Cy_ContainerComponent::GetAccessibleName(child);
     Cy_Variant keep;
-    if (const Cy_Accessibility* value = ItemAccessibility(keep)) {
+    if (const Cy_Accessibility* value = ItemAccessibility(ChildRow(child), keep)) {
         if (IsSilenced(*value))
             return Cy_XString();
         if (Cy_XString label = value->GetLabel(); !label.IsEmpty())
@@ -693,7 +766,7 @@ Cy_XString Cy_Menu::GetAccessibleDescription(int child)
 {
     if (child > 0) {
         Cy_Variant keep;
-        if (const Cy_Accessibility* value = ItemAccessibility(keep)) {
+        if (const Cy_Accessibility* value = ItemAccessibility(ChildRow(child), keep)) {
             if (IsSilenced(*value))
                 return Cy_XString();
             if (Cy_XString description = value->GetDescription(0); !description.IsEmpty())

@@ -17,6 +17,7 @@
 // keys, hot keys and the drop-downs in Cy_MenuInput.cpp.
 #pragma once
 
+#include "lumwidgets/Common/Cy_ItemBindExpr.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 #include "lumwidgets/Menu/Cy_MenuItems.h"
@@ -25,6 +26,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 
 #include <cstdint>
@@ -44,15 +46,14 @@ class Cy_PopupMenu;
     X(popuppadding, "Padding") X(popupitemheight, "Scalar") X(popupitempadding, "Padding")                \
     X(popupcolor, "Color") X(popupfont, "Font") X(popupitemborder, "Border")                              \
     X(popupitembordertype, "BorderType") X(popupitembackground, "Background")                             \
-    X(popupitemgradation, "Gradations") X(autohotkey, "Boolean") X(popuptype, "Enum")                     \
-    X(itemaccessibility, "Accessibility")
+    X(popupitemgradation, "Gradations") X(autohotkey, "Boolean") X(popuptype, "Enum")
 #define CY_MENU_COLUMNS(X)                                                                                \
     X(idcolumn, cy_menu_items::kId) X(captioncolumn, cy_menu_items::kCaption)                             \
     X(levelcolumn, cy_menu_items::kLevel) X(enablecolumn, cy_menu_items::kEnable)                         \
     X(iconcolumn, cy_menu_items::kIcon) X(checkboxcolumn, cy_menu_items::kCheckbox)                       \
     X(hotkeycolumn, cy_menu_items::kHotkey) X(userdatacolumn, cy_menu_items::kUserdata)
 
-class Cy_Menu : public Cy_ContainerComponent {
+class Cy_Menu : public Cy_ItemBindExpr<Cy_ContainerComponent> {
     CY_DECLARE_WIDGET_CLASS(Cy_Menu, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -220,6 +221,14 @@ public:
     virtual int32_t set_##name(const Cy_Variant& value);
     CY_MENU_STYLES(CY_DECLARE_MENU_ACCESSORS)
 #undef CY_DECLARE_MENU_ACCESSORS
+    // The items' accessibility: a value for every item, or a bind or
+    // expression text evaluated for each item's row.
+    virtual int32_t get_itemaccessibility(Cy_Variant& out);
+    virtual int32_t set_itemaccessibility(const Cy_Variant& value);
+    // Makes the per-row evaluation of itemaccessibility anew over the bound
+    // rows, and evaluates it again.
+    int ResetBindExprInfo();
+    int InitBindExpr();
 #define CY_DECLARE_MENU_COLUMN(name, column) \
     int32_t get_##name(Cy_Variant& out);     \
     int32_t set_##name(const Cy_Variant& value);
@@ -234,6 +243,7 @@ public:
 #define CY_DECLARE_MENU_HOLDER(name, arg) Cy_StyleProperty name;
     CY_MENU_STYLES(CY_DECLARE_MENU_HOLDER)
 #undef CY_DECLARE_MENU_HOLDER
+    Cy_BindExprProperty itemaccessibility;
 
     Cy_ObjectPtrT<Cy_EventObject> onmenuclick;
     int16_t mouseStatus = kMouseOut, mouseStatusPrev = kMouseOut;
@@ -261,7 +271,7 @@ private:
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, const char* styleClass);
     // The items' accessibility value: the bar's own, else the style
     // sheets'; null when neither is one. keep holds the value read.
-    Cy_Accessibility* ItemAccessibility(Cy_Variant& keep);
+    Cy_Accessibility* ItemAccessibility(int row, Cy_Variant& keep);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, Cy_Variant& out);
     int32_t SetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, const Cy_Variant& value, int redraw);
     int MakePopup();

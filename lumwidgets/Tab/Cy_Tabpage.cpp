@@ -234,9 +234,7 @@ int Cy_Tabpage::OnMouseEnter(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (!canvas || target != canvas.Get())
         return 0;
     const Cy_ObjectPtrT<Cy_Tabpage> keep(this);
-    const int result = Cy_Div::OnMouseEnter(target, info);
-    PlayEffect(*this, mouseentereffect, "mouseentereffect");
-    return result;
+    return Cy_Div::OnMouseEnter(target, info);
 }
 
 int Cy_Tabpage::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
@@ -244,9 +242,15 @@ int Cy_Tabpage::OnMouseLeave(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
     if (!canvas || target != canvas.Get())
         return 0;
     const Cy_ObjectPtrT<Cy_Tabpage> keep(this);
-    const int result = Cy_Div::OnMouseLeave(target, info);
-    PlayEffect(*this, mouseleaveeffect, "mouseleaveeffect");
-    return result;
+    return Cy_Div::OnMouseLeave(target, info);
+}
+
+void Cy_Tabpage::OnPointerEffect(bool entering)
+{
+    if (entering)
+        PlayEffect(*this, mouseentereffect, "mouseentereffect");
+    else
+        PlayEffect(*this, mouseleaveeffect, "mouseleaveeffect");
 }
 
 

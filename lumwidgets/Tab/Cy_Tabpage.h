@@ -49,10 +49,11 @@ public:
     void OnSetFocus(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnHotKeyDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
-    // Only for the page's own canvas; they play mouseentereffect and
-    // mouseleaveeffect too.
+    // Only for the page's own canvas: the event, then mouseentereffect (or
+    // mouseleaveeffect), then the mouse status.
     int OnMouseEnter(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseLeave(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    void OnPointerEffect(bool entering) override;
     int32_t OnActivatedForm() override;
     int32_t OnDeActivatedForm() override;
     int GetAccessibleRole(int child) override;

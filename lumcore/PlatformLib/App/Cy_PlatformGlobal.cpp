@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <strings.h>
 
@@ -159,6 +160,35 @@ Cy_EventObject* Cy_PlatformGlobal::GetAppLoadEvent(Cy_Object* listener, int32_t 
 void Cy_PlatformGlobal::DropAppLoadEvents(Cy_Object* listener)
 {
     m_commProcEvents.RemoveAppTypeCPEUnit(listener);
+}
+
+int32_t Cy_PlatformGlobal::AddLoadUnit(const Cy_XString& fullUrl, Cy_Object* owner, Cy_Object* parent,
+                                       Cy_EventObject* events[3])
+{
+    for (int i = 0; i < 3; ++i)
+        events[i] = nullptr;
+    Cy_CommProcEventUnit* unit = m_commProcEvents.AddCPEUnit(fullUrl, owner, parent);
+    if (!unit)
+        return -1;
+    auto made = [](const char* name) {
+        Cy_ObjectPtrT<Cy_EventObject> event(new Cy_EventObject);
+        event->SetName(name);
+        return event;
+    };
+    for (const auto& [state, name] : {std::pair{CY_CPE_STARTED, "onloadstart"}, std::pair{CY_CPE_ENDED, "onloadend"}})
+        if (!unit->GetStateEvent(state))
+            unit->SetStateEvent(state, made(name).Get());
+    if (!unit->GetChildrenEndedEvent())
+        unit->SetChildrenEndedEvent(made("onchildrenloadend").Get());
+    events[0] = unit->GetStateEvent(CY_CPE_STARTED);
+    events[1] = unit->GetStateEvent(CY_CPE_ENDED);
+    events[2] = unit->GetChildrenEndedEvent();
+    return 0;
+}
+
+int32_t Cy_PlatformGlobal::DropLoadUnits(const Cy_XString& fullUrl)
+{
+    return m_commProcEvents.RemoveCPEUnits(fullUrl);
 }
 
 int32_t Cy_PlatformGlobal::InitClassRegistry()
@@ -427,6 +457,11 @@ int Cy_PlatformGlobal::MoveFrameOutline(const Cy_Rect& screen)
 int Cy_PlatformGlobal::GetFrameOutline(Cy_Rect& screen, int& visible) const
 {
     return m_application ? m_application->GetFrameOutline(screen, visible) : -1;
+}
+
+int Cy_PlatformGlobal::BoundFrameOutline(const Cy_Rect& screen)
+{
+    return m_application ? m_application->BoundFrameOutline(screen) : -1;
 }
 
 void Cy_PlatformGlobal::RegisterResourceManagers()

@@ -412,8 +412,9 @@ public:
     void SetMousePushTime(int32_t ms) { m_mousePushTime = ms; }
     uint32_t GetApplicationFlags() const override { return m_applicationFlags; }
     void SetApplicationFlags(uint32_t flags) { m_applicationFlags = flags; }
-    // Extension slot 3, cleared around every right-button release.
-    void* GetExtensionSlot3() const { return m_extensionSlot3; }
+    // Extension slot 3: the canvas of the form a right press went to, for
+    // the quick-view menu of its release; cleared after every release.
+    void* GetExtensionSlot3() const override { return m_extensionSlot3; }
     void SetExtensionSlot3(void* value) override { m_extensionSlot3 = value; }
     // The application object's option flag 0x4, and the global's own
     // option for the wheel over an open combo list; both off by default.
@@ -445,6 +446,7 @@ public:
     int ShowFrameOutline(int show) override;
     int MoveFrameOutline(const Cy_Rect& screen) override;
     int GetFrameOutline(Cy_Rect& screen, int& visible) const override;
+    int BoundFrameOutline(const Cy_Rect& screen) override;
     void SetHostMode(int32_t mode) { m_hostMode = mode; }
     // What the platform window asks of the application layer; not owned,
     // null until that layer registers itself.
@@ -784,6 +786,9 @@ public:
     int32_t GetMessageDialogFlag() const override { return m_messageDialog; }
     Cy_EventObject* GetAppLoadEvent(Cy_Object* listener, int32_t state) override;
     void DropAppLoadEvents(Cy_Object* listener) override;
+    int32_t AddLoadUnit(const Cy_XString& fullUrl, Cy_Object* owner, Cy_Object* parent,
+                        Cy_EventObject* events[3]) override;
+    int32_t DropLoadUnits(const Cy_XString& fullUrl) override;
     void SetMessageDialogFlag(int32_t flag) { m_messageDialog = flag; }
     // 1 lets the wait window be activated.
     int32_t GetWaitWindowActivation() const { return m_waitWindowActivation; }

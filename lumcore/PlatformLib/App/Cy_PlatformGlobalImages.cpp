@@ -91,15 +91,20 @@ int32_t Cy_PlatformGlobal::RequestImage(const Cy_XString& url, const Cy_XString&
     const Cy_XString referer = baseUrl.IsEmpty() ? GetDefinitionUrl() : baseUrl;
     Cy_Object* requester = component ? component->GetBaseForm() : nullptr;
 
-    const int32_t answer = GetImageResourceManager().LoadImage(fullUrl, url, level, version, requester, share, mode,
-                                                               response.Get(), referer);
+    const bool waitAnywhere = mode == Cy_AppImages::kWaitOnAnyThread;
+    const int32_t loadMode = waitAnywhere ? 0 : mode;
+    const int32_t answer = GetImageResourceManager().LoadImage(fullUrl, url, level, version, requester, share,
+                                                               loadMode, response.Get(), referer);
     // Answer 1 to a mode-0 request: the URL was already loading on another
     // road (a queued load the request joined). Another thread waits for it;
-    // the UI thread does not, since that load may itself wait for the UI
-    // thread: the image arrives through the response as a queued one does.
-    if (answer == 1 && mode == 0) {
+    // the UI thread waits only when asked to, and then no longer than the
+    // load wait, since that load may itself wait for the UI thread: else
+    // the image arrives through the response as a queued one does.
+    if (answer == 1 && loadMode == 0) {
         if (!IsEngineWindowThread())
             response->WaitCompleted(-1);
+        else if (waitAnywhere)
+            (void)response->WaitCompleted(GetLoadWaitTimeout());
         return 1;
     }
     if (answer < 0) {

@@ -15,9 +15,15 @@ class Cy_Image;
 
 class Cy_AppImages {
 public:
+    // A mode of GetImage: mode 0, and on the engine's window thread too.
+    static constexpr int kWaitOnAnyThread = 2;
+
     // Shows the image of a name for a component (baseUrl for a plain
     // name); 0 for no request, -1 for a failed request of a plain name
-    // (reported), else the request's result. mode 0 waits for the image.
+    // (reported), else the request's result. mode 0 loads on the caller's
+    // thread and waits for a load of the same address already under way,
+    // except on the engine's window thread; kWaitOnAnyThread waits there
+    // too, no longer than the application's load wait.
     [[nodiscard]] virtual int32_t GetImage(const Cy_XString& url, const Cy_XString& baseUrl, Cy_Component* component,
                              Cy_Image* image, int mode, int redraw) = 0;
     // Gives back what GetImage of the same name and base took: the release

@@ -10,6 +10,7 @@
 
 class Cy_EventObject;
 class Cy_Object;
+class Cy_XString;
 
 class Cy_AppState {
 public:
@@ -34,6 +35,15 @@ public:
     // null for another state. DropAppLoadEvents lets go of the listener's.
     virtual Cy_EventObject* GetAppLoadEvent(Cy_Object* listener, int32_t state) = 0;
     virtual void DropAppLoadEvents(Cy_Object* listener) = 0;
+    // The load of the form definition at fullUrl that owner (a frame) is
+    // about to start: the unit of that load for owner, under the unit of
+    // parent when given, is made (or found), and events receives its three
+    // events, made on first use: the load started, ended, and the loads
+    // of its children ended. The unit goes when the load ends, or with
+    // DropLoadUnits of the address. 0, or -1 when no unit could be made.
+    virtual int32_t AddLoadUnit(const Cy_XString& fullUrl, Cy_Object* owner, Cy_Object* parent,
+                                Cy_EventObject* events[3]) = 0;
+    virtual int32_t DropLoadUnits(const Cy_XString& fullUrl) = 0;
 
 protected:
     ~Cy_AppState() = default;

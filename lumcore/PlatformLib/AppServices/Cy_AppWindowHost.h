@@ -34,6 +34,8 @@ public:
     virtual int ShowFrameOutline(int show) = 0;
     virtual int MoveFrameOutline(const Cy_Rect& screen) = 0;
     virtual int GetFrameOutline(Cy_Rect& screen, int& visible) const = 0;
+    // Where the outline may show (screen coordinates; empty for anywhere).
+    virtual int BoundFrameOutline(const Cy_Rect& screen) = 0;
 
 protected:
     ~Cy_AppWindowHost() = default;

@@ -16,7 +16,9 @@ public:
     virtual int32_t GetMousePushTime() const = 0;
     // 0x11: the wheel goes to the focused canvas.
     virtual uint32_t GetApplicationFlags() const = 0;
-    // Extension slot 3, cleared around every right-button release.
+    // Extension slot 3: the canvas of the form a right press went to, for
+    // the quick-view menu of its release; cleared after every release.
+    virtual void* GetExtensionSlot3() const = 0;
     virtual void SetExtensionSlot3(void* value) = 0;
     // The application's option that keeps the mouse wheel on the combo
     // that has the focus; 0 unless set.

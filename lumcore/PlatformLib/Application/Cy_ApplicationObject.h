@@ -249,6 +249,7 @@ public:
     int ShowFrameOutline(int show);
     int MoveFrameOutline(const Cy_Rect& screen);
     int GetFrameOutline(Cy_Rect& screen, int& visible) const;
+    int BoundFrameOutline(const Cy_Rect& screen);
     Cy_ApplicationReserved& GetReserved() { return *m_reserved; }
     int32_t GetMouseHoverTime() const { return m_reserved->mouseHoverTime; }
     int32_t GetMousePushTime() const { return m_reserved->mousePushTime; }

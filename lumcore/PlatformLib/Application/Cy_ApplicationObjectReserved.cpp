@@ -87,6 +87,15 @@ int Cy_ApplicationObject::GetFrameOutline(Cy_Rect& screen, int& visible) const
     return 0;
 }
 
+int Cy_ApplicationObject::BoundFrameOutline(const Cy_Rect& screen)
+{
+    Cy_BorderWindow* window = GetBorderWindow();
+    if (!window)
+        return -1;
+    window->SetBoundsRect(screen);
+    return 0;
+}
+
 int32_t Cy_ApplicationObject::get_reserved(const char* name, Cy_Variant& value) const
 {
     if (!name)

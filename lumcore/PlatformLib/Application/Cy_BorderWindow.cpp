@@ -46,6 +46,8 @@ int32_t Cy_BorderWindow::OnPaint(Cy_Painter& painter)
     RECT placed{};
     (void)::GetWindowRect(GetWindowHandle(), &placed);
     Cy_Rect clip = m_borderRect;
+    if (!m_boundsRect.IsEmpty() && !clip.Intersect(m_boundsRect))
+        return 0;
     clip.Offset(-placed.left, -placed.top);
     Cy_Pen pen(kOutlineColor);
     pen.SetWidth(kOutlineWidth);

@@ -21,14 +21,19 @@ public:
     void Destroy() override;
     // The outline takes no messages of its own.
     int32_t ProcessMessageMap(void* record, int& handled) override;
-    // Draws the outline, clipped to the rectangle, as a thick translucent
-    // dark frame around the whole window.
+    // Draws the outline, clipped to the rectangle and the bounds, as a
+    // thick translucent dark frame around the whole window.
     int32_t OnPaint(Cy_Painter& painter) override;
 
     // The outline in screen coordinates.
     void SetBorderRect(const Cy_Rect& rect) { m_borderRect = rect; }
     const Cy_Rect& GetBorderRect() const { return m_borderRect; }
+    // Where the outline may show, in screen coordinates (the client area
+    // of the frame that holds the dragged one); empty for anywhere.
+    void SetBoundsRect(const Cy_Rect& rect) { m_boundsRect = rect; }
+    const Cy_Rect& GetBoundsRect() const { return m_boundsRect; }
 
 private:
     Cy_Rect m_borderRect;
+    Cy_Rect m_boundsRect;
 };

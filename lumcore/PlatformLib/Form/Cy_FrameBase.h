@@ -161,6 +161,9 @@ public:
     int ShowDragOutline(int show);
     int MoveDragOutline(const Cy_Rect& screen);
     int GetDragOutline(Cy_Rect& screen, int& visible);
+    // Keeps the outline within screen, or, without one, within the owner
+    // frame's client area (anywhere without an owner).
+    int BoundDragOutline(const Cy_Rect* screen);
     // A step of a drag in mode 1: the outline moves by (dx, dy) and shows;
     // a hidden one starts on the frame's rectangle on the screen. -1
     // without an outline window.
@@ -443,6 +446,7 @@ public:
     // The frame's style values, for derived frames and tests.
     Cy_StyleProperty& TitleBarHeightProperty() { return m_titlebarheight; }
     Cy_StyleProperty& StatusBarHeightProperty() { return m_statusbarheight; }
+    Cy_StyleProperty& BackgroundProperty() { return m_background; }
 
 private:
     // Reports a catalogue code through the form's error road with the

@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Animation/Cy_MoveAnimation.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppSettings.h"
+#include "lumcore/PlatformLib/AppServices/Cy_AppState.h"
 #include "lumcore/PlatformLib/AppServices/Cy_AppWindowHost.h"
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_ComponentDraw.h"
@@ -633,6 +634,8 @@ int32_t Cy_FrameBase::CheckDragMoveAndResize(Cy_Canvas* pressed, CY_WINMSG_MOUSE
             (void)canvas->SetCapture();
         if (moveType == 0)
             SetDragTracking(1);
+        else if (moveType == 1)
+            (void)BoundDragOutline(nullptr);
         return 0;
     }
     if (!pressed || (pressed != canvas.Get() && !(m_statusbar && pressed == m_statusbar->GetComponentCanvas())))
@@ -758,6 +761,21 @@ int Cy_FrameBase::GetDragOutline(Cy_Rect& screen, int& visible)
     return host ? host->GetFrameOutline(screen, visible) : -1;
 }
 
+int Cy_FrameBase::BoundDragOutline(const Cy_Rect* screen)
+{
+    Cy_Rect bounds;
+    if (screen) {
+        bounds = *screen;
+    } else {
+        // A frame of its own may go anywhere: the bounds a nested drag left
+        // do not hold for it.
+        if (Cy_FrameBase* owner = GetOwnerFrameField())
+            (void)owner->GetClientCoord(bounds, CY_COORD_SCREEN);
+    }
+    Cy_AppWindowHost* host = Cy_AppWindowHostOf(GetPlatformGlobal());
+    return host ? host->BoundFrameOutline(bounds) : -1;
+}
+
 int Cy_FrameBase::StepDragOutline(int dx, int dy)
 {
     Cy_Rect outline;
@@ -796,9 +814,19 @@ int Cy_FrameBase::DropDragOutline(Cy_Point* point)
 int32_t Cy_FrameBase::ReservedMethod(int code, void* arg, int count, void*)
 {
     switch (code) {
+    case 0:
+        // A load the frame gave up: the units registered for its address go.
+        if (count > 0 && arg)
+            if (const Cy_XString name = static_cast<const Cy_Variant*>(arg)->Deref().ToString(); !name.IsEmpty())
+                if (Cy_AppState* state = Cy_AppStateOf(GetPlatformGlobal()))
+                    (void)state->DropLoadUnits(name);
+        break;
     case 3:
         if (count == 1 && arg)
             *static_cast<int32_t*>(arg) = FrameMoveType();
+        break;
+    case 5:
+        (void)BoundDragOutline(static_cast<const Cy_Rect*>(arg));
         break;
     case 6:
         if (arg)

@@ -118,6 +118,19 @@ int32_t Cy_Image::Request(Cy_PlatformGlobal* global, const Cy_XString& url, cons
 // the cache answers with the item whose name becomes the URL text.
 int32_t Cy_Image::LoadImageW()
 {
+    return RequestOwn(0);
+}
+
+int32_t Cy_Image::LoadImageNow()
+{
+    if (GetLoadedImage())
+        return 0;
+    const int32_t result = RequestOwn(m_sync ? Cy_AppImages::kWaitOnAnyThread : 0);
+    return result < 0 ? result : GetLoadedImage() ? 0 : 1;
+}
+
+int32_t Cy_Image::RequestOwn(int mode)
+{
     const Cy_XString url = m_id.IsEmpty() ? m_url : m_id;
     if (url.IsEmpty())
         return -1;
@@ -129,7 +142,7 @@ int32_t Cy_Image::LoadImageW()
         Cy_Component* component = components.OwnComponent(target);
         if (!component)
             return -1;
-        return Request(components.PlatformGlobalOf(component), url, m_baseLocation, component, 0);
+        return Request(components.PlatformGlobalOf(component), url, m_baseLocation, component, mode);
     }
     if (components.IsVisualObject(target))
         return -1;
@@ -137,7 +150,7 @@ int32_t Cy_Image::LoadImageW()
     // the first object above it that is one.
     for (Cy_Object* object = target; object; object = object->GetParentObject())
         if (Cy_PlatformGlobal* global = Cy_PlatformGlobalCast::FromObject(object))
-            return Request(global, url, m_baseLocation, nullptr, 0);
+            return Request(global, url, m_baseLocation, nullptr, mode);
     return -1;
 }
 

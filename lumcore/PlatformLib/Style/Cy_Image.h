@@ -45,6 +45,13 @@ public:
     // Asks the image cache of the target's application for the ID; the
     // request's result, or -1 when no request could be made.
     int32_t LoadImageW() override;
+    // Loads the image before it returns when it is not loaded yet: 0 when
+    // it is loaded now, 1 when it is still on its way, -1 when no request
+    // could be made. A synchronous image (SetSync) also waits on the
+    // engine's window thread for a load of the same address already under
+    // way (no longer than the application's load wait); any other waits
+    // for one only on other threads.
+    int32_t LoadImageNow();
     // Drops the cache entry of the URL (else the ID) and the loaded image; 0.
     int32_t UnLoadImage() override;
     virtual void SetScript(int flag) { m_sync = flag; }
@@ -69,6 +76,8 @@ public:
     int32_t method_getBinary(const Cy_Variant* args, int argc, Cy_Variant& result);
 
 private:
+    // Asks the image cache for the ID (else the URL) for the owner.
+    int32_t RequestOwn(int mode);
     int32_t Request(Cy_PlatformGlobal* global, const Cy_XString& url, const Cy_XString& base,
                     Cy_Component* component, int flag);
 

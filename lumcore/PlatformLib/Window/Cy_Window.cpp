@@ -706,8 +706,6 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
     Cy_PointerSettings* pointer = message == WM_RBUTTONUP ? Cy_PointerSettingsOf(global) : nullptr;
     if (message == WM_LBUTTONDOWN)
         m_leftPressDispatching = 1;
-    if (message == WM_RBUTTONUP && pointer)
-        pointer->SetExtensionSlot3(nullptr);
     if (focusLossControl && focusState)
         focusState->SetFocusChangeContext(this, 3);
 
@@ -741,6 +739,8 @@ LRESULT Cy_Window::ConvertAndDispatch(HWND hwnd, UINT message, WPARAM wParam, LP
                 focusState->GetGlobalCapturedWindow()->ReleaseCapture();
         }
     }
+    // The canvas a right press left in slot 3 serves that press's release
+    // (the form's quick-view menu): once the release is dispatched it goes.
     if (message == WM_RBUTTONUP && pointer)
         pointer->SetExtensionSlot3(nullptr);
     if (message == WM_TOUCH) {

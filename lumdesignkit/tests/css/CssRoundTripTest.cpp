@@ -208,8 +208,13 @@ std::vector<Sheet> RepositorySheets()
             it.disable_recursion_pending();
             continue;
         }
-        if (it->is_regular_file() && it->path().extension() == ".css")
-            sheets.push_back({it->path().string(), ReadFile(it->path())});
+        if (it->is_regular_file() && it->path().extension() == ".css") {
+            // The sheet as the CSS view hands it on: a UTF-8 mark read off.
+            std::string text = ReadFile(it->path());
+            if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+                text.erase(0, 3);
+            sheets.push_back({it->path().string(), std::move(text)});
+        }
     }
     return sheets;
 }

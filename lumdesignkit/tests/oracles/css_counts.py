@@ -1,7 +1,8 @@
 """The reference counts of style sheets, read by Python's tinycss2: for every
 file named on the command line one line "<rules> <selectors> <declarations>",
 or "reject" when tinycss2 reports a parse error anywhere in the sheet.
-Selectors are the comma-separated parts of each rule's prelude."""
+Selectors are the comma-separated parts of each rule's prelude; declarations
+are those with a value."""
 import sys
 
 import tinycss2
@@ -17,7 +18,11 @@ def counts(text):
         for item in tinycss2.parse_declaration_list(rule.content, skip_comments=True, skip_whitespace=True):
             if item.type != "declaration":
                 return None
-            declarations += 1
+            # A declaration with nothing after its colon (not even
+            # "!important") sets nothing: it is not counted (the IDE writes
+            # such empty rows for a new selector's properties).
+            if item.important or any(t.type not in ("whitespace", "comment") for t in item.value):
+                declarations += 1
     return rules, selectors, declarations
 
 

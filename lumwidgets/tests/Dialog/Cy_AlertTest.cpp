@@ -176,6 +176,40 @@ TEST_F(AlertRoad, TheFittedSizeAndTheFrame)
     }
 }
 
+// An icon whose image had not loaded when the box was given it (here it
+// had no owner to load for yet) is loaded when the box is fitted, so the
+// frame makes room for it.
+TEST_F(AlertRoad, AnIconNotLoadedYetIsLoadedForTheFit)
+{
+    Step([&](Cy_Alert& box) {
+        Cy_Rect without;
+        ASSERT_EQ(box.GetCalcComponentFitSize(nullptr, without), 0);
+        Cy_Variant value;
+        ASSERT_EQ(box.GetProperty(Cy_XString("icon"), value), 0);
+        auto* held = dynamic_cast<Cy_Picture*>(value.Deref().ToObject());
+        ASSERT_NE(held, nullptr);
+        const Cy_ImagePtr image = held->GetImageObject();
+        ASSERT_TRUE(image);
+        Cy_Object* owner = image->GetOwner();
+        image->SetOwner(nullptr);
+        (void)held->Load(Cy_XString("URL('theme://tb_close.png')"));
+        image->SetOwner(owner);
+        ASSERT_EQ(image->GetLoadedImage(), nullptr);
+
+        Cy_Rect with;
+        ASSERT_EQ(box.GetCalcComponentFitSize(nullptr, with), 0);
+        void* loaded = image->GetLoadedImage();
+        ASSERT_NE(loaded, nullptr);
+        int width = 0, height = 0;
+        ASSERT_GE(Cy_Painter::GetImageSize(loaded, &width, &height, 0), 0);
+        ASSERT_GT(height, 0);
+        EXPECT_EQ(with.bottom, without.bottom + height);
+        EXPECT_GE(with.right, 8 + width + 6);
+        plat::headless::KeyDown(VK_ESCAPE);
+    });
+    EXPECT_EQ(Show("t", "x"), 1);
+}
+
 TEST_F(AlertRoad, PropertiesThroughTheRows)
 {
     Step([&](Cy_Alert& box) {
@@ -220,9 +254,9 @@ TEST_F(AlertRoad, TheThemesCaptionsReachTheButtons)
 
 namespace {
 
-// Icons from a local file or a resource load at once; one that has to come
-// over the network loads as every other picture does.
-TEST(AlertIcons, OnlyLocalOrResourcePicturesLoadAtOnce)
+// Every icon is switched to synchronous loading as it is given, wherever
+// it comes from.
+TEST(AlertIcons, EveryIconLoadsSynchronously)
 {
     Cy_ObjectPtr made(Cy_Alert::GetClassObject()->CreateInstanceObject());
     ASSERT_TRUE(made);
@@ -234,9 +268,9 @@ TEST(AlertIcons, OnlyLocalOrResourcePicturesLoadAtOnce)
     } rows[] = {
         {"icon", "URL('theme://images/alert.png')", 1},
         {"erroricon", "URL('file:///srv/app/error.png')", 1},
-        {"questionicon", "URL('http://host/q.png')", 0},
-        {"warningicon", "URL('HTTPS://host/w.png')", 0},
-        {"informationicon", "URL('images/i.png')", 0},  // relative: wherever the form came from
+        {"questionicon", "URL('http://host/q.png')",1},
+        {"warningicon", "URL('HTTPS://host/w.png')",1},
+        {"informationicon", "URL('images/i.png')",1},  // relative: wherever the form came from
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.value);

@@ -10,8 +10,12 @@
 #include "tests/File/TransferScene.h"
 
 #include "lumcore/PlatformLib/Component/Cy_ErrorEventInfo.h"
+#include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
 #include "lumdata/Cy_Dataset.h"
+#include "lumdata/Cy_DatasetEventInfo.h"
 #include "lumwidgets/Button/Cy_Button.h"
 #include "lumwidgets/Edit/Cy_Edit.h"
 #include "lumwidgets/File/Cy_FileUploadItemEventInfo.h"
@@ -233,6 +237,20 @@ TEST_F(FileUploadScene, ItemsTakeTheirPathsFromTheInnerDataset)
     EXPECT_STREQ(up->PathAt(0).GetString(), "z.txt");
     EXPECT_STREQ(up->PathAt(1).GetString(), "c.txt");
     EXPECT_TRUE(up->PathAt(2).IsEmpty());
+    // A move of the row position that names both rows fills the items from
+    // the dataset again.
+    const struct {
+        int oldrow, newrow;
+        const char* path;
+    } moves[] = {{-1, 1, "typed.txt"}, {1, -1, "typed.txt"}, {0, 1, "z.txt"}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(std::to_string(move.oldrow) + " to " + std::to_string(move.newrow));
+        SetPath(up, 0, "typed.txt");
+        const Cy_ObjectPtrT<Cy_DSRowPosChangeEventInfo> info(new Cy_DSRowPosChangeEventInfo(move.oldrow, move.newrow));
+        EXPECT_EQ(up->OnRowPosChanged(ds, info.Get()), 0);
+        EXPECT_STREQ(up->PathAt(0).GetString(), move.path);
+    }
+    EXPECT_EQ(up->OnRowPosChanged(ds, nullptr), -1);
     // A name the form does not know leaves the items as they are.
     ASSERT_EQ(up->SetProperty(Cy_XString("innerdataset"), Cy_Variant(Cy_XString("nothere"))), 0);
     EXPECT_STREQ(up->PathAt(0).GetString(), "z.txt");
@@ -241,27 +259,137 @@ TEST_F(FileUploadScene, ItemsTakeTheirPathsFromTheInnerDataset)
     EXPECT_STREQ(up->PathAt(0).GetString(), "z.txt");
 }
 
-// The item styles reach the items they name, those made later too.
-TEST_F(FileUploadScene, ItemStylesReachTheirItems)
+// What an item's style resolves to: the value's text, "(none)" without one.
+std::string Resolved(Cy_Component* item, Cy_StyleProperty& holder, const char* name, int pseudo = 1)
 {
-    Cy_FileUpload* up = BuildOne(R"( itemcount="1" editcolor="#112233")");
+    Cy_Variant out;
+    (void)item->GetStyleValue(holder, Cy_XString(name), out, pseudo, nullptr);
+    Cy_XString text;
+    if (!out.ToObject() || !out.ToObject()->ConvToString(text) || text.IsEmpty())
+        return "(none)";
+    return text.GetString();
+}
+
+// The items ask the component for their look: its item style of the
+// item's kind when one is set (also for items made later, and as it changes),
+// else its own align, font and colour; the component's rules apply in the
+// item's pseudo state.
+TEST_F(FileUploadScene, ItemsResolveTheirLookThroughTheComponent)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="1" color="#010203" align="right" editcolor="#112233")"
+                                 R"( editborder="1px solid #445566" buttonbackground="#fde68a" editmargin="1 2 3 4")");
     ASSERT_NE(up, nullptr);
-    auto styleOf = [](Cy_Component* item, const char* name) {
-        Cy_Variant value;
-        Cy_XString text;
-        if (item->GetProperty(Cy_XString(name), value) == 0 && value.Deref().ToObject())
-            (void)value.Deref().ToObject()->ConvToString(text);
-        return std::string(text.GetString() ? text.GetString() : "");
+    Cy_Edit* edit = up->EditAt(0);
+    Cy_Button* button = up->ButtonAt(0);
+    const struct {
+        const char* what;
+        Cy_Component* item;
+        Cy_StyleProperty Cy_Component::*holder;
+        const char* name;
+        std::string want;
+    } rows[] = {
+        {"edit colour", edit, &Cy_Component::color, "color", "#112233ff"},
+        {"edit border", edit, &Cy_Component::border, "border", "1px solid #445566ff "},
+        {"edit margin", edit, &Cy_Component::margin, "margin", "1 2 3 4"},
+        {"edit background unset", edit, &Cy_Component::background, "background", "(none)"},
+        {"edit align falls back", edit, &Cy_Component::align, "align", Resolved(up, up->align, "align")},
+        {"button background", button, &Cy_Component::background, "background", "#fde68aff"},
+        {"button colour falls back", button, &Cy_Component::color, "color", "#010203ff"},
+        {"button border unset", button, &Cy_Component::border, "border", "(none)"},
+        {"button align is its own", button, &Cy_Component::align, "align", "(none)"},
     };
-    EXPECT_EQ(styleOf(up->EditAt(0), "color"), "#112233ff");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(Resolved(row.item, row.item->*row.holder, row.name), row.want);
+    }
+
+    // A change reaches the items at once, and items made later ask too.
     ASSERT_EQ(up->SetProperty(Cy_XString("buttoncolor"), Cy_Variant(Cy_XString("#445566"))), 0);
-    EXPECT_EQ(styleOf(up->ButtonAt(0), "color"), "#445566ff");
+    EXPECT_EQ(Resolved(button, button->color, "color"), "#445566ff");
     (void)Call(*up, "appendItem");
-    EXPECT_EQ(styleOf(up->EditAt(1), "color"), "#112233ff");
-    EXPECT_EQ(styleOf(up->ButtonAt(1), "color"), "#445566ff");
-    Cy_Variant given;
-    ASSERT_EQ(up->GetProperty(Cy_XString("buttoncolor"), given), 0);
-    EXPECT_STREQ(given.Deref().ToString().GetString(), "#445566");
+    ASSERT_EQ(up->ItemCount(), 2);
+    EXPECT_EQ(Resolved(up->EditAt(1), up->EditAt(1)->color, "color"), "#112233ff");
+    EXPECT_EQ(Resolved(up->ButtonAt(1), up->ButtonAt(1)->color, "color"), "#445566ff");
+    // A null write drops the value: the component's colour again.
+    ASSERT_EQ(up->SetProperty(Cy_XString("editcolor"), Cy_Variant()), 0);
+    EXPECT_EQ(Resolved(edit, edit->color, "color"), "#010203ff");
+
+    // The style sheet's rules of the component, in the item's pseudo state.
+    Cy_ObjectPtrT<Cy_CSSObjectList> sheets = new Cy_CSSObjectList();
+    ASSERT_EQ(sheets->AddStyle("app", "FileUpload:mouseover { editcolor: #aa0000; }"), 0);
+    form->SetCSSObjectList(sheets.Get());
+    (void)up->ApplyCSSObject(nullptr);
+    EXPECT_EQ(Resolved(edit, edit->color, "color", 17), "#aa0000ff");
+    EXPECT_EQ(Resolved(edit, edit->color, "color", 1), "#010203ff");
+    form->SetCSSObjectList(nullptr);
+
+    // Anyone else asking gets nothing.
+    Cy_Variant out;
+    unsigned cache = 0;
+    EXPECT_EQ(up->OnRequestRefStyleValue(up, cache, Cy_XString("color"), out, 1), 0);
+    EXPECT_EQ(out.ToObject(), nullptr);
+}
+
+// Keys on the component act on the current item's path: its caret and
+// selection move (the path stays, it is read-only); with no current item
+// they reach no item.
+TEST_F(FileUploadScene, KeysActOnTheCurrentItemsPath)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="2")");
+    ASSERT_NE(up, nullptr);
+    SetPath(up, 0, "abcdef");
+    SetPath(up, 1, "ghijkl");
+    auto press = [&](int virtualKey, int keys) {
+        CY_WINMSG_KEY_ARG record;
+        record.size = sizeof(record);
+        record.code = CYWM_KEYDOWN;
+        record.target = up->GetComponentCanvas();
+        record.virtualKey = virtualKey;
+        record.keys = keys;
+        const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+        (void)up->OnKeyDown(record.target, info.Get());
+    };
+    auto selection = [](Cy_Edit* edit) {
+        int start = -1, end = -1, caret = -1;
+        edit->GetSelect(start, end, caret);
+        return std::to_string(start) + "-" + std::to_string(end) + " at " + std::to_string(caret);
+    };
+    for (int i = 0; i < 2; ++i)
+        up->EditAt(i)->SetSelect(0, 0, 0);
+
+    ASSERT_EQ(up->SelectItem(1), 0);
+    press(VK_END, CY_KEY_SHIFT);
+    EXPECT_EQ(selection(up->EditAt(1)), "0-6 at 6");
+    EXPECT_EQ(selection(up->EditAt(0)), "0-0 at 0");
+    press(VK_LEFT, 0);
+    EXPECT_EQ(selection(up->EditAt(1)), "5-5 at 5");
+    press('X', 0);
+    EXPECT_STREQ(up->PathAt(1).GetString(), "ghijkl");
+
+    up->ClearCurrent();
+    press(VK_HOME, 0);
+    EXPECT_EQ(selection(up->EditAt(1)), "5-5 at 5");
+    EXPECT_EQ(selection(up->EditAt(0)), "0-0 at 0");
+}
+
+// The item margins apply where the items are placed.
+TEST_F(FileUploadScene, TheItemMarginsShrinkTheItemsInTheirRows)
+{
+    Cy_FileUpload* up = BuildOne(R"( itemcount="2" itemheight="22" buttonsize="20")");
+    ASSERT_NE(up, nullptr);
+    const Cy_Rect editBefore = up->EditAt(1)->GetCanvasRect();
+    const Cy_Rect buttonBefore = up->ButtonAt(1)->GetCanvasRect();
+    ASSERT_EQ(up->SetProperty(Cy_XString("editmargin"), Cy_Variant(Cy_XString("1 2 3 4"))), 0);
+    ASSERT_EQ(up->SetProperty(Cy_XString("buttonmargin"), Cy_Variant(Cy_XString("2"))), 0);
+    const Cy_Rect edit = up->EditAt(1)->GetCanvasRect();
+    const Cy_Rect button = up->ButtonAt(1)->GetCanvasRect();
+    // Top, right, bottom, left.
+    EXPECT_EQ(edit.top, editBefore.top + 1);
+    EXPECT_EQ(edit.right, editBefore.right - 2);
+    EXPECT_EQ(edit.bottom, editBefore.bottom - 3);
+    EXPECT_EQ(edit.left, editBefore.left + 4);
+    EXPECT_EQ(button.left, buttonBefore.left + 2);
+    EXPECT_EQ(button.bottom, buttonBefore.bottom - 2);
 }
 
 // Items higher in total than the client area need the vertical bar, whose
@@ -410,7 +538,8 @@ TEST_F(FileUploadPaint, SceneOfItsItems)
 {
     Cy_FileUpload* up = BuildOne(R"( itemcount="3" itemheight="22" background="#ffffff")"
                                  R"( border="1px solid #5a6470" padding="2" editcolor="#2b6cb0")"
-                                 R"( buttonbackground="#fde68a")",
+                                 R"( editborder="1px solid #8c96a0" editmargin="0 0 2 2" buttonborder="1px solid #b7791f")"
+                                 R"( buttonbackground="#fde68a" buttonmargin="0 0 0 2")",
                                  100);
     ASSERT_NE(up, nullptr);
     SetPath(up, 0, "C:\\reports\\march.pdf");

@@ -137,7 +137,8 @@ protected:
             R"( downloadurl=")" + peer.Url("/files/report.bin") + R"("/>)" +
             R"(<FileUpload id="up" left="10" top="44" width="240" height="80" itemcount="3" itemheight="22")"
             R"( font="antialias 10 DejaVu Sans" background="#ffffff" border="1px solid #5a6470")"
-            R"( buttonbackground="#fde68a" uploadurl=")" + peer.Url("/up") + R"("/>)";
+            R"( editborder="1px solid #8c96a0" buttonborder="1px solid #8c96a0" buttonbackground="#fde68a")"
+            R"( uploadurl=")" + peer.Url("/up") + R"("/>)";
         Build(260, 134, layout, R"(<Dataset id="ds" onload="onds"/>)", "",
               R"(var seen = ""; function onds(obj, e) { seen += e.reason + ";"; })");
         ASSERT_TRUE(form);

@@ -13,6 +13,9 @@
 #include "lumwidgets/Menu/Cy_PopupMenu.h"
 
 #include "lumbase/xml/Cy_XmlNode.h"
+#include "lumcore/PlatformLib/App/Cy_ParsedCmd.h"
+#include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
+#include "lumcore/PlatformLib/AppServices/Cy_PlatformWndHost.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
@@ -297,6 +300,53 @@ TEST_F(FormContextMenuPaint, AnOpenMenuOverAnEdit)
     window->UpdateWindow();
     Pump();
     ExpectFormScene(Screen(menu), "contextmenu");
+}
+
+}  // namespace
+
+namespace {
+
+// The application as a quick-view run's host: it notes where the menu of
+// a right-button release was asked for.
+class QuickViewHost : public Cy_PlatformWndHost {
+public:
+    int HasApplicationObject() override { return 1; }
+    void OpenContextMenu(Cy_FormBase* form, int x, int y) override
+    {
+        opened.push_back((form ? std::string(form->GetName()) : "none") + " " + std::to_string(x) + "," +
+                         std::to_string(y));
+    }
+    std::vector<std::string> opened;
+};
+
+class FormQuickView : public FormContextMenu {};
+
+// In quick view a right press and release on a form loaded from an address
+// (on a component of it, too) opens the application's menu at the pointer
+// in the form's coordinates; a release whose press went nowhere opens none.
+TEST_F(FormQuickView, ARightClickOpensTheApplicationsMenu)
+{
+    Build(240, 120, R"(<Button id="ok" left="100" top="40" width="80" height="30" text="OK"/>)");
+    QuickViewHost host;
+    Cy_ParsedCmd cmd;
+    ASSERT_EQ(cmd.ParseCommandLineWithOption(Cy_XString("-VQ true")), 1);
+    m_global->SetParsedCmd(&cmd);
+    m_global->SetPlatformWndHost(&host);
+    form->SetUrlLoaded(1);
+    ASSERT_NE(m_global->GetQuickViewMode(), 0);
+
+    RightClick(20, 30);
+    RightClick(120, 50);
+    EXPECT_EQ(host.opened, (std::vector<std::string>{"main 20,30", "main 120,50"}));
+    EXPECT_EQ(m_global->GetExtensionSlot3(), nullptr) << "the release lets go of the press's canvas";
+
+    host.opened.clear();
+    plat::headless::MouseUp(30, 30, VK_RBUTTON);
+    Pump();
+    EXPECT_TRUE(host.opened.empty());
+
+    m_global->SetPlatformWndHost(nullptr);
+    m_global->SetParsedCmd(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "lumwidgets/Form/Cy_Form.h"
 
+#include "lumcore/PlatformLib/AppServices/Cy_AppUrls.h"
+#include "lumcore/PlatformLib/Load/Cy_CommProcEventAgent.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -169,6 +172,42 @@ TEST_F(ChildFrameTest, BadFormTextIsTriedAsAnAddress)
         EXPECT_EQ(frame->GetMainForm(), nullptr);
         EXPECT_EQ(frame->GetLoadFailed(), 1);
     }
+}
+
+// The load of the main form is heard through the application's unit for
+// its address: the frame hangs its three handlers on the unit's events, a
+// load that fails drops the address's units (so does the frame's reserved
+// call, the name compared without letter case), and a frame that goes
+// takes its handlers off.
+TEST_F(ChildFrameTest, ALoadIsHeardThroughAUnitOfItsAddress)
+{
+    Cy_CommProcEventAgent& agent = global->GetCommProcEventAgent();
+    Cy_ChildFrame* frame = CreatedFrame("");
+    ASSERT_NE(frame, nullptr);
+    const Cy_XString missing(("file://" + folder.Path() + "/missing.xfdl").c_str());
+    Cy_XString full;
+    Cy_Service* service = nullptr;
+    ASSERT_GT(Cy_AppUrlsOf(global.Get())->TransUrlIntoFullUrl(missing, full, service), 0);
+    // The unit the frame's load will find, its events held here.
+    Cy_EventObject* made[3] = {};
+    ASSERT_EQ(global->AddLoadUnit(full, frame, nullptr, made), 0);
+    const Cy_ObjectPtrT<Cy_EventObject> heard[3] = {made[0], made[1], made[2]};
+    EXPECT_EQ(agent.GetUnitCount(), 1);
+    EXPECT_EQ(frame->LoadMainForm(missing), -1);
+    EXPECT_EQ(agent.GetUnitCount(), 0);
+    for (const auto& event : heard)
+        EXPECT_EQ(event->GetHandlerCount(), 1);
+
+    const Cy_XString other((folder.Path() + "/b.xfdl").c_str());
+    ASSERT_EQ(global->AddLoadUnit(other, frame, nullptr, made), 0);
+    EXPECT_EQ(agent.GetUnitCount(), 1);
+    Cy_Variant upper(Cy_XString((folder.Path() + "/B.XFDL").c_str()));
+    EXPECT_EQ(frame->ReservedMethod(0, &upper, 1, nullptr), 0);
+    EXPECT_EQ(agent.GetUnitCount(), 0);
+
+    frame->Destroy();
+    for (const auto& event : heard)
+        EXPECT_EQ(event->GetHandlerCount(), 0);
 }
 
 // A formurl equal but for case loads nothing; an empty URL over a loaded

@@ -6,6 +6,7 @@
 
 #include "lumwidgets/Frame/Cy_HFrameSet.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
+#include "lumcore/PlatformLib/Application/Cy_BorderWindow.h"
 #include "lumwidgets/Frame/Cy_TileFrameSet.h"
 #include "lumwidgets/Frame/Cy_VFrameSet.h"
 
@@ -269,6 +270,10 @@ TEST_F(OutlineFrameSets, TheOutlineFollowsTheDragAndPlacesTheChild)
     plat::headless::MouseDown(10, 8);
     Pump();
     ASSERT_TRUE(dragged->IsDragMoving());
+    // The outline shows only over the set's client area.
+    Cy_Rect client;
+    (void)set->GetClientCoord(client, CY_COORD_SCREEN);
+    EXPECT_EQ(app->GetBorderWindow()->GetBoundsRect(), client);
     plat::headless::MouseMove(130, 8);
     Pump();
     EXPECT_EQ(RectOf(dragged), Cy_Rect(0, 0, 100, 200));

@@ -6,6 +6,7 @@
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
 
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
+#include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,42 @@ TEST_F(TabFrameTest, ButtonStylesPassToTheStrip)
     Cy_XString madeText;
     (void)made->ConvToString(madeText);
     EXPECT_EQ(std::string(madeText.GetString()).find("ff0000"), std::string::npos);
+}
+
+// The strip reads its background, gradation and button styles from the
+// frame when it draws: a value changed in place on the frame, or one set
+// after the strip was made, is what the strip sees.
+TEST_F(TabFrameTest, TheStripReadsItsStylesFromTheFrame)
+{
+    Cy_TabFrame* frame = MakeTabFrame(Pages("ab"));
+    ASSERT_NE(frame, nullptr);
+    Cy_TabBase* tab = frame->GetTab();
+    auto seen = [&](Cy_StyleProperty& holder, const char* name) {
+        Cy_Variant value;
+        (void)tab->GetStyleValue(holder, Cy_XString(name), value, nullptr);
+        Cy_XString text;
+        if (Cy_Object* object = value.Deref().ToObject())
+            (void)object->ConvToString(text);
+        return std::string(text.GetString());
+    };
+    ASSERT_EQ(frame->SetProperty(Cy_XString("background"), Text("#123456")), 0);
+    EXPECT_NE(seen(tab->background, "background").find("123456"), std::string::npos);
+    ASSERT_EQ(frame->SetProperty(Cy_XString("buttonbackground"), Text("#dfe6ee")), 0);
+    EXPECT_NE(seen(tab->buttonbackground, "buttonbackground").find("dfe6ee"), std::string::npos);
+    // The frame's value object changed in place: no setter runs.
+    Cy_Variant held;
+    ASSERT_EQ(frame->GetProperty(Cy_XString("buttonbackground"), held), 0);
+    auto* back = dynamic_cast<Cy_BackGround*>(held.Deref().ToObject());
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->Load(Cy_XString("#ff8800"), Cy_XString(" ")), 0);
+    EXPECT_NE(seen(tab->buttonbackground, "buttonbackground").find("ff8800"), std::string::npos);
+    back = nullptr;
+    held.Clear();
+    // NULL on the frame leaves the strip without the value.
+    Cy_Variant null;
+    null.SetNULL();
+    ASSERT_EQ(frame->SetProperty(Cy_XString("buttonbackground"), null), 0);
+    EXPECT_EQ(seen(tab->buttonbackground, "buttonbackground").find("ff8800"), std::string::npos);
 }
 
 class TabFrameActivation : public TabFrameScene {};

@@ -253,6 +253,28 @@ TEST_F(MenuTest, TheItemAccessibilityNamesAndDescribesTheItems)
     EXPECT_STRNE(bar->GetAccessibleName(0).GetString(), "");
 }
 
+// A bind text in itemaccessibility is read for each item's row: every item
+// is named and described by its own cell, an item whose cell is empty by
+// its caption; the getter hands the text back.
+TEST_F(MenuTest, ABoundItemAccessibilityIsReadForEachItem)
+{
+    Bind({{0, "File", "", "menuitem enable all 'File items' 'Open and save' ''"},
+          {1, "Open"},
+          {0, "Edit", "", "menuitem enable all 'Edit items' 'Cut, copy, paste' ''"},
+          {0, "Help"}});
+    Set("tooltiptext", "Main menu");
+    Set("itemaccessibility", "bind:hotkey");
+    Cy_Variant text;
+    ASSERT_EQ(bar->GetProperty(Cy_XString("itemaccessibility"), text), 0);
+    EXPECT_STREQ(text.Deref().ToString().GetString(), "bind:hotkey");
+    const std::pair<const char*, const char*> expected[] = {
+        {"File items", "Open and save"}, {"Edit items", "Cut, copy, paste"}, {"Help", "Main menu"}};
+    for (int child = 1; child <= 3; ++child) {
+        EXPECT_STREQ(bar->GetAccessibleName(child).GetString(), expected[child - 1].first) << child;
+        EXPECT_STREQ(bar->GetAccessibleDescription(child).GetString(), expected[child - 1].second) << child;
+    }
+}
+
 TEST_F(MenuTest, AMouseInfoOfTheBarNamesTheTopItem)
 {
     Bind(Levels({0, 1, 1, 0, 0}));

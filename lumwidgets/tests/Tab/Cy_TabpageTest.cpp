@@ -13,6 +13,8 @@
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
 #include "lumcore/PlatformLib/Style/Cy_BackGround.h"
 #include "lumcore/PlatformLib/Style/Cy_CSSObjectList.h"
+#include "lumcore/PlatformLib/Style/Cy_EffectTrigger.h"
+#include "lumcore/PlatformLib/Animation/Cy_Animation.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +223,61 @@ TEST_F(TabpageTest, FocusInAPageClearsTheStripsMark)
     Page(0)->OnSetFocus(record.target, info.Get());
     EXPECT_EQ(tab->HaveContainerOnlyFocus(), 0);
     EXPECT_EQ(Page(0)->OnLButtonDblClk(record.target, info.Get()), 1);
+}
+
+// The pointer entering or leaving a page: its event first, then its effect,
+// then the mouse status (the effect still sees the status from before).
+class StatusProbe : public Cy_Animation {
+public:
+    StatusProbe(std::vector<std::string>* log, Cy_Tabpage* page) : m_log(log), m_page(page) {}
+    int32_t DoBeginTransition(Cy_Object*) override { return Note("begin"); }
+    int32_t DoEndTransition(Cy_Object*) override { return Note("end"); }
+    int32_t DoRun(Cy_Object*) override { return Note("run"); }
+
+private:
+    int32_t Note(const char* step)
+    {
+        m_log->push_back(std::string(step) + " " + std::to_string(m_page->mouseStatus));
+        return 0;
+    }
+    std::vector<std::string>* m_log;
+    Cy_Tabpage* m_page;
+};
+
+TEST_F(TabpageTest, ThePointersEffectPlaysBetweenItsEventAndTheStatus)
+{
+    MakeTab("<Tab id=\"t\"><Tabpages><Tabpage id=\"a\"/></Tabpages></Tab>");
+    Cy_Tabpage* page = Page(0);
+    std::vector<std::string> steps;
+    On(page, "onmouseenter", [&](Cy_Object*) { return steps.push_back("enter " + std::to_string(page->mouseStatus)), 0; });
+    On(page, "onmouseleave", [&](Cy_Object*) { return steps.push_back("leave " + std::to_string(page->mouseStatus)), 0; });
+    const Cy_ObjectPtrT<StatusProbe> effect(new StatusProbe(&steps, page));
+    for (Cy_StyleProperty* holder : {&page->mouseentereffect, &page->mouseleaveeffect}) {
+        auto* trigger = new Cy_EffectTrigger(page);
+        trigger->Init(Cy_ObjectPtr(effect.Get()));
+        holder->InitNewObject(page, trigger);
+    }
+    CY_WINMSG_MOUSE_ARG record;
+    record.size = sizeof(record);
+    record.target = page->GetComponentCanvas();
+    const Cy_ObjectPtrT<Cy_WinMsgEventInfo> info(new Cy_WinMsgEventInfo(&record));
+
+    const std::string out = std::to_string(page->mouseStatus);
+    (void)page->OnMouseEnter(record.target, info.Get());
+    EXPECT_EQ(steps, (std::vector<std::string>{"enter " + out, "begin " + out, "end " + out, "run " + out}));
+    EXPECT_EQ(page->mouseStatus, 80);
+    EXPECT_EQ(page->GetFormMouseStatus(), 80);
+
+    steps.clear();
+    (void)page->OnMouseLeave(record.target, info.Get());
+    EXPECT_EQ(steps, (std::vector<std::string>{"leave 80", "begin 80", "end 80", "run 80"}));
+    EXPECT_EQ(page->mouseStatus, 81);
+    EXPECT_EQ(page->GetFormMouseStatus(), 81);
+
+    // Another canvas (an inner one) plays nothing.
+    steps.clear();
+    (void)page->OnMouseEnter(tab->GetComponentCanvas(), info.Get());
+    EXPECT_TRUE(steps.empty());
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(ApplicationExitTest, BorderTwiceMakesOneOutline)
 }
 
 // The outline is a thick frame around the window, cut to the outline
-// rectangle (in screen coordinates).
+// rectangle and to its bounds (both in screen coordinates).
 TEST_F(ApplicationExitTest, TheOutlineIsDrawnOnlyInsideItsRectangle)
 {
     ASSERT_EQ(App().SetProperty(Cy_XString("framemovetype"), Cy_Variant(Cy_XString("border"))), 0);
@@ -219,12 +219,16 @@ TEST_F(ApplicationExitTest, TheOutlineIsDrawnOnlyInsideItsRectangle)
         Cy_Rect outline;
         int x, y;
         bool drawn;
+        Cy_Rect bounds = Cy_Rect();
     } rows[] = {
         {Cy_Rect(100, 100, 150, 140), 1, 1, true},     // on the frame
         {Cy_Rect(100, 100, 150, 140), 48, 38, true},   // its far corner
         {Cy_Rect(100, 100, 150, 140), 25, 20, false},  // inside it
         {Cy_Rect(100, 100, 120, 140), 10, 1, true},
         {Cy_Rect(100, 100, 120, 140), 30, 1, false},   // cut off
+        {Cy_Rect(100, 100, 150, 140), 48, 38, false, Cy_Rect(0, 0, 130, 130)},  // beyond the bounds
+        {Cy_Rect(100, 100, 150, 140), 1, 1, true, Cy_Rect(0, 0, 130, 130)},
+        {Cy_Rect(100, 100, 150, 140), 1, 1, false, Cy_Rect(200, 200, 300, 300)},  // no overlap
     };
     constexpr uint32_t kClear = 0x00FFFFFF;
     for (const Row& row : rows) {
@@ -234,6 +238,7 @@ TEST_F(ApplicationExitTest, TheOutlineIsDrawnOnlyInsideItsRectangle)
         const Cy_Rect all(0, 0, 50, 40);
         ASSERT_EQ(buffer.CopyBufferToImage(&all, Cy_Colorref(255, 255, 255, 0), 0), 0);
         outline->SetBorderRect(row.outline);
+        outline->SetBoundsRect(row.bounds);
         EXPECT_EQ(outline->OnPaint(*painter), 0);
         const uint32_t pixel = buffer.GetPixels()[row.y * 50 + row.x];
         EXPECT_EQ(pixel != kClear, row.drawn) << row.outline.right << " at " << row.x << "," << row.y;
