@@ -16,6 +16,7 @@
 #include "lumide/panes/output/CBarMessage.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/views/base/CQDView.h"
+#include "lummfc/dialog/DialogManager.h"
 #include "lummfc/frame/CFrameWnd.h"
 #include "lummfc/frame/MdiClient.h"
 #include "lummfc/window/CWnd.h"
