@@ -47,6 +47,7 @@ LUM_BEGIN_MESSAGE_MAP(CQdStudioApp, CWinApp)
     LUM_ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
     LUM_ON_COMMAND(ID_HELP_WHATSNEW, ShowWhatsNew)
     LUM_ON_UPDATE_COMMAND_UI(ID_HELP_WHATSNEW, OnUpdateWhatsNew)
+    LUM_ON_UPDATE_COMMAND_UI(ID_RECENT_PROJECT_FIRST, OnUpdateRecentProject)
 LUM_END_MESSAGE_MAP()
 
 namespace lumide {
@@ -170,6 +171,12 @@ void CQdStudioApp::ShowWhatsNew()
 void CQdStudioApp::OnUpdateWhatsNew(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_whatsNew.HasPages() ? TRUE : FALSE);
+}
+
+// The list's place: disabled while no project was opened yet.
+void CQdStudioApp::OnUpdateRecentProject(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_recentProjectList && m_recentProjectList->GetCount() > 0 ? TRUE : FALSE);
 }
 
 void CQdStudioApp::FindFolders()

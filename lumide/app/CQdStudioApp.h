@@ -178,6 +178,7 @@ private:
     void OnAppAbout();
     void OnFilePrintSetup();
     void OnUpdateWhatsNew(CCmdUI* pCmdUI);
+    void OnUpdateRecentProject(CCmdUI* pCmdUI);
 
     lumide::FormViewsSite& m_formViews;
     lumide::FrameRecoverySite& m_recovery;

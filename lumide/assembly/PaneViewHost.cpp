@@ -17,9 +17,11 @@
 #include "lumide/engines/CQDMultiPlatformGlobalTools.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/project/model/CBarProjectModel.h"
+#include "lumide/project/model/ports/ProjectFrame.h"
 #include "lumide/project/model/tree/ItemTypes.h"
 
 #include "lumide/assembly/ArchiveAssembly.h"
+#include "lumide/assembly/DebuggerAssembly.h"
 #include "lumide/assembly/BuildAssembly.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/reports/ReportListener.h"
@@ -57,6 +59,13 @@ using project::OpenResult;
 namespace {
 
 constexpr UINT kQueryPaneId = 3919;
+constexpr UINT kQuickViewVariableCommand = 25048;
+
+CFormDesignView* ActiveFormDesignView(CMainFrame& frame)
+{
+    CMDIChildWnd* active = frame.MDIGetActive();
+    return active != nullptr ? dynamic_cast<CFormDesignView*>(active->GetActiveView()) : nullptr;
+}
 
 CBarProperty* FramePropertyPane() { return MainFramePropertyPane(); }
 
@@ -409,6 +418,61 @@ void PaneViewHost::AppendSourceControlMenu(CMenu& menu)
 void PaneViewHost::PrepareForEdit(HTREEITEM)
 {
     PrepareSourceControlEdit();
+}
+
+bool PaneViewHost::RouteToFrame(UINT id, int code, void* extra, void* handlerInfo)
+{
+    CMainFrame* frame = GetMainFrame();
+    CCmdTarget* routing = frame;
+    return routing != nullptr &&
+           routing->OnCmdMsg(id, code, extra, static_cast<AFX_CMDHANDLERINFO*>(handlerInfo)) != FALSE;
+}
+
+void PaneViewHost::RunFrameCommand(UINT id)
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SendMessage(WM_COMMAND, WPARAM(id), 0);
+}
+
+bool PaneViewHost::IsFileOpenInView(const char* path)
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && path != nullptr && *path != '\0' && frame->GetProjectHooks().IsFileOpenInView(path);
+}
+
+bool PaneViewHost::IsFormDesignViewActive()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && ActiveFormDesignView(*frame) != nullptr;
+}
+
+bool PaneViewHost::IsRuntimeSelected()
+{
+    CMainFrame* frame = GetMainFrame();
+    CQDLaunchToolbar* launch = frame != nullptr ? frame->GetLaunchToolbar() : nullptr;
+    return launch == nullptr || launch->IsRuntimeSelected() != FALSE;
+}
+
+bool PaneViewHost::QuickViewInOpenView(const char* path, HTREEITEM)
+{
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr || path == nullptr || *path == '\0')
+        return false;
+    CQDFrameWnd* child = frame->m_viewManager.FindViewByPath(CString::FromUtf8(path), 1, -1);
+    auto* view = child != nullptr ? dynamic_cast<CFormDesignView*>(child->GetActiveView()) : nullptr;
+    if (view == nullptr)
+        return false;
+    (void)RunFormQuickView(view, 0, 0);
+    return true;
+}
+
+void PaneViewHost::ForwardToFormView(UINT id, HTREEITEM)
+{
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr || id != kQuickViewVariableCommand)
+        return;
+    if (CFormDesignView* view = ActiveFormDesignView(*frame))
+        (void)RunFormQuickView(view, 0, 1);
 }
 
 }  // namespace lumide

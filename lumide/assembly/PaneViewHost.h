@@ -68,6 +68,19 @@ public:
     bool IsSourceControlActive() override;
     void AppendSourceControlMenu(CMenu& menu) override;
     void PrepareForEdit(HTREEITEM item) override;
+    // The commands the pane hands on (the clipboard commands, Save All,
+    // New Theme) go to the main frame's routing.
+    bool RouteToFrame(UINT id, int code, void* extra, void* handlerInfo) override;
+    void RunFrameCommand(UINT id) override;
+    // The frame's views: a file open in one, a form design view active,
+    // the launch toolbar's target.
+    bool IsFileOpenInView(const char* path) override;
+    bool IsFormDesignViewActive() override;
+    bool IsRuntimeSelected() override;
+    // Quick view of a form from the tree: in its open design view.
+    bool QuickViewInOpenView(const char* path, HTREEITEM item) override;
+    // QuickView (Variable) (25048) goes to the active form design view.
+    void ForwardToFormView(UINT id, HTREEITEM item) override;
 };
 
 }  // namespace lumide

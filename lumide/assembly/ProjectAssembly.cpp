@@ -56,6 +56,10 @@ public:
     {
         if (m_inside || !::IsWindow(m_pane.GetSafeHwnd()))
             return FALSE;
+        // The clipboard commands with the tree focused are the explorer's
+        // own: the tree's record, the selected item deleted.
+        if (m_pane.OnTreeEditCommand(id, code, extra))
+            return TRUE;
         m_inside = true;
         const BOOL handled = m_pane.OnCmdMsg(id, code, extra, handlerInfo);
         m_inside = false;

@@ -5,13 +5,21 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumide/assembly/OutputAssembly.h"
+#include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
+#include "lumdesignkit/designsurface/overlays/Cy_BindLayout.h"
+#include "lumdesignkit/designsurface/overlays/Cy_TabOrderLayout.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
+#include "lumide/formdesigner/designform/CQDPIDFormBase.h"
 #include "lumide/formdesigner/view/CFormDesignView.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/assembly/ProjectAssembly.h"
 #include "lumide/panes/output/CBarMessage.h"
 #include "lumide/project/pane/CBarProject.h"
 #include "lumide/views/base/CQDView.h"
+#include "lummfc/dialog/DialogManager.h"
+#include "lummfc/frame/CFrameWnd.h"
+#include "lummfc/frame/MdiClient.h"
+#include "lummfc/window/CWnd.h"
 #include "lumuikit/commandbars/CXTPCommandBar.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
 #include "lumuikit/commandbars/CXTPControl.h"
@@ -157,6 +165,27 @@ std::string TreeRows(HWND tree)
     return rows;
 }
 
+// The updates of a context menu's drop-down as its opening brings them:
+// the window the menu serves first, then the frame it lies in.
+class PopupOwnerRouting : public CCmdTarget {
+public:
+    explicit PopupOwnerRouting(CWnd* owner) : m_owner(owner)
+    {
+        if (m_owner != nullptr && dynamic_cast<CFrameWnd*>(m_owner) == nullptr)
+            m_frame = m_owner->GetParentFrame();
+    }
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (m_owner != nullptr && m_owner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+        return m_frame != nullptr && m_frame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+
+private:
+    CWnd* m_owner = nullptr;
+    CFrameWnd* m_frame = nullptr;
+};
+
 bool IsPopupBar(HWND window)
 {
     return dynamic_cast<CXTPCommandBar*>(CWnd::FromHandlePermanent(window)) != nullptr;
@@ -199,6 +228,11 @@ std::vector<CommandItem> ListCommands(CMainFrame* frame, bool withContext)
                 continue;
             const std::string caption = Plain(control->GetCaption());
             if (CXTPCommandBar* drop = control->GetCommandBar(); drop != nullptr && drop->GetControlCount() > 0) {
+                // A drop-down not opened yet shows what it was built with.
+                if (CWnd* owner = CWnd::FromHandlePermanent(CXTPCommandBars::GetOpenPopupOwner())) {
+                    PopupOwnerRouting routing(owner);
+                    drop->UpdateControls(&routing, dynamic_cast<CFrameWnd*>(owner) != nullptr);
+                }
                 for (int k = 0; k < drop->GetControlCount(); ++k) {
                     CXTPControl* inner = drop->GetControl(k);
                     if (inner == nullptr || !inner->IsVisible() || inner->GetID() <= 0 ||
@@ -261,7 +295,10 @@ StateShot TakeStateShot(CMainFrame* frame, const std::vector<std::string>& watch
     {
         RECT place{};
         ::GetWindowRect(child, &place);
-        views += WindowText(child) + (::IsWindowVisible(child) ? "" : "(hidden)") + "@" + std::to_string(place.left) +
+        // A maximized view fills the client without a frame of its own.
+        views += WindowText(child) + (::IsWindowVisible(child) ? "" : "(hidden)") +
+                 (::LumMdiIsMaximized(frame->m_hWndMDIClient, child) ? "(maximized)" : ::IsIconic(child) ? "(minimized)" : "") + "@" +
+                 std::to_string(place.left) +
                  "," + std::to_string(place.top) + "," + std::to_string(place.right) + "," +
                  std::to_string(place.bottom) + ";";
     }
@@ -304,6 +341,16 @@ StateShot TakeStateShot(CMainFrame* frame, const std::vector<std::string>& watch
         }
         shot["selection"] = selected;
         shot["page"] = std::to_string(form->GetCurrentPage());
+        // The canvas's editing modes: each shows its own marks on the form.
+        if (const Cy_PIDFormBase* design = form->GetDesignForm()) {
+            const Cy_TabOrderLayout* tabOrder = design->GetTabOrderLayoutPtr();
+            const Cy_BindLayout* binds = design->GetBindLayoutPtr();
+            shot["canvas mode"] = std::string(design->IsSubEdit() ? "sub-edit " : "") +
+                                  (design->IsTransforming() ? "transform " : "") +
+                                  (design->IsResizing() ? "resize " : "") +
+                                  (tabOrder != nullptr && tabOrder->IsLayoutFocus() ? "tab order " : "") +
+                                  (binds != nullptr && binds->IsLayoutFocus() ? "bind state " : "");
+        }
     }
     std::string windows;
     for (HWND window : SideWindows(frame))

@@ -84,8 +84,10 @@
 //                        closed with Escape, else Cancel; boxes take Cancel,
 //                        else No, else OK), changed (DETAIL the first state
 //                        that differs: the title, the panes, a check, a view,
-//                        the clipboard, the editor, a file...), nothing, or
-//                        stuck (a dialog that would not close); a command
+//                        the clipboard, the editor, a file...), nothing,
+//                        stuck (a dialog that would not close), or disabled
+//                        (every menu item and button of ID is disabled now:
+//                        it is not chosen); a command
 //                        that has not returned within 10 s prints "hang"
 //                        and ends the run with exit status 3
 //   tryclick NAME        the same for a click at NAME (menu:CAPTION/...)
@@ -173,6 +175,7 @@
 #include "lumide/drive/DriveCommands.h"
 #include "lumide/drive/DriveTargets.h"
 #include "lumuikit/commandbars/CXTPCommandBars.h"
+#include "lumuikit/commandbars/CXTPControl.h"
 #include "lumuikit/commandbars/CXTPPopupBar.h"
 #include "lumide/frame/CMainFrame.h"
 #include "lumide/panes/output/CBarMessage.h"
@@ -974,15 +977,42 @@ void RunStep(const Step& step)
             Fail(step, "try takes a command id");
         if (!frame->IsWindowEnabled())
             Fail(step, "a box or dialog is up over the main frame");
-        BeginTry(argument);
-        frame->PostMessage(WM_COMMAND, WPARAM(id), 0);
+        // What the steps before left may have turned the command off: a
+        // command the menus and bars show disabled now is not chosen.
+        bool shown = false, enabled = false;
+        for (const lumide::drive::CommandItem& item : lumide::drive::ListCommands(frame, false))
+            if (item.id == id) {
+                shown = true;
+                enabled = enabled || item.enabled;
+            }
+        if (shown && !enabled) {
+            std::printf("try: %s\tdisabled\tdisabled when chosen\n", argument.c_str());
+        } else {
+            BeginTry(argument);
+            frame->PostMessage(WM_COMMAND, WPARAM(id), 0);
+        }
     } else if (step.verb == "tryclick") {
         POINT at;
         if (!PointOf(argument, at, why))
             Fail(step, why);
-        BeginTry(argument);
-        if (!lumide::drive::Click(at))
-            Fail(step, "the click was refused");
+        // An item of an open menu that is disabled now is not chosen.
+        CXTPControl* item = nullptr;
+        if (CXTPPopupBar* open = CXTPCommandBars::GetOpenPopup(); open != nullptr && argument.rfind("menu:", 0) == 0) {
+            POINT inside = at;
+            ::ScreenToClient(open->GetSafeHwnd(), &inside);
+            item = open->HitTest(CPoint(inside.x, inside.y));
+        }
+        if (item != nullptr && item->GetEnabled() == FALSE) {
+            std::printf("try: %s\tdisabled\tdisabled when chosen\n", argument.c_str());
+            // The menu closes as the user would leave it.
+            std::string ignored;
+            (void)lumide::drive::PressKey("ESCAPE", ignored);
+            (void)lumide::drive::PressKey("ESCAPE", ignored);
+        } else {
+            BeginTry(argument);
+            if (!lumide::drive::Click(at))
+                Fail(step, "the click was refused");
+        }
     } else if (step.verb == "answer") {
         const BoxAnswer* found = nullptr;
         for (const BoxAnswer& answer : kBoxAnswers)

@@ -152,7 +152,15 @@ BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
 
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(MDIGetActive() != nullptr);
+    if (pCmdUI->m_nID != ID_WINDOW_ARRANGE) {
+        pCmdUI->Enable(MDIGetActive() != nullptr);
+        return;
+    }
+    // Arranging icons places the minimized children: there must be one.
+    bool iconic = false;
+    for (CMDIChildWnd* child : GetChildFrames())
+        iconic = iconic || ::IsIconic(child->GetSafeHwnd());
+    pCmdUI->Enable(iconic ? TRUE : FALSE);
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame()

@@ -348,6 +348,12 @@ CXTPPopupBar* CXTPCommandBars::GetOpenPopup()
     return tracker && !tracker->m_open.empty() ? tracker->m_open.back() : nullptr;
 }
 
+HWND CXTPCommandBars::GetOpenPopupOwner()
+{
+    XTPPopupTracker* tracker = XTPPopupTracker::Current();
+    return tracker ? tracker->m_hOwner : nullptr;
+}
+
 // ---- keyboard ----
 
 BOOL CXTPCommandBars::SetToolBarFocus(CXTPToolBar* pBar, BOOL bNext)

@@ -116,6 +116,9 @@ public:
     static BOOL IsTrackingPopup();
     // The innermost popup bar open on this thread, or null.
     static CXTPPopupBar* GetOpenPopup();
+    // The window the popups open on this thread serve (their commands and
+    // updates go there first), or null.
+    static HWND GetOpenPopupOwner();
 
     // ---- keyboard ----
     // Puts the keyboard selection on the toolbar's first control (the

@@ -301,14 +301,11 @@ int CQDTreeCtrl::CutItemToClipboard()
     return 0;
 }
 
-void CQDTreeCtrl::PasteFromClipboard()
+std::u16string CQDTreeCtrl::ClipboardRecord()
 {
-    const HTREEITEM target = GetCaretItem();
-    if (target == nullptr || GetItemObject(target) == nullptr || Port() == nullptr)
-        return;
     std::u16string record;
     if (!::OpenClipboard(GetSafeHwnd()))
-        return;
+        return record;
     std::string bytes;
     if (HGLOBAL block = static_cast<HGLOBAL>(::GetClipboardData(QdsComponentClipboardFormat())))
         plat::CopyGlobalBlock(block, bytes);
@@ -319,9 +316,20 @@ void CQDTreeCtrl::PasteFromClipboard()
     // Only a record this process put there.
     COleDataObject clipboard;
     std::string own;
-    if (!clipboard.AttachClipboard() ||
+    if (record.empty() || !clipboard.AttachClipboard() ||
         !clipboard.GetProcessRecord(CLIPFORMAT(QdsComponentOwnerClipboardFormat()), &own) ||
         own.size() != record.size() * sizeof(char16_t) || std::memcmp(own.data(), record.data(), own.size()) != 0)
+        return {};
+    return record;
+}
+
+void CQDTreeCtrl::PasteFromClipboard()
+{
+    const HTREEITEM target = GetCaretItem();
+    if (target == nullptr || GetItemObject(target) == nullptr || Port() == nullptr)
+        return;
+    const std::u16string record = ClipboardRecord();
+    if (record.empty())
         return;
     // Only records of this tree, naming an item that still exists.
     const CQDTreeModel& full = m_pMirrorSource != nullptr ? *m_pMirrorSource : *this;

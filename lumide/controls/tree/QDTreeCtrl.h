@@ -22,6 +22,8 @@
 #include "lumide/project/model/tree/CQDFilterTreeModel.h"
 #include "lumstrings/strings/CString.h"
 
+#include <string>
+
 class CQDTreeCtrl;
 class CTiFile;
 class CImageList;
@@ -142,6 +144,9 @@ public:
     int CopyItemToClipboard();
     int CutItemToClipboard();
     void PasteFromClipboard();
+    // The tree item record on the clipboard when this process put it
+    // there, else empty.
+    std::u16string ClipboardRecord();
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -399,6 +399,9 @@ protected:
     void OnUpdateZoom(CCmdUI* pCmdUI);
     void OnEditDelete();
     void OnUpdateEditDelete(CCmdUI* pCmdUI);
+    // Save As is always offered for a form (the document's own rule keeps
+    // it off for the views that have none).
+    void OnUpdateSaveAs(CCmdUI* pCmdUI);
     void OnEditPasteSpecial();
     // Paste Special: on the design page of the default layout, with
     // something on the clipboard the form can take.

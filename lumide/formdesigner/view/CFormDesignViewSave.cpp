@@ -6,6 +6,7 @@
 #include "lumdesignmodel/project/CTiFile.h"
 #include "lumdesignmodel/util/TiFdlXml.h"
 #include "lumide/base/IdeState.h"
+#include "lummfc/object/CCmdUI.h"
 #include "lumide/formdesigner/canvas/CQDFormCtrl.h"
 #include "lumide/options/ConfigFile.h"
 #include "lumide/core/ViewHost.h"
@@ -165,6 +166,11 @@ void CFormDesignView::AfterFormWritten(const Cy_XString& path, const Cy_XString&
         return;
     m_saveSite.ReloadComponent(component);
     m_saveSite.ActivateFrame(this);
+}
+
+void CFormDesignView::OnUpdateSaveAs(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }
 
 void CFormDesignView::SaveAs()

@@ -91,6 +91,11 @@ public:
     int ConfirmReload(HTREEITEM item) { return m_model.ConfirmReload(item); }
     void CloseItemViews(HTREEITEM item, bool save) { m_model.CloseItemViews(item, save); }
     int DeleteItem(HTREEITEM item) { return m_model.DeleteItem(item); }
+    // Copy, Cut, Paste and Delete (57634, 57635, 57637, 32778) while the
+    // tree has the focus: the selected form or script copied or cut as a
+    // tree record, the record pasted at the selected item, the selected
+    // item deleted; each enabled by its rule. FALSE for other commands.
+    BOOL OnTreeEditCommand(UINT id, int code, void* extra);
     void SaveItem(HTREEITEM item) { m_model.SaveItem(item); }
     void SaveFileItemAs() { m_model.SaveFileItemAs(); }
     int SaveModified(bool files, bool close, bool active, int mode)
@@ -299,6 +304,7 @@ protected:
     void OnUpdateSetActiveTheme(CCmdUI* pCmdUI);
     void OnUpdateParseForms(CCmdUI* pCmdUI);
     void OnUpdateQuickView(CCmdUI* pCmdUI);
+    void OnUpdateQuickViewVariable(CCmdUI* pCmdUI);
     void OnUpdateProjectOpen(CCmdUI* pCmdUI);
     void OnUpdateClose(CCmdUI* pCmdUI);
     void OnUpdateSave(CCmdUI* pCmdUI);

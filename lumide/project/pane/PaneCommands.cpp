@@ -9,7 +9,11 @@
 #include "lumide/project/model/lookup/ProjectXml.h"
 #include "lumide/project/model/lookup/TreeLookups.h"
 #include "lumide/project/model/tree/ItemTypes.h"
+#include "lumide/controls/tree/QDFilterTree.h"
+#include "lumide/controls/tree/QDTreeCtrl.h"
 #include "lumide/controls/util/DesktopOpen.h"
+#include "lummfc/object/CCmdTarget.h"
+#include "lummfc/object/CCmdUI.h"
 #include "lumbase/text/Cy_XString.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdesignmodel/project/CTiADLItem.h"
@@ -132,6 +136,38 @@ void CBarProject::OnSave()
 {
     SaveItem(m_wndTree.GetSelectedItem());
     Host().GeneratePendingTargets();
+}
+
+BOOL CBarProject::OnTreeEditCommand(UINT id, int code, void* extra)
+{
+    constexpr UINT kCopy = 57634, kCut = 57635, kPaste = 57637, kDelete = 32778;
+    if (id != kCopy && id != kCut && id != kPaste && id != kDelete)
+        return FALSE;
+    // The copy the user works in: the filtered one while it is shown.
+    CQDTreeCtrl& tree = m_wndTree.IsFilteredVisible() ? static_cast<CQDTreeCtrl&>(m_wndTree.GetFilteredTree())
+                                                      : static_cast<CQDTreeCtrl&>(m_wndTree);
+    if (code == CN_UPDATE_COMMAND_UI) {
+        if (extra == nullptr)
+            return FALSE;
+        int enable = 0;
+        switch (id) {
+        case kCopy: enable = m_model.IsSelectedFormOrScript(); break;
+        case kCut: enable = m_model.IsSelectedFileClosed(); break;
+        case kPaste: enable = m_model.CanPaste(tree.ClipboardRecord()); break;
+        default: enable = m_model.CanDeleteSelected(); break;
+        }
+        static_cast<CCmdUI*>(extra)->Enable(enable != 0 ? TRUE : FALSE);
+        return TRUE;
+    }
+    if (code != CN_COMMAND)
+        return FALSE;
+    switch (id) {
+    case kCopy: (void)tree.CopyItemToClipboard(); break;
+    case kCut: (void)tree.CutItemToClipboard(); break;
+    case kPaste: tree.PasteFromClipboard(); break;
+    default: (void)DeleteItem(nullptr); break;
+    }
+    return TRUE;
 }
 
 void CBarProject::OnSaveAll()

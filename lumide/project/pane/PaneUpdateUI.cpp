@@ -106,6 +106,11 @@ void CBarProject::OnUpdateQuickView(CCmdUI* pCmdUI)
     pCmdUI->Enable(Host().IsFormDesignViewActive() || (item && m_wndTree.GetItemType(item) == kItemForm));
 }
 
+void CBarProject::OnUpdateQuickViewVariable(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(Host().IsRuntimeSelected() && Host().IsFormDesignViewActive());
+}
+
 void CBarProject::OnUpdateProjectOpen(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_model.GetProjectItem() != nullptr);

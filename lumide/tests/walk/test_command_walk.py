@@ -66,7 +66,12 @@ REASONS = {
     32920: "the project is open and a code editor has the focus",
     32934: "a service is selected in the project tree and no generator is running",
     32937: "a generator is running",
+    32932: "a project is open and no generator is running",
+    32936: "a project is open and no generator is running",
+    25048: "the launch toolbar's target is the runtime and a form design view is active",
     25047: "a form is selected in the project tree, or a form design view is active",
+    32815: "a project is open, with no debug run or its runtime stopped",
+    34300: "no debug run exists and a form design view is active",
     33020: "the debugger is running",
     33021: "the debugger is running",
     33022: "the debugger is stopped and may step",
@@ -87,6 +92,18 @@ REASONS = {
     34546: "the active application has themes",
     34674: "the active application has screens",
     34673: "on the design page of the default layout, with something on the clipboard the form can take",
+    32031: "a project was opened before (the list of recent projects is not empty)",
+    57616: "a file was opened before (the list of recent files is not empty)",
+    57649: "a view is minimized (arranging icons places the minimized views)",
+    34743: "the design page shows a layout other than the default one",
+    34748: "the design page shows a layout other than the default one",
+    34758: "the design page shows a layout other than the default one",
+    34761: "the design page shows a layout other than the default one, with components selected (more "
+           "than one, or one that is not the form)",
+    34767: "the design page shows a layout other than the default one, with components selected (more "
+           "than one, or one that is not the form)",
+    34768: "the design page shows a layout other than the default one, with components selected (more "
+           "than one, or one that is not the form)",
 }
 # The project tree's context menu: its own rules, by the selected item.
 TREE_REASONS = {
@@ -104,6 +121,13 @@ TREE_REASONS = {
     57603: "the item's file has unsaved changes",
     57604: "the item is a form, script or theme whose file is open in a view",
     32934: "a service is selected and no generator is running",
+    32933: "the item is the type definition, the global variables, an application, a style sheet, a form, "
+           "or a script or service file (.jadl, .jfdl, .jjs, .css), and no generator is running",
+    57634: "the item is a form or a script",
+    57635: "the item is a form or a script whose file is open in no view",
+    57637: "the clipboard holds a form or script this tree copied or cut, and the item's service takes it",
+    32778: "an item is selected (a MainFrame of an editable application; a form's style sheet while the "
+           "form is open in no view)",
 }
 # The tool bars of one kind of view: their buttons follow that view.
 BAR_REASONS = {
@@ -111,36 +135,35 @@ BAR_REASONS = {
     "Toolbar CSS Selector": "a style sheet view is active",
 }
 
+# Commands that act only on what the state holds: the steps that give them
+# something to act on, run before the command is tried (the menus: by
+# command id; the context menus: by command id, with the right click's
+# target).
+PREPARE = {
+    # Save All with a form changed: the form's file is written.
+    32774: ["click", "edtCustomer", "settle", "drag", "btnSave", "by", "16,0", "settle"],
+    # Tile with two views open: one view alone fills the client either way.
+    57651: ["open", "app/forms/list.jfdl", "settle"],
+    # The pointer chosen back from a component tool.
+    21000: ["command", "21006", "settle"],
+    # Transformation editing of a selected component, out of the tab
+    # order editing the Bookmark bar's first button left on.
+    26000: ["key", "ESCAPE", "settle", "click", "edtCustomer", "settle"],
+}
+PREPARE_CONTEXT = {
+    # Collapse All on an item whose rows are expanded.
+    32900: lambda name: ["rclick", name, "settle", "click", "menu:Expand All", "settle"],
+}
+
 # Commands the walk finds doing nothing that are not mended yet, each with
 # what is known of it (caption paths as the table prints them, as regular
 # expressions). A command listed here that answers is reported too: take
 # it off the list.
 KNOWN = [
-    (r"File/Save All$", "enabled with nothing unsaved; it saves nothing then"),
-    (r"File/Recent (Files|Projects)$", "the placeholder of an empty list stays enabled on the menu bar"),
     (r"Edit/Refresh File Status$", "the status pane already shows the file's write state: nothing to refresh"),
-    (r"Window/(Cascade|Tile|Arrange Icons)$", "the one view is maximized: cascading, tiling and arranging icons "
-                                             "leave it as it is"),
-    (r"(Build/|form: Quick View/)QuickView \(Variable\)$", "runs nothing under the driver: the variable quick "
-                                                         "view's road is not followed yet"),
-    (r"form: Quick View/QuickView$", "from the tree's menu, with the form's own view active, nothing shows"),
-    (r"Toolbar (Standard|Build)/Launch Project", "a second Launch Project after the first was cancelled does "
-                                                  "nothing"),
-    (r"Toolbar Bookmark/", "the Bookmark bar's buttons tried after the Design menu's Tab Order Edit: no change"),
-    (r"(project|ADL|folder|form|global variables|dataset|type definition|theme|CSS): (Copy|Cut|Paste)$",
-     "the tree's clipboard commands leave no mark the walk sees (no system clipboard, no cut mark)"),
-    (r": Generate/Generate (Service|File|Themes)$", "the tree's context menu enables them where the generate "
-                                                    "rule does not (no service selected, no file of its own)"),
-    (r": Collapse All$", "the item's rows are collapsed already"),
-    (r"(ADL|form|dataset): Delete$", "the tree's Delete asks nothing and deletes nothing from its context menu"),
-    (r"form: Edit$", "the form's view is open and active already"),
-    (r"form: Save As\.\.\.$", "shows no file dialog from the tree's menu"),
+    (r"form: Quick View/QuickView$", "tried while the generator that Generate Application started before it "
+                                     "still runs (alone it shows its box)"),
     (r"(ADL|global variables|theme): Refresh$", "the items read again equal what the tree shows"),
-    (r"canvas, (empty form|component): Layout Resize/", "the default layout's resize commands change nothing "
-                                                       "the walk sees on this form"),
-    (r"canvas, empty form: Show Bind State$", "with nothing bound on the empty form's place, no mark shows"),
-    (r"Toolbar Bookmark/#26000$|canvas, component: Transform Component$", "the transformation mode shows no "
-                                                                           "change without a drag"),
 ]
 
 # The context menus walked: where the right click goes, the steps before it.
@@ -278,9 +301,10 @@ class Walk:
 
 
 def command_steps(item):
+    before = PREPARE.get(item["id"], [])
     if item["kind"] == "combo":
-        return ["tryclick", "toolbar:%d" % item["id"]]
-    return ["try", str(item["id"])]
+        return before + ["tryclick", "toolbar:%d" % item["id"]]
+    return before + ["try", str(item["id"])]
 
 
 def classify(items, results, rows, failures):
@@ -292,6 +316,14 @@ def classify(items, results, rows, failures):
                 failures.append("%d %s: disabled with no rule known" % (item["id"], item["path"]))
             continue
         outcome, detail = results.get(id(item), ("crash", "no answer"))
+        if outcome == "disabled":
+            # Enabled as listed, turned off by what the commands before it
+            # left: its rule is printed as for a disabled one.
+            why = reason(item)
+            rows.append((item, "disabled", "(when chosen) " + (why or "(no rule known)")))
+            if why is None:
+                failures.append("%d %s: disabled with no rule known" % (item["id"], item["path"]))
+            continue
         known = [why for pattern, why in KNOWN if re.search(pattern, item["path"])]
         if outcome == "nothing" and known:
             rows.append((item, "known", "does nothing: " + known[0]))
@@ -338,7 +370,8 @@ def walk_target(target):
         if item["enabled"]:
             # The state compared is taken with the menu open: what the
             # right click itself did (the item selected) is not the command's.
-            steps = ["rclick", name, "settle"]
+            steps = PREPARE_CONTEXT[item["id"]](name) if item["id"] in PREPARE_CONTEXT else []
+            steps += ["rclick", name, "settle"]
             parts = item["menu"].split("/")
             # A sub-menu's item: its drop-down opened first.
             for depth in range(1, len(parts)):

@@ -52,7 +52,7 @@ int Inked(const TiPaintBuffer& buffer, Cy_Rect box)
 TEST_F(FormPictures, EveryPictureTheSurfaceAsksForIsTheProgramsOwn)
 {
     EXPECT_NE(Cy_PIDFormBase::GetNumberStrip(), nullptr) << "taken as the surface was made";
-    for (int id : {428, 19904, 19905, 19906, 19907, 19914, 19915, 19916}) {
+    for (int id : {428, 19904, 19905, 19906, 19907, 19913, 19914, 19915, 19916}) {
         EXPECT_NE(lumide::FindDesignResource(lumide::kDesignResourceRcData, id), nullptr) << id;
         EXPECT_NE(form->LoadMFCResourceImage(id), nullptr) << id;
     }
