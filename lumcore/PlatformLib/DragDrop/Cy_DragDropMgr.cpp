@@ -6,10 +6,8 @@
 #include "lumcore/PlatformLib/DragDrop/Cy_DropTarget.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_IDataObject.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
-#include "platform/window/WindowBackend.h"
 #include "platform/window/Clipboard.h"
 
-#include <cstring>
 #include <map>
 #include <new>
 #include <string>
@@ -72,21 +70,10 @@ std::map<Cy_Window*, Cy_DropTarget*>& DropTargets()
     return *targets;
 }
 
-// The GTK back end carries drags between the process's windows through
-// its own drag loop: the system road is open there from the start.
-int OpenOnSystemBackend(int initialized, int hostChose)
-{
-    if (initialized || hostChose)
-        return initialized;
-    const char* name = plat::CurrentWindowBackend().Name();
-    return name && std::strcmp(name, "gtk") == 0 ? 1 : 0;
-}
-
 }  // namespace
 
 int Cy_DragDropMgr::RegisterDragDrop(Cy_Window* window)
 {
-    m_initialized = OpenOnSystemBackend(m_initialized, m_hostChose);
     if (!m_initialized || !window || !window->GetWindowHandle())
         return 0;
     auto& targets = DropTargets();
@@ -133,7 +120,6 @@ void Cy_DragDropMgr::SetDragDataObject(Cy_DragDataObject* object)
 
 int Cy_DragDropMgr::DoDragDrop(Cy_Canvas* canvas, Cy_DragDataObject* data, Cy_ImageObject*, int)
 {
-    m_initialized = OpenOnSystemBackend(m_initialized, m_hostChose);
     if (!m_initialized || m_dragMode != CY_DRAGMODE_NONE || !data || !canvas || !data->GetDataObject())
         return 0;
     // The system's drag loop reads the data and asks the drop source

@@ -4,8 +4,8 @@
 // here, with the hover counter and the names of dropped files. The system
 // road of drag and drop (drop-target registration, system drags, drags
 // from other windows' drag loops and, on the GTK back end, from other
-// programs) is gated by the initialised flag: it
-// opens by itself on the GTK back end, and a host opens it with SetInit.
+// programs) is gated by the initialised flag, which a host opens with
+// SetInit.
 // While it is closed, registering and revoking a window and starting a
 // system drag do nothing and answer 0.
 //
@@ -78,14 +78,10 @@ public:
     int RevokeDragDrop(Cy_Window* window);
     int IsInitialized() const { return m_initialized; }
     int IsInit() const { return m_initialized; }
-    // Opens (1) or closes (0) the system road. The host's choice holds from then on: 0 keeps the system road shut
-    // even on the GTK back end (the IDE, whose designer takes its own
-    // drops), 1 opens it on any back end.
-    void SetInit(int on)
-    {
-        m_initialized = on ? 1 : 0;
-        m_hostChose = 1;
-    }
+    // Opens (1) or closes (0) the system road; a host that takes drags
+    // from other programs opens it (shut, as in the IDE, whose designer
+    // takes its own drops, drags stay inside the process).
+    void SetInit(int on) { m_initialized = on ? 1 : 0; }
 
     // Starts a system drag of the data from the canvas and returns when it
     // was dropped or cancelled; always 0, and nothing at all while the
@@ -113,7 +109,6 @@ public:
 
 private:
     int m_initialized = 0;
-    int m_hostChose = 0;
     int m_dragMode = 0;
     Cy_Canvas* m_dragSource = nullptr;
     Cy_Canvas* m_dragCanvas = nullptr;

@@ -306,6 +306,20 @@ HRESULT Cy_DropTarget::Drop(IDataObject* data, DWORD keyState, POINTL point, DWO
 
 // --- the carriers of an engine drag ------------------------------------------------------------
 
+namespace {
+
+// The engine's description of the format the platform asks for.
+CY_DRAGFORMATETC EngineFormat(const FORMATETC& format)
+{
+    CY_DRAGFORMATETC entry;
+    entry.format = format.cfFormat;
+    entry.aspect = format.dwAspect;
+    entry.tymed = format.tymed;
+    return entry;
+}
+
+}  // namespace
+
 HRESULT Cy_DragCarrier::GetData(const FORMATETC* format, STGMEDIUM* medium)
 {
     if (!format || !medium)
@@ -313,10 +327,7 @@ HRESULT Cy_DragCarrier::GetData(const FORMATETC* format, STGMEDIUM* medium)
     Cy_IDataObject* carrier = m_data ? m_data->GetDataObject() : nullptr;
     if (!carrier)
         return DV_E_FORMATETC;
-    CY_DRAGFORMATETC entry;
-    entry.format = format->cfFormat;
-    entry.aspect = format->dwAspect;
-    entry.tymed = format->tymed;
+    CY_DRAGFORMATETC entry = EngineFormat(*format);
     CY_DRAGMEDIUM held;
     const int32_t hr = carrier->GetData(&entry, &held);
     if (hr != CY_DD_S_OK)
@@ -332,10 +343,7 @@ HRESULT Cy_DragCarrier::QueryGetData(const FORMATETC* format)
     Cy_IDataObject* carrier = m_data ? m_data->GetDataObject() : nullptr;
     if (!carrier)
         return DV_E_FORMATETC;
-    CY_DRAGFORMATETC entry;
-    entry.format = format->cfFormat;
-    entry.aspect = format->dwAspect;
-    entry.tymed = format->tymed;
+    CY_DRAGFORMATETC entry = EngineFormat(*format);
     return HRESULT(carrier->QueryGetData(&entry));
 }
 
