@@ -5,6 +5,7 @@
 #include "lumbase/text/Cy_XString.h"
 #include "lumcodeedit/view/CLumcodeedit.h"
 #include "lumide/assembly/OutputAssembly.h"
+#include "lumide/drive/DriveTargets.h"
 #include "lumdesignkit/designsurface/Cy_PIDFormBase.h"
 #include "lumdesignkit/designsurface/overlays/Cy_BindLayout.h"
 #include "lumdesignkit/designsurface/overlays/Cy_TabOrderLayout.h"
@@ -42,15 +43,7 @@ namespace {
 
 std::string Plain(const CString& caption)
 {
-    std::u16string plain;
-    for (int i = 0; i < caption.GetLength(); ++i) {
-        if (caption[i] == u'\t')
-            break;
-        if (caption[i] == u'&' && i + 1 < caption.GetLength())
-            ++i;
-        plain += caption[i];
-    }
-    return CString(plain.c_str()).ToUtf8();
+    return PlainCaption(caption).ToUtf8();
 }
 
 // The controls of bar, depth first into drop-downs (at most a few levels:

@@ -442,20 +442,6 @@ bool CssPreviewPointRect(CMainFrame* frame, const std::string& place, RECT& out)
     return ClientToScreenRect(window->GetWindowHandle(), RECT{int(x), int(y), int(x) + 1, int(y) + 1}, out);
 }
 
-// A menu caption as it reads: no mnemonic marks, no shortcut text.
-CString PlainCaption(const CString& caption)
-{
-    CString plain;
-    for (int i = 0; i < caption.GetLength(); ++i) {
-        if (caption[i] == u'\t')
-            break;
-        if (caption[i] == u'&' && i + 1 < caption.GetLength())
-            ++i;
-        plain += caption[i];
-    }
-    return plain;
-}
-
 bool ControlRectByCaption(CXTPCommandBar* bar, const CString& caption, RECT& out)
 {
     if (bar == nullptr || !::IsWindowVisible(bar->GetSafeHwnd()))
@@ -1228,6 +1214,19 @@ void OpenNow(HWND, UINT, UINT_PTR id, DWORD)
 }
 
 }  // namespace
+
+CString PlainCaption(const CString& caption)
+{
+    CString plain;
+    for (int i = 0; i < caption.GetLength(); ++i) {
+        if (caption[i] == u'\t')
+            break;
+        if (caption[i] == u'&' && i + 1 < caption.GetLength())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
 
 void PostOpen(CMainFrame* frame, const std::string& path)
 {

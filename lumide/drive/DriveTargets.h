@@ -8,6 +8,7 @@
 #include <string>
 
 class CMainFrame;
+class CString;
 
 namespace lumide::style {
 class ColourPicker;
@@ -64,6 +65,9 @@ bool ParseKey(const std::string& name, unsigned& virtualKey, bool& ctrl, bool& s
 
 // Opens path in the frame (a project, else a document) from the message
 // loop, soon after this call returns.
+// A menu caption as it reads: no mnemonic marks, no shortcut text.
+CString PlainCaption(const CString& caption);
+
 void PostOpen(CMainFrame* frame, const std::string& path);
 
 }  // namespace lumide::drive

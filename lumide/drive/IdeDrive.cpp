@@ -463,6 +463,23 @@ private:
     std::vector<int> m_buttons;  // its buttons' answers
 };
 
+// Each shown button of the design kit's box active, with the answer its
+// caption names.
+template <typename Each>
+void ForEachBoxButton(HWND active, Each each)
+{
+    for (int id : {IDC_TI_MSGBOX_BTN1, IDC_TI_MSGBOX_BTN2, IDC_TI_MSGBOX_BTN3}) {
+        const HWND button = ::GetDlgItem(active, id);
+        CString caption;
+        if (button == nullptr || !::IsWindowVisible(button))
+            continue;
+        CWnd::FromHandle(button)->GetWindowText(caption);
+        for (const BoxAnswer& answer : kBoxAnswers)
+            if (caption == CString(answer.caption))
+                each(answer, button);
+    }
+}
+
 // The IDE's own message boxes (the design kit's dialog, which the box face
 // never sees) are found between the messages of their modal loop: each is
 // printed as the face prints its boxes and takes the oldest scripted
@@ -481,36 +498,21 @@ bool AnswerOwnBox()
         std::printf("box: %s: %s\n", box->GetCaption().ToUtf8().c_str(), text.c_str());
         PrintRect("box", active);
         // Its buttons by the answers their captions name, for real input.
-        for (int id : {IDC_TI_MSGBOX_BTN1, IDC_TI_MSGBOX_BTN2, IDC_TI_MSGBOX_BTN3}) {
-            const HWND button = ::GetDlgItem(active, id);
-            CString caption;
-            if (button == nullptr || !::IsWindowVisible(button))
-                continue;
-            CWnd::FromHandle(button)->GetWindowText(caption);
-            for (const BoxAnswer& answer : kBoxAnswers)
-                if (caption == CString(answer.caption))
-                    PrintRect(std::string("box:") + answer.name, button);
-        }
+        ForEachBoxButton(active, [](const BoxAnswer& answer, HWND button) {
+            PrintRect(std::string("box:") + answer.name, button);
+        });
         std::fflush(stdout);
     }
     if (g_answers.empty() && TryActive()) {
         NoteShown("box \"" + text + "\"");
         bool cancel = false, no = false, ok = false;
         int first = 0;
-        for (int id : {IDC_TI_MSGBOX_BTN1, IDC_TI_MSGBOX_BTN2, IDC_TI_MSGBOX_BTN3}) {
-            const HWND button = ::GetDlgItem(active, id);
-            CString caption;
-            if (button == nullptr || !::IsWindowVisible(button))
-                continue;
-            CWnd::FromHandle(button)->GetWindowText(caption);
-            for (const BoxAnswer& answer : kBoxAnswers)
-                if (caption == CString(answer.caption)) {
-                    cancel |= answer.id == IDCANCEL;
-                    no |= answer.id == IDNO;
-                    ok |= answer.id == IDOK;
-                    first = first != 0 ? first : answer.id;
-                }
-        }
+        ForEachBoxButton(active, [&](const BoxAnswer& answer, HWND) {
+            cancel |= answer.id == IDCANCEL;
+            no |= answer.id == IDNO;
+            ok |= answer.id == IDOK;
+            first = first != 0 ? first : answer.id;
+        });
         g_answers.push_back(TryAnswer(cancel, no, ok, first));
     }
     if (g_answers.empty()) {
@@ -520,21 +522,14 @@ bool AnswerOwnBox()
     }
     const int wanted = g_answers.front();
     g_answers.pop_front();
-    for (const BoxAnswer& answer : kBoxAnswers) {
-        if (answer.id != wanted)
-            continue;
-        for (int id : {IDC_TI_MSGBOX_BTN1, IDC_TI_MSGBOX_BTN2, IDC_TI_MSGBOX_BTN3}) {
-            const HWND button = ::GetDlgItem(active, id);
-            CString caption;
-            if (button == nullptr || !::IsWindowVisible(button))
-                continue;
-            CWnd::FromHandle(button)->GetWindowText(caption);
-            RECT rect;
-            if (caption == CString(answer.caption) && ::GetWindowRect(button, &rect) &&
-                lumide::drive::Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}))
-                return true;
-        }
-    }
+    bool clicked = false;
+    ForEachBoxButton(active, [&](const BoxAnswer& answer, HWND button) {
+        RECT rect;
+        if (!clicked && answer.id == wanted && ::GetWindowRect(button, &rect))
+            clicked = lumide::drive::Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    });
+    if (clicked)
+        return true;
     FailRun("the IDE asks \"" + text + "\" and the scripted answer is none of its buttons");
 }
 
