@@ -7,6 +7,8 @@
 // resets the filter; the three display-text commands then run over the
 // cached list. A refresh that answers 1 without its cache file, or that
 // leaves the filter set, aborts.
+#include "lumide/fuzz/FuzzFlags.h"
+#include "FuzzIdle.h"
 #include "FuzzScratch.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -19,6 +21,7 @@
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 
 #include <libxml/tree.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -139,11 +142,45 @@ HTREEITEM FirstOfType(const lumide::project::CQDFilterTreeModel& tree, HTREEITEM
     return nullptr;
 }
 
+// One model and its tree window for the whole run, as the IDE keeps them
+// from one project to the next; each input gets a fresh frame and leaves
+// the tree, the project and the type definition as it found them.
+lumide::project::CBarProjectModel*& KeptModelSlot()
+{
+    static lumide::project::CBarProjectModel* kept = nullptr;
+    return kept;
+}
+
+lumide::project::CBarProjectModel* KeptModel()
+{
+    static AnsweringPrompts prompts;
+    lumide::project::CBarProjectModel*& kept = KeptModelSlot();
+    if (kept == nullptr) {
+        __lsan::ScopedDisabler lifetime;
+        kept = new lumide::project::CBarProjectModel;
+        kept->SetServicePrompts(&prompts);
+        // The tree's window is made with its first item, and lives as long
+        // as the model.
+        kept->GetTree().InsertItem("", 0, nullptr, 0, nullptr);
+        kept->GetTree().DeleteAllItems();
+    }
+    return kept;
+}
+
 } // namespace
+
+LUMIDE_FUZZ_DEFAULT_FLAGS
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace lumide::project;
+    // libFuzzer's first call, an empty input before the corpus, counts no
+    // coverage: the kept model is made by the first input that does (the
+    // corpus's empty answer comes again as a file of its own).
+    if (size == 0 && KeptModelSlot() == nullptr)
+        return 0;
+    // An answer that does not parse leaves the parser's last error behind.
+    const lumide_fuzz::ParseErrorForgottenAtEnd forget;
     const std::string folder = lumide_fuzz::ScratchFolder() + "/p";
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
@@ -158,12 +195,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteText(folder + "/p.jprj", "<Project version=\"1.3\"><TypeDefinition url=\"td.xml\"/><Services>"
                                   "<Service id=\"Svc\" service_list=\"list.xml\"/></Services></Project>");
 
+    CBarProjectModel& model = *KeptModel();
     project_doubles::RecordingFrame frame;
-    AnsweringPrompts prompts;
-    CBarProjectModel model;
     model.SetProjectFolder(folder.c_str());
     model.SetFrame(&frame);
-    model.SetServicePrompts(&prompts);
     auto& tree = model.GetTree();
     HTREEITEM root = tree.InsertItem("Project 'p'", 0, nullptr, 0, nullptr);
     auto* project = dynamic_cast<CTiProjectItem*>(tree.GetItemData(root));
@@ -199,5 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     tree.DeleteAllItems();
     model.SetProjectItem(nullptr);
+    model.SetTypedefItem(nullptr);
+    model.SetFrame(nullptr);
     return 0;
 }
