@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -142,29 +143,28 @@ HTREEITEM FirstOfType(const lumide::project::CQDFilterTreeModel& tree, HTREEITEM
     return nullptr;
 }
 
+AnsweringPrompts& Prompts()
+{
+    static AnsweringPrompts prompts;
+    return prompts;
+}
+
 // One model and its tree window for the whole run, as the IDE keeps them
 // from one project to the next; each input gets a fresh frame and leaves
 // the tree, the project and the type definition as it found them.
-lumide::project::CBarProjectModel*& KeptModelSlot()
+lumide::project::CBarProjectModel& KeptModel()
 {
-    static lumide::project::CBarProjectModel* kept = nullptr;
-    return kept;
-}
-
-lumide::project::CBarProjectModel* KeptModel()
-{
-    static AnsweringPrompts prompts;
-    lumide::project::CBarProjectModel*& kept = KeptModelSlot();
-    if (kept == nullptr) {
+    static lumide::project::CBarProjectModel* kept = [] {
         __lsan::ScopedDisabler lifetime;
-        kept = new lumide::project::CBarProjectModel;
-        kept->SetServicePrompts(&prompts);
+        auto* made = new lumide::project::CBarProjectModel;
+        made->SetServicePrompts(&Prompts());
         // The tree's window is made with its first item, and lives as long
         // as the model.
-        kept->GetTree().InsertItem("", 0, nullptr, 0, nullptr);
-        kept->GetTree().DeleteAllItems();
-    }
-    return kept;
+        made->GetTree().InsertItem("", 0, nullptr, 0, nullptr);
+        made->GetTree().DeleteAllItems();
+        return made;
+    }();
+    return *kept;
 }
 
 } // namespace
@@ -174,11 +174,6 @@ LUMIDE_FUZZ_DEFAULT_FLAGS
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace lumide::project;
-    // libFuzzer's first call, an empty input before the corpus, counts no
-    // coverage: the kept model is made by the first input that does (the
-    // corpus's empty answer comes again as a file of its own).
-    if (size == 0 && KeptModelSlot() == nullptr)
-        return 0;
     // An answer that does not parse leaves the parser's last error behind.
     const lumide_fuzz::ParseErrorForgottenAtEnd forget;
     const std::string folder = lumide_fuzz::ScratchFolder() + "/p";
@@ -195,7 +190,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteText(folder + "/p.jprj", "<Project version=\"1.3\"><TypeDefinition url=\"td.xml\"/><Services>"
                                   "<Service id=\"Svc\" service_list=\"list.xml\"/></Services></Project>");
 
-    CBarProjectModel& model = *KeptModel();
+    // libFuzzer's first call, an empty input before the corpus, counts no
+    // coverage: the first two inputs make and tear down a model of their
+    // own, so that what that covers counts once; the later ones share the
+    // kept model.
+    static int calls = 0;
+    std::unique_ptr<CBarProjectModel> own;
+    if (calls++ < 2) {
+        own = std::make_unique<CBarProjectModel>();
+        own->SetServicePrompts(&Prompts());
+    }
+    CBarProjectModel& model = own ? *own : KeptModel();
     project_doubles::RecordingFrame frame;
     model.SetProjectFolder(folder.c_str());
     model.SetFrame(&frame);
