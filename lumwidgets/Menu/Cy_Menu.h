@@ -269,9 +269,6 @@ protected:
 
 private:
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, const char* styleClass);
-    // The items' accessibility value: the bar's own, else the style
-    // sheets'; null when neither is one. keep holds the value read.
-    Cy_Accessibility* ItemAccessibility(int row, Cy_Variant& keep);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, Cy_Variant& out);
     int32_t SetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, const Cy_Variant& value, int redraw);
     int MakePopup();
