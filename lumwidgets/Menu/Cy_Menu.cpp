@@ -525,6 +525,13 @@ int Cy_Menu::InitBindExpr()
     return 0;
 }
 
+int32_t Cy_Menu::OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag)
+{
+    (void)Cy_ContainerComponent::OnChangeStyleValue(name, value, flag);
+    (void)InitBindExpr();
+    return 0;
+}
+
 int Cy_Menu::AutoHotKeyOn()
 {
     Cy_Variant keep;
