@@ -7,6 +7,7 @@
 // null and doubles. After every call the real contents must parse again
 // and load back.
 #include "../../lumwidgets/fuzz/FuzzSceneFlags.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumsheetdesign/grid/Cy_DesignGrid.h"
 
 #include <cstdint>
@@ -94,6 +95,17 @@ Cy_Variant Argument(Input& in, int32_t handle)
     }
 }
 
+// A text that does not parse leaves the parser's last error on the thread
+// (kept for GetLastErrorMsg until the next parse): an input ending with it
+// would hold more blocks than it began with, and the fuzzer would run it
+// again under the leak check to find nothing.
+struct ParseErrorForgottenAtEnd {
+    ParseErrorForgottenAtEnd() = default;
+    ParseErrorForgottenAtEnd(const ParseErrorForgottenAtEnd&) = delete;
+    ParseErrorForgottenAtEnd& operator=(const ParseErrorForgottenAtEnd&) = delete;
+    ~ParseErrorForgottenAtEnd() { Cy_XmlDoc::CleanupThreadState(); }
+};
+
 // Loads the grid's real contents into `again`, one grid for the input's
 // checks, as a load replaces whatever the text before left (making a grid
 // costs more than most loads). A text the call left as it was has passed
@@ -124,6 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 4096)
         return 0;
+    const ParseErrorForgottenAtEnd forgotten;
     Input in(data, size);
     // A seed of the corpus (a fixture) loads as it stands; anything else
     // makes a small format of its bytes.
