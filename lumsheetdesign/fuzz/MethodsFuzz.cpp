@@ -106,10 +106,21 @@ struct ParseErrorForgottenAtEnd {
     ~ParseErrorForgottenAtEnd() { Cy_XmlDoc::CleanupThreadState(); }
 };
 
-// Loads the grid's real contents into `again`, one grid for the input's
-// checks, as a load replaces whatever the text before left (making a grid
-// costs more than most loads). A text the call left as it was has passed
-// already.
+// The grid the checks load into, made once for the process: a load
+// replaces whatever the text before left, and making a grid costs more
+// than most loads (and most inputs).
+Cy_DesignGrid& CheckGrid()
+{
+    static Cy_DesignGrid* const grid = [] {
+        auto* made = new Cy_DesignGrid;
+        made->AddRef();
+        return made;
+    }();
+    return *grid;
+}
+
+// Loads the grid's real contents into `again`. A text the call left as it
+// was has passed already.
 void CheckParses(Cy_DesignGrid& grid, Cy_DesignGrid& again, Cy_XString& checked)
 {
     const Cy_XString text = grid.getRealContents();
@@ -152,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Cy_DesignCellInfo record;
     record.Init(grid.Get());
     const int32_t handle = grid->RegisterCellInfo(&record);
-    Cy_ObjectPtrT<Cy_DesignGrid> again(new Cy_DesignGrid);
+    Cy_DesignGrid& again = CheckGrid();
     Cy_XString checked;
     for (int call = 0; call < 16 && in.More(); ++call) {
         const _MAP_OBJMETHOD_INFO* row = grid->GetObjMethodInfo(in.Pick(38));
@@ -161,11 +172,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             args.push_back(Argument(in, handle));
         Cy_Variant result;
         (void)grid->CallMethod(Cy_XString(row->item.name), args.data(), static_cast<int>(args.size()), result);
-        CheckParses(*grid, *again, checked);
+        CheckParses(*grid, again, checked);
     }
     (void)grid->UnregisterCellInfo(handle);
     record.Destroy();
-    again->OnDestroy();
+    // Back to no contents, as the next input finds it.
+    if (!checked.IsEmpty())
+        (void)again.LoadDesignContents(Cy_XString(), Cy_XString());
     grid->OnDestroy();
     return 0;
 }
