@@ -270,16 +270,20 @@ TEST_F(OutlineFrameSets, TheOutlineFollowsTheDragAndPlacesTheChild)
     plat::headless::MouseDown(10, 8);
     Pump();
     ASSERT_TRUE(dragged->IsDragMoving());
-    // The outline shows only over the set's client area.
+    // The outline shows only over the set's client area. The press puts it
+    // on the frame, hidden until the pointer moves.
     Cy_Rect client;
     (void)set->GetClientCoord(client, CY_COORD_SCREEN);
     EXPECT_EQ(app->GetBorderWindow()->GetBoundsRect(), client);
+    Cy_Rect outline;
+    int visible = 1;
+    ASSERT_EQ(dragged->GetDragOutline(outline, visible), 0);
+    EXPECT_EQ(visible, 0);
+    EXPECT_EQ(outline, screen);
     plat::headless::MouseMove(130, 8);
     Pump();
     EXPECT_EQ(RectOf(dragged), Cy_Rect(0, 0, 100, 200));
     EXPECT_EQ(Names(set), (std::vector<std::string>{"c0", "c1", "c2"}));
-    Cy_Rect outline;
-    int visible = 0;
     ASSERT_EQ(dragged->GetDragOutline(outline, visible), 0);
     EXPECT_EQ(visible, 1);
     screen.Offset(120, 0);
