@@ -135,20 +135,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         lumide::project::ProjectPaneHost host;
         bool made = false;
     };
-    static Pane* const kept = [] {
+    static Pane* const kept = [&folder] {
         // The font set the first window loads, and the window and pane
         // kept, live as long as the process: not a leak of an input.
         __lsan::ScopedDisabler lifetime;
         LumRegisterControlClasses();
         lumide::RegisterIdeResources();
+        auto* engines = new DesignEngines;
         {
-            // A pane made and destroyed once, so that a run reaches its
-            // teardown too.
+            // A pane that opens and closes the first input's project and is
+            // destroyed, so that a run reaches the pane's teardown too.
             CWnd first;
             if (first.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr)) {
                 CBarProject warm(nullptr);
-                if (warm.Create(kBarProjectDialogId, &first))
+                if (warm.Create(kBarProjectDialogId, &first)) {
+                    lumide::project::ProjectPaneHost host;
+                    project_doubles::RecordingFrame frame;
+                    warm.SetHost(&host);
+                    warm.GetModel().SetFrame(&frame);
+                    warm.GetModel().SetDesignTools(engines);
+                    (void)warm.OpenProject((folder + "/p.jprj").c_str());
+                    warm.CloseProject(false);
                     warm.DestroyWindow();
+                }
                 first.DestroyWindow();
             }
         }
@@ -158,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                      made->pane.Create(kBarProjectDialogId, &made->holder);
         if (made->made) {
             made->pane.SetHost(&made->host);
-            made->pane.GetModel().SetDesignTools(new DesignEngines);
+            made->pane.GetModel().SetDesignTools(engines);
         }
         return made;
     }();
