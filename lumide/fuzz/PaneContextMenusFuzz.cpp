@@ -25,14 +25,15 @@
 #include <sanitizer/lsan_interface.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,7 +79,9 @@ void CheckMenu(HMENU menu, int depth)
     const int count = ::GetMenuItemCount(menu);
     if (depth > 0 && count <= 0)
         Malformed("an empty submenu", 0);
-    std::set<UINT> ids;
+    // A menu holds a few dozen entries: a plain list is the cheapest check.
+    std::vector<UINT> ids;
+    ids.reserve(count > 0 ? size_t(count) : 0);
     for (int i = 0; i < count; ++i) {
         const UINT state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
         if (state & MF_SEPARATOR) {
@@ -91,8 +94,9 @@ void CheckMenu(HMENU menu, int depth)
             continue;
         }
         const UINT id = ::GetMenuItemID(menu, i);
-        if (id == 0 || !ids.insert(id).second)
+        if (id == 0 || std::find(ids.begin(), ids.end(), id) != ids.end())
             Malformed(id == 0 ? "a command of id 0" : "a command twice", i);
+        ids.push_back(id);
     }
 }
 
