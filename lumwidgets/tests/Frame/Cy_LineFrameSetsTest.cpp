@@ -8,6 +8,7 @@
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
 #include "lumwidgets/Frame/Cy_HFrameSet.h"
 #include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Application/Cy_BorderWindow.h"
@@ -53,9 +54,11 @@ protected:
         (void)frame->OnRecalcLayout();
         return frame->GetMainForm() == form.Get() ? frame : nullptr;
     }
-    // Press at from, move to each of the points, release at the last.
+    // Press at from, move to each of the points, release at the last (a
+    // second apart, so that no two presses make a double click).
     void Drag(Cy_Point from, std::initializer_list<Cy_Point> to, const std::function<void()>& pressed = {})
     {
+        plat::headless::AdvanceClock(1000);
         plat::headless::MouseMove(from.x, from.y);
         plat::headless::MouseDown(from.x, from.y);
         Pump();
@@ -371,6 +374,22 @@ TEST_F(LineFrameSets, AChildDraggedByItsMainFormTradesPlaces)
         Pump();
         EXPECT_EQ(RectOf(dragged), Cy_Rect(140, 20, 240, 220));
     });
+    // A move reported while a drag and drop from the press runs ends the
+    // frame's drag: it stays.
+    const Cy_Rect placed = RectOf(dragged);
+    Drag({150, 100}, {{150, 100}}, [&] {
+        EXPECT_TRUE(dragged->IsDragMoving());
+        Cy_FormBase* form = dragged->GetMainForm();
+        g_DragDropMgr.SetDragMode(CY_DRAGMODE_ENGINE);
+        g_DragDropMgr.SetDragSourceCanvas(form->GetComponentCanvas());
+        Cy_Point point(190, 120);
+        dragged->OnChildMouseMove(form, &point);
+        g_DragDropMgr.SetDragMode(CY_DRAGMODE_NONE);
+        g_DragDropMgr.SetDragSourceCanvas(nullptr);
+        EXPECT_FALSE(dragged->IsDragMoving());
+        dragged->OnChildMouseMove(form, &point);
+    });
+    EXPECT_EQ(RectOf(dragged), placed);
 }
 
 // A press on the main form drags nothing where the child keeps its client
