@@ -164,6 +164,9 @@ KNOWN = [
     (r"form: Quick View/QuickView$", "tried while the generator that Generate Application started before it "
                                      "still runs (alone it shows its box)"),
     (r"(ADL|global variables|theme): Refresh$", "the items read again equal what the tree shows"),
+    # Its change in earlier tables was the generator's late output landing
+    # in the Output pane meanwhile.
+    (r"^File/Recent Files$", "the most recent file is the form the active view already shows"),
 ]
 
 # The context menus walked: where the right click goes, the steps before it.
