@@ -250,8 +250,8 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
         if (!holder)
             return CY_E_SCRIPT_OBJECT_EXPECTED;
         // The entry holds the member's name: its text is shared, not
-        // formatted again. An array's element missing past the thread's
-        // names is held by its index (MissingSlotAt), and added so.
+        // formatted again. An array's element missing at its end is held by
+        // its index (MissingSlotAt), and added so.
         const Cy_Variant& named = target.Deref();
         if (named.GetTag() == CY_VT_INT32 && &typeid(*holder) == &typeid(Cy_JArrayObject) &&
             static_cast<Cy_JArrayObject*>(holder)->AddElement(named.GetInt32Raw(), value) == CY_OK)
