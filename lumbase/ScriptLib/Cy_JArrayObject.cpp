@@ -816,12 +816,10 @@ int32_t Cy_JArrayObject::method_push(const Cy_Variant* args, int argc, Cy_Varian
     if (!CyScriptChargeSteps(argc))
         return CY_SCRIPT_STOP;
     int k = 0;
-    // A dense array whose length is its element count appends straight to
-    // its storage (as AddElement would at that index); what the storage
-    // cannot take goes the general way.
-    if (m_hasElements && start == m_elements.Count())
-        for (; k < argc && int64_t(start) + k < 2147483647 && m_elements.Append(args[k]); ++k)
-            m_length = start + k + 1;
+    // A dense array appends straight to its storage; what it cannot take
+    // goes the general way.
+    while (k < argc && AppendDense(args[k]))
+        ++k;
     for (; k < argc; ++k) {
         if (int64_t(start) + k >= 2147483647)
             break;

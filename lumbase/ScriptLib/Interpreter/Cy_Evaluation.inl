@@ -519,12 +519,21 @@ int32_t Machine::BuildArray(Pending& literal, Cy_Variant& out)
     Cy_Object* global = m_owner->GetGlobalObject();
     if (!global)
         return CY_E_INTERNAL;
-    Cy_Variant arrayCtor;
-    if (global->GetVariable(CyScriptCommonNames().array, arrayCtor, 0) != CY_OK)
-        return CY_E_SCRIPT_CREATE_OBJECT;
-    Cy_ObjectPtrT<Cy_JObjectObject> array(CyScriptNewArrayOf(arrayCtor));
+    Cy_ObjectPtrT<Cy_JObjectObject> array;
+    if (Cy_JObjectObject* prototype = nullptr;
+        MakerPrototype(m_thread.arrayMaker, *global, CyScriptCommonNames().array, prototype)) {
+        array = Cy_ObjectPtrT<Cy_JObjectObject>::Fresh(new Cy_JArrayObject);
+        if (array)
+            array->SetPrototype(prototype);
+    } else {
+        Cy_Variant arrayCtor;
+        if (global->GetVariable(CyScriptCommonNames().array, arrayCtor, 0) != CY_OK)
+            return CY_E_SCRIPT_CREATE_OBJECT;
+        array = CyScriptNewArrayOf(arrayCtor);
+    }
     if (!array)
         return CY_E_INTERNAL;
+    auto& made = *static_cast<Cy_JArrayObject*>(array.Get());
     for (size_t k = 0; k < literal.values.size(); ++k) {
         if (!literal.present[k]) {
             CyScriptArraySet(array, int(k), nullptr);
@@ -541,7 +550,7 @@ int32_t Machine::BuildArray(Pending& literal, Cy_Variant& out)
         element.SetVarAttrib(0);
         // The array is new, with no member of its own (no `length` that
         // CyScriptArraySet would have to set): its elements go in in order.
-        if (static_cast<Cy_JArrayObject*>(array.Get())->AddElement(int32_t(k), element) != CY_OK)
+        if (!made.AppendDense(element) && made.AddElement(int32_t(k), element) != CY_OK)
             CyScriptArraySet(array, int(k), nullptr);
     }
     out.SetObjectValue(array, 0);

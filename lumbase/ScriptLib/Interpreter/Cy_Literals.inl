@@ -74,9 +74,14 @@ int32_t Machine::OpObjectLiteral(const Cy_ExprOp& op)
         if (!object)
             return CY_E_INTERNAL;
         Cy_Object* global = m_owner->GetGlobalObject();
-        Cy_Variant objectCtor;
-        if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
-            object->LinkPrototype(ObjectOf(objectCtor));
+        if (Cy_JObjectObject* prototype = nullptr;
+            global && MakerPrototype(m_thread.objectMaker, *global, CyScriptCommonNames().object, prototype)) {
+            object->SetPrototype(prototype);
+        } else {
+            Cy_Variant objectCtor;
+            if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
+                object->LinkPrototype(ObjectOf(objectCtor));
+        }
         m_f.tablesUsed |= Frame::kAnyTable;
         m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
     }

@@ -1616,6 +1616,29 @@ TEST(ScriptRun, ArrayMethodsAreFoundWhereTheArraysChainHoldsThem)
     EXPECT_STREQ(result.ToString().GetString(), "own2,3,new,zero,5-6,6,1,caught,3,true,0,nf");
 }
 
+TEST(ScriptRun, LiteralsTakeThePrototypeTheirConstructorHoldsWhenMade)
+{
+    // Each literal takes the prototype that the global Array or Object holds
+    // when it is made: after the prototype is replaced, after the global
+    // names another constructor, after a member is added, and again after
+    // the global is given back its own.
+    ExpectInGlobalAndFunctionCode("var a = [1]; var P = Array.prototype; Array.prototype = {tag: 'new'};\n"
+                                  "var b = [2]; Array.prototype = P; var c = [3];\n"
+                                  "r = (a.tag === undefined) + ',' + b.tag + ',' + (c.tag === undefined) + ',' + c.length;",
+                                  "true,new,true,1");
+    ExpectInGlobalAndFunctionCode("function F() {} F.prototype.tag = 'F'; var A = Array; var a = [1];\n"
+                                  "Array = F; var b = [2]; Array = A; var c = [3, 4];\n"
+                                  "r = (a.tag === undefined) + ',' + b.tag + ',' + (c.tag === undefined) + ',' + c.join('');",
+                                  "true,F,true,34");
+    ExpectInGlobalAndFunctionCode("var a = []; Array.prototype.tag = 'late'; var b = [1];\n"
+                                  "r = a.tag + ',' + b.tag;",
+                                  "late,late");
+    ExpectInGlobalAndFunctionCode("var o = {}; Object.prototype.tag = 'o'; var P = Object.prototype;\n"
+                                  "Object.prototype = {tag: 'new'}; var p = {}; Object.prototype = P; var q = {};\n"
+                                  "r = o.tag + ',' + p.tag + ',' + q.tag;",
+                                  "o,new,o");
+}
+
 // text with every `@` replaced by what.
 std::string WithRead(std::string text, const std::string& what)
 {
