@@ -1639,6 +1639,28 @@ TEST(ScriptRun, LiteralsTakeThePrototypeTheirConstructorHoldsWhenMade)
                                   "o,new,o");
 }
 
+TEST(ScriptRun, ArrayLiteralsReadTheirElementsWhenTheyAreBuilt)
+{
+    // Elements naming a variable that what follows the literal changes:
+    // as another argument, another element, after it in an expression, and
+    // with the literal the base of a member or an element read.
+    const struct {
+        const char* body;
+        const char* expected;
+    } cases[] = {
+        {"var x = 1; function f(a, b) { return a[0] + ',' + b; } r = f([x], x = 5);", "1,5"},
+        {"var x = 1; var a = [[x], x = 2]; r = a[0][0] + ',' + a[1];", "2,2"},
+        {"var x = 1; var a = [x, x++, x]; r = a.join(',');", "2,1,2"},
+        {"var x = 1; var a = [x]; x = 3; r = a[0] + ',' + x;", "1,3"},
+        {"var x = 1; r = [x][0] + (x = 4) + [x][0];", "9"},
+        {"var x = 1; r = [x].concat(x = 7, [x]).join(',');", "1,7,7"},
+        {"var x = 1, y; y = [x]; r = y[0];", "1"},
+        {"var x = 1, a = [], b; [a[0], b] = [x, x = 2]; r = a[0] + ',' + b + ',' + x;", "2,2,2"},
+    };
+    for (const auto& c : cases)
+        ExpectInGlobalAndFunctionCode(c.body, c.expected);
+}
+
 // text with every `@` replaced by what.
 std::string WithRead(std::string text, const std::string& what)
 {
