@@ -170,7 +170,12 @@ int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& 
     if (!row || !row->item.name || IsEvalName(row->item.name))
         return false;
     const int n = call.count - 1;
-    code = function.CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
+    const Cy_Variant* const args = n > 0 ? &call.values[1] : nullptr;
+    // A `this` of the row's own class runs the handler from here.
+    if (holder && function.NativeMethodOn(*holder) == row)
+        code = holder->InvokeMethod(const_cast<_OBJECTMETHODINFO*>(&row->info), args, args ? n : 0, out);
+    else
+        code = function.CallMethod(m_owner, holder, m_function, args, n, out);
     if (code != 0 && failName)
         *failName = Cy_XString(row->item.name);
     return true;
