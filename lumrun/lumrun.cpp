@@ -76,6 +76,8 @@ int Run(const RunOptions& options)
 
     lumhost::EngineOptions engine;
     engine.backend = options.gtk ? lumhost::Backend::Gtk : lumhost::Backend::Headless;
+    // On the desktop the forms take drags from other programs.
+    engine.systemDragDrop = options.gtk;
     if (lumhost::Error error = lumhost::StartEngine(engine))
         return Fail(error);
 

@@ -32,7 +32,7 @@ Cy_XString Cy_RawCell::GetAccessibleName(int child)
 
 int Cy_Cell::GetAccessibleRole(int)
 {
-    const Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(GetOwner());
+    const Cy_GridFormatOwner* grid = GridOwner();
     if (!grid)
         return kRoleStaticText;
     int kind = -1;

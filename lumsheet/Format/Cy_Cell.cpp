@@ -489,6 +489,13 @@ CY_IMPLEMENT_MEMBER_MAPS(Cy_Cell, Cy_VisualObject, kCellRows, {})
 
 Cy_Cell::Cy_Cell(Cy_Component* owner) : m_owner(owner) {}
 
+Cy_GridFormatOwner* Cy_Cell::GridOwner() const
+{
+    if (!m_gridOwner)
+        m_gridOwner = Cy_GridFormatOwner::Of(m_owner);
+    return m_gridOwner;
+}
+
 int32_t Cy_Cell::onchange_pseudo(void*)
 {
     if (GetCurPseudo() != m_pseudoSeen)
@@ -526,7 +533,7 @@ void Cy_Cell::OnPropChanged(int prop)
         ParseMaskInfo();
     // Any property may reach the look a paint keeps for the cell (its
     // display type, its text binding's column, its styles).
-    Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner);
+    Cy_GridFormatOwner* grid = GridOwner();
     if (grid)
         grid->OnCellLookChanged(*this);
     // What the cell shows, its type or its suppression: the runs the grid

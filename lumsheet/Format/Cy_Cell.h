@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class Cy_Component;
+class Cy_GridFormatOwner;
 class Cy_XmlNode;
 
 class Cy_Cell : public Cy_RawCell {
@@ -31,7 +32,15 @@ public:
     ~Cy_Cell() override;
 
     Cy_Component* GetOwner() const { return m_owner; }
-    void SetOwner(Cy_Component* owner) { m_owner = owner; }
+    void SetOwner(Cy_Component* owner)
+    {
+        m_owner = owner;
+        m_gridOwner = nullptr;
+    }
+    // The owner as the grid that owns the format, or null: cast once and
+    // kept, since every change of a property or style asks it (a cross
+    // cast through the grid's bases is dear). Only a grid found is kept.
+    Cy_GridFormatOwner* GridOwner() const;
     // The role by the display type: the grid's drawing control of a
     // check box, combo, button or bar answers for it; 41 otherwise
     // (Access/Cy_CellAccess.cpp).
@@ -252,6 +261,7 @@ private:
 
     Cy_CellHolders m_props;
     Cy_Component* m_owner;
+    mutable Cy_GridFormatOwner* m_gridOwner = nullptr;
     uint16_t m_styleState = 0;
     uint16_t m_previousStyleState = 0;
     int m_hasPseudoStyle = 0;

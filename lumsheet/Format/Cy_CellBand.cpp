@@ -272,21 +272,9 @@ void Cy_CellBand::Sort()
 
 // Raises the extents to cover cell; sums in 64 bits, since positions and
 // spans come from the document.
-void Cy_CellBand::CoverCell(const Cy_Cell& cell)
-{
-    const auto clamp = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-    m_rowCount = std::max(m_rowCount, clamp(int64_t(cell.GetRow()) + cell.GetRowSpan()));
-    m_colCount = std::max(m_colCount, clamp(int64_t(cell.GetCol()) + cell.GetColSpan()));
-    m_maxRowSpan = std::max(m_maxRowSpan, cell.GetRowSpan());
-    m_maxColSpan = std::max(m_maxColSpan, cell.GetColSpan());
-}
-
 int Cy_CellBand::MakeMaxRowCol()
 {
-    m_rowCount = 0;
-    m_colCount = 0;
-    m_maxRowSpan = 1;
-    m_maxColSpan = 1;
+    ClearCover();
     ForEachCell([this](const Cy_Cell& cell) { CoverCell(cell); });
     const int64_t area = int64_t(m_colCount) * m_rowCount;
     return static_cast<int>(std::clamp<int64_t>(area, INT32_MIN, INT32_MAX));

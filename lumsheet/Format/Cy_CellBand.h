@@ -19,6 +19,7 @@
 
 #include "lumbase/value/Cy_ArrayObject.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -93,7 +94,9 @@ public:
     using Cy_VisualObject::Save;
 
     // The cell list.
-    int Count() const { return m_cells ? m_cells->GetCount() : 0; }
+    // The list's own count, not the script array's virtual one: a walk asks
+    // it at every cell.
+    int Count() const { return m_cells ? m_cells->Cy_ObjectPtrArrayT<Cy_Object>::GetCount() : 0; }
     // Inline: every walk over a band's cells goes through it.
     Cy_Cell* Get(int index) const
     {
@@ -281,7 +284,28 @@ private:
     Cy_Cell* AppendCell(Cy_Cell* cell, bool adopt);
     int InsertCell(int index, Cy_Cell* cell, bool adopt);
     int SetCell(int index, Cy_Cell* cell, bool adopt);
-    void CoverCell(const Cy_Cell& cell);
+    // The counts widened to cover a cell; CoverPlace for a cell's place as
+    // an edit leaves it, so that the edit's own walk counts the band (after
+    // ClearCover). Inline: the walks call them at every cell.
+    void CoverPlace(int64_t row, int64_t col, int rowSpan, int colSpan)
+    {
+        const auto clamp = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+        m_rowCount = std::max(m_rowCount, clamp(row + rowSpan));
+        m_colCount = std::max(m_colCount, clamp(col + colSpan));
+        m_maxRowSpan = std::max(m_maxRowSpan, rowSpan);
+        m_maxColSpan = std::max(m_maxColSpan, colSpan);
+    }
+    void CoverCell(const Cy_Cell& cell)
+    {
+        CoverPlace(cell.GetRow(), cell.GetCol(), cell.GetRowSpan(), cell.GetColSpan());
+    }
+    void ClearCover()
+    {
+        m_rowCount = 0;
+        m_colCount = 0;
+        m_maxRowSpan = 1;
+        m_maxColSpan = 1;
+    }
     template <class Visit>
     void ForEachCell(Visit&& visit) const;
     template <class Visit>

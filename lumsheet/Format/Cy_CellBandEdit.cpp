@@ -163,7 +163,16 @@ int Cy_CellBand::DeleteLine(bool rows, int line, Cy_CellBand* record, int flag)
     // other cell would be dropped again at once, so none is made. The
     // slices are gathered from the last index to the first.
     std::vector<Cy_ObjectPtrT<Cy_Cell>> slices;
+    // The cells that go are taken out after the walk, a run of neighbours
+    // at a time (a line's cells are neighbours in the list), and the walk
+    // counts the cells that stay as it leaves them.
+    struct Run {
+        int first;
+        int count;
+    };
+    std::vector<Run> gone;
     int removed = 0;
+    ClearCover();
     for (int i = Count() - 1; i >= 0; --i) {
         Cy_Cell* cell = Get(i);
         if (!cell)
@@ -173,21 +182,32 @@ int Cy_CellBand::DeleteLine(bool rows, int line, Cy_CellBand* record, int flag)
         Cy_ObjectPtrT<Cy_Cell> copy = flag && touched ? CopyCell(*cell) : Cy_ObjectPtrT<Cy_Cell>();
         if (a == line && s == 1) {
             Mark(copy.Get(), 0);
-            (void)Delete(i);
-            ++removed;
-        } else if (a > line) {
-            Place(*cell, rows, a - 1, s);
-        } else if (touched) {
-            if (copy) {
-                Mark(copy.Get(), CutMarker(a, s, line));
-                Place(*copy, rows, line, 1);
+            if (!gone.empty() && gone.back().first == i + 1) {
+                --gone.back().first;
+                ++gone.back().count;
+            } else {
+                gone.push_back({i, 1});
             }
-            Place(*cell, rows, a, s - 1);
-            ShrinkSubs(*cell, line - a, rows, copy.Get());
+            ++removed;
+        } else {
+            if (a > line) {
+                Place(*cell, rows, a - 1, s);
+            } else if (touched) {
+                if (copy) {
+                    Mark(copy.Get(), CutMarker(a, s, line));
+                    Place(*copy, rows, line, 1);
+                }
+                Place(*cell, rows, a, s - 1);
+                ShrinkSubs(*cell, line - a, rows, copy.Get());
+            }
+            CoverCell(*cell);
         }
         if (copy)
             slices.push_back(copy);
     }
+    // From the last run to the first, so that each run's index holds.
+    for (const Run& run : gone)
+        (void)m_cells->RemoveAt(run.first, run.count);
     if (flag) {
         (void)record->Clear();
         for (auto it = slices.rbegin(); it != slices.rend(); ++it) {
@@ -198,11 +218,8 @@ int Cy_CellBand::DeleteLine(bool rows, int line, Cy_CellBand* record, int flag)
             (void)record->Append(&slice);
         }
     }
-    if (removed) {
-        MakeMaxRowCol();
-        if (flag)
-            record->MakeMaxRowCol();
-    }
+    if (removed && flag)
+        record->MakeMaxRowCol();
     return removed;
 }
 
@@ -247,11 +264,20 @@ int Cy_CellBand::InsertBlankRow(int row)
         ++index;
     std::vector<char> covered(static_cast<size_t>(std::max(GetMaxCol(), 0)), 0);
     int coveredCount = 0;
+    // The walk counts every cell where the edit leaves it: a cell from the
+    // row on one row lower, one reaching over the row a row longer.
+    ClearCover();
     for (int i = 0; i < Count(); ++i) {
         Cy_Cell* cell = Get(i);
-        if (!cell || !(cell->GetRow() < row && row < int64_t{cell->GetRow()} + cell->GetRowSpan()))
+        if (!cell)
             continue;
+        if (!(cell->GetRow() < row && row < int64_t{cell->GetRow()} + cell->GetRowSpan())) {
+            CoverPlace(int64_t{cell->GetRow()} + (cell->GetRow() >= row ? 1 : 0), cell->GetCol(),
+                       cell->GetRowSpan(), cell->GetColSpan());
+            continue;
+        }
         cell->SetPlace(cell->GetRow(), cell->GetCol(), cell->GetRowSpan() + 1, cell->GetColSpan());
+        CoverCell(*cell);
         // The grown cell's sub-cells get the new sub-row q.
         const int q = row - cell->GetRow();
         const int width = cell->GetColSpan();
@@ -271,7 +297,6 @@ int Cy_CellBand::InsertBlankRow(int row)
                     anyCovered = true;
                 }
         }
-        const int firstAfter = m;
         for (int g = 0; g < width; ++g) {
             if (anyCovered && subCovered[static_cast<size_t>(g)])
                 continue;
@@ -284,7 +309,6 @@ int Cy_CellBand::InsertBlankRow(int row)
                 ++m;
             }
         }
-        (void)firstAfter;
         for (int j = m; j < cell->SubCount(); ++j)
             if (Cy_Cell* sub = cell->SubGet(j); sub && sub->GetRow() >= q)
                 sub->SetPlace(sub->GetRow() + 1, sub->GetCol(), sub->GetRowSpan(), sub->GetColSpan());
@@ -294,17 +318,36 @@ int Cy_CellBand::InsertBlankRow(int row)
                 ++coveredCount;
             }
     }
+    // The new row's cells go in together: the cells after them move once.
+    std::vector<Cy_ObjectPtrT<Cy_Cell>> made;
     for (int c = 0; c < static_cast<int>(covered.size()); ++c) {
         if (coveredCount && covered[static_cast<size_t>(c)])
             continue;
-        Cy_ObjectPtrT<Cy_Cell> cell = NewCellAt(row, c);
-        if (cell && Insert(index, cell.Get()) >= 0)
-            ++index;
+        if (Cy_ObjectPtrT<Cy_Cell> cell = NewCellAt(row, c)) {
+            CoverCell(*cell);
+            made.push_back(cell);
+        }
+    }
+    const int count = Count();
+    int added = static_cast<int>(made.size());
+    if (added > 0) {
+        if (!m_cells)
+            m_cells = new Cy_ObjectArrayObject;
+        if (m_cells && m_cells->SetSize(count + added)) {
+            Cy_ObjectPtr* slots = m_cells->GetData();
+            std::move_backward(slots + index, slots + count, slots + count + added);
+            for (int j = 0; j < added; ++j)
+                slots[index + j] = Cy_ObjectPtr(made[static_cast<size_t>(j)].Get());
+            index += added;
+            added = 0;
+        }
     }
     for (int i = index; i < Count(); ++i)
         if (Cy_Cell* cell = Get(i); cell && cell->GetRow() >= row)
             cell->SetPlace(cell->GetRow() + 1, cell->GetCol(), cell->GetRowSpan(), cell->GetColSpan());
-    MakeMaxRowCol();
+    // Out of memory for the new cells: counted from what is there.
+    if (added > 0)
+        MakeMaxRowCol();
     return GetMaxRow();
 }
 

@@ -137,14 +137,14 @@ Cy_RawCell* Cy_Cell::GetRawSubCell(int index, int, int) const
 Cy_RawCell* Cy_Cell::GetDispSubCell(int index, int row, int pivot)
 {
     Cy_Cell* sub = SubGet(index);
-    Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner);
+    Cy_GridFormatOwner* grid = GridOwner();
     return sub && grid ? grid->PrepareSubCell(sub, row, pivot, 0) : sub;
 }
 
 Cy_RawCell* Cy_Cell::GetEditSubCell(int index, int row, int pivot)
 {
     Cy_Cell* sub = SubGet(index);
-    Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner);
+    Cy_GridFormatOwner* grid = GridOwner();
     return sub && grid ? grid->PrepareSubCell(sub, row, pivot, 1) : sub;
 }
 

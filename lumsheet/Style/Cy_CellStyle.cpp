@@ -366,7 +366,7 @@ CY_CELL_STYLE_OVERRIDE(accessibility, kAccessibility)
 int32_t Cy_Cell::OnChangeStyleValue(const Cy_XString& name, const Cy_Variant&, int)
 {
     SetStyleState(static_cast<uint16_t>(m_styleState & ~kStyleResolved));
-    if (Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner))
+    if (Cy_GridFormatOwner* grid = GridOwner())
         grid->OnCellStyleChanged(*this, name);
     return 0;
 }
@@ -602,7 +602,7 @@ int32_t Cy_Cell::AnswerAlign(int kind, Cy_Variant& out, int pseudo)
             return 0;
         }
     }
-    const int32_t code = Cy_GridFormatOwner::Of(m_owner)->DefaultControlAlign(*this);
+    const int32_t code = GridOwner()->DefaultControlAlign(*this);
     if (!dynamic_cast<Cy_Align*>(m_controlAlign.Get()))
         m_controlAlign = Cy_ObjectPtr(new Cy_Align(this));
     if (auto* align = dynamic_cast<Cy_Align*>(m_controlAlign.Get())) {
@@ -633,7 +633,7 @@ int32_t Cy_Cell::AnswerTextLook(int controlProp, int prop, Cy_Variant& out, int 
         out = found;
         return 0;
     }
-    const Cy_GridStyleInfo* record = Cy_GridFormatOwner::Of(m_owner)->BandRecordOf(GetParentObject());
+    const Cy_GridStyleInfo* record = GridOwner()->BandRecordOf(GetParentObject());
     Cy_Object* value = nullptr;
     if (prop == kFont && !record->font.IsUnset())
         value = record->font.value.Get();
@@ -647,7 +647,7 @@ int32_t Cy_Cell::AnswerTextLook(int controlProp, int prop, Cy_Variant& out, int 
 int32_t Cy_Cell::OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XString& name, Cy_Variant& out,
                                         int pseudo)
 {
-    const Cy_GridFormatOwner* grid = Cy_GridFormatOwner::Of(m_owner);
+    const Cy_GridFormatOwner* grid = GridOwner();
     if (!grid)
         return -1;
     const int kind = grid->FindCellControl(requester);

@@ -358,10 +358,11 @@ private:
     // A "Formats" text parsed and checked as a load checks it: 0 with the
     // parsed contents (none for an empty text), else the load's refusal.
     static int32_t ParseFormats(const Cy_XString& text, Cy_ObjectPtrT<Cy_Contents>& parsed);
-    // The label cells written: every one (freshBand none), or after an edit
-    // in place the cells of the band's new row whole and the others' texts
-    // where their numbers moved.
-    void LabelDesignCells(const Cy_CellBand* freshBand, int32_t freshRow);
+    // The label cells written: every one (band none), or after a row edit
+    // in place of band from its row fromRow on, the cells of its new row
+    // freshRow (-1: none) whole and the row labels from fromRow on, and
+    // those of the bands after it, where their numbers moved.
+    void LabelDesignCells(const Cy_CellBand* band, int32_t fromRow, int32_t freshRow);
     // A user-mode edit of one real row (done already, at row-list position
     // position) made on the design view in place, as the rebuild from the
     // real contents would leave it: false when the edit is not one the

@@ -205,12 +205,10 @@ bool Cy_DesignGrid::EditDesignRowInPlace(RowEdit edit, int32_t bandType, int32_t
     const int32_t freshRow = edit == RowEdit::Delete   ? -1
                              : edit == RowEdit::Append ? design->GetMaxRow() - 1
                                                        : std::min(designRow, design->GetMaxRow() - 1);
-    // As the record read back from the text would count them (an insert
-    // counted them already; a delete of a row without cells of its own
-    // moved the ones below without counting).
-    if (edit == RowEdit::Delete)
-        (void)real->MakeMaxRowCol();
-    LabelDesignCells(design, freshRow);
+    // The band edits counted the rows and columns as they left the cells
+    // (a delete too when the row had no cells of its own), as the record
+    // read back from the text counts them.
+    LabelDesignCells(design, designRow, freshRow);
     // The format reset resolves the styles too: no second pass for them.
     (void)RequestReset4(1);
     return true;

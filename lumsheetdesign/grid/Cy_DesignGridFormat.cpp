@@ -278,9 +278,9 @@ int32_t Cy_DesignGrid::ReloadFromRealContents()
 
 // --- labelling ------------------------------------------------------------------------------------
 
-void Cy_DesignGrid::DecorateDesignCells() { LabelDesignCells(nullptr, -1); }
+void Cy_DesignGrid::DecorateDesignCells() { LabelDesignCells(nullptr, 0, -1); }
 
-void Cy_DesignGrid::LabelDesignCells(const Cy_CellBand* freshBand, int32_t freshRow)
+void Cy_DesignGrid::LabelDesignCells(const Cy_CellBand* editedBand, int32_t fromRow, int32_t freshRow)
 {
     const int32_t columns = m_pCols ? m_pCols->Count() : 0;
     if (columns <= 0)
@@ -293,14 +293,26 @@ void Cy_DesignGrid::LabelDesignCells(const Cy_CellBand* freshBand, int32_t fresh
         const char* label;
         int32_t firstEntry;  // the row-size index of the band's row 0
     } bands[] = {{m_pHead, "head", -1}, {m_pBody, "body", headRows - 1}, {m_pSumm, "summ", headRows + bodyRows - 1}};
+    // After an edit in place the bands before the edited one keep every
+    // label, and the edited one those of the rows above the edit.
+    bool reached = !editedBand;
     for (const auto& b : bands) {
         if (!b.band)
+            continue;
+        const bool edited = editedBand && b.band == editedBand;
+        reached = reached || edited;
+        if (!reached)
             continue;
         for (int i = 0; i < b.band->Count(); ++i) {
             Cy_Cell* cell = b.band->Get(i);
             if (!cell)
                 continue;
             const int32_t row = cell->GetRow(), col = cell->GetCol();
+            // Only the new row's cells are labelled whole; the others keep
+            // their look, and only a row label's number can have moved.
+            const bool whole = !editedBand || (edited && row == freshRow);
+            if (!whole && (col != 0 || (edited && row < fromRow) || (b.band == m_pHead && row == 0)))
+                continue;
             char number[32];
             const char* text = nullptr;
             if (b.band == m_pHead && row == 0)
@@ -311,10 +323,6 @@ void Cy_DesignGrid::LabelDesignCells(const Cy_CellBand* freshBand, int32_t fresh
                 text = Decimal(number, "row", row + b.firstEntry);
             else
                 continue;
-            // After an edit in place only the new row's cells are labelled
-            // whole; the others keep their look and take a new text when
-            // their number moved.
-            const bool whole = !freshBand || (b.band == freshBand && row == freshRow);
             if (!whole) {
                 const Cy_BindExprProperty* shown = cell->GetHolder(kText);
                 if (shown && shown->GetSetValue() == text)
@@ -331,12 +339,16 @@ void Cy_DesignGrid::LabelDesignCells(const Cy_CellBand* freshBand, int32_t fresh
                 (void)cell->SetProperty(Cy_XString("celltype"), Cy_Variant(Cy_XString("head")));
                 (void)cell->SetProperty(Cy_XString("displaytype"), Cy_Variant(Cy_XString("text")));
             }
-            (void)cell->SetProperty(Cy_XString("text"), Cy_Variant(Cy_XString(text)));
+            (void)cell->SetSource<kText>(Cy_Variant(Cy_XString(text)));
             if (created)
                 cell->AddStatusFlags(Cy_VisualObject::Created);
         }
     }
-    DropSuppressRuns();
+    // A row edit in place asks for the format reset, which drops the runs
+    // as it does after the plain grid's row edits (the label cells are
+    // never suppressed, so their texts move no run).
+    if (!editedBand)
+        DropSuppressRuns();
     NoteLookChange();
     Redraw(4);
 }

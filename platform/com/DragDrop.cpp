@@ -6,6 +6,7 @@
 #include "platform/error/LastError.h"
 #include "platform/window/CursorArt.h"
 #include "platform/window/WinUser.h"
+#include "platform/window/WindowBackend.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -179,11 +180,19 @@ HCURSOR DefaultDragCursor(DWORD effect)
     return plat::CursorOfArt(plat::CursorArt::NoDrop);
 }
 
+// How often the loop, given no input, asks the back end whether the
+// pointer device still holds the drag's button.
+constexpr UINT_PTR kIdleTimer = 1;
+constexpr UINT kIdleCheckMs = 100;
+
 // One drag: the target under the pointer and what it last answered.
+// A drag begun from input a program gave the layer (a test, a drive) may
+// never see its release: when no input came for a while and the device
+// itself holds no button the drag needs, the drag ends as if released.
 class DragLoop {
 public:
-    DragLoop(IDataObject* data, IDropSource* source, DWORD okEffects)
-        : data_(data), source_(source), okEffects_(okEffects)
+    DragLoop(HWND tracker, IDataObject* data, IDropSource* source, DWORD okEffects)
+        : tracker_(tracker), data_(data), source_(source), okEffects_(okEffects)
     {
     }
     ~DragLoop() { Forget(); }
@@ -195,7 +204,9 @@ public:
         point_ = at;
         keys_ = plat::CurrentDragKeyState();
         Track();
+        SetTimer(tracker_, kIdleTimer, kIdleCheckMs, nullptr);
         bool escape = false;
+        bool inputSinceCheck = false;
         for (;;) {
             const HRESULT asked = t_captureLost ? DRAGDROP_S_CANCEL : source_->QueryContinueDrag(escape, keys_);
             if (asked == DRAGDROP_S_DROP)
@@ -212,13 +223,19 @@ public:
                 Leave();
                 return DRAGDROP_S_CANCEL;
             }
-            if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
+            if (msg.message == WM_TIMER && msg.hwnd == tracker_ && msg.wParam == kIdleTimer) {
+                if (!inputSinceCheck)
+                    DropButtonsTheDeviceLetGo();
+                inputSinceCheck = false;
+            } else if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
+                inputSinceCheck = true;
                 point_ = msg.pt;
                 keys_ = (DWORD(msg.wParam) & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL)) |
                         (plat::CurrentDragKeyState() & MK_ALT);
                 if (msg.message == WM_MOUSEMOVE)
                     Track();
             } else if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+                inputSinceCheck = true;
                 const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
                 if (down && msg.wParam == VK_ESCAPE)
                     escape = true;
@@ -236,6 +253,14 @@ public:
     }
 
 private:
+    void DropButtonsTheDeviceLetGo()
+    {
+        constexpr DWORD kButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+        DWORD held = 0;
+        if ((keys_ & kButtons) && plat::CurrentWindowBackend().DeviceButtons(&held))
+            keys_ &= ~(kButtons & ~held);
+    }
+
     // Tells the target under the pointer of a move: DragOver, or DragLeave
     // to the one left and DragEnter to the one come into.
     void Track()
@@ -303,6 +328,7 @@ private:
         effect_ = DROPEFFECT_NONE;
     }
 
+    HWND tracker_;
     IDataObject* data_;
     IDropSource* source_;
     DWORD okEffects_;
@@ -337,9 +363,10 @@ HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DWORD okEffects, DWOR
     SetCapture(tracker);
     HRESULT hr = DRAGDROP_S_CANCEL;
     {
-        DragLoop loop(data, source, okEffects);
+        DragLoop loop(tracker, data, source, okEffects);
         hr = loop.Run(effect);
     }
+    KillTimer(tracker, kIdleTimer);
     if (GetCapture() == tracker)
         ReleaseCapture();
     DestroyWindow(tracker);

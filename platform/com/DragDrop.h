@@ -10,7 +10,10 @@
 // it and Drop when the source says so; Escape, a lost capture or WM_QUIT
 // (posted again) end the loop with DragLeave. Other messages are
 // dispatched meanwhile. A target revoked during the drag (its window
-// destroyed) is not called again.
+// destroyed) is not called again. Where the back end knows the pointer
+// device's own buttons (GTK), a drag begun from input a program gave the
+// layer, whose release may never come, ends as released once no input
+// came for 100 ms and the device holds none of the drag's buttons.
 //
 // The loop's targets are this process's windows only. On the GTK back end
 // a drag of another program's that comes over a registered window of the

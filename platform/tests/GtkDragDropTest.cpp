@@ -158,6 +158,52 @@ TEST(GtkDragDropTest, ThePointerCarriesTheDataToTheTarget)
     DestroyWindow(target);
 }
 
+// A drag begun from input a program gave the layer (no button is down on
+// the display server) sees no release: once that input is used up and
+// nothing comes for a while, the loop ends as released, dropping where the
+// pointer last was, instead of waiting for ever.
+TEST(GtkDragDropTest, ADragFromGivenInputEndsWhenTheInputRunsOut)
+{
+    namespace local = GtkDragDropTestLocal;
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ASSERT_TRUE(local::kChosen);
+    ASSERT_STREQ("gtk", plat::CurrentWindowBackend().Name());
+    local::g_format = CLIPFORMAT(RegisterClipboardFormatW(u"GtkDragDropTest"));
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &local::SourceProc;
+    wc.lpszClassName = u"GtkGivenInputDragTest";
+    ASSERT_TRUE(RegisterClassExW(&wc));
+    HWND source = CreateWindowExW(0, u"GtkGivenInputDragTest", u"source", WS_POPUP | WS_VISIBLE, 100, 640, 120, 80,
+                                  nullptr, nullptr, nullptr, nullptr);
+    HWND target = CreateWindowExW(0, u"GtkGivenInputDragTest", u"target", WS_POPUP | WS_VISIBLE, 420, 640, 120, 80,
+                                  nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(source && target);
+    local::Target drop;
+    ASSERT_EQ(S_OK, RegisterDragDrop(target, &drop));
+    local::g_log.clear();
+    local::g_done = false;
+    local::g_result = E_FAIL;
+
+    using plat::window_input::MouseButton;
+    ASSERT_TRUE(plat::window_input::MouseButtonDown(MouseButton::Left, POINT{160, 680}));
+    ASSERT_TRUE(plat::window_input::MouseMove(POINT{300, 680}));
+    ASSERT_TRUE(plat::window_input::MouseMove(POINT{470, 680}));
+    SetTimer(source, 7, 10, nullptr);
+    MSG msg{};
+    for (int i = 0; i < 1000 && !local::g_done && GetMessageW(&msg, nullptr, 0, 0) > 0; ++i)
+        DispatchMessageW(&msg);
+    KillTimer(source, 7);
+    (void)plat::window_input::MouseButtonUp(MouseButton::Left, POINT{470, 680});
+    ASSERT_TRUE(local::g_done) << "the loop still waits for a release that cannot come";
+    EXPECT_EQ(DRAGDROP_S_DROP, local::g_result);
+    EXPECT_EQ((std::vector<std::string>{"enter", "over", "drop dragged"}), local::g_log);
+    RevokeDragDrop(target);
+    DestroyWindow(source);
+    DestroyWindow(target);
+}
+
 namespace GtkDragDropTestLocal {
 
 // A drop target that logs the drag of another program and the bytes it

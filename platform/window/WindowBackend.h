@@ -104,6 +104,15 @@ public:
     // The display's colour resolution in bits.
     virtual int ColorResolution() { return 24; }
     virtual void SetCursorPos(POINT screenPoint) = 0;
+    // The pointer buttons the device itself holds down (MK_LBUTTON,
+    // MK_RBUTTON, MK_MBUTTON), as the back end last heard from it, not as
+    // input given to the layer by a program says; false where the back end
+    // cannot tell (its only pointer is the layer's input).
+    virtual bool DeviceButtons(DWORD* mkButtons)
+    {
+        (void)mkButtons;
+        return false;
+    }
 
     // Called by a thread whose queue has nothing to give it. timeoutMs is
     // how long until its next timer falls due (INFINITE_WAIT: no timer).

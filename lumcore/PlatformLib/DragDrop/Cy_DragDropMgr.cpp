@@ -98,7 +98,9 @@ int Cy_DragDropMgr::RegisterDragDrop(Cy_Window* window)
 
 int Cy_DragDropMgr::RevokeDragDrop(Cy_Window* window)
 {
-    if (!m_initialized || !window)
+    // A window registered while the road was open is let go after it
+    // closed too.
+    if (!window)
         return 0;
     auto& targets = DropTargets();
     const auto found = targets.find(window);

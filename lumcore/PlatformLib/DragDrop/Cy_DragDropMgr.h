@@ -6,8 +6,10 @@
 // from other windows' drag loops and, on the GTK back end, from other
 // programs) is gated by the initialised flag, which a host opens with
 // SetInit.
-// While it is closed, registering and revoking a window and starting a
-// system drag do nothing and answer 0.
+// While it is closed, registering a window and starting a system drag do
+// nothing and answer 0; a window registered while it was open is still
+// revoked. The runtime's host engine opens it on request (lumrun does on
+// the desktop).
 //
 // Touched on window threads only.
 #pragma once

@@ -78,6 +78,10 @@ struct Error {
 
 struct EngineOptions {
     Backend backend = Backend::Headless;
+    // Opens the system road of drag and drop while the engine runs: the
+    // forms' windows take drags from other programs (on the GTK back end)
+    // and a component's drag with data runs the system drag loop.
+    bool systemDragDrop = false;
     // Where the engine keeps its per-user files (the cache database, the
     // trace log). Empty: $XDG_CACHE_HOME/lumetra/host (or ~/.cache/...).
     std::string dataFolder;

@@ -8,6 +8,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformApp.h"
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Comm/Cy_LoadKind.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Load/Cy_LoadObserver.h"
 #include "platform/thread/Thread.h"
 #include "platform/window/Headless.h"
@@ -240,6 +241,7 @@ Error StartEngine(const EngineOptions& options)
     }
     engine.lastAdvance = std::chrono::steady_clock::now();
     engine.started = true;
+    g_DragDropMgr.SetInit(options.systemDragDrop ? 1 : 0);
     return {};
 }
 
@@ -250,6 +252,7 @@ void StopEngine()
         return;
     for (Application::State* state : engine.observer.Attached())
         state->Close();
+    g_DragDropMgr.SetInit(0);
     CyGetApp()->Destroy();
     (void)DispatchPending();
     CyGetApp()->CloseManagers(-1);

@@ -319,3 +319,55 @@ TEST(CyCellBandEdit, TheGridRefusesAColumnOrARowPastTheLimits)
     EXPECT_EQ(Layout(*grid->GetHeadBand()), "0,0");
     EXPECT_EQ(Layout(*grid->GetBodyBand()), "0,0 0,1");
 }
+
+// A row insert and a row delete count the band's rows, columns and widest
+// spans in their own walk: the counts they leave are a fresh count's, and
+// the cells are where they were before the edit counted itself (a row's
+// new cells together before the cells after it).
+TEST(CyCellBandEdit, RowEditsLeaveTheCountsAFreshCountGives)
+{
+    struct Case {
+        const char* what;
+        std::string cells;
+        std::function<int(Cy_CellBand&)> edit;
+        std::string layout;
+    };
+    const auto insert = [](int row) { return [row](Cy_CellBand& b) { return b.InsertRow(row, nullptr, 0); }; };
+    const auto remove = [](int row) { return [row](Cy_CellBand& b) { return b.DeleteRow(row, nullptr, 0); }; };
+    const std::string grid = R"(<Cell/><Cell col="1"/><Cell col="2"/><Cell row="1"/><Cell row="1" col="1"/>)"
+                             R"(<Cell row="1" col="2"/><Cell row="2"/><Cell row="2" col="1"/><Cell row="2" col="2"/>)";
+    const std::string tallLast = R"(<Cell/><Cell col="1"/><Cell row="1"/><Cell row="1" col="1" rowspan="3"/>)"
+                                 R"(<Cell row="2"/><Cell row="3"/>)";
+    const Case cases[] = {
+        {"insert in the middle", grid, insert(1), "0,0 0,1 0,2 1,0 1,1 1,2 2,0 2,1 2,2 3,0 3,1 3,2"},
+        {"insert at row 0", grid, insert(0), "0,0 0,1 0,2 1,0 1,1 1,2 2,0 2,1 2,2 3,0 3,1 3,2"},
+        {"delete the middle row", grid, remove(1), "0,0 0,1 0,2 1,0 1,1 1,2"},
+        {"delete the last row", grid, remove(2), "0,0 0,1 0,2 1,0 1,1 1,2"},
+        {"insert through the tall last cell: it and the band grow", tallLast, insert(2),
+         "0,0 0,1 1,0 1,1,4x1[1,0] 2,0 3,0 4,0"},
+        {"delete through the tall last cell: no cell of the row goes but the band shrinks", tallLast,
+         remove(3), "0,0 0,1 1,0 1,1,2x1 2,0"},
+        {"delete the only row the tall cell reaches alone", R"(<Cell rowspan="2" colspan="2"/>)", remove(1),
+         "0,0,1x2"},
+        {"delete the tall cell's first row: the widest span drops to one",
+         R"(<Cell rowspan="2"/><Cell col="1"/><Cell row="1" col="1"/>)", remove(0), "0,0 0,1"},
+        {"insert above cells the text lists out of order",
+         R"(<Cell row="1" col="1"/><Cell/><Cell row="1"/><Cell col="1"/>)", insert(0), "0,0 0,1 1,0 1,1 2,0 2,1"},
+        {"insert into a merged cell with sub-cells",
+         R"(<Cell rowspan="2" colspan="2"><Cell/><Cell col="1"/><Cell row="1"/><Cell row="1" col="1"/></Cell>)"
+         R"(<Cell col="2"/><Cell row="1" col="2"/>)",
+         insert(1), "0,0,3x2[0,0 0,1 1,0 1,1 2,0 2,1] 0,2 1,2 2,2"},
+    };
+    for (const Case& c : cases) {
+        Cy_ObjectPtrT<Cy_CellBand> band = BandOf(c.cells);
+        (void)c.edit(*band);
+        EXPECT_EQ(Layout(*band), c.layout) << c.what;
+        const int rows = band->GetMaxRow(), cols = band->GetMaxCol();
+        const int rowSpan = band->GetMaxRowSpan(), colSpan = band->GetMaxColSpan();
+        (void)band->MakeMaxRowCol();
+        EXPECT_EQ(rows, band->GetMaxRow()) << c.what;
+        EXPECT_EQ(cols, band->GetMaxCol()) << c.what;
+        EXPECT_EQ(rowSpan, band->GetMaxRowSpan()) << c.what;
+        EXPECT_EQ(colSpan, band->GetMaxColSpan()) << c.what;
+    }
+}

@@ -874,6 +874,12 @@ public:
         return bits;
     }
 
+    bool DeviceButtons(DWORD* mkButtons) override
+    {
+        *mkButtons = deviceButtons_.load();
+        return true;
+    }
+
     void SetCursorPos(POINT p) override
     {
         OnGtk([p] {
@@ -1170,6 +1176,20 @@ private:
         return focus && !gtk_widget_get_realized(focus);
     }
 
+    // The display server's own record of the buttons, which input given
+    // to the layer by a program (a test, a drive) never changes.
+    void NoteDeviceButton(guint button, bool down)
+    {
+        const DWORD bit = button == 1   ? DWORD(MK_LBUTTON)
+                          : button == 2 ? DWORD(MK_MBUTTON)
+                          : button == 3 ? DWORD(MK_RBUTTON)
+                                        : DWORD(0);
+        if (down)
+            deviceButtons_.fetch_or(bit);
+        else
+            deviceButtons_.fetch_and(~bit);
+    }
+
     static void OnEvent(GdkEvent* event, gpointer data)
     {
         static_cast<GtkBackend*>(data)->Handle(event);
@@ -1214,6 +1234,7 @@ private:
             default: return;
             }
             POINT p{LONG(event->button.x_root), LONG(event->button.y_root)};
+            NoteDeviceButton(event->button.button, event->type == GDK_BUTTON_PRESS);
             if (event->type == GDK_BUTTON_PRESS)
                 plat::window_input::MouseButtonDown(button, p);
             else
@@ -1680,6 +1701,8 @@ private:
     bool glOffByUs_ = false;
     // What tests moved the clock on by (AdvanceClock).
     std::atomic<uint64_t> clockAdvance_{0};
+    // MK_ bits of the pointer buttons the display server last reported down.
+    std::atomic<DWORD> deviceButtons_{0};
     std::thread::id gtkThread_;
     DWORD gtkThreadId_ = 0;
     std::mutex mutex_;

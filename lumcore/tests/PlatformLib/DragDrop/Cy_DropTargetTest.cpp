@@ -94,6 +94,25 @@ TEST_F(Cy_DropTargetTest, EffectFollowsTheKeysAndWhatTheSourceAllows)
             << row.accept << " " << row.keys << " " << row.allowed;
 }
 
+// The road closed while a window stays registered (an engine stopping
+// before its forms' windows go): the window is let go all the same, and a
+// window made after it takes no target.
+TEST_F(Cy_DropTargetTest, ClosingTheRoadStillLetsItsWindowsGo)
+{
+    Cy_Window* window = MakeWindow("root", 0, 0, 100, 60);
+    ASSERT_EQ(window->InitSystemDragDrop(), 1);
+    const HWND hwnd = window->GetWindowHandle();
+    HWND owner = nullptr;
+    IDropTarget* held = plat::DropTargetAt(hwnd, &owner);
+    ASSERT_NE(held, nullptr);
+    held->Release();
+    g_DragDropMgr.SetInit(0);
+    EXPECT_EQ(g_DragDropMgr.RevokeDragDrop(window), 1);
+    EXPECT_EQ(plat::DropTargetAt(hwnd, &owner), nullptr);
+    EXPECT_EQ(g_DragDropMgr.RegisterDragDrop(window), 0);
+    EXPECT_EQ(plat::DropTargetAt(hwnd, &owner), nullptr);
+}
+
 // Text dragged in from another window's loop: into a container, into its
 // child and back out, over a sibling that takes only CSV (nothing sent, no
 // effect shown), back and dropped.
