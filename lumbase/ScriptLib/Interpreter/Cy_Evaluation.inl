@@ -346,7 +346,11 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         // function is called as it stands: the call holds the function while
         // it runs.
         if (const Cy_Variable* member = FindOnChainCached(m_thread, *static_cast<const Cy_JObjectObject*>(holder), text)) {
-            method = FunctionOf(member->value);
+            // A function of the function class itself is told by its type
+            // record, with no call.
+            const Cy_Variant& held = member->value.Deref();
+            Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+            method = CalleeFunction(object, member->value);
             if (!method) {
                 code = CY_E_SCRIPT_FUNCTION_EXPECTED;
                 failName = callee.ToString();
