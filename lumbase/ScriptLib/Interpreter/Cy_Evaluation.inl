@@ -335,9 +335,10 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         // (InheritedCallee): the function the holder's chain answers by
         // name.
         method = static_cast<Cy_JFunctionObject*>(info.row);
-    } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && callee.GetTag() == CY_VT_STRING &&
-                                          holder && ChainAnswersByTable(*holder, callee.GetBlockRaw())
-                                      ? callee.GetBlockRaw()
+    } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && !(flags & E_RESOLVED) &&
+                                          callee.Deref().GetTag() == CY_VT_STRING && holder &&
+                                          ChainAnswersByTable(*holder, callee.Deref().GetBlockRaw())
+                                      ? callee.Deref().GetBlockRaw()
                                       : nullptr;
                text && !IsEvalName(text)) {
         // A method of a plain object or array named by a member site

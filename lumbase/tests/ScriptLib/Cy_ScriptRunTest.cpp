@@ -361,6 +361,34 @@ TEST(ScriptRun, AMethodOfThePrototypeThatIsNoFunctionFailsTheCall)
     }
 }
 
+TEST(ScriptRun, AMethodCalledAfterItsArgumentsIsTheOneItsChainHoldsThen)
+{
+    // The arguments replace the inherited method, or make an own one, before
+    // the call; a method that is no function by then fails the call, which
+    // the report names.
+    ExpectInGlobalAndFunctionCode("function P() {} P.prototype.m = function (x) { return 'old' + x; };\n"
+                                  "function swap(v) { P.prototype.m = function (x) { return 'new' + x; }; return v; }\n"
+                                  "var o = new P(); r = o.m(swap(1));",
+                                  "new1");
+    ExpectInGlobalAndFunctionCode("function swap(v) { Array.prototype.push = function (x) { return 'mine' + x; }; return v; }\n"
+                                  "var a = [1]; r = a.push(swap(2)) + ',' + a.length;",
+                                  "mine2,1");
+    ExpectInGlobalAndFunctionCode("function P() {} P.prototype.m = function () { return 'proto'; };\n"
+                                  "var o = new P();\n"
+                                  "function own(v) { o.m = function () { return 'own'; }; return v; }\n"
+                                  "r = o.m(own(0));",
+                                  "own");
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function P() {} P.prototype.m = function () { return 1; };\n"
+                        "function spoil(v) { P.prototype.m = 5; return v; }\n"
+                        "var o = new P();\no.m(spoil(0));\n",
+                        result, "form.vex"),
+              int32_t(0x85000102));
+    ASSERT_EQ(host->reports.size(), 1u);
+    EXPECT_EQ(host->reports.front().first, "");
+}
+
 TEST(ScriptRun, ANativeMembersDetailedErrorReachesTheOwnerWithItsArguments)
 {
     // A failure outside the catalogue's ranges is told only through its
