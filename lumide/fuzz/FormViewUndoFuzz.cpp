@@ -177,7 +177,7 @@ Scene* g_scene = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    lumide_fuzz::AddIdeFuzzFlags(argc, argv);
+    lumide_fuzz::AddIdeSceneFuzzFlags(argc, argv);
     // The scene lives as long as the process: nothing of it is an input's
     // leak.
     __lsan::ScopedDisabler lifetime;

@@ -13,6 +13,19 @@ inline void AddIdeFuzzFlags(int* argc, char*** argv)
     lum_fuzz_scene::AddFuzzFlags(argc, argv, {"-entropic=0"});
 }
 
+// The same for a target that keeps its view and form from one input to
+// the next and puts them back by Undo: a component Undo makes again is a
+// new object whose blocks (its element's copied attributes, style caches
+// grown by earlier edits) need not number what the one it replaces held,
+// so an input may end with more blocks than it began with while nothing
+// leaks, and the leak hunt after every mutation ran such an input twice
+// and scanned the heap for nothing. LeakSanitizer still looks for
+// unreachable blocks when the process ends.
+inline void AddIdeSceneFuzzFlags(int* argc, char*** argv)
+{
+    lum_fuzz_scene::AddFuzzFlags(argc, argv, {"-entropic=0", "-detect_leaks=0"});
+}
+
 }  // namespace lumide_fuzz
 
 // Each target's LLVMFuzzerInitialize, where it has nothing else to do.

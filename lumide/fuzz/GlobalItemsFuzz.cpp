@@ -5,6 +5,8 @@
 // the process from a scratch project; each input only touches its global
 // variables, which end as they began.
 #include "lumide/engines/CQDPlatformGlobalTools.h"
+#include "fuzz/FuzzFlags.h"
+#include "fuzz/FuzzIdle.h"
 #include "fuzz/FuzzScratch.h"
 
 #include "lumbase/text/Cy_XString.h"
@@ -41,10 +43,14 @@ CQDPlatformGlobalTools& Tools()
 
 } // namespace global_items_fuzz
 
+LUMIDE_FUZZ_DEFAULT_FLAGS
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 4096)
         return 0;
+    // A text that does not parse leaves the parser's last error behind.
+    const lumide_fuzz::ParseErrorForgottenAtEnd forget;
     CQDPlatformGlobalTools& tools = global_items_fuzz::Tools();
     // The scratch project always builds: an engine missing is the
     // harness's fault, not the input's.
@@ -66,5 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (document)
         xmlFreeDoc(document);
+    // What the engine reported about this input's item goes with it.
+    tools.GetDesignTools().ClearSystemErrors();
     return 0;
 }

@@ -25,14 +25,15 @@
 #include <sanitizer/lsan_interface.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,7 +79,9 @@ void CheckMenu(HMENU menu, int depth)
     const int count = ::GetMenuItemCount(menu);
     if (depth > 0 && count <= 0)
         Malformed("an empty submenu", 0);
-    std::set<UINT> ids;
+    // A menu holds a few dozen entries: a plain list is the cheapest check.
+    std::vector<UINT> ids;
+    ids.reserve(count > 0 ? size_t(count) : 0);
     for (int i = 0; i < count; ++i) {
         const UINT state = ::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
         if (state & MF_SEPARATOR) {
@@ -91,8 +94,9 @@ void CheckMenu(HMENU menu, int depth)
             continue;
         }
         const UINT id = ::GetMenuItemID(menu, i);
-        if (id == 0 || !ids.insert(id).second)
+        if (id == 0 || std::find(ids.begin(), ids.end(), id) != ids.end())
             Malformed(id == 0 ? "a command of id 0" : "a command twice", i);
+        ids.push_back(id);
     }
 }
 
@@ -126,51 +130,70 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (stateOf(i) == 1 || stateOf(i) == 3)
             ::chmod((folder + "/" + kProject[i].name).c_str(), 0444);
     lumide_fuzz::AnswerBoxesWhenBlocked();
-    static const bool registered = [] {
-        // The font set the first window loads lives as long as the
-        // process: not a leak of an input.
+    // The window, the pane and the engines serve every input: each input
+    // opens its project in the pane and closes it again, which empties the
+    // tree and releases the engines' work.
+    struct Pane {
+        CWnd holder;
+        CBarProject pane{nullptr};
+        lumide::project::ProjectPaneHost host;
+        bool made = false;
+    };
+    static Pane* const kept = [&folder] {
+        // The font set the first window loads, and the window and pane
+        // kept, live as long as the process: not a leak of an input.
         __lsan::ScopedDisabler lifetime;
         LumRegisterControlClasses();
         lumide::RegisterIdeResources();
-        CWnd first;
-        if (first.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr)) {
-            CBarProject warm(nullptr);
-            if (warm.Create(lumide::project::kBarProjectDialogId, &first))
-                warm.DestroyWindow();
-            first.DestroyWindow();
-        }
-        return true;
-    }();
-    (void)registered;
-    static DesignEngines* engines = new DesignEngines;
-    project_doubles::RecordingFrame frame;
-    lumide::project::ProjectPaneHost host;
-    CWnd holder;
-    if (!holder.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr))
-        return 0;
-    {
-        CBarProject pane(nullptr);
-        if (pane.Create(kBarProjectDialogId, &holder)) {
-            pane.SetHost(&host);
-            pane.GetModel().SetFrame(&frame);
-            pane.GetModel().SetDesignTools(engines);
-            if (pane.OpenProject((folder + "/p.jprj").c_str())) {
-                for (size_t i = 0; i < kFiles; ++i)
-                    if (stateOf(i) >= 2)
-                        std::filesystem::remove(folder + "/" + kProject[i].name, ignored);
-                CQDFilterTree& tree = pane.GetTree();
-                for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextItem(item, FALSE)) {
-                    CMenu menu;
-                    if (pane.BuildContextMenu(item, menu))
-                        CheckMenu(menu.GetSafeHmenu(), 0);
-                    menu.DestroyMenu();
+        auto* engines = new DesignEngines;
+        {
+            // A pane that opens and closes the first input's project and is
+            // destroyed, so that a run reaches the pane's teardown too.
+            CWnd first;
+            if (first.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr, nullptr)) {
+                CBarProject warm(nullptr);
+                if (warm.Create(kBarProjectDialogId, &first)) {
+                    lumide::project::ProjectPaneHost host;
+                    project_doubles::RecordingFrame frame;
+                    warm.SetHost(&host);
+                    warm.GetModel().SetFrame(&frame);
+                    warm.GetModel().SetDesignTools(engines);
+                    (void)warm.OpenProject((folder + "/p.jprj").c_str());
+                    warm.CloseProject(false);
+                    warm.DestroyWindow();
                 }
+                first.DestroyWindow();
             }
-            pane.CloseProject(false);
-            pane.DestroyWindow();
+        }
+        auto* made = new Pane;
+        made->made = made->holder.CreateEx(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 400, nullptr,
+                                           nullptr) &&
+                     made->pane.Create(kBarProjectDialogId, &made->holder);
+        if (made->made) {
+            made->pane.SetHost(&made->host);
+            made->pane.GetModel().SetDesignTools(engines);
+        }
+        return made;
+    }();
+    if (!kept->made)
+        return 0;
+    CBarProject& pane = kept->pane;
+    project_doubles::RecordingFrame frame;
+    pane.GetModel().SetFrame(&frame);
+    if (pane.OpenProject((folder + "/p.jprj").c_str())) {
+        for (size_t i = 0; i < kFiles; ++i)
+            if (stateOf(i) >= 2)
+                std::filesystem::remove(folder + "/" + kProject[i].name, ignored);
+        CQDFilterTree& tree = pane.GetTree();
+        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextItem(item, FALSE)) {
+            CMenu menu;
+            if (pane.BuildContextMenu(item, menu))
+                CheckMenu(menu.GetSafeHmenu(), 0);
+            menu.DestroyMenu();
         }
     }
-    holder.DestroyWindow();
+    pane.CloseProject(false);
+    pane.GetModel().SetFrame(nullptr);
     lumide_fuzz::RunIdleCleanup();
     return 0;
 }

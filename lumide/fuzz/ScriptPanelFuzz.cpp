@@ -11,6 +11,7 @@
 //     the last one that did).
 // The first two bytes are the offsets of two extra entries (scaled to the
 // text's length and a little past it); the rest is the text.
+#include "lumide/fuzz/FuzzFlags.h"
 #include "lumide/views/script/CScriptEditor.h"
 #include "lumide/views/script/ScriptEditorHost.h"
 
@@ -82,6 +83,8 @@ void JumpAndCheck(Panel& p, int index)
 
 } // namespace
 
+LUMIDE_FUZZ_DEFAULT_FLAGS
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2 || size > 4096)
@@ -89,6 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Panel& p = ThePanel();
     const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
     p.editor.SetTextUtf8(text);
+    // Putting the text in is an edit the editor would undo; the panel reads
+    // only the text, so no input keeps the one before it.
+    p.editor.ClearUndoBuffer();
     const int parsesBefore = p.host.parses;
     p.panel.RebuildFunctionList();
     const bool listedThisText = p.host.parses != parsesBefore && p.host.parsed;

@@ -7,6 +7,8 @@
 // resets the filter; the three display-text commands then run over the
 // cached list. A refresh that answers 1 without its cache file, or that
 // leaves the filter set, aborts.
+#include "lumide/fuzz/FuzzFlags.h"
+#include "FuzzIdle.h"
 #include "FuzzScratch.h"
 
 #include "lumide/project/model/lookup/ProjectXml.h"
@@ -19,6 +21,7 @@
 #include "lumdesignmodel/project/CTiTypedefItem.h"
 
 #include <libxml/tree.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -31,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -139,11 +143,39 @@ HTREEITEM FirstOfType(const lumide::project::CQDFilterTreeModel& tree, HTREEITEM
     return nullptr;
 }
 
+AnsweringPrompts& Prompts()
+{
+    static AnsweringPrompts prompts;
+    return prompts;
+}
+
+// One model and its tree window for the whole run, as the IDE keeps them
+// from one project to the next; each input gets a fresh frame and leaves
+// the tree, the project and the type definition as it found them.
+lumide::project::CBarProjectModel& KeptModel()
+{
+    static lumide::project::CBarProjectModel* kept = [] {
+        __lsan::ScopedDisabler lifetime;
+        auto* made = new lumide::project::CBarProjectModel;
+        made->SetServicePrompts(&Prompts());
+        // The tree's window is made with its first item, and lives as long
+        // as the model.
+        made->GetTree().InsertItem("", 0, nullptr, 0, nullptr);
+        made->GetTree().DeleteAllItems();
+        return made;
+    }();
+    return *kept;
+}
+
 } // namespace
+
+LUMIDE_FUZZ_DEFAULT_FLAGS
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace lumide::project;
+    // An answer that does not parse leaves the parser's last error behind.
+    const lumide_fuzz::ParseErrorForgottenAtEnd forget;
     const std::string folder = lumide_fuzz::ScratchFolder() + "/p";
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
@@ -158,12 +190,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteText(folder + "/p.jprj", "<Project version=\"1.3\"><TypeDefinition url=\"td.xml\"/><Services>"
                                   "<Service id=\"Svc\" service_list=\"list.xml\"/></Services></Project>");
 
+    // libFuzzer's first call, an empty input before the corpus, counts no
+    // coverage: the first two inputs make and tear down a model of their
+    // own, so that what that covers counts once; the later ones share the
+    // kept model.
+    static int calls = 0;
+    std::unique_ptr<CBarProjectModel> own;
+    if (calls++ < 2) {
+        own = std::make_unique<CBarProjectModel>();
+        own->SetServicePrompts(&Prompts());
+    }
+    CBarProjectModel& model = own ? *own : KeptModel();
     project_doubles::RecordingFrame frame;
-    AnsweringPrompts prompts;
-    CBarProjectModel model;
     model.SetProjectFolder(folder.c_str());
     model.SetFrame(&frame);
-    model.SetServicePrompts(&prompts);
     auto& tree = model.GetTree();
     HTREEITEM root = tree.InsertItem("Project 'p'", 0, nullptr, 0, nullptr);
     auto* project = dynamic_cast<CTiProjectItem*>(tree.GetItemData(root));
@@ -199,5 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     tree.DeleteAllItems();
     model.SetProjectItem(nullptr);
+    model.SetTypedefItem(nullptr);
+    model.SetFrame(nullptr);
     return 0;
 }

@@ -7,7 +7,9 @@
 // form of its services is loaded with the path checks, and the project is
 // closed. The files start at the oldest versions, so that every
 // conversion runs on what the input gives it.
+#include "lumide/fuzz/FuzzFlags.h"
 #include "FuzzBoxes.h"
+#include "FuzzIdle.h"
 #include "FuzzScratch.h"
 
 #include "lumide/project/model/engines/DesignEngines.h"
@@ -64,6 +66,8 @@ constexpr size_t kFiles = sizeof kApplication / sizeof kApplication[0];
 
 } // namespace
 
+LUMIDE_FUZZ_DEFAULT_FLAGS
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -97,5 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             model.LoadFormItem(service, false, true, true);
     }
     model.CloseProject(false);
+    // The conversion questions' boxes leave window, font and bitmap
+    // wrappers the idle pass would drop.
+    lumide_fuzz::RunIdleCleanup();
     return 0;
 }

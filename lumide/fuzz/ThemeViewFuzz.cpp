@@ -6,13 +6,13 @@
 // are one pair of paths for the whole run.
 //
 // Input: the new name up to the first line feed, then the package bytes.
+#include "lumide/fuzz/FuzzFlags.h"
+#include "lumide/fuzz/FuzzScratch.h"
 #include "lumide/views/theme/ThemeFolderItems.h"
 #include "lumide/views/theme/ThemeSave.h"
 #include "lumide/views/theme/ThemeWorkFolder.h"
 
 #include "lumcore/PlatformLib/Style/Theme/CJThemeReader.h"
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -24,9 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// In the scratch folder, which lies in memory where the machine has one:
+// every input writes, extracts and packs a handful of files.
 const fs::path& Folder()
 {
-    static const fs::path folder = fs::temp_directory_path() / ("lumide-fuzz-theme-" + std::to_string(::getpid()));
+    static const fs::path folder = fs::path(lumide_fuzz::ScratchFolder()) / "theme";
     return folder;
 }
 
@@ -37,6 +39,8 @@ bool Inside(const fs::path& root, const fs::path& path)
 }
 
 }  // namespace
+
+LUMIDE_FUZZ_DEFAULT_FLAGS
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,6 +7,7 @@
 // null and doubles. After every call the real contents must parse again
 // and load back.
 #include "../../lumwidgets/fuzz/FuzzSceneFlags.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumsheetdesign/grid/Cy_DesignGrid.h"
 
 #include <cstdint>
@@ -94,10 +95,32 @@ Cy_Variant Argument(Input& in, int32_t handle)
     }
 }
 
-// Loads the grid's real contents into `again`, one grid for the input's
-// checks, as a load replaces whatever the text before left (making a grid
-// costs more than most loads). A text the call left as it was has passed
-// already.
+// A text that does not parse leaves the parser's last error on the thread
+// (kept for GetLastErrorMsg until the next parse): an input ending with it
+// would hold more blocks than it began with, and the fuzzer would run it
+// again under the leak check to find nothing.
+struct ParseErrorForgottenAtEnd {
+    ParseErrorForgottenAtEnd() = default;
+    ParseErrorForgottenAtEnd(const ParseErrorForgottenAtEnd&) = delete;
+    ParseErrorForgottenAtEnd& operator=(const ParseErrorForgottenAtEnd&) = delete;
+    ~ParseErrorForgottenAtEnd() { Cy_XmlDoc::CleanupThreadState(); }
+};
+
+// The grid the checks load into, made once for the process: a load
+// replaces whatever the text before left, and making a grid costs more
+// than most loads (and most inputs).
+Cy_DesignGrid& CheckGrid()
+{
+    static Cy_DesignGrid* const grid = [] {
+        auto* made = new Cy_DesignGrid;
+        made->AddRef();
+        return made;
+    }();
+    return *grid;
+}
+
+// Loads the grid's real contents into `again`. A text the call left as it
+// was has passed already.
 void CheckParses(Cy_DesignGrid& grid, Cy_DesignGrid& again, Cy_XString& checked)
 {
     const Cy_XString text = grid.getRealContents();
@@ -124,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 4096)
         return 0;
+    const ParseErrorForgottenAtEnd forgotten;
     Input in(data, size);
     // A seed of the corpus (a fixture) loads as it stands; anything else
     // makes a small format of its bytes.
@@ -139,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Cy_DesignCellInfo record;
     record.Init(grid.Get());
     const int32_t handle = grid->RegisterCellInfo(&record);
-    Cy_ObjectPtrT<Cy_DesignGrid> again(new Cy_DesignGrid);
+    Cy_DesignGrid& again = CheckGrid();
     Cy_XString checked;
     for (int call = 0; call < 16 && in.More(); ++call) {
         const _MAP_OBJMETHOD_INFO* row = grid->GetObjMethodInfo(in.Pick(38));
@@ -148,11 +172,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             args.push_back(Argument(in, handle));
         Cy_Variant result;
         (void)grid->CallMethod(Cy_XString(row->item.name), args.data(), static_cast<int>(args.size()), result);
-        CheckParses(*grid, *again, checked);
+        CheckParses(*grid, again, checked);
     }
     (void)grid->UnregisterCellInfo(handle);
     record.Destroy();
-    again->OnDestroy();
+    // Back to no contents, as the next input finds it.
+    if (!checked.IsEmpty())
+        (void)again.LoadDesignContents(Cy_XString(), Cy_XString());
     grid->OnDestroy();
     return 0;
 }

@@ -396,10 +396,10 @@ int32_t Cy_DesignGrid::RowMethod(RowEdit edit, const Cy_Variant* args, int argc,
     const int32_t done = edit == RowEdit::Insert   ? InsertContentsRow(0, band, row, handle, flag)
                          : edit == RowEdit::Append ? AppendContentsRow(0, band, handle, flag)
                                                    : DeleteContentsRow(0, band, row, handle, flag);
+    // The edit has labelled the view already: the rebuild labels every
+    // label cell, the edit in place the new row and the moved numbers.
     if (edit != RowEdit::Append)
         result = Cy_Variant(done);
-    if (edit != RowEdit::Delete)
-        DecorateDesignCells();
     Redraw(4);
     return 0;
 }
@@ -413,10 +413,9 @@ int32_t Cy_DesignGrid::ColMethod(RowEdit edit, const Cy_Variant* args, int argc,
     const int32_t done = edit == RowEdit::Insert   ? InsertContentsCol(0, kBandBody, col, handle, flag)
                          : edit == RowEdit::Append ? AppendContentsCol(0, kBandBody, handle, flag)
                                                    : DeleteContentsCol(0, kBandBody, col, handle, flag);
+    // Every column edit rebuilds the view, labels and all.
     if (edit != RowEdit::Append)
         result = Cy_Variant(done);
-    if (edit != RowEdit::Delete)
-        DecorateDesignCells();
     Redraw(4);
     return 0;
 }

@@ -310,7 +310,7 @@ int Cy_Form::OnLButtonUp(Cy_Canvas* target, Cy_WinMsgEventInfo* info)
         if (Cy_FrameBase* frame = GetOwnerFrameField()) {
             const CY_WINMSG_MOUSE_ARG* mouse = MouseOf(record);
             const Cy_Point& start = frame->GetDragStartPoint();
-            frame->OnChildLButtonUp(this, mouse && mouse->x == start.x && mouse->y == start.y ? 1 : 0);
+            frame->OnChildLButtonUp(this, mouse && (mouse->x != start.x || mouse->y != start.y) ? 1 : 0);
         }
     }
     return result;

@@ -359,6 +359,7 @@ int32_t Cy_ChildFrame::LoadMainFormFrmString(const Cy_XString& text)
 void Cy_ChildFrame::ReleaseMainForm()
 {
     const Cy_ObjectPtrT<Cy_FormBase> form = m_mainForm;
+    m_dragComponent = nullptr;
     if (!form)
         return;
     m_mainForm = nullptr;

@@ -125,6 +125,15 @@ public:
     int OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnMouseMove(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
     int OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info) override;
+    // A drag by the main form's client area: the form reports its press,
+    // its moves with the button held and its release (point in the form's
+    // window coordinates; moved 0 for a release where the press was).
+    void OnChildLButtonDown(Cy_FormBase* form, Cy_Point* point) override;
+    void OnChildMouseMove(Cy_FormBase* form, Cy_Point* point) override;
+    void OnChildLButtonUp(Cy_FormBase* form, int moved) override;
+    // Also true while a drag by the main form's client area holds the
+    // pointer.
+    int IsDragMoving() override;
     // One step of a drag inside a frame set: the frame moves by the
     // pointer's step since the last one. (The canvas form is the drop
     // target's, as for every component.)
@@ -236,6 +245,15 @@ private:
     int PostFailedFormClose();
     int FireFormClose(Cy_FormBase* form, Cy_Object* sender);
     int32_t ChangeSysOpenStatus(uint16_t status);
+    // Whether the parent frame keeps this one where it lays it out: it
+    // refuses drag reordering, or the frame is minimised.
+    bool ParentRefusesDrag();
+    // Whether the form that started a drag by the client area still holds
+    // the pointer, and client dragging is allowed.
+    bool ClientDragHeld();
+    // Moves the frame, or in outline mode the outline, by the pointer's
+    // travel from the last drag point to to.
+    void StepDragTo(const Cy_Point& to);
 
     Cy_XString m_formUrl;
     int32_t m_resizable = 0;
@@ -256,6 +274,8 @@ private:
     int32_t m_frameStyleBits = 0;
     int32_t m_windowMode = CYNEWWND_INITIAL;
     Cy_Point m_lastDragPoint;
+    // The form a drag by the client area started on, until its release.
+    Cy_ObjectPtrT<Cy_FormBase> m_dragComponent;
     // Weak: the dialog parent may go before the dialog does.
     Cy_ComponentRef m_dialogParent;
     // The opener an asynchronous dialog calls back, held from the open.

@@ -1,8 +1,8 @@
 // Cy_ChildFrame's chrome: the title-bar styles it asks for, the hit tests
 // of its own window's borders and bars, the caption double click, the
 // system commands minimize, maximize and restore, the drag inside a frame
-// set, the window region, the layout of the main form in the client area
-// and the client painting.
+// set and the drag by the main form's client area, the window region, the
+// layout of the main form in the client area and the client painting.
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
 
 #include "Frame/Cy_ChildFrame_p.h"
@@ -11,6 +11,7 @@
 
 #include "lumcore/PlatformLib/Canvas/Cy_Canvas.h"
 #include "lumcore/PlatformLib/Component/Cy_WinMsgEventInfo.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
 #include "lumcore/PlatformLib/Style/Cy_Position.h"
 #include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Style/Cy_Border.h"
@@ -313,9 +314,7 @@ int Cy_ChildFrame::OnLButtonDown(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
     if (IsNestedFrame() && parentFrame) {
         SetActivateStatus(CY_ACTIVATE_ACTIVE);
         (void)parentFrame->SetActivate(this);
-        const bool refuses = parentFrame->IsAutoRecalcFrame() &&
-                             (!parentFrame->CanDragChangeChildIdx() || GetCurOpenStatus() == CY_OPENSTATUS_MINIMIZE);
-        if (refuses)
+        if (ParentRefusesDrag())
             return 0;
     }
     if (!GetFormWindow() && mouse)
@@ -379,18 +378,23 @@ int32_t Cy_ChildFrame::OnDragMove(Cy_WinMsgEventInfo* info)
     Cy_FrameBase* parent = GetOwnerFrameField();
     if ((parent && !parent->IsFrameSet()) || GetCurOpenStatus() == CY_OPENSTATUS_MAXIMIZE || !IsDragMoving())
         return 0;
-    const int64_t dx = int64_t(mouse->x) - m_lastDragPoint.x, dy = int64_t(mouse->y) - m_lastDragPoint.y;
+    StepDragTo(Cy_Point(mouse->x, mouse->y));
+    return 0;
+}
+
+void Cy_ChildFrame::StepDragTo(const Cy_Point& to)
+{
+    const int64_t dx = int64_t(to.x) - m_lastDragPoint.x, dy = int64_t(to.y) - m_lastDragPoint.y;
     if (IsTracking() && StepDragOutline(int(Shifted(0, dx)), int(Shifted(0, dy))) == 0) {
-        m_lastDragPoint = Cy_Point(mouse->x, mouse->y);
-        return 0;
+        m_lastDragPoint = to;
+        return;
     }
     const Cy_Rect rect = GetPositionValue() ? GetPositionValue()->GetRect() : Cy_Rect();
     SetMoved(0);
     (void)MovePosition(Cy_Rect(Shifted(rect.left, dx), Shifted(rect.top, dy), Shifted(rect.right, dx),
                                Shifted(rect.bottom, dy)));
     Redraw(1);
-    m_lastDragPoint = Cy_Point(mouse->x, mouse->y);
-    return 0;
+    m_lastDragPoint = to;
 }
 
 int Cy_ChildFrame::OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
@@ -415,6 +419,129 @@ int Cy_ChildFrame::OnLButtonUp(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)
     m_dragStatePrev = m_dragState;
     m_dragState = 0;
     return 0;
+}
+
+bool Cy_ChildFrame::ParentRefusesDrag()
+{
+    Cy_FrameBase* parent = GetOwnerFrameField();
+    return IsNestedFrame() && parent && parent->IsAutoRecalcFrame() &&
+           (!parent->CanDragChangeChildIdx() || GetCurOpenStatus() == CY_OPENSTATUS_MINIMIZE);
+}
+
+// --- dragging by the main form's client area ------------------------------------------------
+//
+// Where the frame allows it (CanDragMoveClient), a press on the main form's
+// own canvas drags the frame: the form holds the pointer and reports each
+// move. A window of its own follows the pointer on the screen; a frame
+// nested in a frame set moves inside the set, which may trade its place
+// with the frame under it, or, in the application's outline mode, the
+// outline follows and the frame lands where the button goes up.
+
+bool Cy_ChildFrame::ClientDragHeld()
+{
+    Cy_Canvas* held = m_dragComponent ? m_dragComponent->GetComponentCanvas() : nullptr;
+    Cy_Window* root = held ? held->GetRootWindow() : nullptr;
+    return root && root->GetCapture() == held && CanDragMoveClient() == 1;
+}
+
+int Cy_ChildFrame::IsDragMoving()
+{
+    return ClientDragHeld() ? 1 : Cy_FrameBase::IsDragMoving();
+}
+
+void Cy_ChildFrame::OnChildLButtonDown(Cy_FormBase* form, Cy_Point* point)
+{
+    if (!form || ParentRefusesDrag() || CanDragMoveClient() != 1)
+        return;
+    const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
+    m_dragComponent = form;
+    Cy_FrameBase* parent = GetOwnerFrameField();
+    if (IsNestedFrame() && parent) {
+        parent->OnChildLButtonDown(this, nullptr);
+        if (point)
+            GetDragStartPoint() = *point;
+    }
+    if (Cy_Canvas* held = form->GetComponentCanvas())
+        (void)held->SetCapture();
+    Cy_Point at = point ? *point : Cy_Point();
+    // An own window moves under the pointer, so its drag counts on the
+    // screen.
+    if (Cy_Window* window = GetFormWindow(); window && point)
+        (void)window->ClientToScreen(at);
+    m_lastDragPoint = at;
+    if (IsTracking())
+        PrepareDragOutline();
+    else
+        SetDragTracking(1);
+}
+
+void Cy_ChildFrame::OnChildMouseMove(Cy_FormBase*, Cy_Point* point)
+{
+    if (!m_dragComponent)
+        return;
+    const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
+    Cy_Canvas* held = m_dragComponent->GetComponentCanvas();
+    Cy_Window* root = held ? held->GetRootWindow() : nullptr;
+    // A drag and drop the press began takes the pointer from the frame.
+    if (root && g_DragDropMgr.GetDragMode() != CY_DRAGMODE_NONE && root->GetDragSourceCanvas()) {
+        m_dragComponent = nullptr;
+        return;
+    }
+    if (!ClientDragHeld())
+        return;
+    Cy_FrameBase* parent = GetOwnerFrameField();
+    const Cy_ObjectPtrT<Cy_FrameBase> holdParent(parent);
+    if (Cy_Window* window = GetFormWindow()) {
+        if (point && window->IsVisible() && !window->IsIconic()) {
+            Cy_Point at = *point;
+            (void)window->ClientToScreen(at);
+            Cy_Rect rect;
+            (void)window->GetWindowRect(rect);
+            window->MoveWindow(Shifted(rect.left, int64_t(at.x) - m_lastDragPoint.x),
+                               Shifted(rect.top, int64_t(at.y) - m_lastDragPoint.y));
+            m_lastDragPoint = at;
+        }
+    } else if (parent) {
+        // The frame (or the outline) follows the pointer as in a drag by
+        // the title bar.
+        if (point && parent->IsFrameSet() && GetCurOpenStatus() != CY_OPENSTATUS_MAXIMIZE)
+            StepDragTo(*point);
+        if (!IsTracking())
+            parent->OnChildMouseMove(this, nullptr);
+    }
+    if (GetDragTracking() == 1) {
+        (parent ? static_cast<Cy_FormBase*>(parent) : this)->BeginAxBitmapDrawing();
+        SetDragTracking(2);
+    }
+}
+
+void Cy_ChildFrame::OnChildLButtonUp(Cy_FormBase*, int moved)
+{
+    if (!m_dragComponent || CanDragMoveClient() != 1)
+        return;
+    const Cy_ObjectPtrT<Cy_ChildFrame> keep(this);
+    const Cy_ObjectPtrT<Cy_FormBase> form(m_dragComponent);
+    Cy_FrameBase* parent = GetOwnerFrameField();
+    const Cy_ObjectPtrT<Cy_FrameBase> holdParent(parent);
+    if (!IsTracking()) {
+        if (parent)
+            parent->OnChildLButtonUp(this, moved);
+        m_dragComponent = nullptr;
+        (parent ? static_cast<Cy_FormBase*>(parent) : this)->EndAxBitmapDrawing();
+        SetDragTracking(0);
+        return;
+    }
+    // The parent hears of the landing while the drag still holds the
+    // pointer, so that it takes the frame as dragged.
+    Cy_Canvas* held = form->GetComponentCanvas();
+    if (held)
+        (void)held->SetCapture();
+    (void)DropDragOutline(nullptr);
+    if (held)
+        (void)held->ReleaseCapture();
+    if (parent)
+        parent->OnChildLButtonUp(this, moved);
+    m_dragComponent = nullptr;
 }
 
 int Cy_ChildFrame::OnLButtonDblClk(Cy_Canvas* canvas, Cy_WinMsgEventInfo* info)

@@ -525,6 +525,13 @@ int Cy_Menu::InitBindExpr()
     return 0;
 }
 
+int32_t Cy_Menu::OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag)
+{
+    (void)Cy_ContainerComponent::OnChangeStyleValue(name, value, flag);
+    (void)InitBindExpr();
+    return 0;
+}
+
 int Cy_Menu::AutoHotKeyOn()
 {
     Cy_Variant keep;
@@ -714,59 +721,27 @@ bool IsSilenced(const Cy_Accessibility& value)
 
 }  // namespace
 
-namespace {
-
-Cy_Accessibility* AccessibilityIn(const Cy_Variant& value)
-{
-    Cy_Object* object = value.Deref().ToObject();
-    return object && object->IsInstanceOf(Cy_Accessibility::_TypeCode()) ? static_cast<Cy_Accessibility*>(object)
-                                                                           : nullptr;
-}
-
-}  // namespace
-
-// The value for the item's row: the bar's own, evaluated for that row when
-// it is a bind or an expression (whose answer may be the value's text),
-// else the style sheets'.
-Cy_Accessibility* Cy_Menu::ItemAccessibility(int row, Cy_Variant& keep)
-{
-    keep.Clear();
-    if (itemaccessibility.IsNotNull() || itemaccessibility.isSetBindExpr())
-        keep = itemaccessibility.GetRealValue(this, row, 0);
-    if (Cy_Accessibility* value = AccessibilityIn(keep); value && CyIsStyleValueSet(value))
-        return value;
-    if (keep.Deref().GetTag() == CY_VT_STRING && !keep.Deref().ToString().IsEmpty()) {
-        Cy_ObjectPtrT<Cy_Accessibility> made(new Cy_Accessibility);
-        if (made->Load(keep.Deref().ToString(), Cy_XString(" ")) == 0) {
-            keep.SetObject(made.Get(), 0);
-            return AccessibilityIn(keep);
-        }
-    }
-    keep.Clear();
-    Cy_StyleProperty sheetsOnly;
-    (void)GetStyleValue(sheetsOnly, Cy_XString("itemaccessibility"), keep, cy_menu_style::kPseudoNormal, nullptr);
-    return AccessibilityIn(keep);
-}
-
 Cy_XString Cy_Menu::GetAccessibleName(int child)
 {
     if (child <= 0)
         return Cy_ContainerComponent::GetAccessibleName(child);
     Cy_Variant keep;
-    if (const Cy_Accessibility* value = ItemAccessibility(ChildRow(child), keep)) {
+    const int row = ChildRow(child);
+    if (const Cy_Accessibility* value = cy_menu_items::ItemAccessibility(*this, itemaccessibility, row, keep)) {
         if (IsSilenced(*value))
             return Cy_XString();
         if (Cy_XString label = value->GetLabel(); !label.IsEmpty())
             return label;
     }
-    return GetInnerString(ChildRow(child), cy_menu_items::kCaption);
+    return GetInnerString(row, cy_menu_items::kCaption);
 }
 
 Cy_XString Cy_Menu::GetAccessibleDescription(int child)
 {
     if (child > 0) {
         Cy_Variant keep;
-        if (const Cy_Accessibility* value = ItemAccessibility(ChildRow(child), keep)) {
+        const int row = ChildRow(child);
+        if (const Cy_Accessibility* value = cy_menu_items::ItemAccessibility(*this, itemaccessibility, row, keep)) {
             if (IsSilenced(*value))
                 return Cy_XString();
             if (Cy_XString description = value->GetDescription(0); !description.IsEmpty())

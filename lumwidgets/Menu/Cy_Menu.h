@@ -104,6 +104,10 @@ public:
                                    int pseudo) override;
     int32_t OnRequestRefStyleValue(const Cy_Object* requester, const Cy_XString& name, Cy_Variant& out, int pseudo,
                                    int a, int b) override;
+    // A changed style value may change what itemaccessibility evaluates
+    // to: it is evaluated again after the component's repaint. 0.
+    using Cy_ContainerComponent::OnChangeStyleValue;
+    int32_t OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag) override;
     // "onmenuclick", made when missing; the component's others by name.
     Cy_EventObject* GetEventObject(const Cy_XString& name) override;
 
@@ -269,9 +273,6 @@ protected:
 
 private:
     Cy_Object* HeldStyleValue(Cy_StyleProperty& holder, const char* styleClass);
-    // The items' accessibility value: the bar's own, else the style
-    // sheets'; null when neither is one. keep holds the value read.
-    Cy_Accessibility* ItemAccessibility(int row, Cy_Variant& keep);
     int32_t GetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, Cy_Variant& out);
     int32_t SetStyleSlot(Cy_StyleProperty& holder, const char* styleClass, const Cy_Variant& value, int redraw);
     int MakePopup();

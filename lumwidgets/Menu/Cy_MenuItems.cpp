@@ -5,6 +5,9 @@
 #include "lumbase/xml/Cy_XmlDoc.h"
 #include "lumcore/PlatformLib/Component/Cy_Component.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
+#include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
+#include "lumcore/PlatformLib/Style/Cy_StyleObject.h"
 #include "lumdata/Cy_Dataset.h"
 
 namespace cy_menu_items {
@@ -14,6 +17,16 @@ namespace {
 // Inline dataset texts are read through the safe reader and only up to
 // this size.
 constexpr int kMaxInlineDatasetBytes = 16 << 20;
+
+// The items' values are read in the normal state.
+constexpr int kPseudoNormal = 1;
+
+Cy_Accessibility* AccessibilityIn(const Cy_Variant& value)
+{
+    Cy_Object* object = value.Deref().ToObject();
+    return object && object->IsInstanceOf(Cy_Accessibility::_TypeCode()) ? static_cast<Cy_Accessibility*>(object)
+                                                                           : nullptr;
+}
 
 }  // namespace
 
@@ -83,6 +96,26 @@ int Level(const Cy_Dataset* dataset, const int32_t* indexes, int row)
 int IsEnabled(const Cy_XString& enableText)
 {
     return enableText.IsEmpty() || enableText.ToBoolean() != 0 ? 1 : 0;
+}
+
+Cy_Accessibility* ItemAccessibility(Cy_Component& owner, Cy_BindExprProperty& held, int row, Cy_Variant& keep)
+{
+    keep.Clear();
+    if (held.IsNotNull() || held.isSetBindExpr())
+        keep = held.GetRealValue(&owner, row, 0);
+    if (Cy_Accessibility* value = AccessibilityIn(keep); value && CyIsStyleValueSet(value))
+        return value;
+    if (keep.Deref().GetTag() == CY_VT_STRING && !keep.Deref().ToString().IsEmpty()) {
+        Cy_ObjectPtrT<Cy_Accessibility> made(new Cy_Accessibility);
+        if (made->Load(keep.Deref().ToString(), Cy_XString(" ")) == 0) {
+            keep.SetObject(made.Get(), 0);
+            return AccessibilityIn(keep);
+        }
+    }
+    keep.Clear();
+    Cy_StyleProperty sheetsOnly;
+    (void)owner.GetStyleValue(sheetsOnly, Cy_XString("itemaccessibility"), keep, kPseudoNormal, nullptr);
+    return AccessibilityIn(keep);
 }
 
 }  // namespace cy_menu_items

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+class Cy_Accessibility;
+class Cy_BindExprProperty;
 class Cy_Component;
 class Cy_Dataset;
 
@@ -37,5 +39,11 @@ Cy_XString Text(const Cy_Dataset* dataset, const int32_t* indexes, int row, int 
 // The level of a row; -1 without dataset, row or cell.
 int Level(const Cy_Dataset* dataset, const int32_t* indexes, int row);
 int IsEnabled(const Cy_XString& enableText);
+
+// The accessibility value of an item's row: the owner's own (held), read
+// for that row when it is a bind or an expression, whose answer may be the
+// value's text; else the style sheets' "itemaccessibility". Null when
+// neither is one. keep holds the value read.
+Cy_Accessibility* ItemAccessibility(Cy_Component& owner, Cy_BindExprProperty& held, int row, Cy_Variant& keep);
 
 }  // namespace cy_menu_items

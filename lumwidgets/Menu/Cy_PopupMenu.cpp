@@ -16,6 +16,8 @@
 #include "lumcore/PlatformLib/Canvas/Cy_ContainerCanvas.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/Form/Cy_FormBase.h"
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
+#include "lumcore/PlatformLib/Style/Cy_Boolean.h"
 #include "lumcore/PlatformLib/Accessibility/Cy_AccessibleRole.h"
 #include "lumdata/Cy_Dataset.h"
 
@@ -77,6 +79,9 @@ struct Cy_ScriptTable<Cy_PopupMenu> {
         EventRow<&Cy_PopupMenu::onmenuclick, "onmenuclick">("onmenuclick(obj:Object,e:lumetra.MenuClickEventInfo)"),
         EventRow<&Cy_PopupMenu::onpopup, "onpopup">("onpopup(obj:Object,e:lumetra.EventInfo)"),
         cy_widget_rows::kBindGestureSetRow,
+        Rows::Row<&Cy_PopupMenu::get_itemaccessibility, &Cy_PopupMenu::set_itemaccessibility>(
+            "itemaccessibility", kPlainStyleRow, 100, "Accessibility", "", kCategoryStyle,
+            "Item Accessibility Property", 1, nullptr, 0),
         CyOwnPropRow("popuptype", &g_Enum_PopupMenuPopupType, CyKeywordLook("PopupType Property", "normal")),
     };
     static constexpr _MAP_OBJMETHOD_INFO methods[] = {
@@ -115,6 +120,9 @@ int32_t Cy_PopupMenu::OnCreated()
     // A form dataset named before the form held it is looked up again.
     if (!m_dataset && !m_innerdataset.Deref().IsEmptyOrNull())
         (void)BindInnerDataset();
+    if (GetBaseForm())
+        canvasReady = 1;
+    (void)ResetBindExprInfo();
     return result;
 }
 
@@ -122,7 +130,10 @@ Cy_Canvas* Cy_PopupMenu::CreateComponentCanvas(Cy_Object* owner, Cy_Canvas* pare
 {
     if (!form)
         return nullptr;
-    return CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Plain);
+    Cy_Canvas* made = CyCreateFocusCanvas(*this, owner, parentCanvas, form, Cy_InnerControlCanvas::Plain);
+    if (made)
+        canvasReady = 1;
+    return made;
 }
 
 void Cy_PopupMenu::OnDestroy()
@@ -144,9 +155,11 @@ void Cy_PopupMenu::OnDestroy()
         popupWindow.Release();
     }
     m_dataset.Release();
+    ClearItemBinding();
     for (Cy_StyleProperty* holder : {&itemheight, &itempadding, &itemborder, &itembordertype, &itembackground,
                                      &itemgradation, &expandimage, &checkboximage})
         holder->Destroy();
+    itemaccessibility.Destroy();
     Cy_ContainerComponent::OnDestroy();
 }
 
@@ -188,6 +201,54 @@ CY_POPUPMENU_COLUMNS(CY_DEFINE_POPUPMENU_COLUMN)
     int32_t Cy_PopupMenu::set_##name(const Cy_Variant& value) { return SetItemStyle(name, styleClass, value); }
 CY_POPUPMENU_ITEM_STYLES(CY_DEFINE_POPUPMENU_ITEM_STYLE)
 #undef CY_DEFINE_POPUPMENU_ITEM_STYLE
+
+// A bind or expression text stays a text; the getter hands it back.
+int32_t Cy_PopupMenu::get_itemaccessibility(Cy_Variant& out)
+{
+    if (itemaccessibility.isBindExprPrefix() > 0) {
+        out.Set(itemaccessibility.GetSetValue());
+        return 0;
+    }
+    out.SetObject(itemaccessibility.IsNotNull() ? itemaccessibility.GetObject()
+                                                : itemaccessibility.InitNewObject(this, Cy_XString("Accessibility")),
+                  0);
+    return 0;
+}
+
+int32_t Cy_PopupMenu::set_itemaccessibility(const Cy_Variant& value)
+{
+    if (value.Deref().IsNull()) {
+        itemaccessibility.Destroy();
+    } else {
+        if (!itemaccessibility.IsNotNull() && !itemaccessibility.InitNewObject(this, Cy_XString("Accessibility")))
+            return -1;
+        (void)itemaccessibility.SetValue(value);
+    }
+    if (canvasReady) {
+        (void)InitBindExpr();
+        Redraw(4);
+    }
+    return 0;
+}
+
+int Cy_PopupMenu::ResetBindExprInfo()
+{
+    (void)RebindItems(m_dataset.Get());
+    return InitBindExpr();
+}
+
+int Cy_PopupMenu::InitBindExpr()
+{
+    (void)itemaccessibility.InitBindValue(this);
+    (void)itemaccessibility.InitExprValue(this);
+    return 0;
+}
+
+int32_t Cy_PopupMenu::OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag)
+{
+    (void)Cy_ContainerComponent::OnChangeStyleValue(name, value, flag);
+    return InitBindExpr();
+}
 
 Cy_Object* Cy_PopupMenu::GetBindDataset()
 {
@@ -249,6 +310,10 @@ int Cy_PopupMenu::BindInnerDataset()
         UnRegisterHotKey();
         RegisterHotKey();
     }
+    // The items' accessibility reads the rows bound now; a column named
+    // after innerdataset may be what made them bind.
+    if (canvasReady)
+        (void)ResetBindExprInfo();
     return result;
 }
 
@@ -355,4 +420,24 @@ Cy_XString Cy_PopupMenu::GetAccessibleName(int child)
         return GetInnerString(ChildRow(child), kCaption);
     // The popup itself is named by its parent item (none for a root).
     return firstRow > 0 ? GetInnerString(firstRow - 1, kCaption) : Cy_XString();
+}
+
+Cy_XString Cy_PopupMenu::GetAccessibleDescription(int child)
+{
+    if (child <= 0)
+        return Cy_ContainerComponent::GetAccessibleDescription(child);
+    Cy_Variant keep;
+    if (const Cy_Accessibility* value =
+            cy_menu_items::ItemAccessibility(*this, itemaccessibility, ChildRow(child), keep)) {
+        Cy_Variant enable;
+        (void)value->get_enable(enable);
+        if (enable.ToInt32() == 0)
+            return Cy_XString();
+        if (Cy_XString description = value->GetDescription(0); !description.IsEmpty())
+            return description;
+    }
+    Cy_XString tooltip;
+    if (tooltipText)
+        (void)tooltipText->Save(tooltip);
+    return tooltip;
 }

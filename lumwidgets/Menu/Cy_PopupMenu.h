@@ -17,6 +17,7 @@
 // Cy_PopupMenuTracking.cpp, the child popups in Cy_PopupMenuChild.cpp.
 #pragma once
 
+#include "lumwidgets/Common/Cy_ItemBindExpr.h"
 #include "lumwidgets/Framework/Cy_ContainerComponent.h"
 #include "lumwidgets/Framework/Cy_WidgetClass.h"
 
@@ -24,6 +25,7 @@
 #include "lumbase/object/Cy_ObjectMap.h"
 #include "lumbase/value/Cy_Variant.h"
 #include "lumpaint/PlatformLib/Geometry/Cy_Rect.h"
+#include "lumcore/PlatformLib/Style/Cy_BindExprProperty.h"
 #include "lumcore/PlatformLib/Style/Cy_StyleProperty.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 
@@ -33,7 +35,7 @@ class Cy_Dataset;
 class Cy_Painter;
 class Cy_PopupComponent;
 
-class Cy_PopupMenu : public Cy_ContainerComponent {
+class Cy_PopupMenu : public Cy_ItemBindExpr<Cy_ContainerComponent> {
     CY_DECLARE_WIDGET_CLASS(Cy_PopupMenu, Cy_ClassObject)
     CY_DECLARE_MEMBER_MAPS()
 public:
@@ -169,6 +171,11 @@ public:
     int GetAccessibleChildCount() override;
     int GetAccessibleState(int child) override;
     Cy_XString GetAccessibleName(int child) override;
+    // An item is described by its accessibility value (itemaccessibility
+    // read for its row, else the style sheets'): nothing when that value
+    // is switched off, else its description; without one, or with an
+    // empty one, by the popup's tooltip.
+    Cy_XString GetAccessibleDescription(int child) override;
     // The row of a 1-based child; -1 when there is none.
     int ChildRow(int child) const;
 
@@ -225,6 +232,20 @@ public:
     CY_POPUPMENU_ITEM_STYLES(CY_DECLARE_POPUPMENU_ACCESSORS)
 #undef CY_DECLARE_POPUPMENU_ACCESSORS
 
+    // The items' accessibility: a value for every item, or a bind or
+    // expression text evaluated for each item's row; the getter hands such
+    // a text back.
+    int32_t get_itemaccessibility(Cy_Variant& out);
+    int32_t set_itemaccessibility(const Cy_Variant& value);
+    // Makes the per-row evaluation of itemaccessibility anew over the bound
+    // rows, and evaluates it again.
+    int ResetBindExprInfo();
+    int InitBindExpr();
+    // A changed style value may change what itemaccessibility evaluates
+    // to: it is evaluated again after the component's repaint.
+    using Cy_ContainerComponent::OnChangeStyleValue;
+    int32_t OnChangeStyleValue(const Cy_XString& name, const Cy_Variant& value, int flag) override;
+
     // Gives an item style holder a value of the named style class (a null
     // value empties it); the style accessors and the owners that style a
     // popup go through it. 0, or -1 for a class the style table lacks.
@@ -232,6 +253,7 @@ public:
 
     Cy_StyleProperty itemheight, itempadding, itemborder, itembordertype, itembackground, itemgradation;
     Cy_StyleProperty expandimage, checkboximage;
+    Cy_BindExprProperty itemaccessibility;
 
     int32_t currentRow = -1;
     int32_t hotRow = -1;
@@ -256,6 +278,9 @@ private:
 
     int32_t firstRow = 0;
     int32_t m_autohotkey = 0;
+    // Set once the menu has a canvas (or was created in a form): from then
+    // on a new binding evaluates itemaccessibility at once.
+    int32_t canvasReady = 0;
     Cy_ObjectPtrT<Cy_PopupComponent> popupWindow;
     Cy_ObjectPtrT<Cy_PopupMenu> childPopup;
     Cy_Variant m_innerdataset;

@@ -271,12 +271,27 @@ HMENU LoadMenuW(HINSTANCE module, LPCWSTR name)
         HMENU bar = NewMenu(s);
         s.menus[bar].bar = true;
         HMENU popup = nullptr;
-        const auto [rows, count] = table->second;
+        const MENUTABLEROW* const rows = table->second.first;
+        const int count = table->second.second;
+        // Each menu's items are counted first: a context menu is loaded
+        // every time it opens, and growing the lists item by item cost a
+        // copy of every item at each step.
+        const auto itemsBefore = [&](int from) {
+            int items = 0;
+            while (from + items < count && !(rows[from + items].flags & MF_POPUP))
+                ++items;
+            return size_t(items);
+        };
+        size_t popups = 0;
+        for (int i = 0; i < count; ++i)
+            popups += (rows[i].flags & MF_POPUP) ? 1 : 0;
+        s.menus[bar].items.reserve(popups);
         for (int i = 0; i < count; ++i) {
             const MENUTABLEROW& row = rows[i];
             std::u16string text = row.text ? row.text : u"";
             if (row.flags & MF_POPUP) {
                 popup = NewMenu(s);
+                s.menus[popup].items.reserve(itemsBefore(i + 1));
                 s.menus[bar].items.push_back({row.flags, 0, std::move(text), popup});
             } else if (popup) {
                 s.menus[popup].items.push_back({row.flags, row.id, std::move(text), nullptr});

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <utility>
 
 CY_IMPLEMENT_TYPE(Cy_NameSpaceObject, Cy_Object, "NameSpaceObject")
 
@@ -40,6 +42,7 @@ void Cy_ScriptRowTable::Clear()
     // The maps refer to the rows: they go first.
     m_properties.Release();
     m_methods.Release();
+    m_classRows.clear();
     m_rows.clear();
     m_values.Release();
 }
@@ -88,10 +91,52 @@ Cy_Variable* Cy_ScriptRowTable::FindValue(const char* name) const
 int32_t Cy_ScriptRowTable::SetClassRow(const char* key, const char* rowName, const Cy_ClassObjectBase* classObject,
                                        CY_METHOD_NAMED_HANDLER handler)
 {
+    if (!rowName)
+        return -1;
+    return AddClassRow({Cy_XString(key), key != nullptr, Cy_XString(rowName),
+                        Cy_XString(classObject ? classObject->GetClassName() : nullptr), CyClassRowStatus(classObject),
+                        handler});
+}
+
+int32_t Cy_ScriptRowTable::SetClassRow(const Cy_XString& key, const Cy_XString& rowName, const Cy_XString& help,
+                                       int32_t status, CY_METHOD_NAMED_HANDLER handler)
+{
+    return AddClassRow({key, true, rowName, help, status, handler});
+}
+
+int32_t Cy_ScriptRowTable::AddClassRow(ClassRow row)
+{
+    try {
+        m_classRows.push_back(std::move(row));
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    return 0;
+}
+
+const Cy_ObjectMapPtr& Cy_ScriptRowTable::GetMethodMap() const
+{
+    MakeClassRows();
+    return m_methods;
+}
+
+void Cy_ScriptRowTable::MakeClassRows() const
+{
+    if (m_classRows.empty())
+        return;
+    std::vector<ClassRow> given;
+    given.swap(m_classRows);
+    for (const ClassRow& row : given)
+        MakeClassRow(row);
+}
+
+void Cy_ScriptRowTable::MakeClassRow(const ClassRow& given) const
+{
     if (!m_methods)
         m_methods = new Cy_ObjectMapObject();
-    if (!m_methods || !rowName)
-        return -1;
+    if (!m_methods)
+        return;
+    const char* key = given.keyed ? (given.key.GetString() ? given.key.GetString() : "") : nullptr;
     const _MAP_OBJITEM_INFO* found = key ? m_methods->FindRow(key) : nullptr;
     Row* row = found ? OwnRow(found) : nullptr;
     if (found)
@@ -101,26 +146,27 @@ int32_t Cy_ScriptRowTable::SetClassRow(const char* key, const char* rowName, con
         m_rows.push_back(std::make_unique<Row>());
         row = m_rows.back().get();
     }
-    row->name = rowName;
-    row->help = Cy_XString(classObject ? classObject->GetClassName() : nullptr);
+    row->name = given.name;
+    row->help = given.help;
     _MAP_OBJMETHOD_INFO& method = row->method;
     method = _MAP_OBJMETHOD_INFO{};
     method.item = {CY_MAP_METHOD, row->name.GetString() ? row->name.GetString() : ""};
     method.info.callKind = 2;
-    method.info.handler.byName = handler;
-    method.info.methodFlag = CyClassRowStatus(classObject);
+    method.info.handler.byName = given.handler;
+    method.info.methodFlag = given.status;
     method.info.helpText = row->help.GetString() ? row->help.GetString() : "";
     // A row of that name already in the map keeps its place: the class row
     // replaces it.
     if (const _MAP_OBJITEM_INFO* other = m_methods->FindRow(method.item.name))
         (void)m_methods->Remove(other->name);
-    return m_methods->AddRow(&method.item) < 0 ? -1 : 0;
+    (void)m_methods->AddRow(&method.item);
 }
 
 void Cy_ScriptRowTable::RemoveMethodRow(const char* name)
 {
     if (!name)
         return;
+    MakeClassRows();
     if (m_methods && m_methods->FindRow(name))
         (void)m_methods->Remove(name);
     auto created = std::find_if(m_rows.begin(), m_rows.end(), [&](const std::unique_ptr<Row>& row) {
@@ -134,6 +180,7 @@ void Cy_ScriptRowTable::CopyMethodRows(const Cy_ObjectMapPtr& rows)
 {
     if (!rows)
         return;
+    MakeClassRows();
     if (!m_methods)
         m_methods = new Cy_ObjectMapObject();
     if (m_methods)

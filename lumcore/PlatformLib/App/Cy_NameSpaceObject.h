@@ -12,6 +12,9 @@
 //     row.
 //
 // The table owns its rows and their name texts; the own maps refer to them.
+// Class rows are made when the method map is first read or changed after
+// them, in the order they were given: every engine start publishes each
+// component class, and most engines never show `lumetra` to a script.
 // UI thread only.
 #pragma once
 
@@ -50,6 +53,12 @@ public:
     // 0, or -1 when memory runs out.
     int32_t SetClassRow(const char* key, const char* rowName, const Cy_ClassObjectBase* classObject,
                         CY_METHOD_NAMED_HANDLER handler);
+    // The same from texts the row shares rather than copies: help is the
+    // class's full name and status the row's status value
+    // (CyClassRowStatus), both as the class reads when this is called.
+    // 0, or -1 when memory runs out.
+    int32_t SetClassRow(const Cy_XString& key, const Cy_XString& rowName, const Cy_XString& help, int32_t status,
+                        CY_METHOD_NAMED_HANDLER handler);
     // Takes the first own method row of that exact name out of the map and
     // frees the first created row of that name.
     void RemoveMethodRow(const char* name);
@@ -59,9 +68,9 @@ public:
 
     // The own maps; null until their first row.
     const Cy_ObjectMapPtr& GetPropertyMap() const { return m_properties; }
-    const Cy_ObjectMapPtr& GetMethodMap() const { return m_methods; }
+    const Cy_ObjectMapPtr& GetMethodMap() const;
     bool HasOwnProperties() const { return CyObjMapCount(m_properties) > 0; }
-    bool HasOwnMethods() const { return CyObjMapCount(m_methods) > 0; }
+    bool HasOwnMethods() const { return CyObjMapCount(GetMethodMap()) > 0; }
 
     // Forgets every row and value.
     void Clear();
@@ -73,11 +82,25 @@ private:
         _MAP_OBJPROP_INFO property{};
         _MAP_OBJMETHOD_INFO method{};
     };
+    // A class row given and not made yet.
+    struct ClassRow {
+        Cy_XString key;
+        bool keyed = false;  // a null key looks up no row
+        Cy_XString name;
+        Cy_XString help;
+        int32_t status = 0;
+        CY_METHOD_NAMED_HANDLER handler = nullptr;
+    };
     Row* OwnRow(const _MAP_OBJITEM_INFO* item) const;
+    int32_t AddClassRow(ClassRow row);
+    // Makes the class rows given since the last time, in their order.
+    void MakeClassRows() const;
+    void MakeClassRow(const ClassRow& given) const;
 
-    std::vector<std::unique_ptr<Row>> m_rows;
+    mutable std::vector<std::unique_ptr<Row>> m_rows;
     Cy_ObjectMapPtr m_properties;
-    Cy_ObjectMapPtr m_methods;
+    mutable Cy_ObjectMapPtr m_methods;
+    mutable std::vector<ClassRow> m_classRows;
     Cy_VariableArray m_values;
 };
 

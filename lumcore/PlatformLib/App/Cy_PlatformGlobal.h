@@ -1270,6 +1270,7 @@ private:
     struct ZorvNameSpace : Cy_ClassNameSpace {
         Cy_PlatformGlobal* global = nullptr;
         void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) override;
+        void AddSharedClassInfo(const Cy_XString& name, Cy_ClassObjectBase* classObject) override;
     } m_zorvNameSpace;
     Cy_ObjectPtrT<Cy_ZorvGlobalObject> m_zorv;
     // The script object "system", made with the global; it points back

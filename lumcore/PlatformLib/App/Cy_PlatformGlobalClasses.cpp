@@ -282,6 +282,12 @@ void Cy_PlatformGlobal::ZorvNameSpace::AddClassInfo(const char* name, Cy_ClassOb
         (void)global->GetZorvGlobalObject()->AddClassConstructor(Cy_XString(name), classObject);
 }
 
+void Cy_PlatformGlobal::ZorvNameSpace::AddSharedClassInfo(const Cy_XString& name, Cy_ClassObjectBase* classObject)
+{
+    if (global && global->GetZorvGlobalObject())
+        (void)global->GetZorvGlobalObject()->AddClassConstructor(name, classObject);
+}
+
 int32_t Cy_PlatformGlobal::PublishClasses()
 {
     const int32_t count = m_classes.GetClassObjectCount();

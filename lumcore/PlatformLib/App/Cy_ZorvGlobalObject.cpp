@@ -414,10 +414,14 @@ int32_t Cy_ZorvGlobalObject::AddClassConstructor(const Cy_XString& name, Cy_Clas
         return -1;
     if (classObject->GetStatus() & CY_CLASSSTATUS_INTERNAL)
         return -1;
-    const char* className = classObject->GetClassName() ? classObject->GetClassName() : "";
-    if (HasPrefix(className))
-        className += kPrefixLength;
-    return m_table.SetClassRow(key, className, classObject,
+    const char* fullName = classObject->GetClassName() ? classObject->GetClassName() : "";
+    const char* className = HasPrefix(fullName) ? fullName + kPrefixLength : fullName;
+    // Registration names a class by the text its class object keeps: the
+    // row shares the name given wherever it reads the same.
+    const auto shared = [&name](const char* text) {
+        return name.GetString() && std::strcmp(name.GetString(), text) == 0 ? name : Cy_XString(text);
+    };
+    return m_table.SetClassRow(shared(key), shared(className), shared(fullName), CyClassRowStatus(classObject),
                                static_cast<CY_METHOD_NAMED_HANDLER>(&Cy_ZorvGlobalObject::method_construct));
 }
 

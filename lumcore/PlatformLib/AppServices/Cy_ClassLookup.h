@@ -24,6 +24,12 @@ class Cy_ClassNameSpace {
 public:
     virtual ~Cy_ClassNameSpace() = default;
     virtual void AddClassInfo(const char* name, Cy_ClassObjectBase* classObject) = 0;
+    // The same for a name the caller keeps as a text for the process: the
+    // space may share it rather than copy it.
+    virtual void AddSharedClassInfo(const Cy_XString& name, Cy_ClassObjectBase* classObject)
+    {
+        AddClassInfo(name.GetString(), classObject);
+    }
 };
 
 class Cy_ClassLookup {

@@ -164,8 +164,12 @@ public:
     // Keeps the outline within screen, or, without one, within the owner
     // frame's client area (anywhere without an owner).
     int BoundDragOutline(const Cy_Rect* screen);
-    // A step of a drag in mode 1: the outline moves by (dx, dy) and shows;
-    // a hidden one starts on the frame's rectangle on the screen. -1
+    // The press that starts a drag or a border resize in mode 1: the
+    // outline is bounded as BoundDragOutline(nullptr) bounds it and placed,
+    // still hidden, on the frame's rectangle on the screen.
+    void PrepareDragOutline();
+    // A step of a drag in mode 1: the outline moves by (dx, dy) from where
+    // the press placed it (or the last step left it) and shows. -1
     // without an outline window.
     int StepDragOutline(int dx, int dy);
     // The release of a drag in mode 1: a shown outline places the frame

@@ -635,7 +635,7 @@ int32_t Cy_FrameBase::CheckDragMoveAndResize(Cy_Canvas* pressed, CY_WINMSG_MOUSE
         if (moveType == 0)
             SetDragTracking(1);
         else if (moveType == 1)
-            (void)BoundDragOutline(nullptr);
+            PrepareDragOutline();
         return 0;
     }
     if (!pressed || (pressed != canvas.Get() && !(m_statusbar && pressed == m_statusbar->GetComponentCanvas())))
@@ -652,6 +652,8 @@ int32_t Cy_FrameBase::CheckDragMoveAndResize(Cy_Canvas* pressed, CY_WINMSG_MOUSE
             owner->SetDragTracking(1);
         else
             SetDragTracking(1);
+    } else if (moveType == 1) {
+        PrepareDragOutline();
     }
     return 0;
 }
@@ -776,14 +778,26 @@ int Cy_FrameBase::BoundDragOutline(const Cy_Rect* screen)
     return host ? host->BoundFrameOutline(bounds) : -1;
 }
 
+void Cy_FrameBase::PrepareDragOutline()
+{
+    (void)BoundDragOutline(nullptr);
+    // The frame's rectangle on the screen: its position moved by as much
+    // as its canvas lies off in screen coordinates from where it lies in
+    // the parent's.
+    Cy_Rect inParent, onScreen;
+    (void)GetCanvasCoord(inParent, CY_COORD_PARENT);
+    (void)GetCanvasCoord(onScreen, CY_COORD_SCREEN);
+    Cy_Rect outline = position ? position->GetRect() : inParent;
+    outline.Offset(onScreen.left - inParent.left, onScreen.top - inParent.top);
+    (void)MoveDragOutline(outline);
+}
+
 int Cy_FrameBase::StepDragOutline(int dx, int dy)
 {
     Cy_Rect outline;
     int visible = 0;
     if (GetDragOutline(outline, visible) != 0)
         return -1;
-    if (!visible)
-        (void)GetCanvasCoord(outline, CY_COORD_SCREEN);
     outline.Offset(dx, dy);
     (void)MoveDragOutline(outline);
     return ShowDragOutline(1);

@@ -109,7 +109,7 @@ void ApplyGroup(Cy_ClassObjectManager& manager, const SharedRowTexts::Texts& tex
     if (published)
         if (Cy_ClassLookup* owner = Cy_ClassLookupOf(manager.GetOwner()))
             if (Cy_ClassNameSpace* nameSpace = owner->GetNameSpaceObject())
-                nameSpace->AddClassInfo(texts.name.GetString(), classObject);
+                nameSpace->AddSharedClassInfo(texts.name, classObject);
 }
 
 }  // namespace

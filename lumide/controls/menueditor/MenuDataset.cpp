@@ -39,7 +39,13 @@ bool ReadLevel(const std::string& text, int& level)
 // The "Col" pairs of a row, in row order.
 std::vector<MenuColumn> RowColumns(const Cy_XmlNode& row)
 {
+    // Sized once: a row holds a handful of columns, and growing the list
+    // column by column moved every text read so far each time.
+    size_t count = 0;
+    for (Cy_XmlNode col(row.GetFirstChild()); !col.IsNull(); col.SetNode(col.GetNext()))
+        count += SameText(col.GetName(), "Col") ? 1 : 0;
     std::vector<MenuColumn> columns;
+    columns.reserve(count);
     for (Cy_XmlNode col(row.GetFirstChild()); !col.IsNull(); col.SetNode(col.GetNext())) {
         if (!SameText(col.GetName(), "Col"))
             continue;

@@ -461,12 +461,26 @@ TEST_F(FormTest, TheStepControlsContainerMayGoFirst)
 namespace {
 
 // A frame that notes the drag calls its main form makes.
+// As a frame does, it takes the press point as its drag start point and
+// gives the form the pointer.
 class DragProbeFrame : public Cy_FrameBase {
 public:
-    void OnChildLButtonDown(Cy_FormBase* form, Cy_Point*) override { calls.push_back({"down", form}); }
+    void OnChildLButtonDown(Cy_FormBase* form, Cy_Point* point) override
+    {
+        calls.push_back({"down", form});
+        if (point)
+            GetDragStartPoint() = *point;
+        if (form && form->GetComponentCanvas())
+            (void)form->GetComponentCanvas()->SetCapture();
+    }
     void OnChildMouseMove(Cy_FormBase* form, Cy_Point*) override { calls.push_back({"move", form}); }
-    void OnChildLButtonUp(Cy_FormBase* form, int) override { calls.push_back({"up", form}); }
+    void OnChildLButtonUp(Cy_FormBase* form, int moved) override
+    {
+        calls.push_back({"up", form});
+        movedFlags.push_back(moved);
+    }
     std::vector<std::pair<std::string, Cy_FormBase*>> calls;
+    std::vector<int> movedFlags;
 };
 
 }  // namespace
@@ -489,6 +503,33 @@ TEST_F(FormTest, OnlyTheMainFormDragsItsFrame)
     EXPECT_EQ(frame->calls[0], std::make_pair(std::string("down"), static_cast<Cy_FormBase*>(form.Get())));
     plat::headless::MouseUp(200, 100);
     Pump();
+    form->SetOwnerFrame(nullptr);
+}
+
+// The release tells the frame whether the pointer left the press point:
+// 0 where it was pressed, 1 elsewhere.
+TEST_F(FormTest, TheReleaseTellsTheFrameWhetherThePointerMoved)
+{
+    Build(240, 120, kThreeButtons);
+    const Cy_ObjectPtrT<DragProbeFrame> frame(new DragProbeFrame());
+    form->SetOwnerFrame(frame.Get());
+    const struct {
+        int x, y;
+        int moved;
+    } cases[] = {{200, 100, 0}, {180, 90, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moved);
+        frame->calls.clear();
+        frame->movedFlags.clear();
+        plat::headless::MouseMove(200, 100);
+        plat::headless::MouseDown(200, 100);
+        Pump();
+        plat::headless::MouseMove(c.x, c.y);
+        Pump();
+        plat::headless::MouseUp(c.x, c.y);
+        Pump();
+        EXPECT_EQ(frame->movedFlags, std::vector<int>{c.moved});
+    }
     form->SetOwnerFrame(nullptr);
 }
 

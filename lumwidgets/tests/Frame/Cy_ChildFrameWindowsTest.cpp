@@ -1,7 +1,8 @@
 // The child frame's windows and dialogs: the error codes of the show
 // methods, a modal dialog that runs inside the make-window send and gives
 // back its return value, the lock-type text, an asynchronous dialog's
-// covers and its callback, a modeless window and the hide methods.
+// covers and its callback, a modeless window and the hide methods, and an
+// own window dragged by its main form.
 #include "lumwidgets/Frame/Cy_ChildFrame.h"
 
 #include "tests/Frame/FrameRoad.h"
@@ -12,6 +13,7 @@
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowMessage.h"
 #include "lumcore/PlatformLib/Window/Cy_WindowUtil.h"
+#include "platform/window/Headless.h"
 #include "platform/window/WinUser.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +277,60 @@ TEST_F(ChildFrameWindowsTest, ModelessWindowAndTheWrongHide)
     EXPECT_TRUE(result.ToBoolean());
     EXPECT_EQ(frame->GetNewFrameType(), CYNEWWND_NESTED);
     EXPECT_EQ(App().GetPopupFrames().Lookup("win"), nullptr);
+}
+
+// A press on the main form of a frame with a window of its own drags the
+// window by the pointer's travel on the screen until the release, where
+// "dragmovetype" "all" lets the client area drag it; with "none" the
+// window stays.
+TEST_F(ChildFrameWindowsTest, AnOwnWindowIsDraggedByItsMainForm)
+{
+    const auto pump = [] {
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    };
+    for (const char* moveType : {"all", "none"}) {
+        SCOPED_TRACE(moveType);
+        const bool drags = std::string(moveType) == "all";
+        Cy_ChildFrame* frame = NewFrame(moveType, 120, 60, kDialogForm);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(frame->SetProperty(Cy_XString("dragmovetype"), Text(moveType)), 0);
+        Cy_Variant made;
+        ASSERT_EQ(Call(*frame, "showModeless", {Cy_Variant(), Cy_Variant()}, made), 0);
+        Cy_Window* window = frame->GetFormWindow();
+        ASSERT_NE(window, nullptr);
+        pump();
+        Cy_Rect before;
+        (void)window->GetWindowRect(before);
+        Cy_Point press(40, 30);
+        (void)window->ClientToScreen(press);
+        plat::headless::MouseMove(press.x, press.y);
+        plat::headless::MouseDown(press.x, press.y);
+        pump();
+        EXPECT_EQ(frame->IsDragMoving(), drags ? 1 : 0);
+        plat::headless::MouseMove(press.x + 40, press.y + 25);
+        pump();
+        plat::headless::MouseMove(press.x + 55, press.y - 5);
+        pump();
+        Cy_Rect expected = before;
+        if (drags)
+            expected.Offset(55, -5);
+        Cy_Rect now;
+        (void)window->GetWindowRect(now);
+        EXPECT_EQ(now, expected);
+        plat::headless::MouseUp(press.x + 55, press.y - 5);
+        pump();
+        EXPECT_EQ(frame->IsDragMoving(), 0);
+        plat::headless::MouseMove(press.x + 90, press.y + 40);
+        pump();
+        (void)window->GetWindowRect(now);
+        EXPECT_EQ(now, expected);
+        Cy_Variant result;
+        EXPECT_EQ(Call(*frame, "hideModeless", {}, result), 0);
+    }
 }
 
 // "openalign" places an own window against the screen (no dialog parent)

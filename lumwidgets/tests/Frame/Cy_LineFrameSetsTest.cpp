@@ -1,10 +1,15 @@
 // The frame sets that lay their children out themselves: side by side,
 // one below the other and in lines of a tile set, with minimised and
 // maximised children, the separate sizes, a child dragged over another
-// (by the pointer too), and no reordering while a child is maximised.
+// (by the pointer too, on its title bar or on its main form), and no
+// reordering while a child is maximised.
 #include "tests/Frame/FrameSetScene.h"
 
+#include "lumwidgets/Frame/Cy_ChildFrame.h"
 #include "lumwidgets/Frame/Cy_HFrameSet.h"
+#include "lumbase/xml/Cy_XmlDoc.h"
+#include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/Registry/Cy_ClassObjectManager.h"
 #include "lumcore/PlatformLib/Application/Cy_ApplicationObject.h"
 #include "lumcore/PlatformLib/Application/Cy_BorderWindow.h"
 #include "lumwidgets/Frame/Cy_TileFrameSet.h"
@@ -14,12 +19,60 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace {
 
 using lum_frameset_test::FrameSetScene;
 
+// A main form for a child frame; the frame lays it over its client area.
+constexpr char kMainForm[] = R"(<FDL version="2.0"><Form id="f" width="50" height="50"><Layout/></Form></FDL>)";
+
 class LineFrameSets : public FrameSetScene {
 protected:
+    // Child name of set with a main form, laid out over its client area.
+    Cy_ChildFrame* WithForm(Cy_FrameSet* set, const char* name)
+    {
+        auto* frame = dynamic_cast<Cy_ChildFrame*>(Child(set, name));
+        Cy_ClassObjectBase* formClass = m_global->GetClassObjectManager().Find("Form");
+        if (!frame || !formClass)
+            return nullptr;
+        Cy_ObjectPtrT<Cy_FormBase> form(dynamic_cast<Cy_FormBase*>(formClass->CreateInstanceObject()));
+        Cy_ObjectPtrT<Cy_XmlDoc> doc(new Cy_XmlDoc());
+        if (!form || !doc->LoadXML(kMainForm, int(sizeof kMainForm - 1)))
+            return nullptr;
+        form->SetPlatformGlobal(m_global);
+        form->SetUrl(Cy_XString("http://host/app/main.xfdl"));
+        if (form->LoadUrl(doc.Get(), nullptr, 0) != 0)
+            return nullptr;
+        m_docs.push_back(doc);
+        form->SetOwnerFrame(frame);
+        (void)frame->SetMainForm(form.Get());
+        (void)frame->OnRecalcLayout();
+        return frame->GetMainForm() == form.Get() ? frame : nullptr;
+    }
+    // Press at from, move to each of the points, release at the last (a
+    // second apart, so that no two presses make a double click).
+    void Drag(Cy_Point from, std::initializer_list<Cy_Point> to, const std::function<void()>& pressed = {})
+    {
+        plat::headless::AdvanceClock(1000);
+        plat::headless::MouseMove(from.x, from.y);
+        plat::headless::MouseDown(from.x, from.y);
+        Pump();
+        if (pressed)
+            pressed();
+        Cy_Point last = from;
+        for (const Cy_Point& point : to) {
+            plat::headless::MouseMove(point.x, point.y);
+            Pump();
+            last = point;
+        }
+        plat::headless::MouseUp(last.x, last.y);
+        Pump();
+    }
     static std::vector<Cy_Rect> RectsOf(Cy_FrameSet* set)
     {
         std::vector<Cy_Rect> rects;
@@ -270,22 +323,145 @@ TEST_F(OutlineFrameSets, TheOutlineFollowsTheDragAndPlacesTheChild)
     plat::headless::MouseDown(10, 8);
     Pump();
     ASSERT_TRUE(dragged->IsDragMoving());
-    // The outline shows only over the set's client area.
+    // The outline shows only over the set's client area. The press puts it
+    // on the frame, hidden until the pointer moves.
     Cy_Rect client;
     (void)set->GetClientCoord(client, CY_COORD_SCREEN);
     EXPECT_EQ(app->GetBorderWindow()->GetBoundsRect(), client);
+    Cy_Rect outline;
+    int visible = 1;
+    ASSERT_EQ(dragged->GetDragOutline(outline, visible), 0);
+    EXPECT_EQ(visible, 0);
+    EXPECT_EQ(outline, screen);
     plat::headless::MouseMove(130, 8);
     Pump();
     EXPECT_EQ(RectOf(dragged), Cy_Rect(0, 0, 100, 200));
     EXPECT_EQ(Names(set), (std::vector<std::string>{"c0", "c1", "c2"}));
-    Cy_Rect outline;
-    int visible = 0;
     ASSERT_EQ(dragged->GetDragOutline(outline, visible), 0);
     EXPECT_EQ(visible, 1);
     screen.Offset(120, 0);
     EXPECT_EQ(outline, screen);
     plat::headless::MouseUp(130, 8);
     Pump();
+    EXPECT_FALSE(dragged->IsDragMoving());
+    ASSERT_EQ(dragged->GetDragOutline(outline, visible), 0);
+    EXPECT_EQ(visible, 0);
+    EXPECT_EQ(Names(set), (std::vector<std::string>{"c1", "c0", "c2"}));
+    EXPECT_EQ(RectOf(dragged), Cy_Rect(100, 0, 200, 200));
+    (void)app->SetProperty(Cy_XString("framemovetype"), Cy_Variant(Cy_XString("default")));
+}
+
+// Where the child lets its client area drag it ("dragmovetype" "all"), a
+// press on its main form drags it as one on its title bar does: it follows
+// the pointer, trades places on the way and lands in its new place.
+TEST_F(LineFrameSets, AChildDraggedByItsMainFormTradesPlaces)
+{
+    Cy_ContainerCanvas* root = MakeWindow(300, 200, 0xFFFFFFFF);
+    Cy_FrameSet* set = Make(SetOf("HFrameSet", 3, "", "dragmovetype=\"all\""), Cy_Rect(0, 0, 300, 200), root);
+    ASSERT_NE(set, nullptr);
+    Cy_ChildFrame* dragged = WithForm(set, "c0");
+    ASSERT_NE(dragged, nullptr);
+    PaintAll();
+    Drag({50, 100}, {{170, 100}}, [&] {
+        EXPECT_TRUE(dragged->IsDragMoving());
+    });
+    EXPECT_FALSE(dragged->IsDragMoving());
+    EXPECT_EQ(Names(set), (std::vector<std::string>{"c1", "c0", "c2"}));
+    EXPECT_EQ(RectsOf(set), (std::vector<Cy_Rect>{{0, 0, 100, 200}, {100, 0, 200, 200}, {200, 0, 300, 200}}));
+    // On the way the child followed the pointer.
+    Drag({150, 100}, {{180, 110}}, [&] {
+        plat::headless::MouseMove(190, 120);
+        Pump();
+        EXPECT_EQ(RectOf(dragged), Cy_Rect(140, 20, 240, 220));
+    });
+    // A move reported while a drag and drop from the press runs ends the
+    // frame's drag: it stays.
+    const Cy_Rect placed = RectOf(dragged);
+    Drag({150, 100}, {{150, 100}}, [&] {
+        EXPECT_TRUE(dragged->IsDragMoving());
+        Cy_FormBase* form = dragged->GetMainForm();
+        g_DragDropMgr.SetDragMode(CY_DRAGMODE_ENGINE);
+        g_DragDropMgr.SetDragSourceCanvas(form->GetComponentCanvas());
+        Cy_Point point(190, 120);
+        dragged->OnChildMouseMove(form, &point);
+        g_DragDropMgr.SetDragMode(CY_DRAGMODE_NONE);
+        g_DragDropMgr.SetDragSourceCanvas(nullptr);
+        EXPECT_FALSE(dragged->IsDragMoving());
+        dragged->OnChildMouseMove(form, &point);
+    });
+    EXPECT_EQ(RectOf(dragged), placed);
+}
+
+// A press on the main form drags nothing where the child keeps its client
+// area still: its title bar is shown and "dragmovetype" is "normal", or it
+// is "none".
+TEST_F(LineFrameSets, AMainFormDragsNothingWhereTheChildRefuses)
+{
+    Cy_ContainerCanvas* root = MakeWindow(300, 200, 0xFFFFFFFF);
+    Cy_FrameSet* set = Make(SetOf("HFrameSet", 3), Cy_Rect(0, 0, 300, 200), root);
+    ASSERT_NE(set, nullptr);
+    Cy_ChildFrame* dragged = WithForm(set, "c0");
+    ASSERT_NE(dragged, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> setUp;
+    } cases[] = {
+        {"title bar shown", [] {}},
+        {"none without title bar",
+         [&] {
+             Write(dragged, "showtitlebar", "false");
+             Write(dragged, "dragmovetype", "none");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setUp();
+        (void)dragged->OnRecalcLayout();
+        PaintAll();
+        const Cy_Rect before = RectOf(dragged);
+        const std::vector<std::string> order = Names(set);
+        Drag({50, 150}, {{170, 150}}, [&] {
+            EXPECT_FALSE(dragged->IsDragMoving());
+        });
+        EXPECT_EQ(RectOf(dragged), before);
+        EXPECT_EQ(Names(set), order);
+    }
+}
+
+// The same by the main form of a child whose client area drags it: the
+// outline follows, the child stays until the release places it.
+TEST_F(OutlineFrameSets, TheOutlineFollowsADragByTheMainForm)
+{
+    Cy_ContainerCanvas* root = MakeWindow(300, 200, 0xFFFFFFFF);
+    Cy_FrameSet* set = Make(SetOf("HFrameSet", 3, "", "showtitlebar=\"false\""), Cy_Rect(0, 0, 300, 200), root);
+    ASSERT_NE(set, nullptr);
+    Cy_ApplicationObject* app = m_global->GetApplication();
+    ASSERT_NE(app, nullptr);
+    app->SetPlatformGlobal(m_global);
+    ASSERT_EQ(app->RunOnCreate(nullptr, nullptr, nullptr, 0), 0);
+    ASSERT_EQ(app->SetProperty(Cy_XString("framemovetype"), Cy_Variant(Cy_XString("border"))), 0);
+    Cy_ChildFrame* dragged = WithForm(set, "c0");
+    ASSERT_NE(dragged, nullptr);
+    PaintAll();
+    Cy_Rect screen;
+    (void)dragged->GetCanvasCoord(screen, CY_COORD_SCREEN);
+    Cy_Rect outline;
+    int visible = 0;
+    Drag({50, 100}, {{90, 100}, {170, 110}}, [&] {
+        ASSERT_TRUE(dragged->IsDragMoving());
+        ASSERT_EQ(dragged->GetDragOutline(outline, visible), 0);
+        EXPECT_EQ(visible, 0);
+        EXPECT_EQ(outline, screen);
+        plat::headless::MouseMove(130, 110);
+        Pump();
+        EXPECT_EQ(RectOf(dragged), Cy_Rect(0, 0, 100, 200));
+        EXPECT_EQ(Names(set), (std::vector<std::string>{"c0", "c1", "c2"}));
+        ASSERT_EQ(dragged->GetDragOutline(outline, visible), 0);
+        EXPECT_EQ(visible, 1);
+        Cy_Rect moved = screen;
+        moved.Offset(80, 10);
+        EXPECT_EQ(outline, moved);
+    });
     EXPECT_FALSE(dragged->IsDragMoving());
     ASSERT_EQ(dragged->GetDragOutline(outline, visible), 0);
     EXPECT_EQ(visible, 0);

@@ -17,6 +17,7 @@
 #include "lumcore/PlatformLib/App/Cy_PlatformGlobal.h"
 #include "lumcore/PlatformLib/Component/Cy_PopupComponent.h"
 #include "lumcore/PlatformLib/DragDrop/Cy_DragDropMgr.h"
+#include "lumcore/PlatformLib/Style/Cy_Accessibility.h"
 #include "lumcore/PlatformLib/Style/Cy_HotKey.h"
 #include "lumcore/PlatformLib/Window/Cy_Window.h"
 #include "lumdata/Cy_Dataset.h"
@@ -457,6 +458,28 @@ TEST_F(PopupMenuTest, MouseInfoLevelAndIndexResolveOnFirstRead)
     EXPECT_FALSE(orphan->IsInstanceOf(Cy_ClickEventInfo::_TypeCode()));
 }
 
+// The popup's own rows come first, in their order; itemaccessibility is a
+// style row of the "Accessibility" kind between bindgestureset and
+// popuptype.
+TEST(PopupMenuTables, OwnPropertyRowsInOrder)
+{
+    const std::vector<std::string> own = {
+        "innerdataset",   "idcolumn",      "captioncolumn",  "levelcolumn",       "enablecolumn", "iconcolumn",
+        "checkboxcolumn", "hotkeycolumn",  "userdatacolumn", "itemheight",        "itempadding",  "itemborder",
+        "itembordertype", "itembackground", "itemgradation", "expandimage",       "checkboximage", "autohotkey",
+        "onmenuclick",    "onpopup",       "bindgestureset", "itemaccessibility", "popuptype"};
+    const Cy_ObjectMapPtr& props = Cy_PopupMenu::GetPropertyMapList();
+    ASSERT_GT(CyObjMapCount(props), int(own.size()));
+    for (size_t i = 0; i < own.size(); ++i)
+        EXPECT_STREQ(CyObjMapPropAt(props, int(i))->item.name, own[i].c_str()) << i;
+    const _MAP_OBJPROP_INFO* row = CyObjMapFindProp(props, "itemaccessibility");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->info.flags, 0xeu);
+    EXPECT_EQ(row->info.typeCode, 100);
+    EXPECT_STREQ(row->info.typeName, "Accessibility");
+    EXPECT_EQ(row->info.propertyId, 0);
+}
+
 TEST(PopupMenuPlacement, TheAlignmentSidesAndTheScreenEdges)
 {
     const Cy_Rect screen(0, 0, 1024, 768);
@@ -779,6 +802,92 @@ TEST_F(PopupMenuTest, AccessibleItemsAreTheRowsOfThePopupsLevel)
     menu->SetFirstRow(3);
     EXPECT_EQ(menu->GetAccessibleName(0), Cy_XString("Recent")) << "a child popup is named by its item";
     EXPECT_EQ(menu->GetAccessibleChildCount(), 1);
+}
+
+// A bind text in itemaccessibility is read for each item's row, whichever
+// comes first: the text, the rows, or the rows before their columns. An
+// item whose cell holds a value is described by it, a switched-off value
+// says nothing, an empty cell leaves the popup's tooltip.
+TEST_F(PopupMenuTest, ABoundItemAccessibilityIsReadForEachItem)
+{
+    const std::vector<Item> items = {
+        {0, "Open", "", "", "menuitem enable all 'Open' 'Opens a file' ''"},
+        {0, "-"},
+        {0, "Recent", "", "", "menuitem disable all 'Recent' 'Recent files' ''"},
+        {1, "a.txt", "", "", "menuitem enable all 'a' 'Not of this level' ''"},
+        {0, "Quit"},
+    };
+    const char* const expected[] = {"Opens a file", "Main menu", "", "Main menu"};
+    enum Order { kTextAfterRows, kTextBeforeRows, kColumnsAfterRows };
+    for (const Order order : {kTextAfterRows, kTextBeforeRows, kColumnsAfterRows}) {
+        SCOPED_TRACE(int(order));
+        ASSERT_EQ(menu->SetProperty(Cy_XString("itemaccessibility"), Cy_Variant()), 0);
+        for (int column = 0; column < Cy_PopupMenu::kColumnCount; ++column)
+            menu->SetColumnName(column, Cy_XString());
+        ASSERT_EQ(menu->SetProperty(Cy_XString("tooltiptext"), Cy_Variant(Cy_XString("Main menu"))), 0);
+        const Cy_Variant text(Cy_XString("bind:hotkey"));
+        if (order == kTextBeforeRows)
+            ASSERT_EQ(menu->SetProperty(Cy_XString("itemaccessibility"), text), 0);
+        if (order == kColumnsAfterRows) {
+            ASSERT_EQ(menu->set_innerdataset(Cy_Variant(Cy_XString(MenuDataset(items).c_str()))), 0);
+            ASSERT_EQ(menu->GetDataset(), nullptr);
+            ASSERT_EQ(menu->SetProperty(Cy_XString("itemaccessibility"), text), 0);
+            const char* names[] = {"id", "caption", "level", "enable", "", "", "hotkey", ""};
+            for (int column = 0; column < Cy_PopupMenu::kColumnCount; ++column)
+                menu->SetColumnName(column, Cy_XString(names[column]));
+        } else {
+            Bind(items);
+        }
+        if (order == kTextAfterRows)
+            ASSERT_EQ(menu->SetProperty(Cy_XString("itemaccessibility"), text), 0);
+        ASSERT_NE(menu->GetDataset(), nullptr);
+        Cy_Variant back;
+        ASSERT_EQ(menu->GetProperty(Cy_XString("itemaccessibility"), back), 0);
+        EXPECT_STREQ(back.Deref().ToString().GetString(), "bind:hotkey");
+        ASSERT_EQ(menu->GetAccessibleChildCount(), 4);
+        for (int child = 1; child <= 4; ++child)
+            EXPECT_STREQ(menu->GetAccessibleDescription(child).GetString(), expected[child - 1]) << child;
+        // A child popup's items are its own rows.
+        menu->SetFirstRow(3);
+        EXPECT_STREQ(menu->GetAccessibleDescription(1).GetString(), "Not of this level");
+        menu->SetFirstRow(0);
+    }
+}
+
+// A plain value describes every item alike; switched off it says nothing,
+// without a description (or cleared) the popup's tooltip does.
+TEST_F(PopupMenuTest, APlainItemAccessibilityDescribesEveryItem)
+{
+    Bind({{0, "Open"}, {0, "Quit", "false"}});
+    ASSERT_EQ(menu->SetProperty(Cy_XString("tooltiptext"), Cy_Variant(Cy_XString("File menu"))), 0);
+    struct Case {
+        Cy_Variant value;
+        const char* description;
+    };
+    const Case cases[] = {
+        {Cy_Variant(Cy_XString("menuitem enable all 'Item' 'A menu item' ''")), "A menu item"},
+        {Cy_Variant(Cy_XString("menuitem disable all 'Item' 'A menu item' ''")), ""},
+        {Cy_Variant(Cy_XString("menuitem enable all 'Item' '' ''")), "File menu"},
+        {Cy_Variant(), "File menu"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(menu->SetProperty(Cy_XString("itemaccessibility"), c.value), 0);
+        for (int child = 1; child <= 2; ++child)
+            EXPECT_STREQ(menu->GetAccessibleDescription(child).GetString(), c.description)
+                << c.value.ToString().GetString() << " " << child;
+    }
+    // The getter hands back the value itself.
+    ASSERT_EQ(menu->SetProperty(Cy_XString("itemaccessibility"),
+                                Cy_Variant(Cy_XString("menuitem enable all 'Item' 'A menu item' ''"))),
+              0);
+    Cy_Variant back;
+    ASSERT_EQ(menu->GetProperty(Cy_XString("itemaccessibility"), back), 0);
+    Cy_Object* value = back.Deref().ToObject();
+    ASSERT_NE(value, nullptr);
+    ASSERT_TRUE(value->IsInstanceOf(Cy_Accessibility::_TypeCode()));
+    EXPECT_STREQ(static_cast<Cy_Accessibility*>(value)->GetDescription(0).GetString(), "A menu item");
+    // The popup itself keeps the component's own description.
+    EXPECT_EQ(menu->GetAccessibleDescription(0), menu->Cy_ContainerComponent::GetAccessibleDescription(0));
 }
 
 }  // namespace

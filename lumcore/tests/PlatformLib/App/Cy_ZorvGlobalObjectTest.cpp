@@ -211,6 +211,51 @@ TEST(Cy_ZorvGlobalObject, ConstructorRowsAreMadeOnlyForClassesScriptsMayCreate)
     EXPECT_EQ(lumetra->GetObjMethodMapCount(), 17 + 3);
 }
 
+// Class rows are made only once the method map is read, so the rows
+// given before it must come out as if each had been made at once: a later
+// row under the same key renames the earlier one, a removal or a reset
+// takes what was given before it, and a row takes the texts it is given.
+TEST(Cy_ZorvGlobalObject, ClassRowsGivenBeforeAReadAnswerAsIfMadeAtOnce)
+{
+    Cy_ObjectPtrT<Cy_ZorvGlobalObject> lumetra = new Cy_ZorvGlobalObject();
+    Cy_ObjectPtrT<GadgetClass> grid = new GadgetClass("Grid");
+    Cy_ObjectPtrT<GadgetClass> sheet = new GadgetClass("Sheet");
+    for (GadgetClass* made : {grid.Get(), sheet.Get()})
+        made->SetComponentType(CY_COMPTYPE_BIN);
+
+    const Cy_XString name("Grid");
+    ASSERT_EQ(lumetra->AddClassConstructor(name, grid.Get()), 0);
+    // The same key for another class: the row is renamed after it.
+    ASSERT_EQ(lumetra->AddClassConstructor(name, sheet.Get()), 0);
+    EXPECT_EQ(lumetra->FindObjMethodInfo("Grid"), nullptr);
+    ASSERT_NE(lumetra->FindObjMethodInfo("Sheet"), nullptr);
+    EXPECT_STREQ(lumetra->FindObjMethodInfo("Sheet")->info.helpText, "Sheet");
+    EXPECT_EQ(lumetra->GetObjMethodMapCount(), 1);
+
+    // A name that reads as the class's shares its text with the row.
+    const Cy_XString gridName("Grid");
+    ASSERT_EQ(lumetra->AddClassConstructor(gridName, grid.Get()), 0);
+    const _MAP_OBJMETHOD_INFO* row = lumetra->FindObjMethodInfo("Grid");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->item.name, gridName.GetString());
+    EXPECT_EQ(row->info.helpText, gridName.GetString());
+
+    // A reset forgets a row given and never read.
+    ASSERT_EQ(lumetra->AddClassConstructor(Cy_XString("Sheet"), sheet.Get()), 0);
+    lumetra->ResetContent();
+    EXPECT_EQ(lumetra->FindObjMethodInfo("Sheet"), nullptr);
+    EXPECT_EQ(lumetra->FindObjMethodInfo("Grid"), nullptr);
+
+    // A removal takes the row given before it.
+    Cy_ObjectPtrT<Cy_NameSpaceObject> space = new Cy_NameSpaceObject("nx");
+    Cy_ObjectPtrT<GadgetClass> tree = new GadgetClass("nx.Tree");
+    ASSERT_EQ(space->AddClassInfo("Tree", tree.Get()), 0);
+    ASSERT_EQ(space->DeleteClassInfo(Cy_XString(), Cy_XString("Tree")), 0);
+    EXPECT_EQ(space->FindObjMethodInfo("Tree"), nullptr);
+    EXPECT_EQ(space->GetObjMethodMapCount(), 0);
+    space->Destroy();
+}
+
 TEST(Cy_NameSpaceObject, ClassRowsAreNamedAfterTheLeafAndRemovedThroughDottedNames)
 {
     Cy_ObjectPtrT<Cy_NameSpaceObject> outer = new Cy_NameSpaceObject("nx");

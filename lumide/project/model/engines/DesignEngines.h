@@ -86,6 +86,8 @@ public:
     // released, oldest first.
     const std::vector<SystemError>& GetSystemErrors() const { return m_errors; }
     void RecordSystemError(SystemError error) { m_errors.push_back(std::move(error)); }
+    // Forgets what was reported so far, the engines kept.
+    void ClearSystemErrors() { m_errors.clear(); }
 
 private:
     struct Engine {
