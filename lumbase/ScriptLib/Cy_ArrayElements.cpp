@@ -4,6 +4,7 @@
 
 #include "lummempool/CyMemPool.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -87,8 +88,27 @@ thread_local std::vector<Cy_Variant> t_waiting;
 
 void Cy_ArrayElements::ReleaseValues()
 {
+    // Leading numbers, booleans and other plain words hold nothing to let
+    // go: they are emptied where they lie, segment by segment, with no
+    // depth kept. The first value that holds something starts the counted
+    // road below from there.
+    int32_t first = 0;
+    for (int s = 0; s < m_segmentCount && first < m_count; ++s) {
+        Cy_Variable* const slots = m_segments[s];
+        const int32_t end = std::min(m_count - first, SegmentSize(s));
+        int32_t k = 0;
+        for (; k < end && !(slots[k].value.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)); ++k)
+            slots[k].value = Cy_Variant();
+        first += k;
+        if (k < end)
+            break;
+    }
+    if (first == m_count) {
+        m_count = 0;
+        return;
+    }
     if (t_releaseDepth >= kReleaseDepth) {
-        for (int32_t i = 0; i < m_count; ++i) {
+        for (int32_t i = first; i < m_count; ++i) {
             Cy_Variant& stored = Slot(i).value;
             if (!(stored.GetTag() & (CY_VT_BLOCK_BIT | CY_VT_OBJECT_BIT)))
                 continue;
@@ -103,7 +123,7 @@ void Cy_ArrayElements::ReleaseValues()
     }
     ++t_releaseDepth;
     // First to last, as a member table lets its members go.
-    for (int32_t i = 0; i < m_count; ++i)
+    for (int32_t i = first; i < m_count; ++i)
         Slot(i).value = Cy_Variant();
     m_count = 0;
     if (t_releaseDepth == 1) {

@@ -815,7 +815,12 @@ int32_t Cy_JArrayObject::method_push(const Cy_Variant* args, int argc, Cy_Varian
     const int32_t start = m_length;
     if (!CyScriptChargeSteps(argc))
         return CY_SCRIPT_STOP;
-    for (int k = 0; k < argc; ++k) {
+    int k = 0;
+    // A dense array appends straight to its storage; what it cannot take
+    // goes the general way.
+    while (k < argc && AppendDense(args[k]))
+        ++k;
+    for (; k < argc; ++k) {
         if (int64_t(start) + k >= 2147483647)
             break;
         AddElement(start + k, args[k]);

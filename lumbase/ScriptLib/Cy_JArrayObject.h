@@ -54,6 +54,17 @@ public:
     // AddVariable under the index's name, flags 0: the length passes the
     // index (below 2^31 - 1). CY_OK, or -1 when the member is not added.
     int32_t AddElement(int32_t index, const Cy_Variant& value);
+    // AddElement at the length, for an array in the dense form whose length
+    // is its element count: the value goes straight into its storage. False,
+    // with nothing changed, when the array is not so or its storage cannot
+    // take the value (AddElement then decides).
+    bool AppendDense(const Cy_Variant& value)
+    {
+        if (!m_hasElements || m_length != m_elements.Count() || m_length >= 2147483646 || !m_elements.Append(value))
+            return false;
+        ++m_length;
+        return true;
+    }
     // Cy_JObjectObject's rule (-5 not an own member, -1 not deletable, 0
     // removed), for elements in either form.
     int32_t DelVariable(const Cy_XString& name) override;

@@ -145,6 +145,17 @@ public:
     void TakeGetterPart(Cy_JFunctionObject& other);
 
     const _MAP_OBJMETHOD_INFO* GetNativeMethod() const { return m_nativeMethod; }
+    // The native method's row when thisObject is of the class that
+    // publishes it (told by the class's type code, CallMethod's first
+    // test): the row's handler may then run on thisObject at once, as
+    // CallMethod would run it. Null otherwise; CallMethod decides then.
+    const _MAP_OBJMETHOD_INFO* NativeMethodOn(const Cy_Object& thisObject) const
+    {
+        return m_kind == CY_JFUNC_NATIVE_METHOD && m_nativeMethod && m_nativeClass &&
+                       thisObject.IsInstanceOf(reinterpret_cast<uintptr_t>(m_nativeClass))
+                   ? m_nativeMethod
+                   : nullptr;
+    }
     const _MAP_NATIVEFUNC_INFO* GetNativeFunction() const { return m_nativeFunction; }
     Cy_Object* GetOwner() const { return m_owner; }
     void SetOwner(Cy_Object* owner) { m_owner = owner; }

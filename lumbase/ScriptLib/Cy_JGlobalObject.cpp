@@ -163,7 +163,7 @@ void GiveConstructorItsPrototype(Cy_JFunctionObject* constructor, Cy_JObjectObje
         method->SetNativeMethod(row, prototype->GetTypeName());
         if (functionCtor)
             method->LinkPrototype(functionCtor);
-        prototype->AddVariable(Cy_XString(row->item.name), ObjectValue(method), kAttrHidden);
+        prototype->AddVariable(CyScriptSharedName(row->item.name), ObjectValue(method), kAttrHidden);
     }
     prototype->SetConstructor(constructor);
     constructor->AddVariable(CyScriptCommonNames().prototype, ObjectValue(prototype), kAttrHidden);
@@ -651,7 +651,7 @@ void Cy_JGlobalObject::SetUpMath(Cy_JObjectObject* objectProto, const Cy_Object*
         method->SetNativeMethod(row, math->GetTypeName());
         method->SetStandInThis(standIn.Get());
         method->LinkPrototype(functionCtor);
-        math->AddVariable(Cy_XString(row->item.name), ObjectValue(method), kAttrHidden);
+        math->AddVariable(CyScriptSharedName(row->item.name), ObjectValue(method), kAttrHidden);
     }
 }
 

@@ -367,6 +367,11 @@ void ShareName(Cy_Variant& value)
 
 }  // namespace
 
+Cy_XString CyScriptSharedName(const char* name)
+{
+    return SharedNameText(Cy_XString(name));
+}
+
 int Cy_ScriptCompiler::Emit(int code, int idx, int pos, const Cy_Variant& value)
 {
     Cy_ExprOp* op = Ops().PushBack(nullptr);

@@ -90,6 +90,12 @@ struct CyScriptNames {
 };
 const CyScriptNames& CyScriptCommonNames();
 
+// The calling thread's one text of a member name: the text the compiler gives
+// every site and declaration naming it on this thread (made now when none has
+// yet). The built-in prototypes name their native methods by it, so a site's
+// search for `push` or `indexOf` ends at the address.
+Cy_XString CyScriptSharedName(const char* name);
+
 
 // The decimal name of a small non-negative array index (below 65536) from a
 // table the calling thread fills as it goes, so loops over arrays do not

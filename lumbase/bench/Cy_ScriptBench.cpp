@@ -14,10 +14,10 @@
 //   --instructions     the same table in instructions, each engine counted
 //                      under callgrind (valgrind on the path), node left out
 //   --count=ENGINE:PROGRAM:PLACE  one run counted (what --instructions runs)
-//   --per-call         instructions per call of a two-argument function and
-//                      of a closure handed to a script helper, ours and
-//                      Duktape, each loop counted under callgrind beside the
-//                      same loop without the call
+//   --per-call         instructions per call of a two-argument function, of
+//                      a closure handed to a script helper and of an array's
+//                      push, ours and Duktape, each loop counted under
+//                      callgrind beside the same loop without the call
 //   --micro [...]      the small workloads below under Google Benchmark:
 //                      recursion, arithmetic loops, member get/set, array
 //                      indexing, text append, calls, regular-expression
@@ -712,6 +712,9 @@ const CallProbe kCallProbes[] = {
      "function visit(a, f) { for (var i = 0; i < a.length; i++) a[i]; }\n"
      "function run(n) { var a = new Array(); for (var i = 0; i < n; i++) a.push(i);\n"
      "  var s = 0; visit(a, function (v) { s += v; }); return s; }\nrun($N);\n"},
+    {"array push",
+     "function run(n) { var a = []; for (var i = 0; i < n; i++) a.push(i); return a.length; }\nrun($N);\n",
+     "function run(n) { var a = []; for (var i = 0; i < n; i++) a; return n; }\nrun($N);\n"},
 };
 constexpr int kCallProbeCount = 1000000;
 

@@ -111,17 +111,20 @@ int32_t Machine::CallOperation(const Cy_ExprOp& op, int i, bool* storedNext)
 void Machine::ReadOtherCalleeNow(int pos)
 {
     Cy_Variant& callee = m_f.values[pos];
+    Info& info = m_f.infos[pos];
     if (callee.GetTag() == CY_VT_BYREF) {
         Cy_Variant value(callee.Deref());
         value.SetVarAttrib(0);
         callee.~Cy_Variant();
         new (&callee) Cy_Variant(std::move(value));
-        return;
+        // A method named by a reference to its site's text is now named by
+        // the text, as below.
+        if (!(info.flags & E_BYNAME))
+            return;
     }
     // A method a with object inherits, named: the member its chain holds
     // now, when it is a plain function (an accessor, a missing member and
     // anything else keep the call's own road and report).
-    Info& info = m_f.infos[pos];
     const uint32_t kind = info.flags & ~uint32_t(E_MARKED | E_CONST);
     Cy_Object* const holder = info.holder.Get();
     if (kind != (E_VARIABLE | E_BYNAME) || info.row || callee.GetTag() != CY_VT_STRING || !holder ||

@@ -170,7 +170,12 @@ int32_t Machine::IndexNativeArray(Cy_Object* array, CallParts call, Cy_Variant& 
     if (!row || !row->item.name || IsEvalName(row->item.name))
         return false;
     const int n = call.count - 1;
-    code = function.CallMethod(m_owner, holder, m_function, n > 0 ? &call.values[1] : nullptr, n, out);
+    const Cy_Variant* const args = n > 0 ? &call.values[1] : nullptr;
+    // A `this` of the row's own class runs the handler from here.
+    if (holder && function.NativeMethodOn(*holder) == row)
+        code = holder->InvokeMethod(const_cast<_OBJECTMETHODINFO*>(&row->info), args, args ? n : 0, out);
+    else
+        code = function.CallMethod(m_owner, holder, m_function, args, n, out);
     if (code != 0 && failName)
         *failName = Cy_XString(row->item.name);
     return true;
@@ -330,9 +335,10 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         // (InheritedCallee): the function the holder's chain answers by
         // name.
         method = static_cast<Cy_JFunctionObject*>(info.row);
-    } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && callee.GetTag() == CY_VT_STRING &&
-                                          holder && ChainAnswersByTable(*holder, callee.GetBlockRaw())
-                                      ? callee.GetBlockRaw()
+    } else if (const char* text = (flags & E_VARIABLE) && (flags & E_BYNAME) && !(flags & E_RESOLVED) &&
+                                          callee.Deref().GetTag() == CY_VT_STRING && holder &&
+                                          ChainAnswersByTable(*holder, callee.Deref().GetBlockRaw())
+                                      ? callee.Deref().GetBlockRaw()
                                       : nullptr;
                text && !IsEvalName(text)) {
         // A method of a plain object or array named by a member site
@@ -341,7 +347,11 @@ int32_t Machine::PerformCall(CallParts call, Cy_Variant& out, Cy_XString& failNa
         // function is called as it stands: the call holds the function while
         // it runs.
         if (const Cy_Variable* member = FindOnChainCached(m_thread, *static_cast<const Cy_JObjectObject*>(holder), text)) {
-            method = FunctionOf(member->value);
+            // A function of the function class itself is told by its type
+            // record, with no call.
+            const Cy_Variant& held = member->value.Deref();
+            Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+            method = CalleeFunction(object, member->value);
             if (!method) {
                 code = CY_E_SCRIPT_FUNCTION_EXPECTED;
                 failName = callee.ToString();
@@ -519,12 +529,21 @@ int32_t Machine::BuildArray(Pending& literal, Cy_Variant& out)
     Cy_Object* global = m_owner->GetGlobalObject();
     if (!global)
         return CY_E_INTERNAL;
-    Cy_Variant arrayCtor;
-    if (global->GetVariable(CyScriptCommonNames().array, arrayCtor, 0) != CY_OK)
-        return CY_E_SCRIPT_CREATE_OBJECT;
-    Cy_ObjectPtrT<Cy_JObjectObject> array(CyScriptNewArrayOf(arrayCtor));
+    Cy_ObjectPtrT<Cy_JObjectObject> array;
+    if (Cy_JObjectObject* prototype = nullptr;
+        MakerPrototype(m_thread.arrayMaker, *global, CyScriptCommonNames().array, prototype)) {
+        array = Cy_ObjectPtrT<Cy_JObjectObject>::Fresh(new Cy_JArrayObject);
+        if (array)
+            array->SetPrototype(prototype);
+    } else {
+        Cy_Variant arrayCtor;
+        if (global->GetVariable(CyScriptCommonNames().array, arrayCtor, 0) != CY_OK)
+            return CY_E_SCRIPT_CREATE_OBJECT;
+        array = CyScriptNewArrayOf(arrayCtor);
+    }
     if (!array)
         return CY_E_INTERNAL;
+    auto& made = *static_cast<Cy_JArrayObject*>(array.Get());
     for (size_t k = 0; k < literal.values.size(); ++k) {
         if (!literal.present[k]) {
             CyScriptArraySet(array, int(k), nullptr);
@@ -541,7 +560,7 @@ int32_t Machine::BuildArray(Pending& literal, Cy_Variant& out)
         element.SetVarAttrib(0);
         // The array is new, with no member of its own (no `length` that
         // CyScriptArraySet would have to set): its elements go in in order.
-        if (static_cast<Cy_JArrayObject*>(array.Get())->AddElement(int32_t(k), element) != CY_OK)
+        if (!made.AppendDense(element) && made.AddElement(int32_t(k), element) != CY_OK)
             CyScriptArraySet(array, int(k), nullptr);
     }
     out.SetObjectValue(array, 0);

@@ -34,6 +34,8 @@ int32_t Machine::OpArrayLiteral(const Cy_ExprOp& op)
     if (n <= 0)
         if (const int32_t c = SettleTop())
             return c;
+    if (LiteralAtOnce(op, n < 0 ? 0 : n))
+        return 0;
     auto literal = TakePending(m_thread);
     literal->values.resize(size_t(n < 0 ? 0 : n));
     literal->infos.resize(literal->values.size());
@@ -65,6 +67,48 @@ int32_t Machine::OpArrayLiteral(const Cy_ExprOp& op)
     return 0;
 }
 
+// A literal that the operation after it builds at once (any but another
+// literal's element marker and an assignment's target mark, which keep it
+// packed for later), with no hole and every element worked out (a value,
+// or a reference read as the build would read it): the array BuildArray
+// would make of it, made now and pushed as a value, when its global is of
+// the language's own class (MakerPrototype). False, with nothing changed,
+// otherwise.
+bool Machine::LiteralAtOnce(const Cy_ExprOp& op, int n)
+{
+    const int at = m_ops.IndexOf(op);
+    if (at < 0 || at + 1 >= m_ops.GetCount())
+        return false;
+    const uint16_t next = m_ops[at + 1].code;
+    if (next == CYEXPR_OP_ARRAYATOM || next == CYEXPR_RV_SET_MARK || m_f.top < 2 * n)
+        return false;
+    const int first = m_f.top - 2 * n;
+    for (int k = 0; k < n; ++k) {
+        const Info& marker = m_f.infos[first + 2 * k + 1];
+        const Cy_Variant& present = m_f.values[first + 2 * k + 1];
+        const Info& info = m_f.infos[first + 2 * k];
+        if (!(marker.flags & E_ELEMENT) || !(info.flags & E_RESOLVED) || (info.flags & (E_ELEMENT | E_TEXTMEMBER)) ||
+            present.GetTag() != CY_VT_BOOLEAN || present.GetInt32Raw() == 0)
+            return false;
+    }
+    Cy_Object* const global = m_owner->GetGlobalObject();
+    Cy_JObjectObject* prototype = nullptr;
+    if (!global || !MakerPrototype(m_thread.arrayMaker, *global, CyScriptCommonNames().array, prototype))
+        return false;
+    Cy_ObjectPtrT<Cy_JObjectObject> array = Cy_ObjectPtrT<Cy_JObjectObject>::Fresh(new Cy_JArrayObject);
+    if (!array)
+        return false;
+    array->SetPrototype(prototype);
+    auto& made = *static_cast<Cy_JArrayObject*>(array.Get());
+    for (int k = 0; k < n; ++k)
+        if (!made.AppendDense(m_f.values[first + 2 * k]))
+            return false;
+    PopTo(first);
+    Cy_Variant value;
+    value.SetObjectValue(array, 0);
+    return Push(std::move(value), kValue) == 0;
+}
+
 // `{...}`: the object the member operations filled (made here for `{}`)
 // becomes a value.
 int32_t Machine::OpObjectLiteral(const Cy_ExprOp& op)
@@ -74,9 +118,14 @@ int32_t Machine::OpObjectLiteral(const Cy_ExprOp& op)
         if (!object)
             return CY_E_INTERNAL;
         Cy_Object* global = m_owner->GetGlobalObject();
-        Cy_Variant objectCtor;
-        if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
-            object->LinkPrototype(ObjectOf(objectCtor));
+        if (Cy_JObjectObject* prototype = nullptr;
+            global && MakerPrototype(m_thread.objectMaker, *global, CyScriptCommonNames().object, prototype)) {
+            object->SetPrototype(prototype);
+        } else {
+            Cy_Variant objectCtor;
+            if (global && global->GetVariable(CyScriptCommonNames().object, objectCtor, 0) == CY_OK)
+                object->LinkPrototype(ObjectOf(objectCtor));
+        }
         m_f.tablesUsed |= Frame::kAnyTable;
         m_f.literals.push_back(Cy_ObjectPtr(object.Get()));
     }

@@ -231,6 +231,61 @@ const Cy_Variable* FindOnChainCached(ThreadRuns& runs, const Cy_JObjectObject& o
     return member;
 }
 
+// The prototype an object made for a literal takes from global's
+// constructor of that name, as the global's GetVariable and LinkPrototype
+// find it (null when the constructor's `prototype` holds no script object),
+// for a global of the language's own class whose constructor is a function
+// of the function class holding its own `prototype` (MakerEntry). False when
+// that is not so: the caller asks the general way.
+bool MakerPrototype(MakerEntry& entry, const Cy_Object& global, const Cy_XString& name, Cy_JObjectObject*& prototype)
+{
+    if (&typeid(global) != &typeid(Cy_JGlobalObject))
+        return false;
+    const Cy_JObjectObject& scope = static_cast<const Cy_JGlobalObject&>(global);
+    const Cy_VariableArrayObject* const globalTable = scope.GetMembers().Get();
+    const auto constructorOf = [](const Cy_Variable& member) -> const Cy_JObjectObject* {
+        const Cy_Variant& held = member.value.Deref();
+        const Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+        return object && &typeid(*object) == &typeid(Cy_JFunctionObject) ? static_cast<const Cy_JFunctionObject*>(object)
+                                                                          : nullptr;
+    };
+    const auto scriptObjectOf = [](const Cy_Variable& member) -> Cy_JObjectObject* {
+        const Cy_Variant& held = member.value.Deref();
+        Cy_Object* const object = held.GetTag() == CY_VT_OBJECT ? held.GetObjectRaw() : nullptr;
+        return object && object->IsInstanceOf(Cy_JObjectObject::_TypeCode()) ? static_cast<Cy_JObjectObject*>(object)
+                                                                             : nullptr;
+    };
+    if (globalTable && entry.global == &global && entry.globalTable == globalTable &&
+        entry.epoch == lum::WatchedNamesEpoch()) {
+        const Cy_JObjectObject* const constructor = constructorOf(*entry.constructor);
+        if (constructor && constructor == entry.constructorObject &&
+            constructor->GetMembers().Get() == entry.constructorTable) {
+            prototype = scriptObjectOf(*entry.prototype);
+            return true;
+        }
+    }
+    const Cy_Variable* const member = scope.FindMember(name.GetString());
+    const Cy_JObjectObject* const constructor = member ? constructorOf(*member) : nullptr;
+    const Cy_Variable* const own =
+        constructor ? constructor->FindMember(CyScriptCommonNames().prototype.GetString()) : nullptr;
+    const Cy_VariableArrayObject* const constructorTable = constructor ? constructor->GetMembers().Get() : nullptr;
+    if (!globalTable || !own || !constructorTable)
+        return false;
+    // Watched from now on: a change of their names after this moves the
+    // epoch read below.
+    globalTable->WatchNames();
+    constructorTable->WatchNames();
+    entry.epoch = lum::WatchedNamesEpoch();
+    entry.global = &global;
+    entry.globalTable = globalTable;
+    entry.constructor = member;
+    entry.constructorObject = constructor;
+    entry.constructorTable = constructorTable;
+    entry.prototype = own;
+    prototype = scriptObjectOf(*own);
+    return true;
+}
+
 // NameHashOf the first time: the hash is worked out and kept.
 [[gnu::noinline]] uint32_t NameHashKept(const Cy_ExprOp& op, const char* text)
 {

@@ -1098,6 +1098,7 @@ private:
     int32_t OpFunction(const Cy_ExprOp& op);
     int32_t OpObjectMember(const Cy_ExprOp& op);
     int32_t OpArrayLiteral(const Cy_ExprOp& op);
+    bool LiteralAtOnce(const Cy_ExprOp& op, int n);
     int32_t OpObjectLiteral(const Cy_ExprOp& op);
     int32_t OpStackMove(const Cy_ExprOp& op, int i);
     int32_t OpLet(const Cy_ExprOp& op);

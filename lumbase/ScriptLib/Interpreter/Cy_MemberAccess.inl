@@ -365,9 +365,9 @@ bool Machine::MissingSlotAt(int basePos, Cy_Object* object, int32_t k)
     if (!plain || !plain->HasElements() || (m_f.infos[basePos].flags & E_THIS) ||
         k != static_cast<Cy_JArrayObject*>(plain)->DenseSlots().Count())
         return false;
-    // An index past the thread's table of names is told by digits written
-    // here, and its entry holds the index itself: the store appends it by
-    // index (AssignEntry), so filling a long array in order makes no text.
+    // The chain is asked by the index's name (the thread's table, or digits
+    // written here past it); the entry holds the index itself, so the store
+    // appends it by index (AssignEntry) with no name made or read back.
     const Cy_XString* name = IndexNameIn(m_thread, k);
     char digits[12];
     if (!ElementMissingAtOnce(*plain, name ? name->GetString() : DecimalDigits(k, digits), k))
@@ -380,10 +380,7 @@ bool Machine::MissingSlotAt(int basePos, Cy_Object* object, int32_t k)
     PopTo(basePos + 1);
     Cy_Variant& entry = m_f.values[basePos];
     EmptyEntry(entry);
-    if (name)
-        entry = *name;
-    else
-        entry = Cy_Variant(k);
+    entry = Cy_Variant(k);
     info.flags = flags;
     info.holder = std::move(held);
     info.row = nullptr;

@@ -250,12 +250,15 @@ int32_t Machine::AssignEntry(Cy_Variant& target, Info& info, const Cy_Variant& v
         if (!holder)
             return CY_E_SCRIPT_OBJECT_EXPECTED;
         // The entry holds the member's name: its text is shared, not
-        // formatted again. An array's element missing past the thread's
-        // names is held by its index (MissingSlotAt), and added so.
+        // formatted again. An array's element missing at its end is held by
+        // its index (MissingSlotAt), and added so.
         const Cy_Variant& named = target.Deref();
-        if (named.GetTag() == CY_VT_INT32 && &typeid(*holder) == &typeid(Cy_JArrayObject) &&
-            static_cast<Cy_JArrayObject*>(holder)->AddElement(named.GetInt32Raw(), value) == CY_OK)
-            return 0;
+        if (named.GetTag() == CY_VT_INT32 && &typeid(*holder) == &typeid(Cy_JArrayObject)) {
+            auto& array = *static_cast<Cy_JArrayObject*>(holder);
+            const int32_t k = named.GetInt32Raw();
+            if ((k == array.GetLength() && array.AppendDense(value)) || array.AddElement(k, value) == CY_OK)
+                return 0;
+        }
         const Cy_XString name = named.GetTag() == CY_VT_STRING ? named.GetStringRaw() : named.ToString();
         if (holder->AddVariable(name, value, 0) == CY_OK)
             return 0;

@@ -51,7 +51,10 @@ uint32_t InheritedEntry(Cy_Variant& entry, Cy_Variable& member, const Cy_ExprOp&
     const uint32_t flags = E_VARIABLE | E_BYNAME | bits;
     const bool byText = function && op.op_val.GetTag() == CY_VT_STRING;
     row = byText && InheritedCallee(flags, callNext, op.op_val.GetBlockRaw()) ? function : nullptr;
-    if (row)
+    // A method called after its arguments is named the same way: the call
+    // finds it again by that text, and nothing else reads the entry's name
+    // but to report it.
+    if (row || (byText && InheritedCallee(flags, true, op.op_val.GetBlockRaw())))
         entry.SetReference(&op.op_val);
     else
         NameIntoEntry(entry, op);

@@ -94,9 +94,26 @@ struct ChainMethodEntry {
 };
 inline constexpr int kChainMethodEntries = 64;
 
+// Where the global constructor a literal's object is made by (`Array` for
+// `[...]`, `Object` for `{}`) and that constructor's own `prototype` were
+// found last, in a global of the language's own class (MakerPrototype): the
+// members stay where they are while neither table has changed its names
+// (lum::WatchedNamesEpoch), so the next literal reads their values there.
+struct MakerEntry {
+    uint64_t epoch = 0;
+    const Cy_Object* global = nullptr;
+    const Cy_VariableArrayObject* globalTable = nullptr;
+    const Cy_Variable* constructor = nullptr;
+    const Cy_Object* constructorObject = nullptr;
+    const Cy_VariableArrayObject* constructorTable = nullptr;
+    const Cy_Variable* prototype = nullptr;
+};
+
 struct ThreadRuns {
     FramePool pool;
     ChainMethodEntry chainMethods[kChainMethodEntries];
+    MakerEntry arrayMaker;
+    MakerEntry objectMaker;
     // The lowest stack address a run may start above: the thread's stack
     // bottom plus the reserve (all ones: not worked out yet; 0 when the
     // system does not tell, and runs are not held back).

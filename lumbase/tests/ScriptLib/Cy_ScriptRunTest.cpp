@@ -361,6 +361,34 @@ TEST(ScriptRun, AMethodOfThePrototypeThatIsNoFunctionFailsTheCall)
     }
 }
 
+TEST(ScriptRun, AMethodCalledAfterItsArgumentsIsTheOneItsChainHoldsThen)
+{
+    // The arguments replace the inherited method, or make an own one, before
+    // the call; a method that is no function by then fails the call, which
+    // the report names.
+    ExpectInGlobalAndFunctionCode("function P() {} P.prototype.m = function (x) { return 'old' + x; };\n"
+                                  "function swap(v) { P.prototype.m = function (x) { return 'new' + x; }; return v; }\n"
+                                  "var o = new P(); r = o.m(swap(1));",
+                                  "new1");
+    ExpectInGlobalAndFunctionCode("function swap(v) { Array.prototype.push = function (x) { return 'mine' + x; }; return v; }\n"
+                                  "var a = [1]; r = a.push(swap(2)) + ',' + a.length;",
+                                  "mine2,1");
+    ExpectInGlobalAndFunctionCode("function P() {} P.prototype.m = function () { return 'proto'; };\n"
+                                  "var o = new P();\n"
+                                  "function own(v) { o.m = function () { return 'own'; }; return v; }\n"
+                                  "r = o.m(own(0));",
+                                  "own");
+    Host host(new ScriptTestHost);
+    Cy_Variant result;
+    EXPECT_EQ(host->Run("function P() {} P.prototype.m = function () { return 1; };\n"
+                        "function spoil(v) { P.prototype.m = 5; return v; }\n"
+                        "var o = new P();\no.m(spoil(0));\n",
+                        result, "form.vex"),
+              int32_t(0x85000102));
+    ASSERT_EQ(host->reports.size(), 1u);
+    EXPECT_EQ(host->reports.front().first, "");
+}
+
 TEST(ScriptRun, ANativeMembersDetailedErrorReachesTheOwnerWithItsArguments)
 {
     // A failure outside the catalogue's ranges is told only through its
@@ -1614,6 +1642,51 @@ TEST(ScriptRun, ArrayMethodsAreFoundWhereTheArraysChainHoldsThem)
                         result),
               0);
     EXPECT_STREQ(result.ToString().GetString(), "own2,3,new,zero,5-6,6,1,caught,3,true,0,nf");
+}
+
+TEST(ScriptRun, LiteralsTakeThePrototypeTheirConstructorHoldsWhenMade)
+{
+    // Each literal takes the prototype that the global Array or Object holds
+    // when it is made: after the prototype is replaced, after the global
+    // names another constructor, after a member is added, and again after
+    // the global is given back its own.
+    ExpectInGlobalAndFunctionCode("var a = [1]; var P = Array.prototype; Array.prototype = {tag: 'new'};\n"
+                                  "var b = [2]; Array.prototype = P; var c = [3];\n"
+                                  "r = (a.tag === undefined) + ',' + b.tag + ',' + (c.tag === undefined) + ',' + c.length;",
+                                  "true,new,true,1");
+    ExpectInGlobalAndFunctionCode("function F() {} F.prototype.tag = 'F'; var A = Array; var a = [1];\n"
+                                  "Array = F; var b = [2]; Array = A; var c = [3, 4];\n"
+                                  "r = (a.tag === undefined) + ',' + b.tag + ',' + (c.tag === undefined) + ',' + c.join('');",
+                                  "true,F,true,34");
+    ExpectInGlobalAndFunctionCode("var a = []; Array.prototype.tag = 'late'; var b = [1];\n"
+                                  "r = a.tag + ',' + b.tag;",
+                                  "late,late");
+    ExpectInGlobalAndFunctionCode("var o = {}; Object.prototype.tag = 'o'; var P = Object.prototype;\n"
+                                  "Object.prototype = {tag: 'new'}; var p = {}; Object.prototype = P; var q = {};\n"
+                                  "r = o.tag + ',' + p.tag + ',' + q.tag;",
+                                  "o,new,o");
+}
+
+TEST(ScriptRun, ArrayLiteralsReadTheirElementsWhenTheyAreBuilt)
+{
+    // Elements naming a variable that what follows the literal changes:
+    // as another argument, another element, after it in an expression, and
+    // with the literal the base of a member or an element read.
+    const struct {
+        const char* body;
+        const char* expected;
+    } cases[] = {
+        {"var x = 1; function f(a, b) { return a[0] + ',' + b; } r = f([x], x = 5);", "1,5"},
+        {"var x = 1; var a = [[x], x = 2]; r = a[0][0] + ',' + a[1];", "2,2"},
+        {"var x = 1; var a = [x, x++, x]; r = a.join(',');", "2,1,2"},
+        {"var x = 1; var a = [x]; x = 3; r = a[0] + ',' + x;", "1,3"},
+        {"var x = 1; r = [x][0] + (x = 4) + [x][0];", "9"},
+        {"var x = 1; r = [x].concat(x = 7, [x]).join(',');", "1,7,7"},
+        {"var x = 1, y; y = [x]; r = y[0];", "1"},
+        {"var x = 1, a = [], b; [a[0], b] = [x, x = 2]; r = a[0] + ',' + b + ',' + x;", "2,2,2"},
+    };
+    for (const auto& c : cases)
+        ExpectInGlobalAndFunctionCode(c.body, c.expected);
 }
 
 // text with every `@` replaced by what.
