@@ -7,8 +7,8 @@
 // form of its services is loaded with the path checks, and the project is
 // closed. The files start at the oldest versions, so that every
 // conversion runs on what the input gives it.
-#include "lumide/fuzz/FuzzFlags.h"
 #include "FuzzBoxes.h"
+#include "FuzzFlags.h"
 #include "FuzzIdle.h"
 #include "FuzzScratch.h"
 

@@ -520,8 +520,7 @@ int Cy_Menu::ResetBindExprInfo()
 
 int Cy_Menu::InitBindExpr()
 {
-    (void)itemaccessibility.InitBindValue(this);
-    (void)itemaccessibility.InitExprValue(this);
+    itemaccessibility.InitBindExpr(this);
     return 0;
 }
 

@@ -239,8 +239,7 @@ int Cy_PopupMenu::ResetBindExprInfo()
 
 int Cy_PopupMenu::InitBindExpr()
 {
-    (void)itemaccessibility.InitBindValue(this);
-    (void)itemaccessibility.InitExprValue(this);
+    itemaccessibility.InitBindExpr(this);
     return 0;
 }
 

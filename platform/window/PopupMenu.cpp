@@ -274,8 +274,8 @@ HMENU LoadMenuW(HINSTANCE module, LPCWSTR name)
         const MENUTABLEROW* const rows = table->second.first;
         const int count = table->second.second;
         // Each menu's items are counted first: a context menu is loaded
-        // every time it opens, and growing the lists item by item cost a
-        // copy of every item at each step.
+        // every time it opens, and lists grown item by item were
+        // reallocated and moved several times over.
         const auto itemsBefore = [&](int from) {
             int items = 0;
             while (from + items < count && !(rows[from + items].flags & MF_POPUP))
